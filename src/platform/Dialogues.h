@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+// Every prompt of the program goes through one Dialogues object: message boxes, questions, input
+// boxes, file, folder, font, colour and printer dialogs, and the modal showing of our own windows.
+// The program installs QtDialogues; the tests install a scripted one that checks each exact text.
+
+enum class TypeMessage { Avertissement, Erreur, Information, Confirmation };
+enum class Boutons { Ok, OuiNon, OuiNonAnnuler, OkAnnuler };
+enum class Reponse { Ok, Oui, Non, Annuler };
+
+class Dialogues
+{
+public:
+    virtual ~Dialogues() = default;
+
+    // Texts keep the program's "\r" line breaks; the real boxes show them as line breaks.
+    virtual Reponse message(TypeMessage type, const QString& texte, Boutons boutons) = 0;
+    // Input box: the typed text, or nothing when the user cancels.
+    virtual std::optional<QString> saisie(const QString& titre, const QString& invite,
+                                          const QString& valeur) = 0;
+    // File and folder dialogs answer an empty text when cancelled.
+    virtual QString ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) = 0;
+    virtual QString enregistrerFichier(const QString& titre, const QString& cheminPropose,
+                                       const QString& filtre) = 0;
+    virtual QString choisirDossier(const QString& titre, const QString& dossier) = 0;
+    virtual std::optional<QFont> choisirPolice(const QFont& initiale) = 0;
+    virtual std::optional<QColor> choisirCouleur(const QColor& initiale) = 0;
+    virtual bool configurerImprimante(QPrinter* imprimante) = 0;
+    // Shows one of our windows modally and answers its result (the window's Tag where it sets one).
+    virtual int executerModal(QDialog* fenetre) = 0;
+};
+
+// The Qt implementation used by the program.
+class QtDialogues : public Dialogues
+{
+public:
+    Reponse message(TypeMessage type, const QString& texte, Boutons boutons) override;
+    std::optional<QString> saisie(const QString& titre, const QString& invite, const QString& valeur) override;
+    QString ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) override;
+    QString enregistrerFichier(const QString& titre, const QString& cheminPropose, const QString& filtre) override;
+    QString choisirDossier(const QString& titre, const QString& dossier) override;
+    std::optional<QFont> choisirPolice(const QFont& initiale) override;
+    std::optional<QColor> choisirCouleur(const QColor& initiale) override;
+    bool configurerImprimante(QPrinter* imprimante) override;
+    int executerModal(QDialog* fenetre) override;
+};
+
+Dialogues& dialogues();
+// Installs another implementation (tests); nullptr puts the Qt one back. Answers the previous one.
+Dialogues* installerDialogues(Dialogues* remplacant);
+
+// The shapes the program uses most.
+void avertir(const QString& texte);
+void signalerErreur(const QString& texte);
+void informer(const QString& texte);
+// A Yes/No question; true for Yes.
+bool demanderOuiNon(const QString& texte, TypeMessage type = TypeMessage::Confirmation);

@@ -1,0 +1,63 @@
+#include "platform/Windows1252.h"
+
+namespace {
+
+// 0x80..0x9F; 0 where Windows-1252 leaves the byte undefined (decoded as the C1 control itself).
+constexpr char16_t k_plage80[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+int octetPour(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i) {
+        if (k_plage80[i] == c)
+            return 0x80 + i;
+        if (k_plage80[i] == 0 && c == 0x80 + i)
+            return c;
+    }
+    return -1;
+}
+
+} // namespace
+
+namespace Windows1252 {
+
+QString decoder(const QByteArray& octets)
+{
+    QString texte;
+    texte.resize(octets.size());
+    QChar* sortie = texte.data();
+    for (qsizetype i = 0; i < octets.size(); ++i) {
+        const auto o = static_cast<unsigned char>(octets[i]);
+        char16_t c = o;
+        if (o >= 0x80 && o < 0xA0 && k_plage80[o - 0x80] != 0)
+            c = k_plage80[o - 0x80];
+        sortie[i] = QChar(c);
+    }
+    return texte;
+}
+
+QByteArray encoder(const QString& texte)
+{
+    QByteArray octets;
+    octets.resize(texte.size());
+    char* sortie = octets.data();
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const int o = octetPour(texte[i].unicode());
+        sortie[i] = static_cast<char>(o < 0 ? '?' : o);
+    }
+    return octets;
+}
+
+bool representable(const QString& texte)
+{
+    for (const QChar c : texte)
+        if (octetPour(c.unicode()) < 0)
+            return false;
+    return true;
+}
+
+} // namespace Windows1252

@@ -1,0 +1,174 @@
+#include "support/DialoguesScriptes.h"
+
+#include <QDialog>
+#include <QTest>
+
+namespace {
+
+QString lisible(QString texte)
+{
+    texte.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    texte.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return texte;
+}
+
+} // namespace
+
+DialoguesScriptes::DialoguesScriptes()
+{
+    m_precedent = installerDialogues(this);
+}
+
+DialoguesScriptes::~DialoguesScriptes()
+{
+    installerDialogues(m_precedent);
+    if (!termine())
+        QTest::qFail(qPrintable(rapport()), __FILE__, __LINE__);
+}
+
+QString DialoguesScriptes::rapport() const
+{
+    QStringList lignes = m_erreurs;
+    for (const Attendu& a : m_attendus)
+        lignes << QStringLiteral("prompt announced but never shown: \"%1\"").arg(lisible(a.texte));
+    return lignes.join(QLatin1Char('\n'));
+}
+
+void DialoguesScriptes::attendreMessage(const QString& texte, Reponse reponse)
+{
+    Attendu a{Genre::Message, texte};
+    a.reponse = reponse;
+    m_attendus.push_back(a);
+}
+
+void DialoguesScriptes::attendreSaisie(std::optional<QString> reponse, const QString& invite)
+{
+    Attendu a{Genre::Saisie, invite};
+    a.saisie = std::move(reponse);
+    m_attendus.push_back(a);
+}
+
+void DialoguesScriptes::attendreOuvrirFichier(const QString& chemin)
+{
+    m_attendus.push_back(Attendu{Genre::OuvrirFichier, chemin});
+}
+
+void DialoguesScriptes::attendreEnregistrerFichier(const QString& chemin)
+{
+    m_attendus.push_back(Attendu{Genre::EnregistrerFichier, chemin});
+}
+
+void DialoguesScriptes::attendreDossier(const QString& chemin)
+{
+    m_attendus.push_back(Attendu{Genre::Dossier, chemin});
+}
+
+void DialoguesScriptes::attendrePolice(std::optional<QFont> police)
+{
+    Attendu a{Genre::Police, QStringLiteral("font dialog")};
+    a.police = std::move(police);
+    m_attendus.push_back(a);
+}
+
+void DialoguesScriptes::attendreCouleur(std::optional<QColor> couleur)
+{
+    Attendu a{Genre::Couleur, QStringLiteral("colour dialog")};
+    a.couleur = std::move(couleur);
+    m_attendus.push_back(a);
+}
+
+void DialoguesScriptes::attendreImprimante(bool accepte)
+{
+    Attendu a{Genre::Imprimante, QStringLiteral("printer dialog")};
+    a.accepte = accepte;
+    m_attendus.push_back(a);
+}
+
+void DialoguesScriptes::attendreModal(std::function<int(QDialog*)> gestionnaire)
+{
+    Attendu a{Genre::Modal, QStringLiteral("modal window")};
+    a.modal = std::move(gestionnaire);
+    m_attendus.push_back(a);
+}
+
+const DialoguesScriptes::Attendu* DialoguesScriptes::suivant(Genre genre, const QString& description)
+{
+    if (m_attendus.empty() || m_attendus.front().genre != genre) {
+        m_erreurs << QStringLiteral("unexpected prompt: %1").arg(lisible(description));
+        qWarning("%s", qPrintable(m_erreurs.last()));
+        return nullptr;
+    }
+    m_courant = m_attendus.front();
+    m_attendus.pop_front();
+    return &m_courant;
+}
+
+Reponse DialoguesScriptes::message(TypeMessage, const QString& texte, Boutons boutons)
+{
+    m_vus << texte;
+    const Attendu* a = suivant(Genre::Message, QStringLiteral("message \"%1\"").arg(texte));
+    if (!a)
+        return boutons == Boutons::Ok ? Reponse::Ok : Reponse::Annuler;
+    if (a->texte != texte) {
+        m_erreurs << QStringLiteral("message text differs:\n  expected \"%1\"\n  shown    \"%2\"")
+                         .arg(lisible(a->texte), lisible(texte));
+        qWarning("%s", qPrintable(m_erreurs.last()));
+    }
+    return a->reponse;
+}
+
+std::optional<QString> DialoguesScriptes::saisie(const QString&, const QString& invite, const QString&)
+{
+    const Attendu* a = suivant(Genre::Saisie, QStringLiteral("input box \"%1\"").arg(invite));
+    if (!a)
+        return std::nullopt;
+    if (!a->texte.isEmpty() && a->texte != invite)
+        m_erreurs << QStringLiteral("input prompt differs: expected \"%1\", shown \"%2\"")
+                         .arg(lisible(a->texte), lisible(invite));
+    return a->saisie;
+}
+
+QString DialoguesScriptes::ouvrirFichier(const QString& titre, const QString&, const QString&)
+{
+    const Attendu* a = suivant(Genre::OuvrirFichier, QStringLiteral("open dialog \"%1\"").arg(titre));
+    return a ? a->texte : QString();
+}
+
+QString DialoguesScriptes::enregistrerFichier(const QString& titre, const QString&, const QString&)
+{
+    const Attendu* a = suivant(Genre::EnregistrerFichier, QStringLiteral("save dialog \"%1\"").arg(titre));
+    return a ? a->texte : QString();
+}
+
+QString DialoguesScriptes::choisirDossier(const QString& titre, const QString&)
+{
+    const Attendu* a = suivant(Genre::Dossier, QStringLiteral("folder dialog \"%1\"").arg(titre));
+    return a ? a->texte : QString();
+}
+
+std::optional<QFont> DialoguesScriptes::choisirPolice(const QFont&)
+{
+    const Attendu* a = suivant(Genre::Police, QStringLiteral("font dialog"));
+    return a ? a->police : std::nullopt;
+}
+
+std::optional<QColor> DialoguesScriptes::choisirCouleur(const QColor&)
+{
+    const Attendu* a = suivant(Genre::Couleur, QStringLiteral("colour dialog"));
+    return a ? a->couleur : std::nullopt;
+}
+
+bool DialoguesScriptes::configurerImprimante(QPrinter*)
+{
+    const Attendu* a = suivant(Genre::Imprimante, QStringLiteral("printer dialog"));
+    return a && a->accepte;
+}
+
+int DialoguesScriptes::executerModal(QDialog* fenetre)
+{
+    const Attendu* a = suivant(Genre::Modal, QStringLiteral("modal window %1").arg(fenetre->objectName()));
+    if (!a)
+        return QDialog::Rejected;
+    const auto gestionnaire = a->modal;
+    return gestionnaire(fenetre);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/Dialogues.h"
+
+#include <QStringList>
+
+#include <deque>
+
+// The tests' Dialogues: each prompt the code shows must be the next one the test announced, with
+// the exact same text; it gets the scripted answer. An unexpected prompt, a different text or an
+// announced prompt that never came fails the test when the script goes out of scope.
+//
+//   DialoguesScriptes script;
+//   script.attendreMessage("Aucune feuille chargée.\rAbandon\r");
+//   script.attendreMessage("Voulez-vous continuer?", Reponse::Non);
+//   script.attendreSaisie("3");
+class DialoguesScriptes : public Dialogues
+{
+public:
+    DialoguesScriptes();
+    ~DialoguesScriptes() override;
+
+    void attendreMessage(const QString& texte, Reponse reponse = Reponse::Ok);
+    // Input box whose prompt is not checked; nullopt answers Cancel.
+    void attendreSaisie(std::optional<QString> reponse, const QString& invite = QString());
+    void attendreOuvrirFichier(const QString& chemin);
+    void attendreEnregistrerFichier(const QString& chemin);
+    void attendreDossier(const QString& chemin);
+    void attendrePolice(std::optional<QFont> police);
+    void attendreCouleur(std::optional<QColor> couleur);
+    void attendreImprimante(bool accepte);
+    // The handler gets the window (fill its controls, press its buttons) and answers its result.
+    void attendreModal(std::function<int(QDialog*)> gestionnaire);
+
+    // Every message text shown so far, in order, whatever its script.
+    QStringList messagesVus() const { return m_vus; }
+    bool termine() const { return m_attendus.empty() && m_erreurs.isEmpty(); }
+    QString rapport() const;
+    // Forgets every expectation and error (a test that checks the failures themselves).
+    void reinitialiser()
+    {
+        m_attendus.clear();
+        m_erreurs.clear();
+    }
+
+    Reponse message(TypeMessage type, const QString& texte, Boutons boutons) override;
+    std::optional<QString> saisie(const QString& titre, const QString& invite, const QString& valeur) override;
+    QString ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) override;
+    QString enregistrerFichier(const QString& titre, const QString& cheminPropose, const QString& filtre) override;
+    QString choisirDossier(const QString& titre, const QString& dossier) override;
+    std::optional<QFont> choisirPolice(const QFont& initiale) override;
+    std::optional<QColor> choisirCouleur(const QColor& initiale) override;
+    bool configurerImprimante(QPrinter* imprimante) override;
+    int executerModal(QDialog* fenetre) override;
+
+private:
+    enum class Genre { Message, Saisie, OuvrirFichier, EnregistrerFichier, Dossier, Police, Couleur, Imprimante, Modal };
+    struct Attendu {
+        Genre genre;
+        QString texte;
+        Reponse reponse = Reponse::Ok;
+        std::optional<QString> saisie;
+        std::optional<QFont> police;
+        std::optional<QColor> couleur;
+        bool accepte = false;
+        std::function<int(QDialog*)> modal;
+    };
+    // The next expectation when it is of that kind; nullptr (and a recorded error) otherwise.
+    const Attendu* suivant(Genre genre, const QString& description);
+
+    std::deque<Attendu> m_attendus;
+    Attendu m_courant;
+    QStringList m_erreurs;
+    QStringList m_vus;
+    Dialogues* m_precedent = nullptr;
+};
