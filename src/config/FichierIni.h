@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// Reader of the older configuration files, plain INI files written by the first versions of the
+// program: "[SECTION]" lines, then "key=value" lines, bytes in Windows-1252. Section and key names
+// are matched without regard to case and the first occurrence wins, as the Windows reader did.
+class FichierIni
+{
+public:
+    // Reads the whole file; false (with the reason in erreur()) when it cannot be opened.
+    bool ouvrir(const QString& chemin);
+    QString erreur() const { return m_erreur; }
+
+    QString lireTexte(const QString& section, const QString& cle, const QString& defaut = QString()) const;
+    // The default when the key is missing, empty or not a whole number.
+    int lireEntier(const QString& section, const QString& cle, int defaut) const;
+
+private:
+    static QString clef(const QString& section, const QString& cle);
+
+    QHash<QString, QString> m_valeurs;
+    QString m_erreur;
+};
