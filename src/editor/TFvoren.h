@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The banner shown over the main window at start-up, until a command closes it.
+class TFvoren : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TFvoren(QWidget* parent = nullptr);
+
+    // Shown and kept above the other windows.
+    void montrerAuPremierPlan();
+    // Closes the banner when it is showing; the commands that open another window call it first.
+    void fermerSiVisible();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* Image1;
+};
