@@ -1,0 +1,77 @@
+#pragma once
+
+// Small stateless routines on texts, dates, files and windows, shared by every part of the program.
+// Positions in texts count from 1 where a routine speaks of positions; comparisons are exact and
+// case-sensitive; a separator or affix may be any text, and an empty separator is never found.
+
+#include "platform/Programme.h" // versionProgramme()
+
+#include <QByteArray>
+#include <QChar>
+#include <QDir>
+#include <QFileInfoList>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Texts split at a separator (its first occurrence, searched from the left).
+QString texteAvant(const QString& separateur, const QString& texte);
+QString texteApres(const QString& separateur, const QString& texte);
+QString texteApresNieme(const QString& separateur, const QString& texte, int n);
+QString texteApresDernier(const QString& separateur, const QString& texte);
+QString texteEntre(const QString& premier, const QString& second, const QString& texte);
+QString texteEntreApresNieme(const QString& premier, const QString& second, const QString& texte, int n);
+// Field n (from 0) of the text cut at the separator; field 0 when n is negative.
+QString niemeChamp(const QString& separateur, const QString& texte, int n);
+
+// Tests.
+bool contientTexte(const QString& cherche, const QString& texte);
+bool commencePar(const QString& texte, const QString& prefixe);
+bool finitPar(const QString& texte, const QString& suffixe);
+// Digits 0 to 9 only once trimmed; an empty or blank text counts as numeric.
+bool estNumerique(const QString& texte);
+// A date "dd/mm/yyyy" of the years 2013 to 3000 (the days of the month are not checked).
+bool estDateValide(const QString& texte);
+bool estLectureSeule(const QString& chemin);
+
+// Texts rewritten. The two removal routines change the text they are given and tell whether they did.
+bool retirerPrefixe(const QString& prefixe, QString& texte);
+bool retirerSuffixe(const QString& suffixe, QString& texte);
+// The folder path ending with exactly one "/" (an empty path, or one made only of "/", unchanged).
+QString barreFinale(const QString& dossier);
+QString sansExtension(const QString& nomOuChemin);
+QString sansEspaces(const QString& texte);
+QString sansPonctuation(const QString& texte);
+QString sansAccents(const QString& texte);
+QString nomFichierValide(const QString& texte);
+QString doublerApostrophes(const QString& texte);
+QString encoderEntitesXML(const QString& texte);
+QString nomPropre(const QString& nom);
+QString initiales(const QString& nom);
+QChar majusculeAscii(QChar c);
+QChar minusculeAscii(QChar c);
+
+// Numbers and dates.
+// The n-th run of digits (from 1) as an integer, negative when a "-" stands just before it; the
+// default when there is no such run or when the run does not fit 32 bits.
+int extraireNombre(const QString& texte, int n, int defaut);
+// Whole days between two dates "dd/mm/yyyy" (or with "-"), never negative; nothing when either
+// text is no calendar date.
+std::optional<int> joursEntreDates(const QString& premiere, const QString& seconde);
+
+// Files and windows.
+// Writes the whole file through a temporary file renamed at the end, so that the previous file
+// stays intact when anything fails; the reason goes into erreur when given.
+bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
+// Creates the destination's folder when missing; refuses an existing destination when asked.
+bool copierFichier(const QString& source, const QString& destination, bool echecSiExiste);
+// Copies the folder and everything in it, replacing files that exist and creating folders.
+bool copierDossier(const QString& source, const QString& destination);
+// Entries of a folder matching one file mask as the Windows file search reads it (letters in any
+// case, "*.*" for every entry), in name order.
+QFileInfoList entreesSelonMasque(const QString& dossier, const QString& masque, QDir::Filters filtres);
+// Size of the first entry matching the path ("*" and "?" allowed in its name); -1 when none.
+qint64 tailleFichier(const QString& chemin);
+void centrerFenetre(QWidget* fenetre);

@@ -1,0 +1,376 @@
+#include "data/Uchaines.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using Decoupe = std::function<QString(const QString&, const QString&, int)>;
+
+const std::map<QString, Decoupe>& decoupes()
+{
+    static const std::map<QString, Decoupe> table = {
+        {"texteAvant", [](const QString& s, const QString& t, int) { return texteAvant(s, t); }},
+        {"texteApres", [](const QString& s, const QString& t, int) { return texteApres(s, t); }},
+        {"texteApresNieme", [](const QString& s, const QString& t, int n) { return texteApresNieme(s, t, n); }},
+        {"texteApresDernier", [](const QString& s, const QString& t, int) { return texteApresDernier(s, t); }},
+        {"niemeChamp", [](const QString& s, const QString& t, int n) { return niemeChamp(s, t, n); }},
+    };
+    return table;
+}
+
+using Reecriture = std::function<QString(const QString&)>;
+
+const std::map<QString, Reecriture>& reecritures()
+{
+    static const std::map<QString, Reecriture> table = {
+        {"barreFinale", barreFinale},
+        {"sansExtension", sansExtension},
+        {"sansEspaces", sansEspaces},
+        {"sansPonctuation", sansPonctuation},
+        {"sansAccents", sansAccents},
+        {"nomFichierValide", nomFichierValide},
+        {"doublerApostrophes", doublerApostrophes},
+        {"encoderEntitesXML", encoderEntitesXML},
+        {"nomPropre", nomPropre},
+        {"initiales", initiales},
+    };
+    return table;
+}
+
+void ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write(octets);
+}
+
+QByteArray lire(const QString& chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
+}
+
+} // namespace
+
+class TestUchaines : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decoupe_data()
+    {
+        QTest::addColumn<QString>("routine");
+        QTest::addColumn<QString>("separateur");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("apres") << "texteApres" << ";" << "a;b;c" << 0 << "b;c";
+        QTest::newRow("apres absent") << "texteApres" << ";" << "abc" << 0 << "";
+        QTest::newRow("apres dernier") << "texteApresDernier" << ";" << "a;b;c" << 0 << "c";
+        QTest::newRow("apres dernier absent") << "texteApresDernier" << ";" << "abc" << 0 << "";
+        QTest::newRow("apres dernier, repeated search") << "texteApresDernier" << "aa" << "xaaa" << 0 << "a";
+        QTest::newRow("avant absent") << "texteAvant" << ";" << "abc" << 0 << "";
+        QTest::newRow("avant en tete") << "texteAvant" << ";" << ";abc" << 0 << "";
+        QTest::newRow("avant") << "texteAvant" << ";" << "ab;c;d" << 0 << "ab";
+        QTest::newRow("avant, empty separator") << "texteAvant" << "" << "abc" << 0 << "";
+        QTest::newRow("champ 2") << "niemeChamp" << "/" << "12/05/2014" << 2 << "2014";
+        QTest::newRow("champ 3") << "niemeChamp" << "/" << "12/05/2014" << 3 << "";
+        QTest::newRow("champ negatif") << "niemeChamp" << "/" << "12/05/2014" << -4 << "12";
+        QTest::newRow("champ vide") << "niemeChamp" << "/" << "12//2014" << 1 << "";
+        QTest::newRow("champ, empty separator") << "niemeChamp" << "" << "12/05/2014" << 0 << "";
+        QTest::newRow("nieme 0") << "texteApresNieme" << "/" << "a/b/c" << 0 << "a/b/c";
+        QTest::newRow("nieme 2") << "texteApresNieme" << "/" << "a/b/c" << 2 << "c";
+        QTest::newRow("nieme 3") << "texteApresNieme" << "/" << "a/b/c" << 3 << "";
+    }
+
+    void decoupe()
+    {
+        QFETCH(QString, routine);
+        QFETCH(QString, separateur);
+        QFETCH(QString, texte);
+        QFETCH(int, n);
+        QFETCH(QString, attendu);
+        QCOMPARE(decoupes().at(routine)(separateur, texte, n), attendu);
+    }
+
+    void texteEntreMarques()
+    {
+        QCOMPARE(texteEntre("phase=", "&", "x=1&phase=2&y=3"), QStringLiteral("2"));
+        QCOMPARE(texteEntre("phase=", "&", "x=1&phase=2"), QString());
+        QCOMPARE(texteEntreApresNieme("<", ">", "<a><b><c>", 2), QStringLiteral("b"));
+    }
+
+    void tests()
+    {
+        QVERIFY(!contientTexte("", "abc"));
+        QVERIFY(contientTexte("bc", "abc"));
+        QVERIFY(commencePar("abc", ""));
+        QVERIFY(finitPar("abc", ""));
+        QVERIFY(commencePar("abc", "ab"));
+        QVERIFY(!commencePar("ab", "abc"));
+        QVERIFY(finitPar("abc", "bc"));
+        QVERIFY(!finitPar("bc", "abc"));
+        QVERIFY(estNumerique(""));
+        QVERIFY(estNumerique(" 12 "));
+        QVERIFY(!estNumerique("1 2"));
+        QVERIFY(!estNumerique("-1"));
+        QVERIFY(!estNumerique("+1"));
+        QVERIFY(!estNumerique("١٢")); // digits of another script
+    }
+
+    void dateValide_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("valide");
+        QTest::newRow("ordinaire") << "01/05/2014" << true;
+        QTest::newRow("jour sur un chiffre") << "1/05/2014" << false;
+        QTest::newRow("avant 2013") << "01/05/2012" << false;
+        QTest::newRow("3000") << "31/12/3000" << true;
+        QTest::newRow("3001") << "01/01/3001" << false;
+        QTest::newRow("31 fevrier") << "31/02/2014" << true;
+        QTest::newRow("jour 32") << "32/01/2014" << false;
+        QTest::newRow("mois 13") << "01/13/2014" << false;
+        QTest::newRow("jour 00") << "00/01/2014" << false;
+        QTest::newRow("heure apres") << "01/05/2014 10:30" << true;
+        QTest::newRow("sans annee") << "01/05/" << false;
+        QTest::newRow("blanc devant le jour") << " 1/05/2014" << true;
+        QTest::newRow("blanc apres le jour") << "1 /05/2014" << false;
+        QTest::newRow("decale") << " 01/05/2014" << false;
+        QTest::newRow("vide") << "" << false;
+        QTest::newRow("blancs") << "          " << false;
+        QTest::newRow("tirets") << "01-05-2014" << false;
+        QTest::newRow("lettres") << "0a/05/2014" << false;
+    }
+
+    void dateValide()
+    {
+        QFETCH(QString, texte);
+        QFETCH(bool, valide);
+        QCOMPARE(estDateValide(texte), valide);
+    }
+
+    void reecriture_data()
+    {
+        QTest::addColumn<QString>("routine");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("barre doublee") << "barreFinale" << "/srv/voren//" << "/srv/voren/";
+        QTest::newRow("barre absente") << "barreFinale" << "/srv/voren" << "/srv/voren/";
+        QTest::newRow("barre vide") << "barreFinale" << "" << "";
+        QTest::newRow("barre seule") << "barreFinale" << "//" << "//";
+        QTest::newRow("extension") << "sansExtension" << "classeur.ren" << "classeur";
+        QTest::newRow("double extension") << "sansExtension" << "archive.tar.gz" << "archive.tar";
+        QTest::newRow("point final") << "sansExtension" << "classeur." << "classeur.";
+        QTest::newRow("sans point") << "sansExtension" << "classeur" << "classeur";
+        QTest::newRow("chemin") << "sansExtension" << "/srv/VORENxml/essai.ren" << "/srv/VORENxml/essai";
+        QTest::newRow("point dans un dossier") << "sansExtension" << "/srv/v3.5/classeur" << "/srv/v3.5/classeur";
+        QTest::newRow("espaces") << "sansEspaces" << " a b  c " << "abc";
+        QTest::newRow("ponctuation") << "sansPonctuation" << "A.S. Saint-Jean (2)" << "ASSaintJean2";
+        QTest::newRow("ponctuation, toutes") << "sansPonctuation" << "a'*/\\-.;:, ()_b!" << "ab!";
+        QTest::newRow("accents minuscules") << "sansAccents" << "àâãäèéêëìîïòóôöùúûüÿç" << "aaaaeeeeiiioooouuuuyc";
+        QTest::newRow("accents majuscules")
+            << "sansAccents" << "ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝ" << "AAAAAACEEEEIIIINOOOOOUUUUY";
+        QTest::newRow("accents hors table") << "sansAccents" << "áåíñõýœ€" << "áåíñõýœ€";
+        QTest::newRow("nom de fichier") << "nomFichierValide" << " Équipe 1/2 " << "Equipe_12";
+        QTest::newRow("nom de fichier, points") << "nomFichierValide" << "a.b_c'd*(e)" << "a.b_cde";
+        QTest::newRow("apostrophes") << "doublerApostrophes" << " l'arc d'or " << "l''arc d''or";
+        QTest::newRow("entites") << "encoderEntitesXML" << "a\"&<>'b" << "a&quot;&amp;&lt;&gt;'b";
+        QTest::newRow("entites deja codees") << "encoderEntitesXML" << "&amp;" << "&amp;amp;";
+        QTest::newRow("nom propre") << "nomPropre" << "  DUPONT   jean " << "Dupont Jean ";
+        QTest::newRow("nom propre, trait") << "nomPropre" << "jean-pierre d'arc" << "Jean-pierre D'arc";
+        QTest::newRow("nom propre, accent") << "nomPropre" << "ÉLODIE" << "Élodie";
+        QTest::newRow("initiales") << "initiales" << "Jean-Pierre Dupont" << "JPD";
+        QTest::newRow("initiales minuscules") << "initiales" << "jean dupont" << "jD";
+        QTest::newRow("initiales, deux espaces") << "initiales" << "Jean  Paul" << "J P";
+        QTest::newRow("initiales vides") << "initiales" << "" << "";
+        QTest::newRow("initiales, trait final") << "initiales" << "Jean-" << "J";
+        QTest::newRow("initiales, blancs") << "initiales" << "  élodie roux  " << "éR";
+    }
+
+    void reecriture()
+    {
+        QFETCH(QString, routine);
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        QCOMPARE(reecritures().at(routine)(texte), attendu);
+    }
+
+    void casseAscii()
+    {
+        QCOMPARE(majusculeAscii(u'a'), QChar(u'A'));
+        QCOMPARE(majusculeAscii(u'é'), QChar(u'é'));
+        QCOMPARE(minusculeAscii(u'Z'), QChar(u'z'));
+        QCOMPARE(minusculeAscii(u'É'), QChar(u'É'));
+    }
+
+    void retraits()
+    {
+        QString texte = QStringLiteral("baseClub_ASPTT.cds");
+        QVERIFY(retirerPrefixe("baseClub_", texte));
+        QVERIFY(retirerSuffixe(".cds", texte));
+        QCOMPARE(texte, QStringLiteral("ASPTT"));
+        QVERIFY(!retirerPrefixe("x", texte));
+        QVERIFY(!retirerSuffixe("ASPTTT", texte));
+        QCOMPARE(texte, QStringLiteral("ASPTT"));
+    }
+
+    void nombre_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("defaut");
+        QTest::addColumn<int>("attendu");
+        QTest::newRow("aucun") << "abc" << 1 << -1 << -1;
+        QTest::newRow("annee") << "12/05/2014" << 3 << 0 << 2014;
+        QTest::newRow("moins") << "5-3" << 2 << 0 << -3;
+        QTest::newRow("rang 0") << "a5" << 0 << 9 << 9;
+        QTest::newRow("date a tirets") << "2014-05-03" << 2 << 0 << -5;
+        QTest::newRow("en tete") << "-7 points" << 1 << 0 << -7;
+        QTest::newRow("zeros") << "N007" << 1 << 0 << 7;
+        QTest::newRow("trop loin") << "1 2" << 3 << 4 << 4;
+        QTest::newRow("plus grand entier") << "x2147483647" << 1 << 0 << 2147483647;
+        QTest::newRow("plus petit entier") << "-2147483648" << 1 << 0 << int(-2147483648LL);
+        QTest::newRow("depasse") << "2147483648" << 1 << -1 << -1;
+        QTest::newRow("tres long") << "v 123456789012345678901234567890" << 1 << 0 << 0;
+        QTest::newRow("apres un long") << "99999999999.5" << 2 << 0 << 5;
+    }
+
+    void nombre()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, n);
+        QFETCH(int, defaut);
+        QFETCH(int, attendu);
+        QCOMPARE(extraireNombre(texte, n, defaut), attendu);
+    }
+
+    void jours_data()
+    {
+        QTest::addColumn<QString>("premiere");
+        QTest::addColumn<QString>("seconde");
+        QTest::addColumn<int>("attendu"); // -1: no date
+        QTest::newRow("fin d'annee") << "01/01/2014" << "31/12/2013" << 1;
+        QTest::newRow("tirets") << "31-12-2013" << "01/01/2014" << 1;
+        QTest::newRow("bissextile") << "01/02/2016" << "01/03/2016" << 29;
+        QTest::newRow("meme jour") << "05/05/2015" << "05/05/2015" << 0;
+        QTest::newRow("31 fevrier") << "31/02/2014" << "01/03/2014" << -1;
+        QTest::newRow("texte") << "hier" << "01/03/2014" << -1;
+        QTest::newRow("heure comprise") << "01/03/2014 10:00" << "01/03/2014" << -1;
+        QTest::newRow("vide") << "" << "01/03/2014" << -1;
+    }
+
+    void jours()
+    {
+        QFETCH(QString, premiere);
+        QFETCH(QString, seconde);
+        QFETCH(int, attendu);
+        QCOMPARE(joursEntreDates(premiere, seconde).value_or(-1), attendu);
+    }
+
+    void copieDeFichier()
+    {
+        QTemporaryDir dossier;
+        const QString source = dossier.filePath("classeur.ren");
+        ecrire(source, "contenu");
+        const QString cible = dossier.filePath("cle/USB/classeur.ren");
+        QVERIFY(copierFichier(source, cible, true));
+        QCOMPARE(lire(cible), QByteArray("contenu"));
+
+        ecrire(source, "nouveau");
+        QVERIFY(!copierFichier(source, cible, true));
+        QCOMPARE(lire(cible), QByteArray("contenu"));
+        QVERIFY(copierFichier(source, cible, false));
+        QCOMPARE(lire(cible), QByteArray("nouveau"));
+
+        QVERIFY(!copierFichier(dossier.filePath("absent.ren"), dossier.filePath("autre.ren"), false));
+        QVERIFY(!QFile::exists(dossier.filePath("autre.ren")));
+    }
+
+    void lectureSeule()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("classeur.ren");
+        QVERIFY(!estLectureSeule(chemin));
+        ecrire(chemin, "ancien");
+        QVERIFY(!estLectureSeule(chemin));
+        QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ReadUser);
+        QVERIFY(estLectureSeule(chemin));
+
+        QString erreur;
+        QVERIFY(!enregistrerFichierAtomique(chemin, "nouveau", &erreur));
+        QVERIFY(!erreur.isEmpty());
+        ecrire(dossier.filePath("source"), "nouveau");
+        QVERIFY(!copierFichier(dossier.filePath("source"), chemin, false));
+        QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(lire(chemin), QByteArray("ancien"));
+    }
+
+    void enregistrementDansUnDossierAbsent()
+    {
+        QTemporaryDir dossier;
+        QString erreur;
+        QVERIFY(!enregistrerFichierAtomique(dossier.filePath("absent/f.ren"), "x", &erreur));
+        QVERIFY(!erreur.isEmpty());
+        QVERIFY(enregistrerFichierAtomique(dossier.filePath("f.ren"), "x"));
+        QCOMPARE(lire(dossier.filePath("f.ren")), QByteArray("x"));
+    }
+
+    void copieDeDossier()
+    {
+        QTemporaryDir dossier;
+        const QString source = dossier.filePath("VORENclasseur");
+        QVERIFY(QDir().mkpath(source + "/sous/.cache"));
+        ecrire(source + "/a.ren", "a");
+        ecrire(source + "/.cache", "c");
+        ecrire(source + "/sous/.cache/b.ren", "b");
+        const QString cible = dossier.filePath("sauvegarde/VORENclasseur");
+        QVERIFY(QDir().mkpath(cible));
+        ecrire(cible + "/a.ren", "ancien");
+
+        QVERIFY(copierDossier(" " + source + "/ ", cible + "/"));
+        QCOMPARE(lire(cible + "/a.ren"), QByteArray("a"));
+        QCOMPARE(lire(cible + "/.cache"), QByteArray("c"));
+        QCOMPARE(lire(cible + "/sous/.cache/b.ren"), QByteArray("b"));
+
+        QVERIFY(!copierDossier(dossier.filePath("absent"), cible));
+        QVERIFY(!copierDossier(source, source + "/sous/copie"));
+        QVERIFY(!QFile::exists(source + "/sous/copie"));
+    }
+
+    void taille()
+    {
+        QTemporaryDir dossier;
+        ecrire(dossier.filePath("baseClub_B.cds"), "12345");
+        ecrire(dossier.filePath("baseClub_A.cds"), "123");
+        ecrire(dossier.filePath("notes"), "1");
+        ecrire(dossier.filePath("club[1].cds"), "12");
+        QCOMPARE(tailleFichier(dossier.filePath("baseClub_B.cds")), qint64(5));
+        QCOMPARE(tailleFichier(dossier.filePath("baseClub_*.cds")), qint64(3));
+        QCOMPARE(tailleFichier(dossier.filePath("baseClub_?.CDS")), qint64(3));
+        QCOMPARE(tailleFichier(dossier.filePath("no*.*")), qint64(1));
+        QCOMPARE(tailleFichier(dossier.filePath("club[1]*")), qint64(2));
+        QCOMPARE(tailleFichier(dossier.filePath("*.xml")), qint64(-1));
+        QCOMPARE(tailleFichier(dossier.filePath("absent.cds")), qint64(-1));
+    }
+
+    void centrage()
+    {
+        const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
+        QWidget fenetre;
+        fenetre.resize(301, 201);
+        centrerFenetre(&fenetre);
+        QCOMPARE(fenetre.pos(), QPoint((ecran.width() - 301) / 2, (ecran.height() - 201) / 2));
+        fenetre.resize(ecran.width() + 201, ecran.height() + 101);
+        centrerFenetre(&fenetre);
+        QCOMPARE(fenetre.pos(), QPoint(-100, -50));
+    }
+};
+
+QTEST_MAIN(TestUchaines)
+#include "tst_uchaines.moc"
