@@ -14,28 +14,24 @@
 
 namespace {
 
-bool estChiffre(QChar c)
-{
+bool estChiffre(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-bool retirerCaracteres(QString& texte, QStringView caracteres)
-{
+bool retirerCaracteres(QString& texte, QStringView caracteres) {
     const qsizetype avant = texte.size();
     texte.removeIf([caracteres](QChar c) { return caracteres.contains(c); });
     return texte.size() != avant;
 }
 
 // A part of a typed date: digits with blanks allowed before them only.
-std::optional<int> partieDeDate(const QString& partie)
-{
+std::optional<int> partieDeDate(const QString& partie) {
     if (partie.isEmpty() || partie.back().isSpace() || !estNumerique(partie))
         return std::nullopt;
     return partie.trimmed().toInt();
 }
 
-std::optional<QDate> dateDuTexte(QString texte)
-{
+std::optional<QDate> dateDuTexte(QString texte) {
     texte.replace(QLatin1Char('-'), QLatin1Char('/'));
     bool jourLu = false, moisLu = false, anneeLue = false;
     const int jour = niemeChamp(QStringLiteral("/"), texte, 0).toInt(&jourLu);
@@ -53,8 +49,8 @@ std::optional<QDate> dateDuTexte(QString texte)
 // Every file written by the program goes through here: a temporary file beside the target,
 // renamed over it only when everything was written. A read-only file is left alone, as the
 // system's own copy and save do.
-bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFile&)>& remplir, QString* erreur)
-{
+bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFile&)>& remplir,
+                        QString* erreur) {
     auto echec = [erreur](const QString& raison) {
         if (erreur)
             *erreur = raison;
@@ -77,8 +73,7 @@ bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFil
 
 // Windows file searches let a final ".*" match names without a dot too ("*.*" is every file),
 // and know no "[...]".
-QStringList motifsQt(const QString& masque)
-{
+QStringList motifsQt(const QString& masque) {
     QString motif = masque;
     motif.replace(QLatin1Char('['), QLatin1String("[[]"));
     if (!motif.endsWith(QLatin1String(".*")))
@@ -86,22 +81,19 @@ QStringList motifsQt(const QString& masque)
     return {motif, motif.chopped(2)};
 }
 
-QString sansSeparateurFinal(QString chemin)
-{
+QString sansSeparateurFinal(QString chemin) {
     if (chemin.endsWith(QLatin1Char('/')))
         chemin.chop(1);
     return chemin;
 }
 
-bool estDansDossier(const QString& chemin, const QString& dossier)
-{
+bool estDansDossier(const QString& chemin, const QString& dossier) {
     const QString dedans = QFileInfo(chemin).absoluteFilePath();
     const QString englobant = QFileInfo(dossier).absoluteFilePath();
     return dedans == englobant || dedans.startsWith(barreFinale(englobant));
 }
 
-bool copierContenuDossier(const QString& source, const QString& destination)
-{
+bool copierContenuDossier(const QString& source, const QString& destination) {
     if (!QDir().mkpath(destination))
         return false;
     const QFileInfoList entrees = QDir(source).entryInfoList(
@@ -121,28 +113,24 @@ bool copierContenuDossier(const QString& source, const QString& destination)
 
 } // namespace
 
-QString texteAvant(const QString& separateur, const QString& texte)
-{
+QString texteAvant(const QString& separateur, const QString& texte) {
     const qsizetype position = separateur.isEmpty() ? -1 : texte.indexOf(separateur);
     return position < 0 ? QString() : texte.left(position);
 }
 
-QString texteApres(const QString& separateur, const QString& texte)
-{
+QString texteApres(const QString& separateur, const QString& texte) {
     const qsizetype position = separateur.isEmpty() ? -1 : texte.indexOf(separateur);
     return position < 0 ? QString() : texte.mid(position + separateur.size());
 }
 
-QString texteApresNieme(const QString& separateur, const QString& texte, int n)
-{
+QString texteApresNieme(const QString& separateur, const QString& texte, int n) {
     QString reste = texte;
     for (int i = 0; i < n; ++i)
         reste = texteApres(separateur, reste);
     return reste;
 }
 
-QString texteApresDernier(const QString& separateur, const QString& texte)
-{
+QString texteApresDernier(const QString& separateur, const QString& texte) {
     if (separateur.isEmpty() || !texte.contains(separateur))
         return QString();
     QString reste = texte;
@@ -151,46 +139,38 @@ QString texteApresDernier(const QString& separateur, const QString& texte)
     return reste;
 }
 
-QString texteEntre(const QString& premier, const QString& second, const QString& texte)
-{
+QString texteEntre(const QString& premier, const QString& second, const QString& texte) {
     return texteAvant(second, texteApres(premier, texte));
 }
 
-QString texteEntreApresNieme(const QString& premier, const QString& second, const QString& texte, int n)
-{
+QString texteEntreApresNieme(const QString& premier, const QString& second, const QString& texte, int n) {
     return texteAvant(second, texteApresNieme(premier, texte, n));
 }
 
-QString niemeChamp(const QString& separateur, const QString& texte, int n)
-{
+QString niemeChamp(const QString& separateur, const QString& texte, int n) {
     if (separateur.isEmpty())
         return QString();
     return texteAvant(separateur, texteApresNieme(separateur, texte + separateur, qMax(n, 0)));
 }
 
-bool contientTexte(const QString& cherche, const QString& texte)
-{
+bool contientTexte(const QString& cherche, const QString& texte) {
     return !cherche.isEmpty() && texte.contains(cherche);
 }
 
-bool commencePar(const QString& texte, const QString& prefixe)
-{
+bool commencePar(const QString& texte, const QString& prefixe) {
     return texte.startsWith(prefixe);
 }
 
-bool finitPar(const QString& texte, const QString& suffixe)
-{
+bool finitPar(const QString& texte, const QString& suffixe) {
     return texte.endsWith(suffixe);
 }
 
-bool estNumerique(const QString& texte)
-{
+bool estNumerique(const QString& texte) {
     const QString nu = texte.trimmed();
     return std::all_of(nu.cbegin(), nu.cend(), estChiffre);
 }
 
-bool estDateValide(const QString& texte)
-{
+bool estDateValide(const QString& texte) {
     if (texte.trimmed().isEmpty() || texte.size() < 6)
         return false;
     if (texte.at(2) != QLatin1Char('/') || texte.at(5) != QLatin1Char('/'))
@@ -198,34 +178,30 @@ bool estDateValide(const QString& texte)
     const std::optional<int> jour = partieDeDate(texte.mid(0, 2));
     const std::optional<int> mois = partieDeDate(texte.mid(3, 2));
     const std::optional<int> annee = partieDeDate(texte.mid(6, 4));
-    return jour && mois && annee && *jour >= 1 && *jour <= 31 && *mois >= 1 && *mois <= 12 && *annee >= 2013 &&
-           *annee <= 3000;
+    return jour && mois && annee && *jour >= 1 && *jour <= 31 && *mois >= 1 && *mois <= 12 &&
+           *annee >= 2013 && *annee <= 3000;
 }
 
-bool estLectureSeule(const QString& chemin)
-{
+bool estLectureSeule(const QString& chemin) {
     const QFileInfo fichier(chemin);
     return fichier.exists() && !(fichier.permissions() & QFileDevice::WriteOwner);
 }
 
-bool retirerPrefixe(const QString& prefixe, QString& texte)
-{
+bool retirerPrefixe(const QString& prefixe, QString& texte) {
     if (!texte.startsWith(prefixe))
         return false;
     texte.remove(0, prefixe.size());
     return true;
 }
 
-bool retirerSuffixe(const QString& suffixe, QString& texte)
-{
+bool retirerSuffixe(const QString& suffixe, QString& texte) {
     if (!texte.endsWith(suffixe))
         return false;
     texte.chop(suffixe.size());
     return true;
 }
 
-QString barreFinale(const QString& dossier)
-{
+QString barreFinale(const QString& dossier) {
     QString chemin = dossier;
     while (chemin.endsWith(QLatin1Char('/')))
         chemin.chop(1);
@@ -235,8 +211,7 @@ QString barreFinale(const QString& dossier)
     return chemin + QLatin1Char('/');
 }
 
-QString sansExtension(const QString& nomOuChemin)
-{
+QString sansExtension(const QString& nomOuChemin) {
     const qsizetype point = nomOuChemin.lastIndexOf(QLatin1Char('.'));
     // A dot in a folder's name is no extension of the file.
     if (point < 0 || point == nomOuChemin.size() - 1 || point < nomOuChemin.lastIndexOf(QLatin1Char('/')))
@@ -244,29 +219,26 @@ QString sansExtension(const QString& nomOuChemin)
     return nomOuChemin.left(point);
 }
 
-QString sansEspaces(const QString& texte)
-{
+QString sansEspaces(const QString& texte) {
     QString resultat = texte;
     resultat.remove(QLatin1Char(' '));
     return resultat;
 }
 
-QString sansPonctuation(const QString& texte)
-{
+QString sansPonctuation(const QString& texte) {
     QString resultat = texte;
     retirerCaracteres(resultat, u"'*/\\-.;:, ()_");
     return resultat;
 }
 
-QString sansAccents(const QString& texte)
-{
+QString sansAccents(const QString& texte) {
     static const struct {
         QStringView accentuees;
         char16_t base;
     } table[] = {
-        {u"àâãä", u'a'},   {u"èéêë", u'e'}, {u"ìîï", u'i'},   {u"òóôö", u'o'},  {u"ùúûü", u'u'},
-        {u"ÿ", u'y'},       {u"ç", u'c'},    {u"ÀÁÂÃÄÅ", u'A'}, {u"Ç", u'C'},     {u"ÈÉÊË", u'E'},
-        {u"ÌÍÎÏ", u'I'},    {u"Ñ", u'N'},    {u"ÒÓÔÕÖ", u'O'},  {u"ÙÚÛÜ", u'U'},  {u"Ý", u'Y'},
+        {u"àâãä", u'a'}, {u"èéêë", u'e'}, {u"ìîï", u'i'},    {u"òóôö", u'o'}, {u"ùúûü", u'u'},
+        {u"ÿ", u'y'},    {u"ç", u'c'},    {u"ÀÁÂÃÄÅ", u'A'}, {u"Ç", u'C'},    {u"ÈÉÊË", u'E'},
+        {u"ÌÍÎÏ", u'I'}, {u"Ñ", u'N'},    {u"ÒÓÔÕÖ", u'O'},  {u"ÙÚÛÜ", u'U'}, {u"Ý", u'Y'},
     };
     QString resultat = texte;
     for (QChar& c : resultat) {
@@ -280,36 +252,41 @@ QString sansAccents(const QString& texte)
     return resultat;
 }
 
-QString nomFichierValide(const QString& texte)
-{
+QString nomFichierValide(const QString& texte) {
     QString nom = sansAccents(texte.trimmed().replace(QLatin1Char(' '), QLatin1Char('_')));
     retirerCaracteres(nom, u"'*/\\-;:, ()");
     return nom;
 }
 
-QString doublerApostrophes(const QString& texte)
-{
+QString doublerApostrophes(const QString& texte) {
     return texte.trimmed().replace(QLatin1Char('\''), QLatin1String("''"));
 }
 
-QString encoderEntitesXML(const QString& texte)
-{
+QString encoderEntitesXML(const QString& texte) {
     QString resultat;
     resultat.reserve(texte.size());
     for (const QChar c : texte) {
         switch (c.unicode()) {
-        case u'"': resultat += QLatin1String("&quot;"); break;
-        case u'&': resultat += QLatin1String("&amp;"); break;
-        case u'<': resultat += QLatin1String("&lt;"); break;
-        case u'>': resultat += QLatin1String("&gt;"); break;
-        default: resultat += c;
+        case u'"':
+            resultat += QLatin1String("&quot;");
+            break;
+        case u'&':
+            resultat += QLatin1String("&amp;");
+            break;
+        case u'<':
+            resultat += QLatin1String("&lt;");
+            break;
+        case u'>':
+            resultat += QLatin1String("&gt;");
+            break;
+        default:
+            resultat += c;
         }
     }
     return resultat;
 }
 
-QString nomPropre(const QString& nom)
-{
+QString nomPropre(const QString& nom) {
     QString resultat;
     bool apresEspace = true;
     for (const QChar c : nom) {
@@ -325,8 +302,7 @@ QString nomPropre(const QString& nom)
     return resultat;
 }
 
-QString initiales(const QString& nom)
-{
+QString initiales(const QString& nom) {
     const QString nu = nom.trimmed();
     if (nu.isEmpty())
         return QString();
@@ -338,18 +314,15 @@ QString initiales(const QString& nom)
     return resultat;
 }
 
-QChar majusculeAscii(QChar c)
-{
+QChar majusculeAscii(QChar c) {
     return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 32) : c;
 }
 
-QChar minusculeAscii(QChar c)
-{
+QChar minusculeAscii(QChar c) {
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + 32) : c;
 }
 
-int extraireNombre(const QString& texte, int n, int defaut)
-{
+int extraireNombre(const QString& texte, int n, int defaut) {
     if (n <= 0)
         return defaut;
     int rang = 0;
@@ -372,8 +345,7 @@ int extraireNombre(const QString& texte, int n, int defaut)
     return defaut;
 }
 
-std::optional<int> joursEntreDates(const QString& premiere, const QString& seconde)
-{
+std::optional<int> joursEntreDates(const QString& premiere, const QString& seconde) {
     const std::optional<QDate> debut = dateDuTexte(premiere);
     const std::optional<QDate> fin = dateDuTexte(seconde);
     if (!debut || !fin)
@@ -381,14 +353,12 @@ std::optional<int> joursEntreDates(const QString& premiere, const QString& secon
     return static_cast<int>(qAbs(debut->daysTo(*fin)));
 }
 
-bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur)
-{
+bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur) {
     return ecrireAtomiquement(
         chemin, [&octets](QSaveFile& fichier) { return fichier.write(octets) == octets.size(); }, erreur);
 }
 
-bool copierFichier(const QString& source, const QString& destination, bool echecSiExiste)
-{
+bool copierFichier(const QString& source, const QString& destination, bool echecSiExiste) {
     if (!QFileInfo(source).isFile())
         return false;
     if (!QDir().mkpath(QFileInfo(destination).absolutePath()))
@@ -411,8 +381,7 @@ bool copierFichier(const QString& source, const QString& destination, bool echec
         nullptr);
 }
 
-bool copierDossier(const QString& source, const QString& destination)
-{
+bool copierDossier(const QString& source, const QString& destination) {
     const QString depart = sansSeparateurFinal(source.trimmed());
     const QString arrivee = sansSeparateurFinal(destination.trimmed());
     if (!QFileInfo(depart).isDir())
@@ -423,16 +392,14 @@ bool copierDossier(const QString& source, const QString& destination)
     return copierContenuDossier(depart, arrivee);
 }
 
-QFileInfoList entreesSelonMasque(const QString& dossier, const QString& masque, QDir::Filters filtres)
-{
+QFileInfoList entreesSelonMasque(const QString& dossier, const QString& masque, QDir::Filters filtres) {
     if (masque.isEmpty())
         return {};
     return QDir(dossier).entryInfoList(motifsQt(masque), filtres | QDir::NoDotAndDotDot,
                                        QDir::Name | QDir::IgnoreCase);
 }
 
-qint64 tailleFichier(const QString& chemin)
-{
+qint64 tailleFichier(const QString& chemin) {
     const QFileInfo cible(chemin);
     const QString nom = cible.fileName();
     if (!nom.contains(QLatin1Char('*')) && !nom.contains(QLatin1Char('?')))
@@ -442,8 +409,7 @@ qint64 tailleFichier(const QString& chemin)
     return entrees.isEmpty() ? -1 : entrees.first().size();
 }
 
-void centrerFenetre(QWidget* fenetre)
-{
+void centrerFenetre(QWidget* fenetre) {
     const QScreen* ecran = QGuiApplication::primaryScreen();
     if (!fenetre || !ecran)
         return;

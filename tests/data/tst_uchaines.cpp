@@ -12,13 +12,14 @@ namespace {
 
 using Decoupe = std::function<QString(const QString&, const QString&, int)>;
 
-const std::map<QString, Decoupe>& decoupes()
-{
+const std::map<QString, Decoupe>& decoupes() {
     static const std::map<QString, Decoupe> table = {
         {"texteAvant", [](const QString& s, const QString& t, int) { return texteAvant(s, t); }},
         {"texteApres", [](const QString& s, const QString& t, int) { return texteApres(s, t); }},
-        {"texteApresNieme", [](const QString& s, const QString& t, int n) { return texteApresNieme(s, t, n); }},
-        {"texteApresDernier", [](const QString& s, const QString& t, int) { return texteApresDernier(s, t); }},
+        {"texteApresNieme",
+         [](const QString& s, const QString& t, int n) { return texteApresNieme(s, t, n); }},
+        {"texteApresDernier",
+         [](const QString& s, const QString& t, int) { return texteApresDernier(s, t); }},
         {"niemeChamp", [](const QString& s, const QString& t, int n) { return niemeChamp(s, t, n); }},
     };
     return table;
@@ -26,8 +27,7 @@ const std::map<QString, Decoupe>& decoupes()
 
 using Reecriture = std::function<QString(const QString&)>;
 
-const std::map<QString, Reecriture>& reecritures()
-{
+const std::map<QString, Reecriture>& reecritures() {
     static const std::map<QString, Reecriture> table = {
         {"barreFinale", barreFinale},
         {"sansExtension", sansExtension},
@@ -43,54 +43,83 @@ const std::map<QString, Reecriture>& reecritures()
     return table;
 }
 
-void ecrire(const QString& chemin, const QByteArray& octets)
-{
+void ecrire(const QString& chemin, const QByteArray& octets) {
     QFile fichier(chemin);
     QVERIFY(fichier.open(QIODevice::WriteOnly));
     fichier.write(octets);
 }
 
-QByteArray lire(const QString& chemin)
-{
+QByteArray lire(const QString& chemin) {
     QFile fichier(chemin);
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
 }
 
 } // namespace
 
-class TestUchaines : public QObject
-{
+class TestUchaines : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void decoupe_data()
-    {
+    void decoupe_data() {
         QTest::addColumn<QString>("routine");
         QTest::addColumn<QString>("separateur");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("apres") << "texteApres" << ";" << "a;b;c" << 0 << "b;c";
-        QTest::newRow("apres absent") << "texteApres" << ";" << "abc" << 0 << "";
-        QTest::newRow("apres dernier") << "texteApresDernier" << ";" << "a;b;c" << 0 << "c";
-        QTest::newRow("apres dernier absent") << "texteApresDernier" << ";" << "abc" << 0 << "";
-        QTest::newRow("apres dernier, repeated search") << "texteApresDernier" << "aa" << "xaaa" << 0 << "a";
-        QTest::newRow("avant absent") << "texteAvant" << ";" << "abc" << 0 << "";
-        QTest::newRow("avant en tete") << "texteAvant" << ";" << ";abc" << 0 << "";
-        QTest::newRow("avant") << "texteAvant" << ";" << "ab;c;d" << 0 << "ab";
-        QTest::newRow("avant, empty separator") << "texteAvant" << "" << "abc" << 0 << "";
-        QTest::newRow("champ 2") << "niemeChamp" << "/" << "12/05/2014" << 2 << "2014";
-        QTest::newRow("champ 3") << "niemeChamp" << "/" << "12/05/2014" << 3 << "";
-        QTest::newRow("champ negatif") << "niemeChamp" << "/" << "12/05/2014" << -4 << "12";
-        QTest::newRow("champ vide") << "niemeChamp" << "/" << "12//2014" << 1 << "";
-        QTest::newRow("champ, empty separator") << "niemeChamp" << "" << "12/05/2014" << 0 << "";
-        QTest::newRow("nieme 0") << "texteApresNieme" << "/" << "a/b/c" << 0 << "a/b/c";
-        QTest::newRow("nieme 2") << "texteApresNieme" << "/" << "a/b/c" << 2 << "c";
-        QTest::newRow("nieme 3") << "texteApresNieme" << "/" << "a/b/c" << 3 << "";
+        QTest::newRow("apres") << "texteApres"
+                               << ";"
+                               << "a;b;c" << 0 << "b;c";
+        QTest::newRow("apres absent") << "texteApres"
+                                      << ";"
+                                      << "abc" << 0 << "";
+        QTest::newRow("apres dernier") << "texteApresDernier"
+                                       << ";"
+                                       << "a;b;c" << 0 << "c";
+        QTest::newRow("apres dernier absent") << "texteApresDernier"
+                                              << ";"
+                                              << "abc" << 0 << "";
+        QTest::newRow("apres dernier, repeated search") << "texteApresDernier"
+                                                        << "aa"
+                                                        << "xaaa" << 0 << "a";
+        QTest::newRow("avant absent") << "texteAvant"
+                                      << ";"
+                                      << "abc" << 0 << "";
+        QTest::newRow("avant en tete") << "texteAvant"
+                                       << ";"
+                                       << ";abc" << 0 << "";
+        QTest::newRow("avant") << "texteAvant"
+                               << ";"
+                               << "ab;c;d" << 0 << "ab";
+        QTest::newRow("avant, empty separator") << "texteAvant"
+                                                << ""
+                                                << "abc" << 0 << "";
+        QTest::newRow("champ 2") << "niemeChamp"
+                                 << "/"
+                                 << "12/05/2014" << 2 << "2014";
+        QTest::newRow("champ 3") << "niemeChamp"
+                                 << "/"
+                                 << "12/05/2014" << 3 << "";
+        QTest::newRow("champ negatif") << "niemeChamp"
+                                       << "/"
+                                       << "12/05/2014" << -4 << "12";
+        QTest::newRow("champ vide") << "niemeChamp"
+                                    << "/"
+                                    << "12//2014" << 1 << "";
+        QTest::newRow("champ, empty separator") << "niemeChamp"
+                                                << ""
+                                                << "12/05/2014" << 0 << "";
+        QTest::newRow("nieme 0") << "texteApresNieme"
+                                 << "/"
+                                 << "a/b/c" << 0 << "a/b/c";
+        QTest::newRow("nieme 2") << "texteApresNieme"
+                                 << "/"
+                                 << "a/b/c" << 2 << "c";
+        QTest::newRow("nieme 3") << "texteApresNieme"
+                                 << "/"
+                                 << "a/b/c" << 3 << "";
     }
 
-    void decoupe()
-    {
+    void decoupe() {
         QFETCH(QString, routine);
         QFETCH(QString, separateur);
         QFETCH(QString, texte);
@@ -99,15 +128,13 @@ private Q_SLOTS:
         QCOMPARE(decoupes().at(routine)(separateur, texte, n), attendu);
     }
 
-    void texteEntreMarques()
-    {
+    void texteEntreMarques() {
         QCOMPARE(texteEntre("phase=", "&", "x=1&phase=2&y=3"), QStringLiteral("2"));
         QCOMPARE(texteEntre("phase=", "&", "x=1&phase=2"), QString());
         QCOMPARE(texteEntreApresNieme("<", ">", "<a><b><c>", 2), QStringLiteral("b"));
     }
 
-    void tests()
-    {
+    void tests() {
         QVERIFY(!contientTexte("", "abc"));
         QVERIFY(contientTexte("bc", "abc"));
         QVERIFY(commencePar("abc", ""));
@@ -124,8 +151,7 @@ private Q_SLOTS:
         QVERIFY(!estNumerique("١٢")); // digits of another script
     }
 
-    void dateValide_data()
-    {
+    void dateValide_data() {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<bool>("valide");
         QTest::newRow("ordinaire") << "01/05/2014" << true;
@@ -148,69 +174,123 @@ private Q_SLOTS:
         QTest::newRow("lettres") << "0a/05/2014" << false;
     }
 
-    void dateValide()
-    {
+    void dateValide() {
         QFETCH(QString, texte);
         QFETCH(bool, valide);
         QCOMPARE(estDateValide(texte), valide);
     }
 
-    void reecriture_data()
-    {
+    void reecriture_data() {
         QTest::addColumn<QString>("routine");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("barre doublee") << "barreFinale" << "/srv/voren//" << "/srv/voren/";
-        QTest::newRow("barre absente") << "barreFinale" << "/srv/voren" << "/srv/voren/";
-        QTest::newRow("barre vide") << "barreFinale" << "" << "";
-        QTest::newRow("barre seule") << "barreFinale" << "//" << "//";
-        QTest::newRow("extension") << "sansExtension" << "classeur.ren" << "classeur";
-        QTest::newRow("double extension") << "sansExtension" << "archive.tar.gz" << "archive.tar";
-        QTest::newRow("point final") << "sansExtension" << "classeur." << "classeur.";
-        QTest::newRow("sans point") << "sansExtension" << "classeur" << "classeur";
-        QTest::newRow("chemin") << "sansExtension" << "/srv/VORENxml/essai.ren" << "/srv/VORENxml/essai";
-        QTest::newRow("point dans un dossier") << "sansExtension" << "/srv/v3.5/classeur" << "/srv/v3.5/classeur";
-        QTest::newRow("espaces") << "sansEspaces" << " a b  c " << "abc";
-        QTest::newRow("ponctuation") << "sansPonctuation" << "A.S. Saint-Jean (2)" << "ASSaintJean2";
-        QTest::newRow("ponctuation, toutes") << "sansPonctuation" << "a'*/\\-.;:, ()_b!" << "ab!";
-        QTest::newRow("accents minuscules") << "sansAccents" << "àâãäèéêëìîïòóôöùúûüÿç" << "aaaaeeeeiiioooouuuuyc";
-        QTest::newRow("accents majuscules")
-            << "sansAccents" << "ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝ" << "AAAAAACEEEEIIIINOOOOOUUUUY";
-        QTest::newRow("accents hors table") << "sansAccents" << "áåíñõýœ€" << "áåíñõýœ€";
-        QTest::newRow("nom de fichier") << "nomFichierValide" << " Équipe 1/2 " << "Equipe_12";
-        QTest::newRow("nom de fichier, points") << "nomFichierValide" << "a.b_c'd*(e)" << "a.b_cde";
-        QTest::newRow("apostrophes") << "doublerApostrophes" << " l'arc d'or " << "l''arc d''or";
-        QTest::newRow("entites") << "encoderEntitesXML" << "a\"&<>'b" << "a&quot;&amp;&lt;&gt;'b";
-        QTest::newRow("entites deja codees") << "encoderEntitesXML" << "&amp;" << "&amp;amp;";
-        QTest::newRow("nom propre") << "nomPropre" << "  DUPONT   jean " << "Dupont Jean ";
-        QTest::newRow("nom propre, trait") << "nomPropre" << "jean-pierre d'arc" << "Jean-pierre D'arc";
-        QTest::newRow("nom propre, accent") << "nomPropre" << "ÉLODIE" << "Élodie";
-        QTest::newRow("initiales") << "initiales" << "Jean-Pierre Dupont" << "JPD";
-        QTest::newRow("initiales minuscules") << "initiales" << "jean dupont" << "jD";
-        QTest::newRow("initiales, deux espaces") << "initiales" << "Jean  Paul" << "J P";
-        QTest::newRow("initiales vides") << "initiales" << "" << "";
-        QTest::newRow("initiales, trait final") << "initiales" << "Jean-" << "J";
-        QTest::newRow("initiales, blancs") << "initiales" << "  élodie roux  " << "éR";
+        QTest::newRow("barre doublee") << "barreFinale"
+                                       << "/srv/voren//"
+                                       << "/srv/voren/";
+        QTest::newRow("barre absente") << "barreFinale"
+                                       << "/srv/voren"
+                                       << "/srv/voren/";
+        QTest::newRow("barre vide") << "barreFinale"
+                                    << ""
+                                    << "";
+        QTest::newRow("barre seule") << "barreFinale"
+                                     << "//"
+                                     << "//";
+        QTest::newRow("extension") << "sansExtension"
+                                   << "classeur.ren"
+                                   << "classeur";
+        QTest::newRow("double extension") << "sansExtension"
+                                          << "archive.tar.gz"
+                                          << "archive.tar";
+        QTest::newRow("point final") << "sansExtension"
+                                     << "classeur."
+                                     << "classeur.";
+        QTest::newRow("sans point") << "sansExtension"
+                                    << "classeur"
+                                    << "classeur";
+        QTest::newRow("chemin") << "sansExtension"
+                                << "/srv/VORENxml/essai.ren"
+                                << "/srv/VORENxml/essai";
+        QTest::newRow("point dans un dossier") << "sansExtension"
+                                               << "/srv/v3.5/classeur"
+                                               << "/srv/v3.5/classeur";
+        QTest::newRow("espaces") << "sansEspaces"
+                                 << " a b  c "
+                                 << "abc";
+        QTest::newRow("ponctuation") << "sansPonctuation"
+                                     << "A.S. Saint-Jean (2)"
+                                     << "ASSaintJean2";
+        QTest::newRow("ponctuation, toutes") << "sansPonctuation"
+                                             << "a'*/\\-.;:, ()_b!"
+                                             << "ab!";
+        QTest::newRow("accents minuscules") << "sansAccents"
+                                            << "àâãäèéêëìîïòóôöùúûüÿç"
+                                            << "aaaaeeeeiiioooouuuuyc";
+        QTest::newRow("accents majuscules") << "sansAccents"
+                                            << "ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝ"
+                                            << "AAAAAACEEEEIIIINOOOOOUUUUY";
+        QTest::newRow("accents hors table") << "sansAccents"
+                                            << "áåíñõýœ€"
+                                            << "áåíñõýœ€";
+        QTest::newRow("nom de fichier") << "nomFichierValide"
+                                        << " Équipe 1/2 "
+                                        << "Equipe_12";
+        QTest::newRow("nom de fichier, points") << "nomFichierValide"
+                                                << "a.b_c'd*(e)"
+                                                << "a.b_cde";
+        QTest::newRow("apostrophes") << "doublerApostrophes"
+                                     << " l'arc d'or "
+                                     << "l''arc d''or";
+        QTest::newRow("entites") << "encoderEntitesXML"
+                                 << "a\"&<>'b"
+                                 << "a&quot;&amp;&lt;&gt;'b";
+        QTest::newRow("entites deja codees") << "encoderEntitesXML"
+                                             << "&amp;"
+                                             << "&amp;amp;";
+        QTest::newRow("nom propre") << "nomPropre"
+                                    << "  DUPONT   jean "
+                                    << "Dupont Jean ";
+        QTest::newRow("nom propre, trait") << "nomPropre"
+                                           << "jean-pierre d'arc"
+                                           << "Jean-pierre D'arc";
+        QTest::newRow("nom propre, accent") << "nomPropre"
+                                            << "ÉLODIE"
+                                            << "Élodie";
+        QTest::newRow("initiales") << "initiales"
+                                   << "Jean-Pierre Dupont"
+                                   << "JPD";
+        QTest::newRow("initiales minuscules") << "initiales"
+                                              << "jean dupont"
+                                              << "jD";
+        QTest::newRow("initiales, deux espaces") << "initiales"
+                                                 << "Jean  Paul"
+                                                 << "J P";
+        QTest::newRow("initiales vides") << "initiales"
+                                         << ""
+                                         << "";
+        QTest::newRow("initiales, trait final") << "initiales"
+                                                << "Jean-"
+                                                << "J";
+        QTest::newRow("initiales, blancs") << "initiales"
+                                           << "  élodie roux  "
+                                           << "éR";
     }
 
-    void reecriture()
-    {
+    void reecriture() {
         QFETCH(QString, routine);
         QFETCH(QString, texte);
         QFETCH(QString, attendu);
         QCOMPARE(reecritures().at(routine)(texte), attendu);
     }
 
-    void casseAscii()
-    {
+    void casseAscii() {
         QCOMPARE(majusculeAscii(u'a'), QChar(u'A'));
         QCOMPARE(majusculeAscii(u'é'), QChar(u'é'));
         QCOMPARE(minusculeAscii(u'Z'), QChar(u'z'));
         QCOMPARE(minusculeAscii(u'É'), QChar(u'É'));
     }
 
-    void retraits()
-    {
+    void retraits() {
         QString texte = QStringLiteral("baseClub_ASPTT.cds");
         QVERIFY(retirerPrefixe("baseClub_", texte));
         QVERIFY(retirerSuffixe(".cds", texte));
@@ -220,8 +300,7 @@ private Q_SLOTS:
         QCOMPARE(texte, QStringLiteral("ASPTT"));
     }
 
-    void nombre_data()
-    {
+    void nombre_data() {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("defaut");
@@ -241,8 +320,7 @@ private Q_SLOTS:
         QTest::newRow("apres un long") << "99999999999.5" << 2 << 0 << 5;
     }
 
-    void nombre()
-    {
+    void nombre() {
         QFETCH(QString, texte);
         QFETCH(int, n);
         QFETCH(int, defaut);
@@ -250,31 +328,36 @@ private Q_SLOTS:
         QCOMPARE(extraireNombre(texte, n, defaut), attendu);
     }
 
-    void jours_data()
-    {
+    void jours_data() {
         QTest::addColumn<QString>("premiere");
         QTest::addColumn<QString>("seconde");
         QTest::addColumn<int>("attendu"); // -1: no date
-        QTest::newRow("fin d'annee") << "01/01/2014" << "31/12/2013" << 1;
-        QTest::newRow("tirets") << "31-12-2013" << "01/01/2014" << 1;
-        QTest::newRow("bissextile") << "01/02/2016" << "01/03/2016" << 29;
-        QTest::newRow("meme jour") << "05/05/2015" << "05/05/2015" << 0;
-        QTest::newRow("31 fevrier") << "31/02/2014" << "01/03/2014" << -1;
-        QTest::newRow("texte") << "hier" << "01/03/2014" << -1;
-        QTest::newRow("heure comprise") << "01/03/2014 10:00" << "01/03/2014" << -1;
-        QTest::newRow("vide") << "" << "01/03/2014" << -1;
+        QTest::newRow("fin d'annee") << "01/01/2014"
+                                     << "31/12/2013" << 1;
+        QTest::newRow("tirets") << "31-12-2013"
+                                << "01/01/2014" << 1;
+        QTest::newRow("bissextile") << "01/02/2016"
+                                    << "01/03/2016" << 29;
+        QTest::newRow("meme jour") << "05/05/2015"
+                                   << "05/05/2015" << 0;
+        QTest::newRow("31 fevrier") << "31/02/2014"
+                                    << "01/03/2014" << -1;
+        QTest::newRow("texte") << "hier"
+                               << "01/03/2014" << -1;
+        QTest::newRow("heure comprise") << "01/03/2014 10:00"
+                                        << "01/03/2014" << -1;
+        QTest::newRow("vide") << ""
+                              << "01/03/2014" << -1;
     }
 
-    void jours()
-    {
+    void jours() {
         QFETCH(QString, premiere);
         QFETCH(QString, seconde);
         QFETCH(int, attendu);
         QCOMPARE(joursEntreDates(premiere, seconde).value_or(-1), attendu);
     }
 
-    void copieDeFichier()
-    {
+    void copieDeFichier() {
         QTemporaryDir dossier;
         const QString source = dossier.filePath("classeur.ren");
         ecrire(source, "contenu");
@@ -292,8 +375,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dossier.filePath("autre.ren")));
     }
 
-    void lectureSeule()
-    {
+    void lectureSeule() {
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath("classeur.ren");
         QVERIFY(!estLectureSeule(chemin));
@@ -311,8 +393,7 @@ private Q_SLOTS:
         QCOMPARE(lire(chemin), QByteArray("ancien"));
     }
 
-    void enregistrementDansUnDossierAbsent()
-    {
+    void enregistrementDansUnDossierAbsent() {
         QTemporaryDir dossier;
         QString erreur;
         QVERIFY(!enregistrerFichierAtomique(dossier.filePath("absent/f.ren"), "x", &erreur));
@@ -321,8 +402,7 @@ private Q_SLOTS:
         QCOMPARE(lire(dossier.filePath("f.ren")), QByteArray("x"));
     }
 
-    void copieDeDossier()
-    {
+    void copieDeDossier() {
         QTemporaryDir dossier;
         const QString source = dossier.filePath("VORENclasseur");
         QVERIFY(QDir().mkpath(source + "/sous/.cache"));
@@ -343,8 +423,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(source + "/sous/copie"));
     }
 
-    void taille()
-    {
+    void taille() {
         QTemporaryDir dossier;
         ecrire(dossier.filePath("baseClub_B.cds"), "12345");
         ecrire(dossier.filePath("baseClub_A.cds"), "123");
@@ -359,8 +438,7 @@ private Q_SLOTS:
         QCOMPARE(tailleFichier(dossier.filePath("absent.cds")), qint64(-1));
     }
 
-    void centrage()
-    {
+    void centrage() {
         const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
         QWidget fenetre;
         fenetre.resize(301, 201);
