@@ -36,57 +36,57 @@ QString DialoguesScriptes::rapport() const
 
 void DialoguesScriptes::attendreMessage(const QString& texte, Reponse reponse)
 {
-    Attendu a{Genre::Message, texte};
+    Attendu a = Attendu::de(Genre::Message, texte);
     a.reponse = reponse;
     m_attendus.push_back(a);
 }
 
 void DialoguesScriptes::attendreSaisie(std::optional<QString> reponse, const QString& invite)
 {
-    Attendu a{Genre::Saisie, invite};
+    Attendu a = Attendu::de(Genre::Saisie, invite);
     a.saisie = std::move(reponse);
     m_attendus.push_back(a);
 }
 
 void DialoguesScriptes::attendreOuvrirFichier(const QString& chemin)
 {
-    m_attendus.push_back(Attendu{Genre::OuvrirFichier, chemin});
+    m_attendus.push_back(Attendu::de(Genre::OuvrirFichier, chemin));
 }
 
 void DialoguesScriptes::attendreEnregistrerFichier(const QString& chemin)
 {
-    m_attendus.push_back(Attendu{Genre::EnregistrerFichier, chemin});
+    m_attendus.push_back(Attendu::de(Genre::EnregistrerFichier, chemin));
 }
 
 void DialoguesScriptes::attendreDossier(const QString& chemin)
 {
-    m_attendus.push_back(Attendu{Genre::Dossier, chemin});
+    m_attendus.push_back(Attendu::de(Genre::Dossier, chemin));
 }
 
 void DialoguesScriptes::attendrePolice(std::optional<QFont> police)
 {
-    Attendu a{Genre::Police, QStringLiteral("font dialog")};
+    Attendu a = Attendu::de(Genre::Police, QStringLiteral("font dialog"));
     a.police = std::move(police);
     m_attendus.push_back(a);
 }
 
 void DialoguesScriptes::attendreCouleur(std::optional<QColor> couleur)
 {
-    Attendu a{Genre::Couleur, QStringLiteral("colour dialog")};
+    Attendu a = Attendu::de(Genre::Couleur, QStringLiteral("colour dialog"));
     a.couleur = std::move(couleur);
     m_attendus.push_back(a);
 }
 
 void DialoguesScriptes::attendreImprimante(bool accepte)
 {
-    Attendu a{Genre::Imprimante, QStringLiteral("printer dialog")};
+    Attendu a = Attendu::de(Genre::Imprimante, QStringLiteral("printer dialog"));
     a.accepte = accepte;
     m_attendus.push_back(a);
 }
 
 void DialoguesScriptes::attendreModal(std::function<int(QDialog*)> gestionnaire)
 {
-    Attendu a{Genre::Modal, QStringLiteral("modal window")};
+    Attendu a = Attendu::de(Genre::Modal, QStringLiteral("modal window"));
     a.modal = std::move(gestionnaire);
     m_attendus.push_back(a);
 }

@@ -56,7 +56,7 @@ public:
 private:
     enum class Genre { Message, Saisie, OuvrirFichier, EnregistrerFichier, Dossier, Police, Couleur, Imprimante, Modal };
     struct Attendu {
-        Genre genre;
+        Genre genre = Genre::Message;
         QString texte;
         Reponse reponse = Reponse::Ok;
         std::optional<QString> saisie;
@@ -64,6 +64,14 @@ private:
         std::optional<QColor> couleur;
         bool accepte = false;
         std::function<int(QDialog*)> modal;
+
+        static Attendu de(Genre genre, const QString& texte)
+        {
+            Attendu a;
+            a.genre = genre;
+            a.texte = texte;
+            return a;
+        }
     };
     // The next expectation when it is of that kind; nullptr (and a recorded error) otherwise.
     const Attendu* suivant(Genre genre, const QString& description);
