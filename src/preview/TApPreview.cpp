@@ -21,13 +21,11 @@ namespace {
 constexpr int ResolutionPage = 600;
 constexpr int PixelsEcran = 96;
 
-int unitesPage(long double pouces)
-{
+int unitesPage(long double pouces) {
     return int(arrondir(ResolutionPage * pouces));
 }
 
-Qt::PenStyle styleQt(TPenStyle style)
-{
+Qt::PenStyle styleQt(TPenStyle style) {
     switch (style) {
     case psDash:
         return Qt::DashLine;
@@ -48,8 +46,7 @@ Qt::PenStyle styleQt(TPenStyle style)
 
 // ---- zoom rules
 
-int zoomBorne(int zoom, int minZoom, int maxZoom)
-{
+int zoomBorne(int zoom, int minZoom, int maxZoom) {
     if (zoom > maxZoom)
         zoom = maxZoom;
     if (zoom < minZoom)
@@ -57,8 +54,7 @@ int zoomBorne(int zoom, int minZoom, int maxZoom)
     return zoom;
 }
 
-std::optional<int> zoomPlus(int zoom, TApZoomStyle style, int increment)
-{
+std::optional<int> zoomPlus(int zoom, TApZoomStyle style, int increment) {
     if (style == apFixedZoom)
         return zoom + increment;
     for (int pas : TableZoom)
@@ -67,8 +63,7 @@ std::optional<int> zoomPlus(int zoom, TApZoomStyle style, int increment)
     return std::nullopt;
 }
 
-std::optional<int> zoomMoins(int zoom, TApZoomStyle style, int increment)
-{
+std::optional<int> zoomMoins(int zoom, TApZoomStyle style, int increment) {
     if (style == apFixedZoom)
         return zoom - increment;
     for (auto pas = std::rbegin(TableZoom); pas != std::rend(TableZoom); ++pas)
@@ -77,55 +72,49 @@ std::optional<int> zoomMoins(int zoom, TApZoomStyle style, int increment)
     return std::nullopt;
 }
 
-int zoomAjuste(int longueurControle, int goutiereAvant, int goutiereApres, long double longueurPage)
-{
+int zoomAjuste(int longueurControle, int goutiereAvant, int goutiereApres, long double longueurPage) {
     const long double rapport =
         (longueurControle - goutiereAvant - goutiereApres - 20) / (longueurPage * PixelsEcran);
     return int(std::trunc(100 * rapport));
 }
 
-QSize taillePagePixels(const TApRealSize& pageInches, int zoom)
-{
+QSize taillePagePixels(const TApRealSize& pageInches, int zoom) {
     return QSize(int(arrondir(PixelsEcran * pageInches.Width * zoom / 100)),
                  int(arrondir(PixelsEcran * pageInches.Height * zoom / 100)));
 }
 
-QRect rectanglePage(const QSize& image, const QMargins& goutieres, const QSize& pagePixels)
-{
+QRect rectanglePage(const QSize& image, const QMargins& goutieres, const QSize& pagePixels) {
     // Integer division truncates toward zero, as the page sits at the gutters when the image is small.
-    const int x = goutieres.left() + (image.width() - goutieres.left() - goutieres.right() - pagePixels.width()) / 2;
-    const int y = goutieres.top() + (image.height() - goutieres.top() - goutieres.bottom() - pagePixels.height()) / 2;
+    const int x =
+        goutieres.left() + (image.width() - goutieres.left() - goutieres.right() - pagePixels.width()) / 2;
+    const int y =
+        goutieres.top() + (image.height() - goutieres.top() - goutieres.bottom() - pagePixels.height()) / 2;
     return QRect(QPoint(x, y), pagePixels);
 }
 
 // ---- shadow
 
-void TApShadow::changement()
-{
+void TApShadow::changement() {
     if (OnChange)
         OnChange();
 }
 
-void TApShadow::setColor(TColor color)
-{
+void TApShadow::setColor(TColor color) {
     m_color = color;
     changement();
 }
 
-void TApShadow::setWidth(int width)
-{
+void TApShadow::setWidth(int width) {
     m_width = width;
     changement();
 }
 
-void TApShadow::setVisible(bool visible)
-{
+void TApShadow::setVisible(bool visible) {
     m_visible = visible;
     changement();
 }
 
-void TApShadow::Assign(const TApShadow& source)
-{
+void TApShadow::Assign(const TApShadow& source) {
     m_color = source.m_color;
     m_width = source.m_width;
     m_visible = source.m_visible;
@@ -134,31 +123,26 @@ void TApShadow::Assign(const TApShadow& source)
 
 // ---- page grid
 
-TApPageGrid::TApPageGrid() : m_spacing([this](TApValue&) { changement(); })
-{
+TApPageGrid::TApPageGrid() : m_spacing([this](TApValue&) { changement(); }) {
     m_spacing.SetAsMillimeters(10);
 }
 
-void TApPageGrid::changement()
-{
+void TApPageGrid::changement() {
     if (OnChange)
         OnChange();
 }
 
-void TApPageGrid::setGridStyle(TApGridStyle style)
-{
+void TApPageGrid::setGridStyle(TApGridStyle style) {
     m_style = style;
     changement();
 }
 
-void TApPageGrid::setGridPen(const TPen& pen)
-{
+void TApPageGrid::setGridPen(const TPen& pen) {
     m_pen = pen;
     changement();
 }
 
-void TApPageGrid::Draw(QPainter& canvas, const TApRealSize& pageInches) const
-{
+void TApPageGrid::Draw(QPainter& canvas, const TApRealSize& pageInches) const {
     const long double pas = m_spacing.AsInches();
     if (m_style == apNoGrid || pas <= 0)
         return;
@@ -183,56 +167,49 @@ void TApPageGrid::Draw(QPainter& canvas, const TApRealSize& pageInches) const
 // ---- page image
 
 TApPaperImage::TApPaperImage(TApPreview& preview, TApPageList& pages, TApShadow& shadow, TApPageGrid& grid)
-    : QWidget(preview.viewport()), m_preview(preview), m_pages(pages), m_shadow(shadow), m_grid(grid)
-{
+    : QWidget(preview.viewport()), m_preview(preview), m_pages(pages), m_shadow(shadow), m_grid(grid) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setMouseTracking(true);
     setAcceptDrops(true);
 }
 
-void TApPaperImage::setZoom(int zoom)
-{
+void TApPaperImage::setZoom(int zoom) {
     m_zoom = zoom;
     Repaint();
 }
 
-void TApPaperImage::ShowPage()
-{
+void TApPaperImage::ShowPage() {
     if (m_pages.CurrentPage() >= 1)
         m_pageInches = m_pages.GetPage(m_pages.CurrentPage())->PageSize(apInches);
     Repaint();
 }
 
-void TApPaperImage::Unlock()
-{
+void TApPaperImage::Unlock() {
     if (m_paintLock > 0 && --m_paintLock == 0)
         Repaint();
 }
 
-void TApPaperImage::Repaint()
-{
+void TApPaperImage::Repaint() {
     if (!Locked())
         update();
 }
 
-QTransform TApPaperImage::PageTransform() const
-{
+QTransform TApPaperImage::PageTransform() const {
     const QRect page = GetPageRect();
     const int largeur = unitesPage(m_pageInches.Width), hauteur = unitesPage(m_pageInches.Height);
     if (largeur == 0 || hauteur == 0)
         return QTransform::fromTranslate(page.left(), page.top());
-    return QTransform(qreal(page.width()) / largeur, 0, 0, qreal(page.height()) / hauteur, page.left(), page.top());
+    return QTransform(qreal(page.width()) / largeur, 0, 0, qreal(page.height()) / hauteur, page.left(),
+                      page.top());
 }
 
-TApRealPoint TApPaperImage::PagePoint(const QPoint& pixel) const
-{
+TApRealPoint TApPaperImage::PagePoint(const QPoint& pixel) const {
     const QRect page = GetPageRect();
     const long double echelle = PixelsEcran * (m_zoom / 100.0L);
     return {(pixel.x() - page.left()) / echelle, (pixel.y() - page.top()) / echelle};
 }
 
-void TApPaperImage::paintEvent(QPaintEvent*)
-{
+void TApPaperImage::paintEvent(QPaintEvent*) {
     if (Locked() || m_pages.CurrentPage() < 1)
         return;
     QPainter painter(this);
@@ -241,8 +218,7 @@ void TApPaperImage::paintEvent(QPaintEvent*)
         peindreOmbre(painter);
 }
 
-void TApPaperImage::peindrePage(QPainter& painter, TApPage& page)
-{
+void TApPaperImage::peindrePage(QPainter& painter, TApPage& page) {
     const TRect papier{0, 0, unitesPage(m_pageInches.Width), unitesPage(m_pageInches.Height)};
     painter.save();
     painter.setTransform(PageTransform());
@@ -262,8 +238,7 @@ void TApPaperImage::peindrePage(QPainter& painter, TApPage& page)
     painter.restore();
 }
 
-void TApPaperImage::peindreOmbre(QPainter& painter)
-{
+void TApPaperImage::peindreOmbre(QPainter& painter) {
     // In screen pixels from the page's corner; each band filled and outlined in one colour, moved by
     // one pixel to the right and down.
     const QRect page = GetPageRect();
@@ -276,8 +251,7 @@ void TApPaperImage::peindreOmbre(QPainter& painter)
     painter.restore();
 }
 
-void TApPaperImage::mousePressEvent(QMouseEvent* event)
-{
+void TApPaperImage::mousePressEvent(QMouseEvent* event) {
     m_preview.setFocus(Qt::MouseFocusReason);
     const QPoint p = event->position().toPoint();
     const TApRealPoint page = PagePoint(p);
@@ -295,8 +269,7 @@ void TApPaperImage::mousePressEvent(QMouseEvent* event)
                                     m_mousePoint.Y(), objet);
 }
 
-void TApPaperImage::mouseMoveEvent(QMouseEvent* event)
-{
+void TApPaperImage::mouseMoveEvent(QMouseEvent* event) {
     if (Locked())
         return;
     const QPoint p = event->position().toPoint();
@@ -309,8 +282,7 @@ void TApPaperImage::mouseMoveEvent(QMouseEvent* event)
         m_preview.OnPageMouseMove(&m_preview, event->modifiers(), m_mousePoint.X(), m_mousePoint.Y());
 }
 
-void TApPaperImage::mouseReleaseEvent(QMouseEvent* event)
-{
+void TApPaperImage::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const TApRealPoint page = PagePoint(p);
     m_mousePoint.X().setAsInches(page.X);
@@ -318,31 +290,28 @@ void TApPaperImage::mouseReleaseEvent(QMouseEvent* event)
     if (m_preview.OnMouseUp)
         m_preview.OnMouseUp(&m_preview, event->button(), event->modifiers(), p.x(), p.y());
     if (m_preview.OnPageMouseUp)
-        m_preview.OnPageMouseUp(&m_preview, event->button(), event->modifiers(), m_mousePoint.X(), m_mousePoint.Y());
+        m_preview.OnPageMouseUp(&m_preview, event->button(), event->modifiers(), m_mousePoint.X(),
+                                m_mousePoint.Y());
 }
 
-void TApPaperImage::enterEvent(QEnterEvent*)
-{
+void TApPaperImage::enterEvent(QEnterEvent*) {
     if (m_preview.OnMouseEnter)
         m_preview.OnMouseEnter(&m_preview);
 }
 
-void TApPaperImage::leaveEvent(QEvent*)
-{
+void TApPaperImage::leaveEvent(QEvent*) {
     if (m_preview.OnMouseLeave)
         m_preview.OnMouseLeave(&m_preview);
 }
 
-TApValuePoint& TApPaperImage::pointGlisse(const QPointF& position)
-{
+TApValuePoint& TApPaperImage::pointGlisse(const QPointF& position) {
     const TApRealPoint page = PagePoint(position.toPoint());
     m_dragPoint.X().setAsInches(page.X);
     m_dragPoint.Y().setAsInches(page.Y);
     return m_dragPoint;
 }
 
-void TApPaperImage::dragEnterEvent(QDragEnterEvent* event)
-{
+void TApPaperImage::dragEnterEvent(QDragEnterEvent* event) {
     bool accepte = false;
     if (m_preview.OnPageDragOver) {
         TApValuePoint& p = pointGlisse(event->position());
@@ -351,8 +320,7 @@ void TApPaperImage::dragEnterEvent(QDragEnterEvent* event)
     event->setAccepted(accepte);
 }
 
-void TApPaperImage::dragMoveEvent(QDragMoveEvent* event)
-{
+void TApPaperImage::dragMoveEvent(QDragMoveEvent* event) {
     bool accepte = false;
     if (m_preview.OnPageDragOver) {
         TApValuePoint& p = pointGlisse(event->position());
@@ -361,15 +329,13 @@ void TApPaperImage::dragMoveEvent(QDragMoveEvent* event)
     event->setAccepted(accepte);
 }
 
-void TApPaperImage::dragLeaveEvent(QDragLeaveEvent*)
-{
+void TApPaperImage::dragLeaveEvent(QDragLeaveEvent*) {
     bool accepte = false;
     if (m_preview.OnPageDragOver)
         m_preview.OnPageDragOver(&m_preview, nullptr, m_dragPoint.X(), m_dragPoint.Y(), dsDragLeave, accepte);
 }
 
-void TApPaperImage::dropEvent(QDropEvent* event)
-{
+void TApPaperImage::dropEvent(QDropEvent* event) {
     if (!m_preview.OnPageDragDrop)
         return;
     TApValuePoint& p = pointGlisse(event->position());
@@ -379,8 +345,8 @@ void TApPaperImage::dropEvent(QDropEvent* event)
 
 // ---- preview
 
-TApPreview::TApPreview(QWidget* parent) : QAbstractScrollArea(parent), m_pages(std::make_unique<TApPageList>())
-{
+TApPreview::TApPreview(QWidget* parent)
+    : QAbstractScrollArea(parent), m_pages(std::make_unique<TApPageList>()) {
     m_image = new TApPaperImage(*this, *m_pages, m_shadow, m_grid);
     m_shadow.OnChange = [this] { m_image->Repaint(); };
     m_grid.OnChange = [this] { m_image->Repaint(); };
@@ -401,8 +367,7 @@ TApPreview::TApPreview(QWidget* parent) : QAbstractScrollArea(parent), m_pages(s
     calculerDefilement();
 }
 
-TApPreview::~TApPreview()
-{
+TApPreview::~TApPreview() {
     m_pages->Events = {};
     TApPrinter& printer = m_pages->Printer();
     printer.BeforePrint = printer.AfterPrint = printer.OnAbortPrint = printer.OnChangePrinter = nullptr;
@@ -410,8 +375,7 @@ TApPreview::~TApPreview()
     m_image = nullptr;
 }
 
-void TApPreview::brancherDocument()
-{
+void TApPreview::brancherDocument() {
     TApPageListEvents& e = m_pages->Events;
     e.OnNewPage = [this] { nouvellePage(); };
     e.OnCleared = [this] {
@@ -460,8 +424,7 @@ void TApPreview::brancherDocument()
     printer.OnChangePrinter = [this] { m_image->Repaint(); };
 }
 
-void TApPreview::nouvellePage()
-{
+void TApPreview::nouvellePage() {
     if (OnNewPage)
         OnNewPage(this);
     if (OnDrawHeader)
@@ -470,31 +433,26 @@ void TApPreview::nouvellePage()
         OnDrawFooter(this, FooterRect(), Canvas());
 }
 
-void TApPreview::Loaded()
-{
+void TApPreview::Loaded() {
     nouvellePage();
 }
 
-TApCanvas& TApPreview::Canvas()
-{
+TApCanvas& TApPreview::Canvas() {
     return m_pages->Canvas();
 }
 
-QString TApPreview::About() const
-{
+QString TApPreview::About() const {
     return GetAboutText(QStringLiteral("TApPreview"));
 }
 
-QString TApPreview::MarginValues() const
-{
+QString TApPreview::MarginValues() const {
     const TApMargins& m = m_pages->Margins();
     return joindreTexteVirgules({QString::number(m.Left.AsTwips()), QString::number(m.Top.AsTwips()),
                                  QString::number(m.Right.AsTwips()), QString::number(m.Bottom.AsTwips()),
                                  PenToText(m.Pen()), PenToText(m.PrinterMarginPen())});
 }
 
-void TApPreview::setMarginValues(const QString& text)
-{
+void TApPreview::setMarginValues(const QString& text) {
     const QStringList items = decouperTexteVirgules(text);
     if (items.size() < 4)
         throw EApErreur("List index out of bounds");
@@ -512,8 +470,7 @@ void TApPreview::setMarginValues(const QString& text)
     m.setPrinterMarginPen(pen);
 }
 
-void TApPreview::setOrientation(TApOrientation orientation)
-{
+void TApPreview::setOrientation(TApOrientation orientation) {
     {
         m_image->Lock();
         const auto deverrouiller = qScopeGuard([this] { m_image->Unlock(); });
@@ -522,16 +479,14 @@ void TApPreview::setOrientation(TApOrientation orientation)
     calculerDefilement();
 }
 
-void TApPreview::setGutter(int pixels)
-{
+void TApPreview::setGutter(int pixels) {
     m_image->setGutters(QMargins(pixels, pixels, pixels, pixels));
     calculerDefilement();
 }
 
 // ---- zoom
 
-void TApPreview::setZoom(int zoom)
-{
+void TApPreview::setZoom(int zoom) {
     zoom = zoomBorne(zoom, m_minZoom, m_maxZoom);
     if (zoom == m_image->Zoom())
         return;
@@ -548,8 +503,7 @@ void TApPreview::setZoom(int zoom)
     calculerDefilement();
 }
 
-void TApPreview::setMaxZoom(int zoom)
-{
+void TApPreview::setMaxZoom(int zoom) {
     if (zoom == m_maxZoom)
         return;
     m_maxZoom = zoom < m_minZoom ? m_minZoom : zoom;
@@ -557,8 +511,7 @@ void TApPreview::setMaxZoom(int zoom)
         setZoom(m_maxZoom);
 }
 
-void TApPreview::setMinZoom(int zoom)
-{
+void TApPreview::setMinZoom(int zoom) {
     if (zoom == m_minZoom)
         return;
     m_minZoom = zoom > m_maxZoom ? m_maxZoom : zoom;
@@ -566,33 +519,28 @@ void TApPreview::setMinZoom(int zoom)
         setZoom(m_minZoom);
 }
 
-void TApPreview::ZoomIn()
-{
+void TApPreview::ZoomIn() {
     if (const auto zoom = zoomPlus(Zoom(), ZoomStyle, ZoomIncrement))
         setZoom(*zoom);
 }
 
-void TApPreview::ZoomOut()
-{
+void TApPreview::ZoomOut() {
     if (const auto zoom = zoomMoins(Zoom(), ZoomStyle, ZoomIncrement))
         setZoom(*zoom);
 }
 
 // The fits use the control's outer size, gutters and all.
-void TApPreview::FitWidth()
-{
+void TApPreview::FitWidth() {
     const QMargins g = m_image->Gutters();
     setZoom(zoomAjuste(width(), g.left(), g.right(), CurrentPage()->PageSize(apInches).Width));
 }
 
-void TApPreview::FitHeight()
-{
+void TApPreview::FitHeight() {
     const QMargins g = m_image->Gutters();
     setZoom(zoomAjuste(height(), g.top(), g.bottom(), CurrentPage()->PageSize(apInches).Height));
 }
 
-void TApPreview::FitWholePage()
-{
+void TApPreview::FitWholePage() {
     const QMargins g = m_image->Gutters();
     const TApRealSize page = CurrentPage()->PageSize(apInches);
     const long double largeur = (width() - g.left() - g.right() - 20) / (page.Width * PixelsEcran);
@@ -602,8 +550,7 @@ void TApPreview::FitWholePage()
 
 // ---- scrolling
 
-void TApPreview::calculerDefilement()
-{
+void TApPreview::calculerDefilement() {
     if (m_calcul)
         return;
     m_calcul = true;
@@ -620,8 +567,7 @@ void TApPreview::calculerDefilement()
     m_image->Repaint();
 }
 
-void TApPreview::placerImage()
-{
+void TApPreview::placerImage() {
     // The image covers the whole scrollable area, and the client area when that is larger.
     const QSize page = m_image->PagePixels();
     const QMargins g = m_image->Gutters();
@@ -631,27 +577,23 @@ void TApPreview::placerImage()
                          std::max(client.height(), page.height() + g.top() + g.bottom()));
 }
 
-void TApPreview::resizeEvent(QResizeEvent* event)
-{
+void TApPreview::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     calculerDefilement();
 }
 
-bool TApPreview::viewportEvent(QEvent* event)
-{
+bool TApPreview::viewportEvent(QEvent* event) {
     // The scroll bars coming and going resize the client area.
     if (event->type() == QEvent::Resize)
         calculerDefilement();
     return QAbstractScrollArea::viewportEvent(event);
 }
 
-void TApPreview::scrollContentsBy(int, int)
-{
+void TApPreview::scrollContentsBy(int, int) {
     placerImage();
 }
 
-QScrollBar* TApPreview::barreClavier() const
-{
+QScrollBar* TApPreview::barreClavier() const {
     if (verticalScrollBar()->isVisible())
         return verticalScrollBar();
     if (horizontalScrollBar()->isVisible())
@@ -659,8 +601,7 @@ QScrollBar* TApPreview::barreClavier() const
     return nullptr;
 }
 
-void TApPreview::keyPressEvent(QKeyEvent* event)
-{
+void TApPreview::keyPressEvent(QKeyEvent* event) {
     QScrollBar* barre = barreClavier();
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
@@ -702,8 +643,7 @@ void TApPreview::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void TApPreview::wheelEvent(QWheelEvent* event)
-{
+void TApPreview::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
     if (QScrollBar* barre = barreClavier())
         barre->setValue(barre->value() + (delta > 0 ? -barre->singleStep() : barre->singleStep()));
@@ -719,72 +659,59 @@ void TApPreview::wheelEvent(QWheelEvent* event)
 
 // ---- pages
 
-TApPage* TApPreview::NewPage()
-{
+TApPage* TApPreview::NewPage() {
     return m_pages->NewPage();
 }
 
-void TApPreview::Clear()
-{
+void TApPreview::Clear() {
     m_pages->Clear(false, true);
 }
 
-void TApPreview::BeginUpdate()
-{
+void TApPreview::BeginUpdate() {
     m_pages->BeginUpdate();
     m_image->Lock();
 }
 
-void TApPreview::EndUpdate()
-{
+void TApPreview::EndUpdate() {
     m_pages->EndUpdate();
     m_image->Unlock();
 }
 
-void TApPreview::FirstPage()
-{
+void TApPreview::FirstPage() {
     m_pages->SetCurrentPage(1);
 }
 
-void TApPreview::PrevPage()
-{
+void TApPreview::PrevPage() {
     m_pages->SetCurrentPage(PageNumber() - 1);
 }
 
-void TApPreview::NextPage()
-{
+void TApPreview::NextPage() {
     m_pages->SetCurrentPage(PageNumber() + 1);
 }
 
-void TApPreview::LastPage()
-{
+void TApPreview::LastPage() {
     m_pages->SetCurrentPage(PageCount());
 }
 
-TApPage* TApPreview::CurrentPage() const
-{
+TApPage* TApPreview::CurrentPage() const {
     return m_pages->GetPage(m_pages->CurrentPage());
 }
 
-TApRealSize TApPreview::PageSize(TApMeasurement measurement) const
-{
+TApRealSize TApPreview::PageSize(TApMeasurement measurement) const {
     return ConvertRealPoint(m_pages->DefaultPageSize(), apInches, measurement);
 }
 
-TApBaseObject* TApPreview::ObjectAtPoint(long double x, long double y)
-{
+TApBaseObject* TApPreview::ObjectAtPoint(long double x, long double y) {
     return CurrentPage()->ObjectAtPoint(x, y, apInches);
 }
 
-QPoint TApPreview::MillimetresToPixels(long double x, long double y) const
-{
+QPoint TApPreview::MillimetresToPixels(long double x, long double y) const {
     const QPointF unites(unitesPage(ConvertValue(x, apMillimeters, apInches)),
                          unitesPage(ConvertValue(y, apMillimeters, apInches)));
     return m_image->PageTransform().map(unites).toPoint();
 }
 
-QRect TApPreview::MillimetresToPixels(const TApRealRect& rect) const
-{
+QRect TApPreview::MillimetresToPixels(const TApRealRect& rect) const {
     const QPoint coin = MillimetresToPixels(rect.Left, rect.Top);
     const QPoint oppose = MillimetresToPixels(rect.Right, rect.Bottom);
     return QRect(coin, QSize(oppose.x() - coin.x(), oppose.y() - coin.y()));
@@ -792,19 +719,16 @@ QRect TApPreview::MillimetresToPixels(const TApRealRect& rect) const
 
 // ---- printing
 
-void TApPreview::Print()
-{
+void TApPreview::Print() {
     PrintRange(1, PageCount());
 }
 
-void TApPreview::PrintRange(int from, int to)
-{
+void TApPreview::PrintRange(int from, int to) {
     BeginUpdate();
     const auto fin = qScopeGuard([this] { EndUpdate(); });
     m_pages->PrintRange(from, to);
 }
 
-void TApPreview::PrintCurrentPage()
-{
+void TApPreview::PrintCurrentPage() {
     m_pages->PrintRange(PageNumber(), PageNumber());
 }

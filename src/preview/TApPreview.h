@@ -40,8 +40,7 @@ QRect rectanglePage(const QSize& image, const QMargins& goutieres, const QSize& 
 // ---- decorations of the page image
 
 // A drop shadow at the right and bottom of the page.
-class TApShadow
-{
+class TApShadow {
 public:
     TColor Color() const { return m_color; }
     void setColor(TColor color);
@@ -61,8 +60,7 @@ private:
 };
 
 // A ruled or dotted grid over the page, every 10 mm unless told otherwise.
-class TApPageGrid
-{
+class TApPageGrid {
 public:
     TApPageGrid();
     TApGridStyle GridStyle() const { return m_style; }
@@ -84,8 +82,7 @@ private:
 
 // ---- the page image: the current page, painted at the preview's zoom
 
-class TApPaperImage : public QWidget
-{
+class TApPaperImage : public QWidget {
     Q_OBJECT
 public:
     TApPaperImage(TApPreview& preview, TApPageList& pages, TApShadow& shadow, TApPageGrid& grid);
@@ -146,29 +143,31 @@ enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 
 using TApNotifyEvent = std::function<void(TApPreview* sender)>;
 using TApPrintProgressEvent = std::function<void(TApPreview* sender, int printed, int total)>;
-using TApDrawHeaderFooterEvent = std::function<void(TApPreview* sender, TApValueRect& rect, TApCanvas& canvas)>;
+using TApDrawHeaderFooterEvent =
+    std::function<void(TApPreview* sender, TApValueRect& rect, TApCanvas& canvas)>;
 // X and Y in pixels of the page image.
-using TMouseEvent =
-    std::function<void(TApPreview* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
+using TMouseEvent = std::function<void(TApPreview* sender, Qt::MouseButton button,
+                                       Qt::KeyboardModifiers shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TApPreview* sender, Qt::KeyboardModifiers shift, int x, int y)>;
 // X and Y on the page, to be read in any measurement.
 using TApPageMouseEvent = std::function<void(TApPreview* sender, Qt::MouseButton button,
                                              Qt::KeyboardModifiers shift, TApValue& x, TApValue& y)>;
 using TApPageMouseMoveEvent =
     std::function<void(TApPreview* sender, Qt::KeyboardModifiers shift, TApValue& x, TApValue& y)>;
-using TApObjectMouseEvent = std::function<void(TApPreview* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                                               TApValue& x, TApValue& y, TApBaseObject* object)>;
+using TApObjectMouseEvent =
+    std::function<void(TApPreview* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, TApValue& x,
+                       TApValue& y, TApBaseObject* object)>;
 using TApPageDragOverEvent = std::function<void(TApPreview* sender, QObject* source, TApValue& x, TApValue& y,
                                                 TDragState state, bool& accept)>;
-using TApPageDragDropEvent = std::function<void(TApPreview* sender, QObject* source, TApValue& x, TApValue& y)>;
-using TMouseWheelEvent =
-    std::function<void(TApPreview* sender, Qt::KeyboardModifiers shift, int wheelDelta, const QPoint& position)>;
+using TApPageDragDropEvent =
+    std::function<void(TApPreview* sender, QObject* source, TApValue& x, TApValue& y)>;
+using TMouseWheelEvent = std::function<void(TApPreview* sender, Qt::KeyboardModifiers shift, int wheelDelta,
+                                            const QPoint& position)>;
 
 // A scrolling window that owns one document and shows its current page at a zoom percentage.
 // Documents are built as Clear, BeginUpdate, drawing on Canvas (NewPage between pages), EndUpdate,
 // FirstPage; inside the bracket nothing repaints.
-class TApPreview : public QAbstractScrollArea
-{
+class TApPreview : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit TApPreview(QWidget* parent = nullptr);
@@ -246,8 +245,8 @@ public:
     QRect MillimetresToPixels(const TApRealRect& rect) const;
 
     // Events
-    TApNotifyEvent BeforePrint, AfterPrint, OnAbortPrint, OnClear, OnNewPage, OnOrientationChanged, OnPageChanged,
-        OnMouseEnter, OnMouseLeave;
+    TApNotifyEvent BeforePrint, AfterPrint, OnAbortPrint, OnClear, OnNewPage, OnOrientationChanged,
+        OnPageChanged, OnMouseEnter, OnMouseLeave;
     TApPrintProgressEvent OnPrintProgress;
     TApDrawHeaderFooterEvent OnDrawHeader, OnDrawFooter;
     TMouseEvent OnMouseDown, OnMouseUp;

@@ -9,8 +9,7 @@
 
 #include <stdexcept>
 
-class TstPreviewControl : public QObject
-{
+class TstPreviewControl : public QObject {
     Q_OBJECT
 private slots:
     void zoomSteps_data();
@@ -28,8 +27,7 @@ private slots:
     void printBracketClosedAfterHandlerThrows();
 };
 
-void TstPreviewControl::zoomSteps_data()
-{
+void TstPreviewControl::zoomSteps_data() {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("minZoom");
     QTest::addColumn<int>("maxZoom");
@@ -39,8 +37,10 @@ void TstPreviewControl::zoomSteps_data()
     QTest::newRow("next step up") << int(apVariableZoom) << 5 << 400 << 20 << true << 30;
     QTest::newRow("between steps up") << int(apVariableZoom) << 5 << 400 << 21 << true << 30;
     QTest::newRow("next step down") << int(apVariableZoom) << 5 << 400 << 20 << false << 14;
-    QTest::newRow("in at the maximum picks 500, clamped") << int(apVariableZoom) << 5 << 400 << 400 << true << 400;
-    QTest::newRow("out at the minimum picks 7, clamped") << int(apVariableZoom) << 10 << 400 << 10 << false << 10;
+    QTest::newRow("in at the maximum picks 500, clamped")
+        << int(apVariableZoom) << 5 << 400 << 400 << true << 400;
+    QTest::newRow("out at the minimum picks 7, clamped")
+        << int(apVariableZoom) << 10 << 400 << 10 << false << 10;
     QTest::newRow("no step above 800") << int(apVariableZoom) << 5 << 1000 << 800 << true << 800;
     QTest::newRow("no step below 7") << int(apVariableZoom) << 5 << 400 << 7 << false << 7;
     QTest::newRow("fixed in") << int(apFixedZoom) << 5 << 400 << 100 << true << 110;
@@ -48,8 +48,7 @@ void TstPreviewControl::zoomSteps_data()
     QTest::newRow("fixed in over the maximum") << int(apFixedZoom) << 5 << 400 << 395 << true << 400;
 }
 
-void TstPreviewControl::zoomSteps()
-{
+void TstPreviewControl::zoomSteps() {
     QFETCH(int, style);
     QFETCH(int, minZoom);
     QFETCH(int, maxZoom);
@@ -66,8 +65,7 @@ void TstPreviewControl::zoomSteps()
     QCOMPARE(preview.Zoom(), expected);
 }
 
-void TstPreviewControl::crossedBounds()
-{
+void TstPreviewControl::crossedBounds() {
     QCOMPARE(zoomBorne(50, 60, 40), 60); // the minimum wins
     TApPreview preview;
     preview.setZoom(100);
@@ -80,8 +78,7 @@ void TstPreviewControl::crossedBounds()
     QCOMPARE(preview.Zoom(), 400);
 }
 
-void TstPreviewControl::fits_data()
-{
+void TstPreviewControl::fits_data() {
     QTest::addColumn<QSize>("control");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<int>("width");
@@ -94,8 +91,7 @@ void TstPreviewControl::fits_data()
     QTest::newRow("too small") << QSize(70, 60) << int(apPortrait) << 5 << 5 << 5;
 }
 
-void TstPreviewControl::fits()
-{
+void TstPreviewControl::fits() {
     QFETCH(QSize, control);
     QFETCH(int, orientation);
     QFETCH(int, width);
@@ -112,8 +108,7 @@ void TstPreviewControl::fits()
     QCOMPARE(preview.Zoom(), wholePage);
 }
 
-void TstPreviewControl::startUpOrder()
-{
+void TstPreviewControl::startUpOrder() {
     // The main window's order at start-up leaves the whole page shown, between the two bounds.
     TApPreview preview;
     preview.setOrientation(apLandscape);
@@ -130,8 +125,7 @@ void TstPreviewControl::startUpOrder()
     QCOMPARE(preview.Zoom(), 120);
 }
 
-void TstPreviewControl::scrollKeptAcrossZoom()
-{
+void TstPreviewControl::scrollKeptAcrossZoom() {
     TApPreview preview;
     preview.resize(400, 400);
     preview.show();
@@ -152,8 +146,7 @@ void TstPreviewControl::scrollKeptAcrossZoom()
     QCOMPARE(preview.PaperImage()->height(), v->maximum() + v->pageStep());
 }
 
-void TstPreviewControl::pageMoves()
-{
+void TstPreviewControl::pageMoves() {
     TApPreview preview;
     int changes = 0;
     preview.OnPageChanged = [&](TApPreview*) { ++changes; };
@@ -177,8 +170,7 @@ void TstPreviewControl::pageMoves()
     QCOMPARE(changes, 2);
 }
 
-void TstPreviewControl::clearLeavesOneBlankPage()
-{
+void TstPreviewControl::clearLeavesOneBlankPage() {
     TApPreview preview;
     int cleared = 0, newPages = 0, headers = 0;
     preview.OnClear = [&](TApPreview*) { ++cleared; };
@@ -198,8 +190,7 @@ void TstPreviewControl::clearLeavesOneBlankPage()
     QCOMPARE(headers, newPages);
 }
 
-void TstPreviewControl::clickGivesOneMouseUp()
-{
+void TstPreviewControl::clickGivesOneMouseUp() {
     TApPreview preview;
     preview.resize(600, 500);
     preview.show();
@@ -218,7 +209,8 @@ void TstPreviewControl::clickGivesOneMouseUp()
         QCOMPARE(button, Qt::LeftButton);
         ups << Releve{x, y, -1, -1};
     };
-    preview.OnPageMouseUp = [&](TApPreview*, Qt::MouseButton, Qt::KeyboardModifiers, TApValue& x, TApValue& y) {
+    preview.OnPageMouseUp = [&](TApPreview*, Qt::MouseButton, Qt::KeyboardModifiers, TApValue& x,
+                                TApValue& y) {
         ups.last().pageX = x.GetAs(apInches);
         ups.last().pageY = y.GetAs(apMillimeters);
     };
@@ -234,16 +226,14 @@ void TstPreviewControl::clickGivesOneMouseUp()
     QVERIFY(preview.hasFocus());
 }
 
-void TstPreviewControl::drawnRectangleWhereTheMappingPutsIt_data()
-{
+void TstPreviewControl::drawnRectangleWhereTheMappingPutsIt_data() {
     QTest::addColumn<int>("zoom");
     QTest::newRow("20") << 20;
     QTest::newRow("100") << 100;
     QTest::newRow("170") << 170;
 }
 
-void TstPreviewControl::drawnRectangleWhereTheMappingPutsIt()
-{
+void TstPreviewControl::drawnRectangleWhereTheMappingPutsIt() {
     QFETCH(int, zoom);
     TApPreview preview;
     preview.resize(500, 400);
@@ -272,8 +262,7 @@ void TstPreviewControl::drawnRectangleWhereTheMappingPutsIt()
     QCOMPARE(image.pixelColor(preview.PageRect().topLeft() - QPoint(3, 3)), QColor(0xC0, 0xC0, 0xC0));
 }
 
-void TstPreviewControl::printBracketClosedAfterHandlerThrows()
-{
+void TstPreviewControl::printBracketClosedAfterHandlerThrows() {
     QTemporaryDir dossier;
     imprimante().setOutputFormat(QPrinter::PdfFormat);
     imprimante().setOutputFileName(dossier.filePath(QStringLiteral("apercu.pdf")));
