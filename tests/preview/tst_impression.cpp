@@ -1,0 +1,167 @@
+#include "platform/Dialogues.h"
+#include "preview/ApCanvas.h"
+#include "preview/ApFuncs.h"
+#include "preview/ApObjects.h"
+#include "preview/ApPageList.h"
+#include "preview/ApPrinter.h"
+#include "support/DialoguesScriptes.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString executer(const QString& programme, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(programme, arguments);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+constexpr double ptParMm = 72 / 25.4;
+
+// The boxes of the words pdftotext finds on a page: text and (xMin, yMin) in points.
+QList<std::pair<QString, QPointF>> mots(const QString& pdf, int page)
+{
+    const QString html = executer(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                   QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    QList<std::pair<QString, QPointF>> liste;
+    static const QRegularExpression mot(QStringLiteral(
+        R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)x"));
+    for (auto it = mot.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        liste.append({m.captured(3), QPointF(m.captured(1).toDouble(), m.captured(2).toDouble())});
+    }
+    return liste;
+}
+
+} // namespace
+
+class TestImpression : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void threeLandscapePagesToPdf()
+    {
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("feuilles.pdf"));
+        imprimante().setOutputFormat(QPrinter::PdfFormat);
+        imprimante().setOutputFileName(pdf);
+
+        TApPageList doc;
+        doc.SetOrientation(apLandscape);
+        doc.Clear();
+        TApCanvas& c = doc.Canvas();
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1)
+                doc.NewPage();
+            c.TextOut(50, 40, QStringLiteral("Page {PAGE}/{NUMPAGES}"), apMillimeters);
+        }
+        doc.SetCurrentPage(1);
+        c.TextOut(50, 100, QStringLiteral("Brouillon"), apMillimeters);
+        c.LastObject()->Printable = false;
+        // A signature drawn in AND mode over red: the red shows through the picture's white.
+        c.Brush = {clRed, bsSolid};
+        c.Pen.Style = psClear;
+        c.Rectangle(100, 120, 150, 170);
+        QImage signature(100, 50, QImage::Format_RGB32);
+        signature.fill(Qt::white);
+        QPainter(&signature).fillRect(40, 20, 20, 10, Qt::black);
+        c.CopyMode = SRCAND;
+        c.StretchDraw(100, 120, 200, 170, TGraphic::bitmap(signature), apMillimeters);
+
+        QList<std::pair<int, int>> progression;
+        doc.Events.OnPrintProgress = [&](int faites, int total) { progression.append({faites, total}); };
+        doc.PrintRange(1, 3);
+        QCOMPARE(progression, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+
+        const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
+        const auto taille = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+        QVERIFY(taille.hasMatch());
+        QCOMPARE(qRound(taille.captured(1).toDouble()), 842);
+        QCOMPARE(qRound(taille.captured(2).toDouble()), 595);
+
+        const auto page2 = mots(pdf, 2);
+        QVERIFY(std::any_of(page2.begin(), page2.end(), [](const auto& m) { return m.first == QLatin1String("2/3"); }));
+        const auto page1 = mots(pdf, 1);
+        const auto trouve = std::find_if(page1.begin(), page1.end(),
+                                         [](const auto& m) { return m.first == QLatin1String("Page"); });
+        QVERIFY(trouve != page1.end());
+        QVERIFY2(qAbs(trouve->second.x() - 50 * ptParMm) <= 0.5 * ptParMm, qPrintable(QString::number(trouve->second.x())));
+        QVERIFY2(qAbs(trouve->second.y() - 40 * ptParMm) <= 0.5 * ptParMm, qPrintable(QString::number(trouve->second.y())));
+        QVERIFY(std::none_of(page1.begin(), page1.end(), [](const auto& m) { return m.first == QLatin1String("Brouillon"); }));
+
+        executer(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                                              QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                              QStringLiteral("-png"), pdf, dossier.filePath(QStringLiteral("p"))});
+        const QImage image(dossier.filePath(QStringLiteral("p-1.png")));
+        QVERIFY(!image.isNull());
+        auto point = [&](double xmm, double ymm) { return image.pixelColor(qRound(xmm * ptParMm), qRound(ymm * ptParMm)); };
+        QVERIFY(point(110, 130).red() > 200 && point(110, 130).green() < 60);
+        QVERIFY(point(180, 130).lightness() > 200);
+        QVERIFY(point(150, 145).lightness() < 60);
+    }
+
+    void backwardsRangeAndTwoPagesPerSheet()
+    {
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("deux.pdf"));
+        imprimante().setOutputFormat(QPrinter::PdfFormat);
+        imprimante().setOutputFileName(pdf);
+        TApPageList doc;
+        doc.Clear();
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1)
+                doc.NewPage();
+            doc.Canvas().TextOut(20, 20, QStringLiteral("Feuille{PAGE}"), apMillimeters);
+        }
+        doc.PrintRange(3, 1);
+        QCOMPARE(mots(pdf, 1).first().first, QStringLiteral("Feuille3"));
+        QCOMPARE(mots(pdf, 3).first().first, QStringLiteral("Feuille1"));
+
+        // Portrait pages two to a sheet: a landscape sheet, page 2 in its right half at 70 percent.
+        doc.SetPagesPerSheet(apTwoPage);
+        doc.PrintRange(1, 2);
+        const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595"))), qPrintable(info));
+        const auto feuille = mots(pdf, 1);
+        QCOMPARE(feuille.size(), 2);
+        QCOMPARE(feuille[1].first, QStringLiteral("Feuille2"));
+        QVERIFY(qAbs(feuille[1].second.x() - (842.0 / 2 + 20 * 0.7 * ptParMm)) <= 0.5 * ptParMm);
+        QVERIFY(qAbs(feuille[1].second.y() - 20 * 0.7 * ptParMm) <= 0.5 * ptParMm);
+    }
+
+    void noPrinterMessage()
+    {
+        imprimante().setOutputFileName(QString());
+        if (imprimante().outputFormat() != QPrinter::PdfFormat)
+            QSKIP("a printer is installed on this machine");
+        imprimante().setPageOrientation(QPageLayout::Portrait);
+        TApPageList doc;
+        doc.Clear();
+        TApPrinterInfo info;
+        QCOMPARE(info.PixelsPerInchX(), 300);
+        QCOMPARE(qRound(double(info.PageWidthInches() * 300)), 2481);
+        QCOMPARE(qRound(double(info.PageHeightInches() * 300)), 3507);
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Unable to print... No Printer available."), Reponse::Ok);
+        int progression = 0;
+        doc.Events.OnPrintProgress = [&](int, int) { ++progression; };
+        doc.PrintRange(1, 1);
+        QCOMPARE(progression, 0);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+};
+
+QTEST_MAIN(TestImpression)
+#include "tst_impression.moc"

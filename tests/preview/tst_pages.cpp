@@ -1,0 +1,163 @@
+#include "preview/ApCanvas.h"
+#include "preview/ApFuncs.h"
+#include "preview/ApObjects.h"
+#include "preview/ApPageList.h"
+#include "preview/ApPrinter.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QTest>
+
+class TestPages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clearAndCurrentPage()
+    {
+        TApPageList doc;
+        int courante = 0, effacements = 0;
+        doc.Events.OnCurrentPageChanged = [&] { ++courante; };
+        doc.Events.OnCleared = [&] { ++effacements; };
+        doc.Clear();
+        QCOMPARE(doc.Count(), 1);
+        QCOMPARE(doc.CurrentPage(), 1);
+        QCOMPARE(doc.GetPage(1)->PageNumber(), 1);
+        QCOMPARE(doc.GetPage(1)->Objects().Count(), 0);
+        QCOMPARE(courante, 0);
+        QCOMPARE(effacements, 1);
+        doc.NewPage();
+        QCOMPARE(courante, 1);
+        for (int n : {0, 3, 2})
+            doc.SetCurrentPage(n);
+        QCOMPARE(courante, 1);
+        doc.SetCurrentPage(1);
+        QCOMPARE(courante, 2);
+    }
+
+    void orientationOfEveryPage()
+    {
+        TApPageList doc;
+        doc.Clear();
+        doc.NewPage();
+        doc.NewPage();
+        int orientations = 0, contenus = 0;
+        doc.Events.OnOrientationChanged = [&] { ++orientations; };
+        doc.Events.OnContentChanged = [&] { ++contenus; };
+        doc.SetOrientation(apLandscape);
+        QCOMPARE(orientations, 1);
+        QCOMPARE(contenus, 1);
+        for (int n = 1; n <= 3; ++n) {
+            const TApRealSize taille = doc.GetPage(n)->PageSize(apMillimeters);
+            QCOMPARE(qRound(double(taille.Width)), 297);
+            QCOMPARE(qRound(double(taille.Height)), 210);
+        }
+        doc.Clear();
+        QCOMPARE(qRound(double(doc.NewPage()->PageSize(apMillimeters).Width)), 297);
+    }
+
+    void originsAndObjectAtPoint()
+    {
+        TApPageList doc;
+        doc.Clear();
+        TApCanvas& c = doc.Canvas();
+        c.Rectangle(10, 10, 50, 50);
+        c.Rectangle(30, 30, 70, 70);
+        auto* dessus = c.LastObject();
+        QCOMPARE(doc.GetPage(1)->ObjectAtPoint(40, 40, apMillimeters), dessus);
+        QCOMPARE(doc.GetPage(1)->ObjectAtPoint(20, 20, apMillimeters), doc.GetPage(1)->Objects().Items(0));
+        QVERIFY(!doc.GetPage(1)->ObjectAtPoint(100, 100, apMillimeters));
+        doc.ChangeZOrder(dessus, 3);
+        QCOMPARE(doc.GetPage(1)->Objects().Items(0), dessus);
+
+        c.CoordsRelativeTo = apFromUserMargins;
+        c.Line(0, 0, 10, 0);
+        auto* ligne = dynamic_cast<TApLineObject*>(c.LastObject());
+        QCOMPARE(double(ligne->Left(apInches)), 0.5);
+        QCOMPARE(double(ligne->Top(apInches)), 0.5);
+    }
+
+    void headerBands()
+    {
+        TApPageList doc;
+        doc.Clear();
+        // Empty captions still reserve the height of the largest caption font.
+        QCOMPARE(double(doc.Header().Height(apInches)), double(FontHeightInches(TFont{QStringLiteral("Arial"), 12})));
+        TFont grande{QStringLiteral("Arial"), 20};
+        doc.Footer().CaptionRight.setFont(grande);
+        QCOMPARE(double(doc.Footer().Height(apInches)), double(FontHeightInches(grande)));
+        QCOMPARE(double(doc.HeaderRect().AsRealRect().Top), 0.5);
+
+        doc.Header().CaptionCenter.setCaption(QStringLiteral("{PAGE}/{NUMPAGES}"));
+        QImage image(600 * 9, 600, QImage::Format_RGB32);
+        auto encre = [&] {
+            image.fill(Qt::white);
+            QPainter p(&image);
+            doc.GetPage(1)->Draw(p, 600, 600, 0);
+            p.end();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        return true;
+            return false;
+        };
+        QVERIFY(!encre());
+        doc.Header().setVisible(true);
+        QVERIFY(encre());
+    }
+
+    void pageMapping_data()
+    {
+        QTest::addColumn<int>("pagesParFeuille");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QList<int>>("cellule");
+        QTest::addColumn<int>("echelle");
+        // An A4 sheet at 600 dots per inch: 4961 × 7016 portrait, 7016 × 4961 landscape.
+        QTest::newRow("one") << int(apOnePage) << int(apPortrait) << 1 << QList<int>{0, 0, 4961, 7016} << 100;
+        QTest::newRow("two, page 1 left") << int(apTwoPage) << int(apLandscape) << 1 << QList<int>{0, 0, 3508, 4961} << 70;
+        QTest::newRow("two, page 2 right") << int(apTwoPage) << int(apLandscape) << 2 << QList<int>{3508, 0, 7016, 4961} << 70;
+        QTest::newRow("two portrait, bottom") << int(apTwoPage) << int(apPortrait) << 2 << QList<int>{0, 3508, 4961, 7016} << 70;
+        QTest::newRow("four, top right") << int(apFourPage) << int(apPortrait) << 2 << QList<int>{2480, 0, 4961, 3508} << 49;
+        QTest::newRow("four, bottom left") << int(apFourPage) << int(apPortrait) << 3 << QList<int>{0, 3508, 2480, 7016} << 49;
+        QTest::newRow("four, bottom right") << int(apFourPage) << int(apPortrait) << 4 << QList<int>{2480, 3508, 4961, 7016} << 49;
+        QTest::newRow("four, page 5 top left") << int(apFourPage) << int(apPortrait) << 5 << QList<int>{0, 0, 2480, 3508} << 49;
+    }
+
+    void pageMapping()
+    {
+        QFETCH(int, pagesParFeuille);
+        QFETCH(int, orientation);
+        QFETCH(int, k);
+        QFETCH(QList<int>, cellule);
+        QFETCH(int, echelle);
+        const bool paysage = orientation == apLandscape;
+        const TApPageCell place = PageMapping(k, TApPagesPerSheet(pagesParFeuille), TApOrientation(orientation),
+                                              paysage ? 7016 : 4961, paysage ? 4961 : 7016);
+        QCOMPARE((QList<int>{place.Cell.Left, place.Cell.Top, place.Cell.Right, place.Cell.Bottom}), cellule);
+        QCOMPARE(place.Scale, echelle);
+    }
+
+    void deviceModeSettings()
+    {
+        imprimante().setOutputFormat(QPrinter::PdfFormat);
+        imprimante().setOutputFileName(QDir::temp().filePath(QStringLiteral("reglages.pdf")));
+        TApPrinter printer;
+        QCOMPARE(printer.Title, QStringLiteral("<document>"));
+        modeImprimante().dmFields = 0;
+        printer.setDuplex(apHorzDuplex);
+        QCOMPARE(modeImprimante().dmDuplex, qint16(3));
+        QVERIFY(modeImprimante().dmFields & DM_DUPLEX);
+        QCOMPARE(printer.Duplex(), apHorzDuplex);
+        printer.setPrintCopies(2);
+        QCOMPARE(imprimante().copyCount(), 2);
+        printer.setPrintCopies(1);
+        printer.setDuplex(apSimplex);
+        printer.setPrintQuality(apHigh);
+        QCOMPARE(printer.PrintQuality(), apHigh);
+        imprimante().setOutputFileName(QString());
+    }
+};
+
+QTEST_MAIN(TestPages)
+#include "tst_pages.moc"
