@@ -594,27 +594,34 @@ void TApPreview::scrollContentsBy(int, int) {
 }
 
 QScrollBar* TApPreview::barreClavier() const {
-    if (verticalScrollBar()->isVisible())
+    // A bar shows when its page does not fit; asking the range does not wait for the bars' layout.
+    if (verticalScrollBar()->maximum() > 0)
         return verticalScrollBar();
-    if (horizontalScrollBar()->isVisible())
+    if (horizontalScrollBar()->maximum() > 0)
         return horizontalScrollBar();
     return nullptr;
 }
 
 void TApPreview::keyPressEvent(QKeyEvent* event) {
-    QScrollBar* barre = barreClavier();
-    QScrollBar* h = horizontalScrollBar();
-    QScrollBar* v = verticalScrollBar();
-    if (!barre) {
-        event->accept();
+    static const QList<int> touches{Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+                                    Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down};
+    if (!touches.contains(event->key())) {
+        QAbstractScrollArea::keyPressEvent(event); // Escape, Tab... go on to the window
         return;
     }
+    event->accept();
+    QScrollBar* barre = barreClavier();
+    if (!barre)
+        return;
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    auto deplacer = [](QScrollBar* b, int pas) { b->setValue(b->value() + pas); };
     switch (event->key()) {
     case Qt::Key_PageUp:
-        barre->setValue(barre->value() - 10 * barre->singleStep());
+        deplacer(barre, -10 * barre->singleStep());
         break;
     case Qt::Key_PageDown:
-        barre->setValue(barre->value() + 10 * barre->singleStep());
+        deplacer(barre, 10 * barre->singleStep());
         break;
     case Qt::Key_Home:
         v->setValue(v->minimum());
@@ -625,22 +632,18 @@ void TApPreview::keyPressEvent(QKeyEvent* event) {
         h->setValue(h->maximum());
         break;
     case Qt::Key_Left:
-        h->setValue(h->value() - h->singleStep());
+        deplacer(h, -h->singleStep());
         break;
     case Qt::Key_Right:
-        h->setValue(h->value() + h->singleStep());
+        deplacer(h, h->singleStep());
         break;
     case Qt::Key_Up:
-        v->setValue(v->value() - v->singleStep());
-        break;
-    case Qt::Key_Down:
-        v->setValue(v->value() + v->singleStep());
+        deplacer(v, -v->singleStep());
         break;
     default:
-        QAbstractScrollArea::keyPressEvent(event);
-        return;
+        deplacer(v, v->singleStep());
+        break;
     }
-    event->accept();
 }
 
 void TApPreview::wheelEvent(QWheelEvent* event) {

@@ -2,6 +2,7 @@
 #include "preview/ApPrinter.h"
 #include "preview/TApPreview.h"
 
+#include <QApplication>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -24,6 +25,9 @@ private slots:
     void clickGivesOneMouseUp();
     void drawnRectangleWhereTheMappingPutsIt_data();
     void drawnRectangleWhereTheMappingPutsIt();
+    void keysAndWheel_data();
+    void keysAndWheel();
+    void marginValues();
     void printBracketClosedAfterHandlerThrows();
 };
 
@@ -260,6 +264,61 @@ void TstPreviewControl::drawnRectangleWhereTheMappingPutsIt() {
     // The paper's corner is where the page rectangle begins, with silver around it.
     QCOMPARE(preview.MillimetresToPixels(0, 0), preview.PageRect().topLeft());
     QCOMPARE(image.pixelColor(preview.PageRect().topLeft() - QPoint(3, 3)), QColor(0xC0, 0xC0, 0xC0));
+}
+
+void TstPreviewControl::keysAndWheel_data() {
+    QTest::addColumn<int>("key"); // 0: the wheel
+    QTest::addColumn<int>("wheelDelta");
+    QTest::addColumn<int>("expected"); // -1: the bottom
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << 0 << 480;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << 0 << 320;
+    QTest::newRow("down") << int(Qt::Key_Down) << 0 << 408;
+    QTest::newRow("up") << int(Qt::Key_Up) << 0 << 392;
+    QTest::newRow("home") << int(Qt::Key_Home) << 0 << 0;
+    QTest::newRow("end") << int(Qt::Key_End) << 0 << -1;
+    QTest::newRow("wheel away") << 0 << 120 << 392;
+    QTest::newRow("wheel toward") << 0 << -120 << 408;
+}
+
+void TstPreviewControl::keysAndWheel() {
+    QFETCH(int, key);
+    QFETCH(int, wheelDelta);
+    QFETCH(int, expected);
+    TApPreview preview;
+    preview.resize(400, 400);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    preview.setZoom(100);
+    QScrollBar* v = preview.verticalScrollBar();
+    QScrollBar* h = preview.horizontalScrollBar();
+    v->setValue(400);
+    h->setValue(100);
+    if (key) {
+        QTest::keyClick(&preview, Qt::Key(key));
+    } else {
+        const QPointF centre(100, 100);
+        QWheelEvent roue(centre, preview.viewport()->mapToGlobal(centre), {}, QPoint(0, wheelDelta),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(preview.viewport(), &roue);
+    }
+    QCOMPARE(v->value(), expected < 0 ? v->maximum() : expected);
+    if (key == Qt::Key_Home || key == Qt::Key_End)
+        QCOMPARE(h->value(), key == Qt::Key_Home ? 0 : h->maximum());
+    else
+        QCOMPARE(h->value(), 100);
+}
+
+void TstPreviewControl::marginValues() {
+    // As the windows store them: 720 twips each, both pens silver, width 1, dotted, copy mode.
+    const QString texte = QStringLiteral("720,720,720,720,\"12632256,1,2,4\",\"12632256,1,2,4\"");
+    TApPreview preview;
+    preview.setMarginValues(QStringLiteral("1440,720,720,360"));
+    QCOMPARE(double(preview.Margins().Left.AsInches()), 1.0);
+    QCOMPARE(double(preview.Margins().Bottom.AsInches()), 0.25);
+    preview.Margins().setPen(TPen{clRed, 3, psSolid, pmCopy});
+    preview.setMarginValues(texte);
+    QCOMPARE(preview.MarginValues(), texte);
+    QCOMPARE(double(preview.Margins().Left.AsInches()), 0.5);
 }
 
 void TstPreviewControl::printBracketClosedAfterHandlerThrows() {
