@@ -76,6 +76,8 @@ TApValue& TApAbstractGridPrint::GetGridWidth() {
 }
 
 long double TApAbstractGridPrint::GetAvailableBottom() const {
+    if (!m_preview)
+        return 0;
     return m_preview->PageSize(apInches).Height -
            (m_preview->Footer().Height(apInches) + m_bottomValue.AsInches());
 }
@@ -93,7 +95,9 @@ void TApAbstractGridPrint::PrintGrid(long double x, long double y, long double w
         return;
     }
     m_rowCount = -1;
-    m_widthScale = width != 0 ? width / GetGridWidth().GetAs(measurement) : 1;
+    // A table of no width keeps its size rather than dividing by zero.
+    const long double largeurGrille = GetGridWidth().GetAs(measurement);
+    m_widthScale = width != 0 && largeurGrille != 0 ? width / largeurGrille : 1;
     m_preview->BeginUpdate();
     // An exception out of an event handler still closes the bracket: the preview repaints again.
     const auto fin = qScopeGuard([this] { m_preview->EndUpdate(); });
@@ -251,7 +255,7 @@ QString TApGridPrint::GetCellText(int col, int row) {
 }
 
 int TApGridPrint::GetColCount() {
-    return m_grid->columnCount();
+    return m_grid ? m_grid->columnCount() : 0;
 }
 
 long double TApGridPrint::GetGridColWidth(int col) {
@@ -270,7 +274,7 @@ TColor TApGridPrint::GetFixedColor() {
 
 int TApGridPrint::GetRowCount() {
     if (m_rowCount < 0)
-        m_rowCount = m_grid->rowCount();
+        m_rowCount = m_grid ? m_grid->rowCount() : 0;
     return m_rowCount;
 }
 

@@ -254,9 +254,7 @@ void TApPaperImage::peindreOmbre(QPainter& painter) {
 void TApPaperImage::mousePressEvent(QMouseEvent* event) {
     m_preview.setFocus(Qt::MouseFocusReason);
     const QPoint p = event->position().toPoint();
-    const TApRealPoint page = PagePoint(p);
-    m_mousePoint.X().setAsInches(page.X);
-    m_mousePoint.Y().setAsInches(page.Y);
+    retenir(m_mousePoint, p);
     if (m_preview.OnMouseDown)
         m_preview.OnMouseDown(&m_preview, event->button(), event->modifiers(), p.x(), p.y());
     if (m_preview.OnPageMouseDown)
@@ -264,7 +262,8 @@ void TApPaperImage::mousePressEvent(QMouseEvent* event) {
                                   m_mousePoint.Y());
     if (!m_preview.OnObjectMouseDown)
         return;
-    if (TApBaseObject* objet = m_preview.ObjectAtPoint(page.X, page.Y))
+    if (TApBaseObject* objet =
+            m_preview.ObjectAtPoint(m_mousePoint.X().AsInches(), m_mousePoint.Y().AsInches()))
         m_preview.OnObjectMouseDown(&m_preview, event->button(), event->modifiers(), m_mousePoint.X(),
                                     m_mousePoint.Y(), objet);
 }
@@ -273,9 +272,7 @@ void TApPaperImage::mouseMoveEvent(QMouseEvent* event) {
     if (Locked())
         return;
     const QPoint p = event->position().toPoint();
-    const TApRealPoint page = PagePoint(p);
-    m_mousePoint.X().setAsInches(page.X);
-    m_mousePoint.Y().setAsInches(page.Y);
+    retenir(m_mousePoint, p);
     if (m_preview.OnMouseMove)
         m_preview.OnMouseMove(&m_preview, event->modifiers(), p.x(), p.y());
     if (m_preview.OnPageMouseMove)
@@ -284,9 +281,7 @@ void TApPaperImage::mouseMoveEvent(QMouseEvent* event) {
 
 void TApPaperImage::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    const TApRealPoint page = PagePoint(p);
-    m_mousePoint.X().setAsInches(page.X);
-    m_mousePoint.Y().setAsInches(page.Y);
+    retenir(m_mousePoint, p);
     if (m_preview.OnMouseUp)
         m_preview.OnMouseUp(&m_preview, event->button(), event->modifiers(), p.x(), p.y());
     if (m_preview.OnPageMouseUp)
@@ -304,17 +299,17 @@ void TApPaperImage::leaveEvent(QEvent*) {
         m_preview.OnMouseLeave(&m_preview);
 }
 
-TApValuePoint& TApPaperImage::pointGlisse(const QPointF& position) {
-    const TApRealPoint page = PagePoint(position.toPoint());
-    m_dragPoint.X().setAsInches(page.X);
-    m_dragPoint.Y().setAsInches(page.Y);
-    return m_dragPoint;
+TApValuePoint& TApPaperImage::retenir(TApValuePoint& point, const QPoint& pixel) {
+    const TApRealPoint page = PagePoint(pixel);
+    point.X().setAsInches(page.X);
+    point.Y().setAsInches(page.Y);
+    return point;
 }
 
 void TApPaperImage::dragEnterEvent(QDragEnterEvent* event) {
     bool accepte = false;
     if (m_preview.OnPageDragOver) {
-        TApValuePoint& p = pointGlisse(event->position());
+        TApValuePoint& p = retenir(m_dragPoint, event->position().toPoint());
         m_preview.OnPageDragOver(&m_preview, event->source(), p.X(), p.Y(), dsDragEnter, accepte);
     }
     event->setAccepted(accepte);
@@ -323,7 +318,7 @@ void TApPaperImage::dragEnterEvent(QDragEnterEvent* event) {
 void TApPaperImage::dragMoveEvent(QDragMoveEvent* event) {
     bool accepte = false;
     if (m_preview.OnPageDragOver) {
-        TApValuePoint& p = pointGlisse(event->position());
+        TApValuePoint& p = retenir(m_dragPoint, event->position().toPoint());
         m_preview.OnPageDragOver(&m_preview, event->source(), p.X(), p.Y(), dsDragMove, accepte);
     }
     event->setAccepted(accepte);
@@ -338,7 +333,7 @@ void TApPaperImage::dragLeaveEvent(QDragLeaveEvent*) {
 void TApPaperImage::dropEvent(QDropEvent* event) {
     if (!m_preview.OnPageDragDrop)
         return;
-    TApValuePoint& p = pointGlisse(event->position());
+    TApValuePoint& p = retenir(m_dragPoint, event->position().toPoint());
     m_preview.OnPageDragDrop(&m_preview, event->source(), p.X(), p.Y());
     event->acceptProposedAction();
 }

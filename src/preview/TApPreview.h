@@ -123,7 +123,8 @@ protected:
 private:
     void peindrePage(QPainter& painter, TApPage& page);
     void peindreOmbre(QPainter& painter);
-    TApValuePoint& pointGlisse(const QPointF& position);
+    // Keeps a pixel of the image as a point on the page.
+    TApValuePoint& retenir(TApValuePoint& point, const QPoint& pixel);
 
     TApPreview& m_preview;
     TApPageList& m_pages;

@@ -53,6 +53,7 @@ class TstGridPrint : public QObject {
 private slots:
     void columnWidths_data();
     void columnWidths();
+    void tableOfNoWidth();
     void pageBreak_data();
     void pageBreak();
     void firstRowHeadsEveryPage();
@@ -91,6 +92,23 @@ void TstGridPrint::columnWidths() {
     QCOMPARE(verticales.size(), 2);
     QVERIFY(qAbs(verticales.at(0) - (10 + expected.at(0))) < 1e-9);
     QVERIFY(qAbs(verticales.at(1) - (10 + expected.at(0) + expected.at(1))) < 1e-9);
+}
+
+void TstGridPrint::tableOfNoWidth() {
+    // Columns of no width asked to fill 100 mm stay at no width: nothing is divided by zero.
+    QTableWidget grille;
+    remplir(grille, {{"a", "b"}});
+    grille.setColumnWidth(0, 0);
+    grille.setColumnWidth(1, 0);
+    TApPreview preview;
+    TApGridPrint impression;
+    impression.setPreview(&preview);
+    impression.setGrid(&grille);
+    impression.PrintGrid(10, 20, 100, apMillimeters);
+    QCOMPARE(double(impression.GetColumnWidth(1, apMillimeters)), 0.0);
+    const auto lignes = preview.CurrentPage()->objetsDe<TApLineObject>();
+    QCOMPARE(lignes.size(), 1);
+    QVERIFY(std::isfinite(double(lignes.at(0)->Left(apMillimeters))));
 }
 
 void TstGridPrint::pageBreak_data() {
