@@ -13,8 +13,7 @@ namespace {
 // The four plans of a format, one umpire per game separated by blanks; "." for no letter.
 using Plans = std::array<const char*, 4>;
 
-const QHash<int, Plans>& plansArbitrage()
-{
+const QHash<int, Plans>& plansArbitrage() {
     static const Plans plans205 = {"B A Double X Y", "B A Double B A", "Y X Double B A", "Y X Double X Y"};
     static const Plans plans6020 = {
         "Z T A D Y R C DEF X S B E XYZ R A D Z T C F", "C F A D B E C FDE B F A E ABC D A F B D C E",
@@ -31,13 +30,10 @@ const QHash<int, Plans>& plansArbitrage()
         {306, {"C Y B Z A X", "C A B B A C", "Z A Y B X C", "Z Y X Z X Y"}},
         {307, {"C Y B . Z A X", "C A B . B A C", "Z A Y . B X C", "Z Y X . Z X Y"}},
         {309, {"C Z A Y B X A Y B", "C A A C B A A B C", "Z C Y A X B Y A Z", "Z X Y Z X X Y Z X"}},
-        {3010,
-         {"C Z A Y . B X A Y B", "C A A C . B A A B C", "Z C Y A . X B Y A Z", "Z X Y Z . X X Y Z X"}},
+        {3010, {"C Z A Y . B X A Y B", "C A A C . B A A B C", "Z C Y A . X B Y A Z", "Z X Y Z . X X Y Z X"}},
         {409, {"B D A C W Y X Z .", "B D A C B D A C .", "X Z W Y B D A C .", "X Z W Y W Y X Z ."}},
-        {4010,
-         {"X D W C . B Y A Z .", "B D A C . B D A C .", "X D W C . B Y A Z .", "X Z W Y . W Y X Z ."}},
-        {4011,
-         {"X D W C . . B Y A Z", "B D A C . . B D A C", "X D W C . . B Y A Z", "X Z W Y . . W Y X Z"}},
+        {4010, {"X D W C . B Y A Z .", "B D A C . B D A C .", "X D W C . B Y A Z .", "X Z W Y . W Y X Z ."}},
+        {4011, {"X D W C . . B Y A Z", "B D A C . . B D A C", "X D W C . . B Y A Z", "X Z W Y . . W Y X Z"}},
         {4014,
          {partage4014, "C D A B D C A B DOUBLE1 DOUBLE2 D B A C", partage4014,
           "Y Z X W Y Z X W DOUBLE1 DOUBLE2 X Z W Y"}},
@@ -54,15 +50,13 @@ const QHash<int, Plans>& plansArbitrage()
     return plans;
 }
 
-bool estDouble(const QString& lettre)
-{
+bool estDouble(const QString& lettre) {
     return lettre.toLower().startsWith("double");
 }
 
 // Players of a game as the per-game sheet names them, "Double 1"/"Double 2" while a double is
 // not entered.
-void nommerJoueurs(typePAP& fiche, int idFeuille, int code, int partie)
-{
+void nommerJoueurs(typePAP& fiche, int idFeuille, int code, int partie) {
     const typeFormatFeuille format = formatFeuille(code);
     auto texte = [&](int cote) {
         QString joueurs = texteJoueursPartieFiche(idFeuille, code, partie, cote);
@@ -80,8 +74,7 @@ void nommerJoueurs(typePAP& fiche, int idFeuille, int code, int partie)
 
 } // namespace
 
-int varianteArbitrage(int typeArbitrage, const QString& lettreClubRecevant)
-{
+int varianteArbitrage(int typeArbitrage, const QString& lettreClubRecevant) {
     const bool recoitA = lettreClubRecevant == "A";
     switch (typeArbitrage) {
     case 0:
@@ -95,8 +88,7 @@ int varianteArbitrage(int typeArbitrage, const QString& lettreClubRecevant)
     }
 }
 
-QStringList lettresArbitrage(int code, int variante)
-{
+QStringList lettresArbitrage(int code, int variante) {
     const auto plans = plansArbitrage().constFind(code);
     if (plans == plansArbitrage().constEnd() || variante < 1 || variante > 4)
         return {};
@@ -108,8 +100,7 @@ QStringList lettresArbitrage(int code, int variante)
 }
 
 void construireFichesParties(int idFeuille, int typeArbitrage, int code, const QString& lettreClubRecevant,
-                             int nbParties)
-{
+                             int nbParties) {
     nbParties = qBound(0, nbParties, int(fichesParties.size()));
     for (int i = nbParties; i < int(fichesParties.size()); ++i)
         fichesParties[i] = {idFeuille * 100 + i, {}, {}, {}};
@@ -125,8 +116,9 @@ void construireFichesParties(int idFeuille, int typeArbitrage, int code, const Q
         case 1:
             fiche.IDPAP = idFeuille * 100 + g - 1;
             nommerJoueurs(fiche, idFeuille, code, g);
-            fiche.ARBITRE = estDouble(lettre) || arbitres.isEmpty() ? QString()
-                                                                    : nomJoueurLettre(idFeuille, code, lettre);
+            fiche.ARBITRE = estDouble(lettre) || arbitres.isEmpty()
+                                ? QString()
+                                : nomJoueurLettre(idFeuille, code, lettre);
             break;
         case 2:
         case 3:

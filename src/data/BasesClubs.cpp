@@ -20,20 +20,17 @@ namespace {
 // The columns without which a table is no licence base: those the club list and the import read.
 const QStringList colonnesBase = {"IDLICENCIE", "NOM", "NUMEROLICENCE", "NUMEROCLUB", "NOMCLUB", "MAJ"};
 
-QString dossierBases()
-{
+QString dossierBases() {
     return dossierProgramme() + "VORENbasesClubs";
 }
 
-bool estBaseDeLicencies(const Table& table)
-{
+bool estBaseDeLicencies(const Table& table) {
     return std::all_of(colonnesBase.begin(), colonnesBase.end(),
                        [&](const QString& colonne) { return table.aColonne(colonne); });
 }
 
 // One "D" entry per base file found by the scan.
-void ajouterBaseFichier(const QString& chemin)
-{
+void ajouterBaseFichier(const QString& chemin) {
     if (!chargerBaseClub(chemin))
         return;
     Table& joueurs = *data().CDSjoueurs;
@@ -51,8 +48,7 @@ void ajouterBaseFichier(const QString& chemin)
 }
 
 // The club numbers of the registered players, upper-cased, trimmed, each once, in order.
-QStringList numerosClubsInscrits()
-{
+QStringList numerosClubsInscrits() {
     Table& inscrits = *data().CDSinscrits;
     inscrits.effacerFiltre();
     QStringList numeros;
@@ -68,8 +64,7 @@ QStringList numerosClubsInscrits()
 
 // A "C" entry for the registered players of a club; left empty when no row holds the number as
 // written (the drop pass then removes it).
-typeBase baseInscrits(const QString& numero)
-{
+typeBase baseInscrits(const QString& numero) {
     typeBase base;
     Table& inscrits = *data().CDSinscrits;
     if (!chercher(inscrits, "NUMEROCLUB", numero))
@@ -84,37 +79,31 @@ typeBase baseInscrits(const QString& numero)
 }
 
 // An update date needs its six numbers: day, month, year, hours, minutes, seconds.
-bool majComplete(const QString& maj)
-{
+bool majComplete(const QString& maj) {
     for (int k = 1; k <= 6; ++k)
         if (extraireNombre(maj, k, -1) == -1)
             return false;
     return true;
 }
 
-const typeBase* premiereBase(const std::function<bool(const typeBase&)>& critere)
-{
+const typeBase* premiereBase(const std::function<bool(const typeBase&)>& critere) {
     const auto base = std::find_if(basesClubs.begin(), basesClubs.end(), critere);
     return base == basesClubs.end() ? nullptr : &*base;
 }
 
-QString nomFichier(const QString& chemin)
-{
+QString nomFichier(const QString& chemin) {
     return QFileInfo(chemin).fileName();
 }
 
-int semestre(const QString& date)
-{
+int semestre(const QString& date) {
     return date.mid(3, 2).toInt() <= 6 ? 1 : 2;
 }
 
-int annee(const QString& date)
-{
+int annee(const QString& date) {
     return date.mid(6, 4).toInt();
 }
 
-void copierJoueurBase(Table& base, Table& inscrits)
-{
+void copierJoueurBase(Table& base, Table& inscrits) {
     ouvrirLigne(inscrits, "IDLICENCIE", base.entier("IDLICENCIE"));
     // Columns go by name; an empty value keeps the registered player's.
     for (const Colonne& colonne : inscrits.colonnes()) {
@@ -135,13 +124,11 @@ void copierJoueurBase(Table& base, Table& inscrits)
 
 } // namespace
 
-QString cheminFichierBaseClub(const QString& nomClub)
-{
+QString cheminFichierBaseClub(const QString& nomClub) {
     return dossierBases() + "/baseClub_" + sansPonctuation(nomClub) + ".cds";
 }
 
-bool chargerBaseClub(const QString& chemin)
-{
+bool chargerBaseClub(const QString& chemin) {
     Table& joueurs = *data().CDSjoueurs;
     if (joueurs.chargerFichier(chemin) && estBaseDeLicencies(joueurs))
         return true;
@@ -150,8 +137,7 @@ bool chargerBaseClub(const QString& chemin)
     return false;
 }
 
-void listeBasesClubs()
-{
+void listeBasesClubs() {
     basesClubs.clear();
     TScruteDossier scrute;
     scrute.Dossier = dossierBases();
@@ -167,8 +153,7 @@ void listeBasesClubs()
     std::erase_if(basesClubs, [](const typeBase& base) { return !majComplete(base.MAJ); });
 }
 
-void trierBasesClubs(std::vector<typeBase>& bases, int dernierIndex)
-{
+void trierBasesClubs(std::vector<typeBase>& bases, int dernierIndex) {
     const int fin = qBound(0, dernierIndex + 1, int(bases.size()));
     // Byte order of the Windows-1252 names, equal names keeping their order ("D" before "C").
     std::stable_sort(bases.begin(), bases.begin() + fin, [](const typeBase& a, const typeBase& b) {
@@ -176,8 +161,7 @@ void trierBasesClubs(std::vector<typeBase>& bases, int dernierIndex)
     });
 }
 
-int nombreInscritsClub(const QString& numeroClub)
-{
+int nombreInscritsClub(const QString& numeroClub) {
     Table& inscrits = *data().CDSinscrits;
     inscrits.effacerFiltre();
     int nombre = 0;
@@ -188,69 +172,59 @@ int nombreInscritsClub(const QString& numeroClub)
     return nombre;
 }
 
-bool clubAInscrits(const QString& numeroClub)
-{
+bool clubAInscrits(const QString& numeroClub) {
     return premiereBase([&](const typeBase& b) { return b.ORIGINE == "C" && b.NUMEROCLUB == numeroClub; });
 }
 
-bool clubABase(const QString& numeroClub)
-{
+bool clubABase(const QString& numeroClub) {
     return premiereBase([&](const typeBase& b) { return b.ORIGINE == "D" && b.NUMEROCLUB == numeroClub; });
 }
 
-bool clubConnu(const QString& numeroClub)
-{
+bool clubConnu(const QString& numeroClub) {
     return premiereBase([&](const typeBase& b) { return b.NUMEROCLUB == numeroClub; });
 }
 
-QString nomClubNumero(const QString& numeroClub)
-{
+QString nomClubNumero(const QString& numeroClub) {
     const typeBase* base =
         premiereBase([&](const typeBase& b) { return b.NUMEROCLUB == numeroClub && !b.NOMCLUB.isEmpty(); });
     return base ? base->NOMCLUB : QString();
 }
 
-QString cheminBaseClub(const QString& numeroClub)
-{
+QString cheminBaseClub(const QString& numeroClub) {
     const typeBase* base =
         premiereBase([&](const typeBase& b) { return b.NUMEROCLUB == numeroClub && !b.FICHIER.isEmpty(); });
     return base ? base->FICHIER : QString();
 }
 
-QString dateMajInscrits(const QString& numeroClub)
-{
-    const typeBase* base = premiereBase(
-        [&](const typeBase& b) { return b.ORIGINE == "C" && b.NUMEROCLUB == numeroClub && !b.MAJ.isEmpty(); });
+QString dateMajInscrits(const QString& numeroClub) {
+    const typeBase* base = premiereBase([&](const typeBase& b) {
+        return b.ORIGINE == "C" && b.NUMEROCLUB == numeroClub && !b.MAJ.isEmpty();
+    });
     return base ? base->MAJ : QString();
 }
 
-QString nomClubFichier(const QString& fichier)
-{
-    const typeBase* base =
-        premiereBase([&](const typeBase& b) { return nomFichier(b.FICHIER) == fichier && !b.NOMCLUB.isEmpty(); });
+QString nomClubFichier(const QString& fichier) {
+    const typeBase* base = premiereBase(
+        [&](const typeBase& b) { return nomFichier(b.FICHIER) == fichier && !b.NOMCLUB.isEmpty(); });
     return base ? base->NOMCLUB : QString();
 }
 
-QString numeroClubFichier(const QString& fichier)
-{
+QString numeroClubFichier(const QString& fichier) {
     const typeBase* base = premiereBase(
         [&](const typeBase& b) { return nomFichier(b.FICHIER) == fichier && !b.NUMEROCLUB.isEmpty(); });
     return base ? base->NUMEROCLUB : QString();
 }
 
-bool estDuSemestreCourant(const QString& date)
-{
+bool estDuSemestreCourant(const QString& date) {
     const QString aujourdhui = maintenant().date().toString("dd/MM/yyyy");
     return memeSemestre(date, aujourdhui);
 }
 
-bool memeSemestre(const QString& date1, const QString& date2)
-{
+bool memeSemestre(const QString& date1, const QString& date2) {
     return annee(date1) == annee(date2) && semestre(date1) == semestre(date2);
 }
 
-bool importerBaseClub(const QString& chemin)
-{
+bool importerBaseClub(const QString& chemin) {
     if (chemin.trimmed().isEmpty())
         return false;
     if (!chargerBaseClub(chemin))

@@ -12,39 +12,33 @@ namespace {
 const QStringList categoriesAdultes = {"S", "V1", "V2", "V3", "V3M", "V4M", "V4D", "V5", "V3D"};
 const QStringList categoriesJeunes = {"P", "B1", "B2", "M1", "M2", "C1", "C2", "J1", "J2", "J3"};
 
-const typeJoueurEquipe& joueurCoupe(int cote, int position)
-{
+const typeJoueurEquipe& joueurCoupe(int cote, int position) {
     return joueursFeuille[(cote == 0 ? 0 : 6) + position - 1];
 }
 
-bool dansCategories(int cote, int position, const QStringList& categories)
-{
+bool dansCategories(int cote, int position, const QStringList& categories) {
     return categories.contains(joueurCoupe(cote, position).CATEGORIEADMINISTRATIVE);
 }
 
 // Women hold positions 1 to 3 (D1 to D3), men 4 to 6 (M1 to M3).
-QString codeJoueur(int cote, int position)
-{
+QString codeJoueur(int cote, int position) {
     return position <= 3 ? QString("D%1").arg(position) + (cote == 0 ? "A" : "X")
                          : QString("M%1").arg(position - 3) + (cote == 0 ? "A" : "X");
 }
 
-QString nomCoupe(const typeJoueurEquipe& joueur)
-{
+QString nomCoupe(const typeJoueurEquipe& joueur) {
     return joueur.NOMJOUEUR.toUpper() + " " + nomPropre(joueur.PRENOMJOUEUR);
 }
 
 // The highest position of [premiere, derniere], other than exclue, whose category is in the list.
-int plusHautePosition(int cote, int premiere, int derniere, const QStringList& categories, int exclue = 0)
-{
+int plusHautePosition(int cote, int premiere, int derniere, const QStringList& categories, int exclue = 0) {
     for (int p = derniere; p >= premiere; --p)
         if (p != exclue && dansCategories(cote, p, categories))
             return p;
     return 0;
 }
 
-QString texteDouble(int cote, int position1, int position2)
-{
+QString texteDouble(int cote, int position1, int position2) {
     auto nom = [&](int p) { return p > 0 ? nomCoupe(joueurCoupe(cote, p)) : QString(); };
     const QString noms = nom(position1) + " / " + nom(position2);
     if (noms.section('/', 0, 0).trimmed().isEmpty() || noms.section('/', 1).trimmed().isEmpty())
@@ -52,8 +46,7 @@ QString texteDouble(int cote, int position1, int position2)
     return codeJoueur(cote, position1) + "|" + codeJoueur(cote, position2) + "|" + noms;
 }
 
-QString doubleJeunes(int cote, int premiere)
-{
+QString doubleJeunes(int cote, int premiere) {
     const int position1 = plusHautePosition(cote, premiere, premiere + 2, categoriesJeunes);
     const int position2 =
         position1 > 0 ? plusHautePosition(cote, premiere, premiere + 2, categoriesJeunes, position1) : 0;
@@ -61,8 +54,7 @@ QString doubleJeunes(int cote, int premiere)
 }
 
 // The text of a side in a relay on the per-game sheet.
-QString joueursRelais(int cote, int relais)
-{
+QString joueursRelais(int cote, int relais) {
     const QString code = lettresJoueursPartie(cote, relais, 7000).chopped(1);
     QString doubleCoupe;
     if (code == "DXS")
@@ -80,8 +72,7 @@ QString joueursRelais(int cote, int relais)
 
 } // namespace
 
-int valeurPartie(int relais, int selecteur)
-{
+int valeurPartie(int relais, int selecteur) {
     if (dernierePartieSaisie() == 0)
         return -1;
     const typeScore score = lireScore(feuilleCourante.IDFEUILLE * 100 + relais - 1);
@@ -98,32 +89,27 @@ int valeurPartie(int relais, int selecteur)
     return -1;
 }
 
-int scoreFinalCoupe(int cote)
-{
+int scoreFinalCoupe(int cote) {
     int score = 0;
     for (int relais = 1; relais <= nbRelaisCoupe; ++relais)
         score = qMax(score, valeurPartie(relais, cote == 0 ? 5 : 6));
     return score;
 }
 
-QString doubleMixteCoupe(int cote)
-{
+QString doubleMixteCoupe(int cote) {
     return texteDouble(cote, plusHautePosition(cote, 4, 6, categoriesAdultes),
                        plusHautePosition(cote, 1, 3, categoriesAdultes));
 }
 
-QString doubleGarconsCoupe(int cote)
-{
+QString doubleGarconsCoupe(int cote) {
     return doubleJeunes(cote, 4);
 }
 
-QString doubleFillesCoupe(int cote)
-{
+QString doubleFillesCoupe(int cote) {
     return doubleJeunes(cote, 1);
 }
 
-void fichesPartiesCoupe()
-{
+void fichesPartiesCoupe() {
     const int idFeuille = feuilleCourante.IDFEUILLE;
     for (int relais = 1; relais <= nbRelaisCoupe; ++relais) {
         typePAP& fiche = fichesParties[relais - 1];

@@ -17,20 +17,17 @@ std::array<typeParties, 20> lettresParties;
 
 namespace {
 
-QString texte(Table& table, const QString& colonne)
-{
+QString texte(Table& table, const QString& colonne) {
     return table.texte(colonne);
 }
 
-int entier(Table& table, const QString& colonne)
-{
+int entier(Table& table, const QString& colonne) {
     return table.entier(colonne);
 }
 
 // ---- one record per table ----
 
-void copierEquipe(Table& t, typeEquipe& e)
-{
+void copierEquipe(Table& t, typeEquipe& e) {
     e.LETTRE = texte(t, "LETTRE");
     e.NUMEROCLUB = texte(t, "NUMEROCLUB");
     e.NOMCLUB = texte(t, "NOMCLUB");
@@ -48,8 +45,7 @@ void copierEquipe(Table& t, typeEquipe& e)
     e.FORFAIT = entier(t, "FORFAIT");
 }
 
-void copierScore(Table& t, typeScore& s)
-{
+void copierScore(Table& t, typeScore& s) {
     for (int m = 0; m < 5; ++m)
         s.SCORE[m] = texte(t, QString("SCORE%1").arg(m));
     s.POINTSA = entier(t, "POINTSA");
@@ -57,15 +53,13 @@ void copierScore(Table& t, typeScore& s)
     s.PARTIEJOUEE = entier(t, "PARTIEJOUEE");
 }
 
-void copierPAP(Table& t, typePAP& p)
-{
+void copierPAP(Table& t, typePAP& p) {
     p.JOUEUR1 = texte(t, "JOUEUR1");
     p.JOUEUR2 = texte(t, "JOUEUR2");
     p.ARBITRE = texte(t, "ARBITRE");
 }
 
-void copierInscrit(Table& t, typeInscrit& i)
-{
+void copierInscrit(Table& t, typeInscrit& i) {
     i.NUMEROLICENCE = texte(t, "NUMEROLICENCE");
     i.NOM = texte(t, "NOM");
     i.PRENOM = texte(t, "PRENOM");
@@ -82,16 +76,14 @@ void copierInscrit(Table& t, typeInscrit& i)
     i.NUMEROCLUB = texte(t, "NUMEROCLUB");
 }
 
-typeInscrit inscritTrouve(Table& t, int id)
-{
+typeInscrit inscritTrouve(Table& t, int id) {
     typeInscrit inscrit;
     inscrit.IDLICENCIE = id;
     copierInscrit(t, inscrit);
     return inscrit;
 }
 
-void copierFeuille(Table& t, typeFeuille& f)
-{
+void copierFeuille(Table& t, typeFeuille& f) {
     f.ONGLET = texte(t, "ONGLET");
     f.NUMEROJOURNEE = texte(t, "NUMEROJOURNEE");
     f.LETTRECLUBRECEVANT = texte(t, "LETTRECLUBRECEVANT");
@@ -125,8 +117,7 @@ void copierFeuille(Table& t, typeFeuille& f)
     f.MANCHESGAGNANTES = entier(t, "MANCHESGAGNANTES");
 }
 
-void copierRencontre(Table& t, typeRencontre& r)
-{
+void copierRencontre(Table& t, typeRencontre& r) {
     r.IDrencontre = entier(t, "IDrencontre");
     r.IDequipe1 = entier(t, "IDequipe1");
     r.IDequipe2 = entier(t, "IDequipe2");
@@ -140,8 +131,7 @@ void copierRencontre(Table& t, typeRencontre& r)
 }
 
 // The rank after the "/" of the points text: "N12" is a national rank 12.
-void lireRang(typeJoueurEquipe& j)
-{
+void lireRang(typeJoueurEquipe& j) {
     const QString rang = texteApres("/", j.POINTSCLASSEMENTSJOUEUR).trimmed();
     if (!commencePar(rang, "N"))
         return;
@@ -153,13 +143,11 @@ void lireRang(typeJoueurEquipe& j)
 }
 
 // Monthly points are written as a plain decimal number: 1523, or 1523.5 for a half.
-QString textePointsMensuels(double points)
-{
+QString textePointsMensuels(double points) {
     return QString::number(points, 'g', 15);
 }
 
-void lirePointsMensuels(typeJoueurEquipe& j)
-{
+void lirePointsMensuels(typeJoueurEquipe& j) {
     if (j.NUMEROLICENCEJOUEUR.isEmpty())
         return;
     Table& t = *data().CDSpointsMensuels;
@@ -169,8 +157,7 @@ void lirePointsMensuels(typeJoueurEquipe& j)
 }
 
 // A player not registered in the workbook is looked for in the club's licence base file.
-typeInscrit lireInscritDansBase(const QString& numeroClub, const QString& colonne, const QVariant& cle)
-{
+typeInscrit lireInscritDansBase(const QString& numeroClub, const QString& colonne, const QVariant& cle) {
     const QString chemin = cheminBaseClub(numeroClub);
     if (chemin.isEmpty() || !QFileInfo::exists(chemin) || !chargerBaseClub(chemin))
         return {};
@@ -184,8 +171,7 @@ typeInscrit lireInscritDansBase(const QString& numeroClub, const QString& colonn
 
 // ---- readers ----
 
-typeEquipe lireEquipe(int id)
-{
+typeEquipe lireEquipe(int id) {
     Table& t = *data().CDSequipes;
     typeEquipe e;
     if (chercher(t, "IDEQUIPE", id)) {
@@ -195,8 +181,7 @@ typeEquipe lireEquipe(int id)
     return e;
 }
 
-typeJoueurEquipe lireJoueurEquipe(int id)
-{
+typeJoueurEquipe lireJoueurEquipe(int id) {
     Table& t = *data().CDSjoueurEquipe;
     typeJoueurEquipe j;
     if (!chercher(t, "IDJOUEUREQUIPE", id))
@@ -221,8 +206,7 @@ typeJoueurEquipe lireJoueurEquipe(int id)
     return j;
 }
 
-typeScore lireScore(int id)
-{
+typeScore lireScore(int id) {
     Table& t = *data().CDSscores;
     typeScore s;
     if (chercher(t, "IDSCORE", QString::number(id))) {
@@ -233,8 +217,7 @@ typeScore lireScore(int id)
     return s.SCORE[0] == "-1" ? typeScore{} : s;
 }
 
-typePAP lirePAP(int id)
-{
+typePAP lirePAP(int id) {
     Table& t = *data().CDSpap;
     typePAP p;
     if (chercher(t, "IDPAP", id)) {
@@ -244,8 +227,7 @@ typePAP lirePAP(int id)
     return p;
 }
 
-typeCarton lireCarton(int id)
-{
+typeCarton lireCarton(int id) {
     Table& t = *data().CDScartons;
     typeCarton c;
     if (!chercher(t, "IDCARTON", id))
@@ -263,8 +245,7 @@ typeCarton lireCarton(int id)
     return c;
 }
 
-typeArbitre lireArbitre(int id)
-{
+typeArbitre lireArbitre(int id) {
     Table& t = *data().CDSarbitres;
     typeArbitre a;
     if (chercher(t, "IDARBITRE", id)) {
@@ -276,8 +257,7 @@ typeArbitre lireArbitre(int id)
     return a;
 }
 
-typeReserve lireReserve(int id)
-{
+typeReserve lireReserve(int id) {
     Table& t = *data().CDSreserves;
     typeReserve r;
     if (!chercher(t, "IDRESERVE", id))
@@ -292,8 +272,7 @@ typeReserve lireReserve(int id)
     return r;
 }
 
-typeVerso lireVerso(int id)
-{
+typeVerso lireVerso(int id) {
     Table& t = *data().CDSverso;
     typeVerso v;
     if (chercher(t, "IDVERSO", id)) {
@@ -303,30 +282,26 @@ typeVerso lireVerso(int id)
     return v;
 }
 
-typeInscrit lireInscrit(int id)
-{
+typeInscrit lireInscrit(int id) {
     Table& t = *data().CDSinscrits;
     return chercher(t, "IDLICENCIE", id) ? inscritTrouve(t, id) : typeInscrit{};
 }
 
-typeInscrit lireInscritParLicence(const QString& numeroClub, const QString& numeroLicence)
-{
+typeInscrit lireInscritParLicence(const QString& numeroClub, const QString& numeroLicence) {
     Table& t = *data().CDSinscrits;
     if (chercher(t, "NUMEROLICENCE", numeroLicence))
         return inscritTrouve(t, entier(t, "IDLICENCIE"));
     return lireInscritDansBase(numeroClub, "NUMEROLICENCE", numeroLicence);
 }
 
-typeInscrit lireInscritParId(const QString& numeroClub, int id)
-{
+typeInscrit lireInscritParId(const QString& numeroClub, int id) {
     const typeInscrit inscrit = lireInscrit(id);
     return inscrit.IDLICENCIE != 0 ? inscrit : lireInscritDansBase(numeroClub, "IDLICENCIE", id);
 }
 
 // ---- writers ----
 
-void ecrireEquipe(const typeEquipe& e, int id)
-{
+void ecrireEquipe(const typeEquipe& e, int id) {
     Table& t = *data().CDSequipes;
     ouvrirLigne(t, "IDEQUIPE", id);
     t.fixer("LETTRE", e.LETTRE);
@@ -347,13 +322,11 @@ void ecrireEquipe(const typeEquipe& e, int id)
     t.poster();
 }
 
-void ecrireEquipeCourante(int id, int cote)
-{
+void ecrireEquipeCourante(int id, int cote) {
     ecrireEquipe(equipesFeuille[cote == 0 ? 0 : 1], id);
 }
 
-void ecrireJoueurEquipe(const typeJoueurEquipe& j, int id)
-{
+void ecrireJoueurEquipe(const typeJoueurEquipe& j, int id) {
     Table& t = *data().CDSjoueurEquipe;
     ouvrirLigne(t, "IDJOUEUREQUIPE", id);
     t.fixer("NUMEROLICENCEJOUEUR", j.NUMEROLICENCEJOUEUR);
@@ -370,8 +343,7 @@ void ecrireJoueurEquipe(const typeJoueurEquipe& j, int id)
     t.poster();
 }
 
-void ecrireLigneScore(const typeScore& s, int id)
-{
+void ecrireLigneScore(const typeScore& s, int id) {
     Table& t = *data().CDSscores;
     ouvrirLigne(t, "IDSCORE", QString::number(id));
     for (int m = 0; m < 5; ++m)
@@ -382,8 +354,7 @@ void ecrireLigneScore(const typeScore& s, int id)
     t.poster();
 }
 
-void ecrireScore(const typeScore& s, int id)
-{
+void ecrireScore(const typeScore& s, int id) {
     if (s.PARTIEJOUEE > 0) {
         ecrireLigneScore(s, id);
         return;
@@ -394,8 +365,7 @@ void ecrireScore(const typeScore& s, int id)
     t.poster();
 }
 
-void ecrirePAP(const typePAP& p, int id)
-{
+void ecrirePAP(const typePAP& p, int id) {
     Table& t = *data().CDSpap;
     ouvrirLigne(t, "IDPAP", id);
     t.fixer("JOUEUR1", p.JOUEUR1);
@@ -404,8 +374,7 @@ void ecrirePAP(const typePAP& p, int id)
     t.poster();
 }
 
-void ecrireCarton(const typeCarton& c, int id)
-{
+void ecrireCarton(const typeCarton& c, int id) {
     Table& t = *data().CDScartons;
     ouvrirLigne(t, "IDCARTON", id);
     t.fixer("NOMPRENOM", c.NOMPRENOM);
@@ -420,8 +389,7 @@ void ecrireCarton(const typeCarton& c, int id)
     t.poster();
 }
 
-void ecrireArbitre(const typeArbitre& a, int id)
-{
+void ecrireArbitre(const typeArbitre& a, int id) {
     Table& t = *data().CDSarbitres;
     ouvrirLigne(t, "IDARBITRE", id);
     t.fixer("NOM", a.NOM);
@@ -430,8 +398,7 @@ void ecrireArbitre(const typeArbitre& a, int id)
     t.poster();
 }
 
-void ecrireReserve(const typeReserve& r, int id)
-{
+void ecrireReserve(const typeReserve& r, int id) {
     Table& t = *data().CDSreserves;
     ouvrirLigne(t, "IDRESERVE", id);
     t.fixer("HEURE", r.HEURE);
@@ -443,24 +410,21 @@ void ecrireReserve(const typeReserve& r, int id)
     t.poster();
 }
 
-void ecrireVerso(const typeVerso& v, int id)
-{
+void ecrireVerso(const typeVerso& v, int id) {
     Table& t = *data().CDSverso;
     ouvrirLigne(t, "IDVERSO", id);
     t.fixer("RAPPORTJA", v.RAPPORTJA);
     t.poster();
 }
 
-void ecrirePointsMensuels(const QString& numeroLicence, double points)
-{
+void ecrirePointsMensuels(const QString& numeroLicence, double points) {
     Table& t = *data().CDSpointsMensuels;
     ouvrirLigne(t, "NUMEROLICENCEJOUEUR", numeroLicence);
     t.fixer("POINTSMENSUELS", points);
     t.poster();
 }
 
-void ecrireLigneFeuille(const typeFeuille& f, int id)
-{
+void ecrireLigneFeuille(const typeFeuille& f, int id) {
     Table& t = *data().CDSfeuilles;
     ouvrirLigne(t, "IDFEUILLE", id);
     t.fixer("ONGLET", f.ONGLET);
@@ -499,15 +463,13 @@ void ecrireLigneFeuille(const typeFeuille& f, int id)
 
 // ---- the current sheet ----
 
-QString lettresDoubleFixe(int code, int cote, int n)
-{
+QString lettresDoubleFixe(int code, int cote, int n) {
     if (code == 304 && n == 1)
         return cote == 0 ? "BC" : "YZ";
     return {};
 }
 
-void reinitialiserFeuilleCourante()
-{
+void reinitialiserFeuilleCourante() {
     feuilleCourante = typeFeuille{};
     for (typeEquipe& e : equipesFeuille)
         e = typeEquipe{.IDEQUIPE = e.IDEQUIPE, .LETTRE = e.LETTRE};
@@ -520,8 +482,7 @@ void reinitialiserFeuilleCourante()
     rencontreCourante = typeRencontre{};
 }
 
-void chargerEquipes(int idFeuille)
-{
+void chargerEquipes(int idFeuille) {
     Table& t = *data().CDSequipes;
     for (int cote = 0; cote < 2; ++cote) {
         if (!chercher(t, "IDEQUIPE", idFeuille * 100 + cote))
@@ -541,8 +502,7 @@ void chargerEquipes(int idFeuille)
     }
 }
 
-void chargerScores(int idFeuille)
-{
+void chargerScores(int idFeuille) {
     Table& t = *data().CDSscores;
     for (int i = 0; i < int(scoresFeuille.size()); ++i)
         if (chercher(t, "IDSCORE", QString::number(idFeuille * 100 + i))) {
@@ -551,8 +511,7 @@ void chargerScores(int idFeuille)
         }
 }
 
-void chargerFichesParties(int idFeuille)
-{
+void chargerFichesParties(int idFeuille) {
     Table& t = *data().CDSpap;
     for (int i = 0; i < int(fichesParties.size()); ++i)
         if (chercher(t, "IDPAP", idFeuille * 100 + i)) {
@@ -561,8 +520,7 @@ void chargerFichesParties(int idFeuille)
         }
 }
 
-void chargerFeuille(int idFeuille)
-{
+void chargerFeuille(int idFeuille) {
     reinitialiserFeuilleCourante();
     Table& rencontres = *data().CDSrencontre;
     if (chercher(rencontres, "IDficheRencontre", idFeuille)) {
@@ -579,8 +537,7 @@ void chargerFeuille(int idFeuille)
     chargerFichesParties(idFeuille);
 }
 
-void enregistrerFeuille(int idFeuille)
-{
+void enregistrerFeuille(int idFeuille) {
     Table& versions = *data().CDSversion;
     ouvrirLigne(versions, "IDVERSION", 1);
     versions.fixer("VERSION", versionProgramme());

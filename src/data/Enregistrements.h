@@ -11,11 +11,11 @@
 
 extern typeFeuille feuilleCourante;
 extern typeRencontre rencontreCourante;
-extern std::array<typeEquipe, 2> equipesFeuille;         // [0] side A, [1] side X
-extern std::array<typeJoueurEquipe, 12> joueursFeuille;  // [0-5] side A, [6-11] side X
-extern std::array<typeScore, 20> scoresFeuille;          // game g at [g - 1]
-extern std::array<typePAP, 20> fichesParties;            // game g at [g - 1]
-extern std::array<typeParties, 20> lettresParties;       // filled from the format (OrdresParties.h)
+extern std::array<typeEquipe, 2> equipesFeuille;        // [0] side A, [1] side X
+extern std::array<typeJoueurEquipe, 12> joueursFeuille; // [0-5] side A, [6-11] side X
+extern std::array<typeScore, 20> scoresFeuille;         // game g at [g - 1]
+extern std::array<typePAP, 20> fichesParties;           // game g at [g - 1]
+extern std::array<typeParties, 20> lettresParties;      // filled from the format (OrdresParties.h)
 
 typeEquipe lireEquipe(int id);
 typeJoueurEquipe lireJoueurEquipe(int id);

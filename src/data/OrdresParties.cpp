@@ -10,11 +10,11 @@
 namespace {
 
 // Games in order, "side A/side X", separated by commas.
-const QHash<int, QString>& ordresParties()
-{
+const QHash<int, QString>& ordresParties() {
     static const QString ordre3010 = "A/X,B/Y,C/Z,B/X,Double/Double,A/Z,C/Y,B/Z,C/X,A/Y";
-    static const QString ordre6020 = "A/X,D/R,B/Y,E/S,C/Z,F/T,B/X,DEF/RST,A/Z,E/R,C/Y,D/T,ABC/XYZ,F/S,B/Z,E/T,"
-                                     "C/X,F/R,A/Y,D/S";
+    static const QString ordre6020 =
+        "A/X,D/R,B/Y,E/S,C/Z,F/T,B/X,DEF/RST,A/Z,E/R,C/Y,D/T,ABC/XYZ,F/S,B/Z,E/T,"
+        "C/X,F/R,A/Y,D/S";
     static const QString relais = "DXSA/DXSX,M3A/M3X,D3A/D3X,DJMA/DJMX,M2A/M2X,D2A/D2X,DJFA/DJFX,D1A/D1X";
     static const QHash<int, QString> ordres = {
         {205, "A/X,B/Y,Double/Double,A/Y,B/X"},
@@ -44,8 +44,7 @@ const QHash<int, QString>& ordresParties()
 }
 
 // Side X's letters at positions 1 to 6 (side A is A to F but for 6500 and 7000).
-QStringList lettresCoteX(int code)
-{
+QStringList lettresCoteX(int code) {
     switch (code) {
     case 205:
         return {"X", "Y"};
@@ -80,8 +79,7 @@ QStringList lettresCoteX(int code)
     }
 }
 
-QStringList lettresCoteA(int code)
-{
+QStringList lettresCoteA(int code) {
     if (code == 6500)
         return {"A", "B", "C", "Rpt"};
     if (code == 7000)
@@ -89,24 +87,21 @@ QStringList lettresCoteA(int code)
     return {"A", "B", "C", "D", "E", "F"};
 }
 
-int idJoueur(int idFeuille, int cote, int position)
-{
+int idJoueur(int idFeuille, int cote, int position) {
     return idFeuille * 100 + (cote == 0 ? 0 : 10) + position - 1;
 }
 
 // The double letters of a side: the current sheet's team in memory, any other sheet's team row.
-QString lettresDoubleEquipe(int idFeuille, int code, int cote, int n)
-{
+QString lettresDoubleEquipe(int idFeuille, int code, int cote, int n) {
     const QString fixe = lettresDoubleFixe(code, cote, n);
     if (!fixe.isEmpty())
         return fixe;
     const typeEquipe equipe = idFeuille == feuilleCourante.IDFEUILLE ? equipesFeuille[cote == 0 ? 0 : 1]
-                                                                      : lireEquipe(idFeuille * 100 + cote);
+                                                                     : lireEquipe(idFeuille * 100 + cote);
     return n == 1 ? equipe.DOUBLE1 : equipe.DOUBLE2;
 }
 
-int positionLettre(const QString& lettre, int cote, int code)
-{
+int positionLettre(const QString& lettre, int cote, int code) {
     int trouvee = 0;
     const int nbJoueurs = formatFeuille(code).nbJoueurs;
     for (int p = 1; p <= nbJoueurs; ++p)
@@ -115,30 +110,25 @@ int positionLettre(const QString& lettre, int cote, int code)
     return trouvee;
 }
 
-bool estDouble(const typeJoueursParties& joueurs)
-{
+bool estDouble(const typeJoueursParties& joueurs) {
     return joueurs.joueur1.IDJOUEUREQUIPE != 0 && joueurs.joueur2.IDJOUEUREQUIPE != 0;
 }
 
-QString partieDouble(const typeJoueurEquipe& joueur)
-{
+QString partieDouble(const typeJoueurEquipe& joueur) {
     return joueur.NOMJOUEUR.toUpper() + "  " + initiales(joueur.PRENOMJOUEUR);
 }
 
-QString texteDoubleFiche(const typeJoueursParties& joueurs)
-{
+QString texteDoubleFiche(const typeJoueursParties& joueurs) {
     return partieDouble(joueurs.joueur1) + " / " + partieDouble(joueurs.joueur2);
 }
 
-QString videSiParenthesesSeules(const QString& texte)
-{
+QString videSiParenthesesSeules(const QString& texte) {
     return texte.trimmed() == "()" ? QString() : texte;
 }
 
 } // namespace
 
-QString lettresJoueursPartie(int cote, int partie, int code)
-{
+QString lettresJoueursPartie(int cote, int partie, int code) {
     const auto ordre = ordresParties().constFind(code);
     if (ordre == ordresParties().constEnd() || partie < 1)
         return {};
@@ -148,8 +138,7 @@ QString lettresJoueursPartie(int cote, int partie, int code)
     return parties[partie - 1].section('/', cote == 0 ? 0 : 1, cote == 0 ? 0 : 1);
 }
 
-void remplirLettresParties(int code)
-{
+void remplirLettresParties(int code) {
     if (!ordresParties().contains(code))
         return;
     const int nbParties = formatFeuille(code).nbParties;
@@ -157,16 +146,14 @@ void remplirLettresParties(int code)
         lettresParties[g - 1] = {lettresJoueursPartie(0, g, code), lettresJoueursPartie(1, g, code)};
 }
 
-QString lettreJoueur(int cote, int position, int code)
-{
+QString lettreJoueur(int cote, int position, int code) {
     const QStringList lettres = cote == 0 ? lettresCoteA(code) : lettresCoteX(code);
     if (position < 1 || position > lettres.size())
         return {};
     return lettres[position - 1];
 }
 
-typeJoueursParties joueursPartie(int idFeuille, int cote, int partie, int code)
-{
+typeJoueursParties joueursPartie(int idFeuille, int cote, int partie, int code) {
     const typeFormatFeuille format = formatFeuille(code);
     QString lettres;
     if (partie == format.partieDouble1)
@@ -189,13 +176,11 @@ typeJoueursParties joueursPartie(int idFeuille, int cote, int partie, int code)
     return joueurs;
 }
 
-QString nomCompletJoueur(const typeJoueurEquipe& joueur)
-{
+QString nomCompletJoueur(const typeJoueurEquipe& joueur) {
     return joueur.NOMJOUEUR.toUpper() + "  " + nomPropre(joueur.PRENOMJOUEUR);
 }
 
-QString nomJoueurLettre(int idFeuille, int code, const QString& lettre)
-{
+QString nomJoueurLettre(int idFeuille, int code, const QString& lettre) {
     typeJoueurEquipe joueur;
     const int nbJoueurs = formatFeuille(code).nbJoueurs;
     for (int p = 1; p <= nbJoueurs; ++p)
@@ -205,8 +190,7 @@ QString nomJoueurLettre(int idFeuille, int code, const QString& lettre)
     return nomCompletJoueur(joueur);
 }
 
-QString texteJoueursPartie(int idFeuille, int code, int partie, int cote)
-{
+QString texteJoueursPartie(int idFeuille, int code, int partie, int cote) {
     const typeJoueursParties joueurs = joueursPartie(idFeuille, cote, partie, code);
     if (!estDouble(joueurs))
         return nomCompletJoueur(joueurs.joueur1);
@@ -219,8 +203,7 @@ QString texteJoueursPartie(int idFeuille, int code, int partie, int cote)
     return parties.size() == 2 ? parties.join(" / ") : QString();
 }
 
-QString texteJoueursPartieFiche(int idFeuille, int code, int partie, int cote)
-{
+QString texteJoueursPartieFiche(int idFeuille, int code, int partie, int cote) {
     const typeJoueursParties joueurs = joueursPartie(idFeuille, cote, partie, code);
     if (estDouble(joueurs))
         return videSiParenthesesSeules(texteDoubleFiche(joueurs));
@@ -228,8 +211,7 @@ QString texteJoueursPartieFiche(int idFeuille, int code, int partie, int cote)
     return videSiParenthesesSeules(nomCompletJoueur(joueur) + " (" + joueur.POINTSCLASSEMENTSJOUEUR + ")");
 }
 
-QString texteJoueursPartieClassement(int idFeuille, int code, int partie, int cote)
-{
+QString texteJoueursPartieClassement(int idFeuille, int code, int partie, int cote) {
     const typeJoueursParties joueurs = joueursPartie(idFeuille, cote, partie, code);
     if (estDouble(joueurs))
         return videSiParenthesesSeules(texteDoubleFiche(joueurs));
@@ -240,16 +222,14 @@ QString texteJoueursPartieClassement(int idFeuille, int code, int partie, int co
     return videSiParenthesesSeules(texte);
 }
 
-int pointsJoueurPartie(int idFeuille, int code, int partie, int cote)
-{
+int pointsJoueurPartie(int idFeuille, int code, int partie, int cote) {
     const typeJoueursParties joueurs = joueursPartie(idFeuille, cote, partie, code);
     if (estDouble(joueurs))
         return 0;
     return extraireNombre(joueurs.joueur1.POINTSCLASSEMENTSJOUEUR, 1, 0);
 }
 
-double pointsMensuelsJoueurPartie(int idFeuille, int code, int partie, int cote)
-{
+double pointsMensuelsJoueurPartie(int idFeuille, int code, int partie, int cote) {
     const typeJoueursParties joueurs = joueursPartie(idFeuille, cote, partie, code);
     if (estDouble(joueurs))
         return 0;

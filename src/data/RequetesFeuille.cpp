@@ -11,22 +11,19 @@ namespace {
 constexpr int nbCartons = 10;
 constexpr int nbReserves = 4;
 
-bool aGenreReserve(int idFeuille, int genre)
-{
+bool aGenreReserve(int idFeuille, int genre) {
     for (int i = 0; i < nbReserves; ++i)
         if (lireReserve(idFeuille * 100 + i).GENRERESERVE == genre)
             return true;
     return false;
 }
 
-const typeEquipe& equipe(int cote)
-{
+const typeEquipe& equipe(int cote) {
     return equipesFeuille[cote == 0 ? 0 : 1];
 }
 
 // The signatures that lack, as the lines of one section of the report.
-QStringList signataires(int idFeuille, int decalage)
-{
+QStringList signataires(int idFeuille, int decalage) {
     QStringList lignes;
     if (!signatureExiste(idFeuille * 100 + decalage + 1))
         lignes << "Juge Arbitre";
@@ -37,8 +34,7 @@ QStringList signataires(int idFeuille, int decalage)
     return lignes;
 }
 
-QStringList capitainesSousReserves(int idFeuille, int genre)
-{
+QStringList capitainesSousReserves(int idFeuille, int genre) {
     QStringList lignes;
     for (int i = 0; i < nbReserves; ++i) {
         if (lireReserve(idFeuille * 100 + i).GENRERESERVE != genre)
@@ -51,30 +47,26 @@ QStringList capitainesSousReserves(int idFeuille, int genre)
     return lignes;
 }
 
-QString section(const QString& titre, const QStringList& lignes)
-{
+QString section(const QString& titre, const QStringList& lignes) {
     if (lignes.isEmpty())
         return {};
     return titre + "\r" + lignes.join("\r") + "\r\r";
 }
 
-int nombrePartiesCourantes()
-{
+int nombrePartiesCourantes() {
     return formatFeuille(feuilleCourante.GENREFEUILLE).nbParties;
 }
 
 } // namespace
 
-bool feuilleAvecCartons(int idFeuille)
-{
+bool feuilleAvecCartons(int idFeuille) {
     for (int i = 0; i < nbCartons; ++i)
         if (!lireCarton(idFeuille * 100 + i).NOMPRENOM.isEmpty())
             return true;
     return false;
 }
 
-QString texteCartonJoueur(int idFeuille, int cote, int position)
-{
+QString texteCartonJoueur(int idFeuille, int cote, int position) {
     QString texte;
     for (int i = 0; i < nbCartons; ++i) {
         const typeCarton carton = lireCarton(idFeuille * 100 + i);
@@ -93,18 +85,15 @@ QString texteCartonJoueur(int idFeuille, int cote, int position)
     return texte;
 }
 
-bool feuilleAvecReserves(int idFeuille)
-{
+bool feuilleAvecReserves(int idFeuille) {
     return aGenreReserve(idFeuille, 1);
 }
 
-bool feuilleAvecReclamations(int idFeuille)
-{
+bool feuilleAvecReclamations(int idFeuille) {
     return aGenreReserve(idFeuille, 2);
 }
 
-int nombreReservesReclamations()
-{
+int nombreReservesReclamations() {
     int nombre = 0;
     for (int i = 0; i < nbReserves; ++i) {
         const int genre = lireReserve(feuilleCourante.IDFEUILLE * 100 + i).GENRERESERVE;
@@ -114,40 +103,33 @@ int nombreReservesReclamations()
     return nombre;
 }
 
-bool feuilleAvecRapport(int idFeuille)
-{
+bool feuilleAvecRapport(int idFeuille) {
     return !lireVerso(idFeuille).RAPPORTJA.isEmpty();
 }
 
-int lireGenreFeuille(int idFeuille)
-{
+int lireGenreFeuille(int idFeuille) {
     Table& feuilles = *data().CDSfeuilles;
     return chercher(feuilles, "IDFEUILLE", idFeuille) ? feuilles.entier("GENREFEUILLE") : 0;
 }
 
-int nombrePartiesFeuille(int idFeuille)
-{
+int nombrePartiesFeuille(int idFeuille) {
     return idFeuille == -1 ? 0 : formatFeuille(lireGenreFeuille(idFeuille)).nbParties;
 }
 
-bool signatureExiste(int idSignature)
-{
+bool signatureExiste(int idSignature) {
     return chercher(*data().CDSsignatures, "IDsignature", idSignature);
 }
 
-void supprimerSignature(int idSignature)
-{
+void supprimerSignature(int idSignature) {
     if (signatureExiste(idSignature))
         data().CDSsignatures->supprimer();
 }
 
-bool rencontreEntamee()
-{
+bool rencontreEntamee() {
     return equipesFeuille[0].TOTALPOINTS > 0 || equipesFeuille[1].TOTALPOINTS > 0;
 }
 
-QString libelleEquipe(int cote, int mode)
-{
+QString libelleEquipe(int cote, int mode) {
     const typeEquipe& e = equipe(cote);
     if (e.NOMCLUB.isEmpty())
         return {};
@@ -160,19 +142,16 @@ QString libelleEquipe(int cote, int mode)
     return libelle;
 }
 
-QString numerosClub(int cote)
-{
+QString numerosClub(int cote) {
     const typeEquipe& e = equipe(cote);
     return e.NUMEROENTENTE.isEmpty() ? e.NUMEROCLUB : e.NUMEROCLUB + " / " + e.NUMEROENTENTE;
 }
 
-QString libelleNumerosClub(int cote)
-{
+QString libelleNumerosClub(int cote) {
     return "N° " + numerosClub(cote);
 }
 
-int dernierePartieJouee()
-{
+int dernierePartieJouee() {
     const int idFeuille = feuilleCourante.IDFEUILLE;
     for (int g = nombrePartiesCourantes(); g >= 1; --g)
         if (lireScore(idFeuille * 100 + g - 1).PARTIEJOUEE > 0)
@@ -180,8 +159,7 @@ int dernierePartieJouee()
     return 0;
 }
 
-int dernierePartieSaisie()
-{
+int dernierePartieSaisie() {
     const int idFeuille = feuilleCourante.IDFEUILLE;
     for (int g = nombrePartiesCourantes(); g >= 1; --g)
         if (lireScore(idFeuille * 100 + g - 1).IDSCORE > 0)
@@ -189,8 +167,7 @@ int dernierePartieSaisie()
     return 0;
 }
 
-QString signaturesManquantes()
-{
+QString signaturesManquantes() {
     const int idFeuille = feuilleCourante.IDFEUILLE;
     QString rapport = section("Signatures feuille", signataires(idFeuille, 0));
     if (feuilleAvecCartons(idFeuille))
@@ -200,8 +177,7 @@ QString signaturesManquantes()
     return rapport.isEmpty() ? QString() : "Signature(s) manquante(s)\r\r" + rapport;
 }
 
-double facteurEchelle(double largeurImage, double hauteurImage, double largeurCadre, double hauteurCadre)
-{
+double facteurEchelle(double largeurImage, double hauteurImage, double largeurCadre, double hauteurCadre) {
     const double a = largeurCadre / largeurImage;
     const double b = hauteurCadre / hauteurImage;
     return a < b ? a : b;

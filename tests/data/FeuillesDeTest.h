@@ -11,16 +11,15 @@ const QList<int> tousLesFormats = {205,  304,  305,  306,  307,  309,  405,  409
                                    4010, 4011, 4014, 4015, 4017, 4018, 6020, 6021, 6500, 7000};
 
 // The position letters of a side's line-up in the format.
-inline QStringList lettresCote(int cote, int code)
-{
+inline QStringList lettresCote(int cote, int code) {
     QStringList lettres;
     for (int p = 1; p <= formatFeuille(code).nbJoueurs; ++p)
         lettres << lettreJoueur(cote, p, code);
     return lettres;
 }
 
-inline typeJoueurEquipe joueurDeTest(const QString& nom, const QString& prenom, const QString& points = "1000 / 12")
-{
+inline typeJoueurEquipe joueurDeTest(const QString& nom, const QString& prenom,
+                                     const QString& points = "1000 / 12") {
     typeJoueurEquipe j;
     j.NUMEROLICENCEJOUEUR = "L" + nom;
     j.NOMJOUEUR = nom;
@@ -34,8 +33,7 @@ inline typeJoueurEquipe joueurDeTest(const QString& nom, const QString& prenom, 
 // A sheet of the format with both teams and a full line-up; each player's name is "j" and his
 // position letter (jB, jRpt, jD1A), his first name "prenom". Answers the sheet's identifier and
 // leaves it loaded as the current sheet.
-inline int creerFeuilleDeTest(int code, const QString& recevant = "A")
-{
+inline int creerFeuilleDeTest(int code, const QString& recevant = "A") {
     reinitialiserFeuilleCourante();
     const int id = dernierIdFeuille() + 1;
     feuilleCourante.IDFEUILLE = id;

@@ -11,16 +11,14 @@ const QList<int> formatsAvecPlan = {205,  304,  305,  306,  307,  309,  405,  40
 
 } // namespace
 
-class TestArbitrage : public QObject
-{
+class TestArbitrage : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { creerTablesClasseur(); }
     void init() { viderClasseur(); }
 
-    void plans_data()
-    {
+    void plans_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("variante");
         for (int code : formatsAvecPlan)
@@ -30,8 +28,7 @@ private Q_SLOTS:
 
     // A plan covers every game, and the umpire of a game is a player of neither side's line-up in
     // that game; a side that umpires alone uses only its own letters.
-    void plans()
-    {
+    void plans() {
         QFETCH(int, code);
         QFETCH(int, variante);
         const QStringList arbitres = lettresArbitrage(code, variante);
@@ -54,8 +51,7 @@ private Q_SLOTS:
         }
     }
 
-    void varianteSelonTypeEtCote_data()
-    {
+    void varianteSelonTypeEtCote_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("recevant");
         QTest::addColumn<int>("variante");
@@ -68,16 +64,14 @@ private Q_SLOTS:
         QTest::newRow("none chosen") << -1 << "A" << 0;
     }
 
-    void varianteSelonTypeEtCote()
-    {
+    void varianteSelonTypeEtCote() {
         QFETCH(int, type);
         QFETCH(QString, recevant);
         QFETCH(int, variante);
         QCOMPARE(varianteArbitrage(type, recevant), variante);
     }
 
-    void fiches_data()
-    {
+    void fiches_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("recevant");
@@ -88,8 +82,7 @@ private Q_SLOTS:
     }
 
     // The per-game records follow the plan of the sheet's format, and nobody umpires a game he plays.
-    void fiches()
-    {
+    void fiches() {
         QFETCH(int, code);
         QFETCH(int, type);
         QFETCH(QString, recevant);
@@ -116,14 +109,15 @@ private Q_SLOTS:
             else
                 QCOMPARE(fiche.ARBITRE, nomJoueurLettre(id, code, lettre));
             if (!fiche.ARBITRE.trimmed().isEmpty()) {
-                QVERIFY2(!fiche.JOUEUR1.contains(fiche.ARBITRE), qPrintable(fiche.JOUEUR1 + " / " + fiche.ARBITRE));
-                QVERIFY2(!fiche.JOUEUR2.contains(fiche.ARBITRE), qPrintable(fiche.JOUEUR2 + " / " + fiche.ARBITRE));
+                QVERIFY2(!fiche.JOUEUR1.contains(fiche.ARBITRE),
+                         qPrintable(fiche.JOUEUR1 + " / " + fiche.ARBITRE));
+                QVERIFY2(!fiche.JOUEUR2.contains(fiche.ARBITRE),
+                         qPrintable(fiche.JOUEUR2 + " / " + fiche.ARBITRE));
             }
         }
     }
 
-    void fiches205()
-    {
+    void fiches205() {
         const int id = creerFeuilleDeTest(205, "A");
         construireFichesParties(id, 0, 205, "A", 5);
         QStringList arbitres;
@@ -142,8 +136,7 @@ private Q_SLOTS:
         QCOMPARE(fichesParties[4], (typePAP{id * 100 + 4, "B", "X", "Y"}));
     }
 
-    void groupesDe6020()
-    {
+    void groupesDe6020() {
         const int id = creerFeuilleDeTest(6020, "A");
         construireFichesParties(id, 0, 6020, "A", 20);
         QCOMPARE(fichesParties[7].ARBITRE, QString("  "));
@@ -153,8 +146,7 @@ private Q_SLOTS:
         QCOMPARE(fichesParties[12].ARBITRE, QString("XYZ"));
     }
 
-    void typeCinqLaisseLesFiches()
-    {
+    void typeCinqLaisseLesFiches() {
         const int id = creerFeuilleDeTest(307);
         fichesParties.fill(typePAP{1, "a", "b", "c"});
         construireFichesParties(id, 5, 307, "A", 7);
@@ -163,8 +155,7 @@ private Q_SLOTS:
     }
 
     // 3011 and 6500 have no plan: their umpires never come from the sheet built before.
-    void formatsSansPlan()
-    {
+    void formatsSansPlan() {
         const int id3010 = creerFeuilleDeTest(3010);
         construireFichesParties(id3010, 2, 3010, "A", 10);
         for (int code : {3011, 6500}) {

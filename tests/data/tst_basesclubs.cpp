@@ -21,11 +21,11 @@ struct Licencie {
 // A base file as the licence-base windows write it: one table, every row with the club's number,
 // name and update time. The columns may stand in any order.
 void ecrireBase(const QString& chemin, const QString& numero, const QString& club, const QString& maj,
-                const QList<Licencie>& licencies, bool colonnesInversees = false)
-{
+                const QList<Licencie>& licencies, bool colonnesInversees = false) {
     Table table("CDSjoueurs");
-    QStringList colonnes = {"IDLICENCIE", "NOM", "PRENOM", "NUMEROLICENCE", "NUMEROCLUB", "NOMCLUB", "MAJ",
-                            "POINTSCLASSEMENTS", "MENSUELS"};
+    QStringList colonnes = {"IDLICENCIE", "NOM",     "PRENOM", "NUMEROLICENCE",
+                            "NUMEROCLUB", "NOMCLUB", "MAJ",    "POINTSCLASSEMENTS",
+                            "MENSUELS"};
     if (colonnesInversees)
         std::reverse(colonnes.begin(), colonnes.end());
     QList<Colonne> definition;
@@ -48,8 +48,8 @@ void ecrireBase(const QString& chemin, const QString& numero, const QString& clu
     QVERIFY(table.enregistrerFichier(chemin));
 }
 
-void inscrire(int id, const QString& numeroClub, const QString& club, const QString& nom, const QString& maj)
-{
+void inscrire(int id, const QString& numeroClub, const QString& club, const QString& nom,
+              const QString& maj) {
     Table& t = *data().CDSinscrits;
     t.ajouter();
     t.fixer("IDLICENCIE", id);
@@ -63,21 +63,18 @@ void inscrire(int id, const QString& numeroClub, const QString& club, const QStr
 
 } // namespace
 
-class TestBasesClubs : public QObject
-{
+class TestBasesClubs : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { creerTablesClasseur(); }
-    void init()
-    {
+    void init() {
         viderClasseur();
         QDir(m_dossier.chemin("VORENbasesClubs")).removeRecursively();
         QDir().mkpath(m_dossier.chemin("VORENbasesClubs"));
     }
 
-    void emptyList()
-    {
+    void emptyList() {
         listeBasesClubs();
         QVERIFY(basesClubs.empty());
         QCOMPARE(cheminBaseClub("01"), QString());
@@ -87,8 +84,7 @@ private Q_SLOTS:
     }
 
     // Base files and registered players joined, sorted by name, incomplete dates left out.
-    void clubList()
-    {
+    void clubList() {
         const QString maj = "01/09/2026 10:00:00";
         ecrireBase(base("ClubB"), "02", "Club B", maj, {{1, "b", "B1", ""}, {2, "bb", "B2", ""}});
         ecrireBase(base("ClubA"), "01", "Club A", maj, {{3, "a", "A1", ""}});
@@ -118,13 +114,12 @@ private Q_SLOTS:
         QCOMPARE(nombreInscritsClub("01"), 2);
     }
 
-    void sortKeepsOrderOfEqualNames()
-    {
+    void sortKeepsOrderOfEqualNames() {
         std::vector<typeBase> bases = {{.NOMCLUB = "Élan"},
-                                      {.NOMCLUB = "B", .NUMEROCLUB = "1"},
-                                      {.NOMCLUB = "Zèbre"},
-                                      {.NOMCLUB = "B", .NUMEROCLUB = "2"},
-                                      {.NOMCLUB = "a"}};
+                                       {.NOMCLUB = "B", .NUMEROCLUB = "1"},
+                                       {.NOMCLUB = "Zèbre"},
+                                       {.NOMCLUB = "B", .NUMEROCLUB = "2"},
+                                       {.NOMCLUB = "a"}};
         trierBasesClubs(bases, 4);
         QStringList ordre;
         for (const typeBase& b : bases)
@@ -133,15 +128,13 @@ private Q_SLOTS:
     }
 
     // A file that is no licence base is reported and skipped; the list is still built.
-    void notABase_data()
-    {
+    void notABase_data() {
         QTest::addColumn<QByteArray>("contenu");
         QTest::newRow("damaged") << QByteArray("garbage\x01\x02");
         QTest::newRow("empty file") << QByteArray();
     }
 
-    void notABase()
-    {
+    void notABase() {
         QFETCH(QByteArray, contenu);
         ecrireBase(base("ClubA"), "01", "Club A", "01/09/2026 10:00:00", {{3, "a", "A1", ""}});
         QFile casse(base("Casse"));
@@ -158,8 +151,7 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
-    void anotherTableIsRefused()
-    {
+    void anotherTableIsRefused() {
         Table scores("CDSscores");
         scores.definir({colTexte("IDSCORE", 5)});
         scores.ajouter();
@@ -175,8 +167,7 @@ private Q_SLOTS:
 
     // Import matches columns by name, keeps registered values where the base is empty, and gives
     // the same rows when done twice.
-    void import()
-    {
+    void import() {
         inscrire(3, "01", "Club A", "Ancien", "01/01/2026 00:00:00");
         ecrireBase(base("ClubA"), "01", "Club A", "01/09/2026 10:00:00",
                    {{3, "", "A1", "1523.5"}, {5, "Neuf", "A5", "pas un nombre"}}, true);
@@ -193,8 +184,7 @@ private Q_SLOTS:
         QVERIFY(!importerBaseClub("  "));
     }
 
-    void playerLookupFallsBackToBase()
-    {
+    void playerLookupFallsBackToBase() {
         inscrire(10, "01", "Club A", "Inscrit", "02/09/2026 11:00:00");
         ecrireBase(base("ClubA"), "01", "Club A", "01/09/2026 10:00:00", {{7, "Base", "A7", ""}});
         listeBasesClubs();
@@ -213,18 +203,19 @@ private Q_SLOTS:
         QCOMPARE(lireInscritParLicence("99", "A7"), typeInscrit{});
     }
 
-    void halfYears_data()
-    {
+    void halfYears_data() {
         QTest::addColumn<QString>("date1");
         QTest::addColumn<QString>("date2");
         QTest::addColumn<bool>("meme");
-        QTest::newRow("30 June, 1 July") << "30/06/2026" << "01/07/2026" << false;
-        QTest::newRow("1 January, 30 June") << "01/01/2026" << "30/06/2026" << true;
-        QTest::newRow("other year") << "01/07/2025" << "01/07/2026" << false;
+        QTest::newRow("30 June, 1 July") << "30/06/2026"
+                                         << "01/07/2026" << false;
+        QTest::newRow("1 January, 30 June") << "01/01/2026"
+                                            << "30/06/2026" << true;
+        QTest::newRow("other year") << "01/07/2025"
+                                    << "01/07/2026" << false;
     }
 
-    void halfYears()
-    {
+    void halfYears() {
         QFETCH(QString, date1);
         QFETCH(QString, date2);
         QFETCH(bool, meme);
@@ -235,7 +226,9 @@ private Q_SLOTS:
     }
 
 private:
-    QString base(const QString& nom) const { return m_dossier.chemin("VORENbasesClubs/baseClub_" + nom + ".cds"); }
+    QString base(const QString& nom) const {
+        return m_dossier.chemin("VORENbasesClubs/baseClub_" + nom + ".cds");
+    }
 
     DossierProgrammeTemporaire m_dossier;
 };

@@ -7,8 +7,7 @@
 namespace {
 
 // Relay n with each side's points; the cumulative scores follow from the previous relay.
-void saisirRelais(int idFeuille, int relais, int pointsA, int pointsX)
-{
+void saisirRelais(int idFeuille, int relais, int pointsA, int pointsX) {
     const typeScore precedent = relais > 1 ? lireScore(idFeuille * 100 + relais - 2) : typeScore{};
     typeScore s;
     s.SCORE = {QString::asprintf("%.2d", pointsA), QString::asprintf("%.2d", pointsX),
@@ -19,24 +18,21 @@ void saisirRelais(int idFeuille, int relais, int pointsA, int pointsX)
     ecrireScore(s, idFeuille * 100 + relais - 1);
 }
 
-void fixerCategories(int cote, const QStringList& categories)
-{
+void fixerCategories(int cote, const QStringList& categories) {
     for (int p = 0; p < 6; ++p)
         joueursFeuille[cote * 6 + p].CATEGORIEADMINISTRATIVE = categories.value(p);
 }
 
 } // namespace
 
-class TestCoupe : public QObject
-{
+class TestCoupe : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { creerTablesClasseur(); }
     void init() { viderClasseur(); }
 
-    void avantLePremierRelais()
-    {
+    void avantLePremierRelais() {
         creerFeuilleDeTest(7000);
         for (int selecteur = 0; selecteur <= 7; ++selecteur)
             QCOMPARE(valeurPartie(1, selecteur), -1);
@@ -44,8 +40,7 @@ private Q_SLOTS:
         QCOMPARE(scoreFinalCoupe(1), 0);
     }
 
-    void valeursDesRelais_data()
-    {
+    void valeursDesRelais_data() {
         QTest::addColumn<QString>("score0");
         QTest::addColumn<int>("selecteur");
         QTest::addColumn<int>("valeur");
@@ -58,8 +53,7 @@ private Q_SLOTS:
         QTest::newRow("not a number") << "a7" << 1 << -1;
     }
 
-    void valeursDesRelais()
-    {
+    void valeursDesRelais() {
         QFETCH(QString, score0);
         QFETCH(int, selecteur);
         QFETCH(int, valeur);
@@ -73,8 +67,7 @@ private Q_SLOTS:
         QCOMPARE(valeurPartie(1, selecteur), valeur);
     }
 
-    void matchTermineAvantLeDernierRelais()
-    {
+    void matchTermineAvantLeDernierRelais() {
         const int id = creerFeuilleDeTest(7000);
         for (int relais = 1; relais <= 11; ++relais)
             saisirRelais(id, relais, 9, 6); // 99 - 66 after relay 11
@@ -90,25 +83,30 @@ private Q_SLOTS:
         QCOMPARE(valeurPartie(13, 5), -1);
     }
 
-    void doubles_data()
-    {
+    void doubles_data() {
         QTest::addColumn<QStringList>("categories"); // positions 1 to 6
         QTest::addColumn<QString>("mixte");
         QTest::addColumn<QString>("garcons");
         QTest::addColumn<QString>("filles");
         QTest::newRow("adults at 1, 3 and 4")
             << QStringList{"S", "C1", "V1", "V2", "C1", "J1"} << "M1A|D3A|JM1A Prenom / JD3A Prenom"
-            << "M3A|M2A|JM3A Prenom / JM2A Prenom" << "";
+            << "M3A|M2A|JM3A Prenom / JM2A Prenom"
+            << "";
         QTest::newRow("three youth boys") << QStringList{"", "", "", "C1", "B2", "M1"} << ""
-                                          << "M3A|M2A|JM3A Prenom / JM2A Prenom" << "";
-        QTest::newRow("one youth boy") << QStringList{"", "", "", "S", "", "C1"} << "" << "" << "";
-        QTest::newRow("lower-case is no category") << QStringList{"s", "", "", "S", "", ""} << "" << "" << "";
+                                          << "M3A|M2A|JM3A Prenom / JM2A Prenom"
+                                          << "";
+        QTest::newRow("one youth boy") << QStringList{"", "", "", "S", "", "C1"} << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("lower-case is no category") << QStringList{"s", "", "", "S", "", ""} << ""
+                                                   << ""
+                                                   << "";
         QTest::newRow("youth girls") << QStringList{"J3", "P", "S", "", "", ""} << ""
-                                     << "" << "D2A|D1A|JD2A Prenom / JD1A Prenom";
+                                     << ""
+                                     << "D2A|D1A|JD2A Prenom / JD1A Prenom";
     }
 
-    void doubles()
-    {
+    void doubles() {
         QFETCH(QStringList, categories);
         QFETCH(QString, mixte);
         QFETCH(QString, garcons);
@@ -120,15 +118,15 @@ private Q_SLOTS:
         QCOMPARE(doubleFillesCoupe(0), filles);
     }
 
-    void fichesDesRelais()
-    {
+    void fichesDesRelais() {
         const int id = creerFeuilleDeTest(7000);
         fixerCategories(0, {"S", "", "", "S", "", ""});
         fixerCategories(1, {"S", "", "", "S", "", ""});
         joueursFeuille[2] = typeJoueurEquipe{}; // side A's D3 missing
         fichesParties[18] = {7, "kept", "", ""};
         fichesPartiesCoupe();
-        QCOMPARE(fichesParties[0], (typePAP{id * 100, "JM1A Prenom / JD1A Prenom", "JM1X Prenom / JD1X Prenom", ""}));
+        QCOMPARE(fichesParties[0],
+                 (typePAP{id * 100, "JM1A Prenom / JD1A Prenom", "JM1X Prenom / JD1X Prenom", ""}));
         QCOMPARE(fichesParties[2].JOUEUR1, QString(" "));
         QCOMPARE(fichesParties[3].JOUEUR1, QString()); // no youth boys' double
         QCOMPARE(fichesParties[8].JOUEUR2, QString("JM1X Prenom"));

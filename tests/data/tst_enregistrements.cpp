@@ -7,8 +7,7 @@
 
 namespace {
 
-typeFeuille feuilleRemplie(int id, int code)
-{
+typeFeuille feuilleRemplie(int id, int code) {
     typeFeuille f;
     f.IDFEUILLE = id;
     f.ONGLET = "Poule B";
@@ -45,8 +44,7 @@ typeFeuille feuilleRemplie(int id, int code)
     return f;
 }
 
-typeScore scoreJoue(int points)
-{
+typeScore scoreJoue(int points) {
     typeScore s;
     s.SCORE = {"07", "-09", "11", "-1", "-1"};
     s.POINTSA = points;
@@ -57,16 +55,14 @@ typeScore scoreJoue(int points)
 
 } // namespace
 
-class TestEnregistrements : public QObject
-{
+class TestEnregistrements : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { creerTablesClasseur(); }
     void init() { viderClasseur(); }
 
-    void sheetKinds_data()
-    {
+    void sheetKinds_data() {
         QTest::addColumn<int>("code");
         QTest::newRow("standard") << 4018;
         QTest::newRow("professional league") << 6500;
@@ -74,8 +70,7 @@ private Q_SLOTS:
     }
 
     // Every record written through its writer comes back through the current sheet.
-    void sheetKinds()
-    {
+    void sheetKinds() {
         QFETCH(int, code);
         const int id = 7;
         reinitialiserFeuilleCourante();
@@ -112,7 +107,8 @@ private Q_SLOTS:
 
         chargerFeuille(id);
         QCOMPARE(feuilleCourante, feuilleRemplie(id, code));
-        QCOMPARE(rencontreCourante, (typeRencontre{id, 123456, 11, 12, "0123456789abcdef", 5, 6, 7, "P2", 3, 1}));
+        QCOMPARE(rencontreCourante,
+                 (typeRencontre{id, 123456, 11, 12, "0123456789abcdef", 5, 6, 7, "P2", 3, 1}));
         equipeX.IDEQUIPE = id * 100 + 1;
         equipeX.LETTRE = "X";
         QCOMPARE(equipesFeuille[1], equipeX);
@@ -129,8 +125,7 @@ private Q_SLOTS:
         QCOMPARE(fichesParties[5], (typePAP{id * 100 + 5, "A", "X", "Arbitre"}));
     }
 
-    void otherRecords()
-    {
+    void otherRecords() {
         typeCarton carton{0, "DUPONT Jean", "Club A", 1, 0, 1, 0, "retard", 1, 2};
         ecrireCarton(carton, 304);
         carton.IDCARTON = 304;
@@ -142,13 +137,13 @@ private Q_SLOTS:
         QCOMPARE(lireReserve(302), (typeReserve{302, 9, 5, 3, 2, "Réserve\rsur deux lignes", 1}));
         ecrireVerso({0, "Rapport"}, 3);
         QCOMPARE(lireVerso(3), (typeVerso{3, "Rapport"}));
-        ecrireEquipe({.IDEQUIPE = 9, .LETTRE = "A", .NOMCLUB = "Club"}, 300); // the key is the identifier passed
+        ecrireEquipe({.IDEQUIPE = 9, .LETTRE = "A", .NOMCLUB = "Club"},
+                     300); // the key is the identifier passed
         QCOMPARE(lireEquipe(300).IDEQUIPE, 300);
         QCOMPARE(lireEquipe(300).NOMCLUB, QString("Club"));
     }
 
-    void emptyRecords()
-    {
+    void emptyRecords() {
         QCOMPARE(lireEquipe(1), typeEquipe{});
         QCOMPARE(lireJoueurEquipe(1), typeJoueurEquipe{});
         QCOMPARE(lireScore(1), typeScore{});
@@ -164,22 +159,38 @@ private Q_SLOTS:
         QCOMPARE(feuilleCourante.PAP, -1);
     }
 
-    void rankAndMonthlyPoints_data()
-    {
+    void rankAndMonthlyPoints_data() {
         QTest::addColumn<QString>("points");
         QTest::addColumn<QString>("echelon");
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("affiches");
-        QTest::newRow("national rank") << "1523 / N12" << "N" << "12" << "1523";
-        QTest::newRow("regional rank") << "850 / 8" << "" << "" << "850";
-        QTest::newRow("no slash") << "850" << "" << "" << "";
-        QTest::newRow("N without number") << "1523 / N" << "N" << "" << "1523";
-        QTest::newRow("negative rank") << "900 / N-3" << "N" << "-3" << "900";
-        QTest::newRow("digits beyond an integer") << "1 / N99999999999" << "N" << "" << "1";
+        QTest::newRow("national rank") << "1523 / N12"
+                                       << "N"
+                                       << "12"
+                                       << "1523";
+        QTest::newRow("regional rank") << "850 / 8"
+                                       << ""
+                                       << ""
+                                       << "850";
+        QTest::newRow("no slash") << "850"
+                                  << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("N without number") << "1523 / N"
+                                          << "N"
+                                          << ""
+                                          << "1523";
+        QTest::newRow("negative rank") << "900 / N-3"
+                                       << "N"
+                                       << "-3"
+                                       << "900";
+        QTest::newRow("digits beyond an integer") << "1 / N99999999999"
+                                                  << "N"
+                                                  << ""
+                                                  << "1";
     }
 
-    void rankAndMonthlyPoints()
-    {
+    void rankAndMonthlyPoints() {
         QFETCH(QString, points);
         QFETCH(QString, echelon);
         QFETCH(QString, place);
@@ -193,8 +204,7 @@ private Q_SLOTS:
         QCOMPARE(lireJoueurEquipe(100).POINTSMENSUELS, QString("1523.5"));
     }
 
-    void scoreMarkers()
-    {
+    void scoreMarkers() {
         typeScore s = scoreJoue(1);
         s.SCORE[0] = "-1";
         ecrireScore(s, 105);
@@ -212,8 +222,7 @@ private Q_SLOTS:
         QCOMPARE(lireScore(106).POINTSA, 2);
     }
 
-    void sheetWrittenTwiceKeepsOneLink()
-    {
+    void sheetWrittenTwiceKeepsOneLink() {
         const int id = creerFeuilleDeTest(305);
         enregistrerFeuille(id);
         enregistrerFeuille(id);
@@ -222,8 +231,7 @@ private Q_SLOTS:
     }
 
     // The doubles of format 304 are B and C against Y and Z without anyone entering them.
-    void fixedDoublesOf304()
-    {
+    void fixedDoublesOf304() {
         creerFeuilleDeTest(304);
         QCOMPARE(equipesFeuille[0].DOUBLE1, QString("BC"));
         QCOMPARE(equipesFeuille[1].DOUBLE1, QString("YZ"));
@@ -232,8 +240,7 @@ private Q_SLOTS:
     }
 
     // Queries and the drawing's calls never reload the records an editor has changed.
-    void unsavedEditSurvivesQueries()
-    {
+    void unsavedEditSurvivesQueries() {
         const int id = creerFeuilleDeTest(4014);
         equipesFeuille[0].DOUBLE1 = "AB";
         equipesFeuille[1].NOMCLUB = "Changé";

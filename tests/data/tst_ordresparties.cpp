@@ -6,23 +6,20 @@
 
 namespace {
 
-bool estMarqueDouble(const QString& texte)
-{
+bool estMarqueDouble(const QString& texte) {
     return texte == "Double" || texte == "Double 1" || texte == "Double 2";
 }
 
 } // namespace
 
-class TestOrdresParties : public QObject
-{
+class TestOrdresParties : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { creerTablesClasseur(); }
     void init() { viderClasseur(); }
 
-    void ordresDesFormats_data()
-    {
+    void ordresDesFormats_data() {
         QTest::addColumn<int>("code");
         for (int code : tousLesFormats)
             QTest::addRow("%d", code) << code;
@@ -30,8 +27,7 @@ private Q_SLOTS:
 
     // Every game names letters of its side's line-up, or a doubles marker exactly where the format
     // puts its doubles, and the order has as many games as the format.
-    void ordresDesFormats()
-    {
+    void ordresDesFormats() {
         QFETCH(int, code);
         const typeFormatFeuille format = formatFeuille(code);
         QVERIFY(!lettresJoueursPartie(0, format.nbParties, code).isEmpty());
@@ -62,23 +58,29 @@ private Q_SLOTS:
         }
     }
 
-    void lettresDesPositions_data()
-    {
+    void lettresDesPositions_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("coteA");
         QTest::addColumn<QString>("coteX");
-        QTest::newRow("205") << 205 << "A B C D E F" << "X Y";
-        QTest::newRow("3011") << 3011 << "A B C D E F" << "X Y Z R S";
-        QTest::newRow("405") << 405 << "A B C D E F" << "X Y W Z";
-        QTest::newRow("4015") << 4015 << "A B C D E F" << "W X Y Z";
-        QTest::newRow("6021") << 6021 << "A B C D E F" << "X Y Z R S T";
-        QTest::newRow("6500") << 6500 << "A B C Rpt" << "X Y Z Rpt";
-        QTest::newRow("7000") << 7000 << "D1A D2A D3A M1A M2A M3A" << "D1X D2X D3X M1X M2X M3X";
-        QTest::newRow("unknown") << 999 << "A B C D E F" << "";
+        QTest::newRow("205") << 205 << "A B C D E F"
+                             << "X Y";
+        QTest::newRow("3011") << 3011 << "A B C D E F"
+                              << "X Y Z R S";
+        QTest::newRow("405") << 405 << "A B C D E F"
+                             << "X Y W Z";
+        QTest::newRow("4015") << 4015 << "A B C D E F"
+                              << "W X Y Z";
+        QTest::newRow("6021") << 6021 << "A B C D E F"
+                              << "X Y Z R S T";
+        QTest::newRow("6500") << 6500 << "A B C Rpt"
+                              << "X Y Z Rpt";
+        QTest::newRow("7000") << 7000 << "D1A D2A D3A M1A M2A M3A"
+                              << "D1X D2X D3X M1X M2X M3X";
+        QTest::newRow("unknown") << 999 << "A B C D E F"
+                                 << "";
     }
 
-    void lettresDesPositions()
-    {
+    void lettresDesPositions() {
         QFETCH(int, code);
         QFETCH(QString, coteA);
         QFETCH(QString, coteX);
@@ -91,8 +93,7 @@ private Q_SLOTS:
         }
     }
 
-    void remplirLettresGardeLesEntreesSuivantes()
-    {
+    void remplirLettresGardeLesEntreesSuivantes() {
         remplirLettresParties(4018);
         remplirLettresParties(205);
         QCOMPARE(lettresParties[2], (typeParties{"Double", "Double"}));
@@ -100,23 +101,33 @@ private Q_SLOTS:
         QCOMPARE(lettresParties[5], (typeParties{"B", "W"})); // still 4018's game 6
     }
 
-    void doublesLusDansLesEquipes_data()
-    {
+    void doublesLusDansLesEquipes_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("partie");
         QTest::addColumn<QString>("double1");
         QTest::addColumn<QString>("double2");
         QTest::addColumn<QString>("attendu"); // side A's players, "" for none
-        QTest::newRow("304 fixed double") << 304 << 3 << "" << "" << "jB jC";
-        QTest::newRow("4015 game 1 from DOUBLE1") << 4015 << 1 << "AD" << "" << "jA jD";
-        QTest::newRow("6020 game 8 from DOUBLE2") << 6020 << 8 << "AB" << "EF" << "jE jF";
-        QTest::newRow("double not entered") << 205 << 3 << "" << "" << "";
-        QTest::newRow("unknown letter") << 205 << 3 << "BQ" << "" << "jB";
-        QTest::newRow("cup relay") << 7000 << 2 << "" << "" << "";
+        QTest::newRow("304 fixed double") << 304 << 3 << ""
+                                          << ""
+                                          << "jB jC";
+        QTest::newRow("4015 game 1 from DOUBLE1") << 4015 << 1 << "AD"
+                                                  << ""
+                                                  << "jA jD";
+        QTest::newRow("6020 game 8 from DOUBLE2") << 6020 << 8 << "AB"
+                                                  << "EF"
+                                                  << "jE jF";
+        QTest::newRow("double not entered") << 205 << 3 << ""
+                                            << ""
+                                            << "";
+        QTest::newRow("unknown letter") << 205 << 3 << "BQ"
+                                        << ""
+                                        << "jB";
+        QTest::newRow("cup relay") << 7000 << 2 << ""
+                                   << ""
+                                   << "";
     }
 
-    void doublesLusDansLesEquipes()
-    {
+    void doublesLusDansLesEquipes() {
         QFETCH(int, code);
         QFETCH(int, partie);
         QFETCH(QString, double1);
@@ -126,12 +137,12 @@ private Q_SLOTS:
         equipesFeuille[0].DOUBLE1 = double1;
         equipesFeuille[0].DOUBLE2 = double2;
         const typeJoueursParties joueurs = joueursPartie(id, 0, partie, code);
-        QCOMPARE(QStringList({joueurs.joueur1.NOMJOUEUR, joueurs.joueur2.NOMJOUEUR}).join(' ').trimmed(), attendu);
+        QCOMPARE(QStringList({joueurs.joueur1.NOMJOUEUR, joueurs.joueur2.NOMJOUEUR}).join(' ').trimmed(),
+                 attendu);
         QCOMPARE(equipesFeuille[0].DOUBLE1, double1); // nothing reloaded
     }
 
-    void nomsEtTextes()
-    {
+    void nomsEtTextes() {
         const int id = creerFeuilleDeTest(6500);
         QCOMPARE(nomJoueurLettre(id, 6500, "Rpt"), QString("JRPT  Prenom"));
         QCOMPARE(nomJoueurLettre(id, 6500, "DEF"), QString("  "));
@@ -149,8 +160,7 @@ private Q_SLOTS:
         QCOMPARE(texteJoueursPartieFiche(id, 6500, 1, 1), QString());
     }
 
-    void doubleAvecAbsent()
-    {
+    void doubleAvecAbsent() {
         const int id = creerFeuilleDeTest(205);
         equipesFeuille[0].DOUBLE1 = "AB";
         QCOMPARE(texteJoueursPartie(id, 205, 3, 0), QString("JA  p / JB  p"));

@@ -6,8 +6,7 @@
 
 namespace {
 
-void saisirPartie(int idFeuille, int partie, const QString& set1, int partieJouee = 1)
-{
+void saisirPartie(int idFeuille, int partie, const QString& set1, int partieJouee = 1) {
     typeScore s;
     s.SCORE[0] = set1;
     s.POINTSA = 1;
@@ -16,8 +15,7 @@ void saisirPartie(int idFeuille, int partie, const QString& set1, int partieJoue
     ecrireScore(s, idFeuille * 100 + partie - 1);
 }
 
-void signer(int idSignature)
-{
+void signer(int idSignature) {
     Table& signatures = *data().CDSsignatures;
     signatures.ajouter();
     signatures.fixer("IDsignature", idSignature);
@@ -27,16 +25,14 @@ void signer(int idSignature)
 
 } // namespace
 
-class TestRequetesFeuille : public QObject
-{
+class TestRequetesFeuille : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { creerTablesClasseur(); }
     void init() { viderClasseur(); }
 
-    void lastGamePlayedAndEntered()
-    {
+    void lastGamePlayedAndEntered() {
         const int id = creerFeuilleDeTest(305);
         QCOMPARE(dernierePartieSaisie(), 0);
         QCOMPARE(dernierePartieJouee(), 0);
@@ -52,8 +48,7 @@ private Q_SLOTS:
         QCOMPARE(dernierePartieJouee(), 0);
     }
 
-    void cards()
-    {
+    void cards() {
         const int id = creerFeuilleDeTest(305);
         ecrireCarton({0, "", "", 1, 0, 0, 1, "", 0, 2}, id * 100);
         QVERIFY(!feuilleAvecCartons(id)); // flags without a name are no card
@@ -66,8 +61,7 @@ private Q_SLOTS:
         QCOMPARE(texteCartonJoueur(id, 1, 1), QString());
     }
 
-    void reservesAndReport()
-    {
+    void reservesAndReport() {
         const int id = creerFeuilleDeTest(305);
         QVERIFY(!feuilleAvecReserves(id));
         ecrireReserve({0, 9, 5, 1, 0, "note", 2}, id * 100 + 3);
@@ -82,8 +76,7 @@ private Q_SLOTS:
         QCOMPARE(lireGenreFeuille(id + 1), 0);
     }
 
-    void clubCaptions_data()
-    {
+    void clubCaptions_data() {
         QTest::addColumn<QString>("entente");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("libelle");
@@ -95,13 +88,16 @@ private Q_SLOTS:
         QTest::newRow("joint 3") << "0175" << 3 << "Club A / Ent";
     }
 
-    void clubCaptions()
-    {
+    void clubCaptions() {
         QFETCH(QString, entente);
         QFETCH(int, mode);
         QFETCH(QString, libelle);
-        equipesFeuille[0] = {.LETTRE = "A", .NUMEROCLUB = "0123", .NOMCLUB = "Club A", .NUMEROENTENTE = entente,
-                             .NOMENTENTE = "Ent", .NUMEROEQUIPE = 2};
+        equipesFeuille[0] = {.LETTRE = "A",
+                             .NUMEROCLUB = "0123",
+                             .NOMCLUB = "Club A",
+                             .NUMEROENTENTE = entente,
+                             .NOMENTENTE = "Ent",
+                             .NUMEROEQUIPE = 2};
         QCOMPARE(libelleEquipe(0, mode), libelle);
         QCOMPARE(numerosClub(0), entente.isEmpty() ? QString("0123") : "0123 / " + entente);
         QCOMPARE(libelleNumerosClub(0), "N° " + numerosClub(0));
@@ -109,16 +105,14 @@ private Q_SLOTS:
         QCOMPARE(libelleEquipe(0, mode), QString());
     }
 
-    void matchStarted()
-    {
+    void matchStarted() {
         creerFeuilleDeTest(305);
         QVERIFY(!rencontreEntamee());
         equipesFeuille[1].TOTALPOINTS = 1;
         QVERIFY(rencontreEntamee());
     }
 
-    void missingSignatures()
-    {
+    void missingSignatures() {
         const int id = creerFeuilleDeTest(305);
         signer(id * 100 + 1);
         ecrireReserve({0, 9, 5, 1, 0, "note", 1}, id * 100 + 1);
@@ -142,8 +136,7 @@ private Q_SLOTS:
         QVERIFY(!signatureExiste(id * 100 + 30002));
     }
 
-    void scaleToFit()
-    {
+    void scaleToFit() {
         QCOMPARE(facteurEchelle(400, 200, 100, 100), 0.25);
         QCOMPARE(facteurEchelle(100, 400, 100, 100), 0.25);
     }
