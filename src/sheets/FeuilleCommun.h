@@ -1,0 +1,64 @@
+#pragma once
+
+#include "preview/ApCanvas.h"
+
+#include <QString>
+
+// What every sheet layout shares: a one-line text confined to its box, the outline of a
+// rectangle, and the conventions of the printed sheets (A4 landscape in millimetres from the
+// paper's corner, the sheet font, black rules, the header with its logos, the padlock of a
+// blocked sheet, the signature pictures).
+
+struct typeFormatFeuille;
+
+// Copy modes of pictures: the picture as it is; the picture AND what is under it, so that a
+// signature's white background leaves the sheet visible.
+constexpr quint32 copieSource = 0xCC0020;
+constexpr quint32 etSourceDestination = 0x8800C6;
+
+// Horizontal alignment of a text box, as the canvas takes it.
+enum AlignementTexte { alGauche = 0, alDroite = 1, alCentre = 2 };
+
+// A text on one line cut at the edges of its box: the box is widened by 30 on the side away from
+// the alignment (the canvas would otherwise break a slightly too long text into two lines) and
+// the clip keeps the text inside the original box. Leaves the pen's style as it found it.
+void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, long double gauche,
+                     long double haut, long double droite, long double bas,
+                     TApVertAlignment alignementVertical, TApMeasurement mesure);
+// The four sides of the rectangle with the current pen; the pen ends at (gauche, haut).
+void tracerCadre(TApCanvas& canvas, long double gauche, long double haut, long double droite,
+                 long double bas);
+
+// Start of every page: the sheet font in black, a solid black pen of width 1, no brush, pictures
+// copied as they are, texts broken into words. Nothing is taken from an earlier page.
+void commencerPage(TApCanvas& canvas);
+void choisirPolice(TApCanvas& canvas, int taille, bool gras, bool barre = false);
+// A text box drawn without outline.
+void ecrireTexte(TApCanvas& canvas, const QString& texte, int alignement, long double gauche,
+                 long double haut, long double droite, long double bas,
+                 TApVertAlignment alignementVertical = apMiddle);
+// A line of the given width with a solid pen of the current colour.
+void tracerTrait(TApCanvas& canvas, long double x1, long double y1, long double x2, long double y2,
+                 int largeur);
+
+// The padlock over the referee's signature zone of a blocked front page.
+void dessinerCadenas(TApCanvas& canvas, const typeFormatFeuille& format);
+// Title lines and the two logos at the top of a standard or professional front page.
+void dessinerEnteteRecto(TApCanvas& canvas);
+
+// A stored signature fitted into a box of largeur × hauteur millimetres (screen pixels decide the
+// size) and drawn so that its white background leaves what is under it visible. The sheet's own
+// signatures are bitmaps; those under the cards and the reserves are JPEG pictures.
+enum class FormatSignature { Bitmap, Jpeg };
+void dessinerSignature(TApCanvas& canvas, int idSignature, FormatSignature format, long double x,
+                       long double y, long double largeur, long double hauteur);
+
+// "NAME First name" of a captain or the referee.
+QString nomSignataire(const QString& nom, const QString& prenom);
+// A whole number on at least two digits, the sign in front: 5 gives 05, -1 gives -01.
+QString deuxChiffres(int valeur);
+
+// The text of the federation's name and web site, and the maker's line at the foot of the sheets.
+extern const QString nomFederation;
+extern const QString adresseSiteFederation;
+extern const QString ligneAdresseEditeur;

@@ -1,0 +1,270 @@
+#include "data/Enregistrements.h"
+#include "data/RequetesFeuille.h"
+#include "data/Uchaines.h"
+#include "sheets/FeuilleCommun.h"
+#include "sheets/FeuilleCourante.h"
+#include "sheets/ModesImpression.h"
+#include "sheets/TFimages.h"
+
+namespace {
+
+// Card row i (1 to 10) of the cards table.
+long double hautCarton(int i) {
+    return 18 + 4 * i;
+}
+
+QString licenceCarton(const typeCarton& carton) {
+    if ((carton.NROEQUIPE != 0 && carton.NROEQUIPE != 1) || carton.NROJOUEUR < 0 || carton.NROJOUEUR > 5)
+        return QString();
+    return joueursFeuille[carton.NROEQUIPE * 6 + carton.NROJOUEUR].NUMEROLICENCEJOUEUR;
+}
+
+void dessinerCarton(TApCanvas& canvas, const typeCarton& carton, int i) {
+    const long double haut = hautCarton(i), bas = haut + 6;
+    ecrireTexte(canvas, carton.NOMPRENOM, alGauche, 8, haut, 53, bas);
+    ecrireTexte(canvas, licenceCarton(carton), alGauche, 55, haut, 98, bas);
+    const int drapeaux[] = {carton.JAUNE, carton.JAUNEROUGE1, carton.JAUNEROUGE2, carton.ROUGE};
+    for (int c = 0; c < 4; ++c) {
+        if (drapeaux[c] == 1)
+            ecrireTexte(canvas, QStringLiteral("X"), alCentre, 98 + 12 * c, haut, 110 + 12 * c, bas);
+    }
+    ecrireTexte(canvas, carton.MOTIF, alGauche, 148, haut, 286, bas);
+}
+
+void dessinerCartons(TApCanvas& canvas) {
+    const int id = feuilleCourante.IDFEUILLE;
+    if (!feuilleAvecCartons(id)) {
+        tracerTrait(canvas, 146, 68, 286, 12, 1);
+        tracerTrait(canvas, 6, 68, 146, 12, 1);
+        return;
+    }
+    choisirPolice(canvas, 8, false);
+    for (int i = 1; i <= 10; ++i) {
+        const typeCarton carton = lireCarton(id * 100 + i - 1);
+        if (carton.IDCARTON != 0)
+            dessinerCarton(canvas, carton, i);
+    }
+}
+
+void dessinerTraitsCartons(TApCanvas& canvas) {
+    static const long double traits[][4] = {
+        {134, 67, 134, 15}, {122, 67, 122, 19}, {110, 67, 110, 15}, {98, 67, 98, 15},
+        {98, 68, 98, 93},   {52, 68, 52, 93},   {52, 67, 52, 19},   {146, 23, 98, 23},
+        {146, 19, 98, 19},  {146, 15, 98, 15},  {6, 19, 98, 19},
+    };
+    for (const auto& t : traits)
+        tracerTrait(canvas, t[0], t[1], t[2], t[3], 1);
+}
+
+bool estReserveOuReclamation(const typeReserve& reserve) {
+    return reserve.GENRERESERVE == 1 || reserve.GENRERESERVE == 2;
+}
+
+QString texteReserve(const typeReserve& reserve) {
+    return (reserve.GENRERESERVE == 1 ? QStringLiteral("Réserve : ") : QStringLiteral("Réclamation : ")) +
+           QString::number(reserve.HEURE) + QStringLiteral("H") +
+           QStringLiteral("%1").arg(reserve.MINUTE, 2, 10, QLatin1Char('0')) +
+           QStringLiteral("      score A : ") + QString::number(reserve.SCOREA) +
+           QStringLiteral("   score X : ") + QString::number(reserve.SCOREX) + QStringLiteral("\r") +
+           reserve.NOTERESERVE;
+}
+
+// The reserves and claims share the 71 mm of their box in their order, each with its captains'
+// signatures at its right. Only the records counted for the slots get one.
+void dessinerReserves(TApCanvas& canvas) {
+    const int id = feuilleCourante.IDFEUILLE;
+    const int nombre = nombreReservesReclamations();
+    if (nombre == 0) {
+        tracerTrait(canvas, 153, 164, 286, 87, 1);
+        return;
+    }
+    const long double h = 71.0L / nombre;
+    const long double r = arrondir(h);
+    int place = 0;
+    for (int k = 0; k <= 3; ++k) {
+        const typeReserve reserve = lireReserve(id * 100 + k);
+        if (!estReserveOuReclamation(reserve))
+            continue;
+        const long double haut = 91 + place * h;
+        choisirPolice(canvas, 6, false);
+        ecrireTexte(canvas, texteReserve(reserve), alGauche, 155, haut, 257, haut + r, apTop);
+        dessinerSignature(canvas, id * 100 + k + 10001, FormatSignature::Jpeg, 261, haut, 25, h / 2);
+        dessinerSignature(canvas, id * 100 + k + 20001, FormatSignature::Jpeg, 261, haut + h / 2, 25, h / 2);
+        ++place;
+    }
+}
+
+void dessinerRapport(TApCanvas& canvas) {
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, QStringLiteral("RAPPORT DU JUGE-ARBITRE"), alCentre, 6, 95, 146, 105);
+    choisirPolice(canvas, 8, false);
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 4;
+    tracerCadre(canvas, 6, 96, 146, 164);
+    if (feuilleVierge)
+        return;
+    if (feuilleAvecRapport(feuilleCourante.IDFEUILLE))
+        ecrireTexte(canvas, lireVerso(feuilleCourante.IDFEUILLE).RAPPORTJA, alGauche, 8, 105, 144, 163,
+                    apTop);
+    else
+        tracerTrait(canvas, 6, 164, 146, 96, 1);
+}
+
+void dessinerCadreSignatures(TApCanvas& canvas) {
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 4;
+    tracerCadre(canvas, 153, 169, 286, 199);
+    tracerTrait(canvas, 153, 192, 286, 192, 1);
+    tracerTrait(canvas, 197, 169, 197, 192, 1);
+    tracerTrait(canvas, 241, 169, 241, 192, 1);
+}
+
+void dessinerArbitres(TApCanvas& canvas) {
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 4;
+    tracerCadre(canvas, 6, 169, 146, 189);
+    canvas.Pen.Style = psClear;
+    if (feuilleVierge)
+        return;
+    choisirPolice(canvas, 8, false);
+    for (int u = 0; u <= 2; ++u) {
+        const typeArbitre arbitre = lireArbitre(feuilleCourante.IDFEUILLE * 100 + u);
+        const long double haut = 176 + 4 * u, bas = 182 + 4 * u;
+        ecrireDansCadre(canvas, arbitre.NOM, alGauche, 9, haut, 56, bas, apMiddle, apMillimeters);
+        ecrireDansCadre(canvas, arbitre.PRENOM, alGauche, 58, haut, 99, bas, apMiddle, apMillimeters);
+        ecrireDansCadre(canvas, arbitre.NUMLICENCE, alGauche, 101, haut, 146, bas, apMiddle, apMillimeters);
+    }
+}
+
+void dessinerLogosVerso(TApCanvas& canvas) {
+    canvas.CopyMode = copieSource;
+    canvas.StretchDraw(6, 191, 32, 204, Fimages().logoZOLK, apMillimeters);
+    canvas.StretchDraw(123, 191, 146, 204, Fimages().logoTolvane, apMillimeters);
+}
+
+struct Titre {
+    const char* texte;
+    long double gauche, haut, droite, bas;
+    int taille;
+    bool gras;
+    int alignement;
+    TApVertAlignment vertical;
+};
+
+void dessinerTitres(TApCanvas& canvas) {
+    static const Titre titresCartons[] = {
+        {"C A R T O N S", 6, 11, 146, 23, 8, true, alCentre, apTop},
+        {"Jaune", 98, 14, 110, 20, 6, true, alCentre, apMiddle},
+        {"Jaune - Rouge", 110, 14, 134, 20, 6, true, alCentre, apMiddle},
+        {"Rouge", 134, 14, 146, 20, 6, true, alCentre, apMiddle},
+        {"1 Pt", 110, 18, 122, 24, 6, false, alCentre, apMiddle},
+        {"2 Pt", 122, 18, 134, 24, 6, false, alCentre, apMiddle},
+        {"J.A.", 134, 18, 146, 24, 6, false, alCentre, apMiddle},
+        {"Nom  Prénom", 6, 19, 52, 24, 6, false, alCentre, apTop},
+        {"N° de licence", 52, 19, 98, 24, 6, false, alCentre, apTop},
+        {"Capitaine équipe A", 6, 68, 52, 76, 8, true, alCentre, apTop},
+        {"Juge-Arbitre", 52, 68, 98, 76, 8, true, alCentre, apTop},
+        {"Capitaine équipe X", 98, 68, 146, 76, 8, true, alCentre, apTop},
+    };
+    static const Titre titresReserves[] = {
+        {"MOTIF DES CARTONS", 146, 12, 286, 20, 8, true, alCentre, apTop},
+        {"RESERVES* OU RECLAMATIONS*", 153, 75, 218, 83, 6, true, alDroite, apTop},
+        {" (* Rayer les mentions inutiles)", 219, 75, 286, 83, 6, false, alGauche, apTop},
+        {"Pour chaque réserve ou réclamation, veuillez noter l'heure et la marque au moment de l'infraction",
+         153, 75, 286, 83, 6, false, alCentre, apBottom},
+        {"Capitaine équipe A", 153, 169, 197, 180, 8, true, alCentre, apTop},
+        {"Juge-Arbitre", 197, 169, 241, 180, 8, true, alCentre, apTop},
+        {"Capitaine équipe X", 241, 169, 286, 180, 8, true, alCentre, apTop},
+    };
+    static const Titre titresArbitres[] = {
+        {"ARBITRES", 6, 169, 146, 173, 8, true, alCentre, apMiddle},
+        {"NOM", 9, 173, 56, 177, 6, true, alGauche, apMiddle},
+        {"PRENOM", 58, 173, 99, 177, 6, true, alGauche, apMiddle},
+        {"N° Licence", 101, 173, 146, 177, 6, true, alGauche, apMiddle},
+    };
+    const auto ecrire = [&canvas](const Titre& t) {
+        choisirPolice(canvas, t.taille, t.gras);
+        ecrireTexte(canvas, QString::fromUtf8(t.texte), t.alignement, t.gauche, t.haut, t.droite, t.bas,
+                    t.vertical);
+    };
+    const auto signataire = [&canvas](const QString& nom, long double gauche, long double haut,
+                                      long double droite, long double bas) {
+        choisirPolice(canvas, 6, false);
+        ecrireDansCadre(canvas, nom + QStringLiteral("  / signature"), alCentre, gauche, haut, droite, bas,
+                        apMiddle, apMillimeters);
+    };
+    const QString capitaineA =
+        nomSignataire(equipesFeuille[0].NOMCAPITAINE, equipesFeuille[0].PRENOMCAPITAINE);
+    const QString capitaineX =
+        nomSignataire(equipesFeuille[1].NOMCAPITAINE, equipesFeuille[1].PRENOMCAPITAINE);
+    const QString juge = nomSignataire(feuilleCourante.NOMJA, feuilleCourante.PRENOMJA);
+
+    for (const Titre& t : titresCartons)
+        ecrire(t);
+    signataire(capitaineA, 6, 70, 52, 78);
+    signataire(juge, 52, 70, 98, 78);
+    signataire(capitaineX, 98, 70, 146, 78);
+    for (const Titre& t : titresReserves)
+        ecrire(t);
+    signataire(capitaineA, 154, 170, 197, 180);
+    signataire(juge, 198, 170, 241, 180);
+    signataire(capitaineX, 242, 170, 286, 180);
+    choisirPolice(canvas, 6, false);
+    ecrireTexte(
+        canvas,
+        QStringLiteral("La signature n'atteste que la connaissance, et non la reconnaissance des faits."),
+        alCentre, 153, 192, 286, 199);
+    ecrireTexte(canvas,
+                QStringLiteral("Toutes les informations sont\rdisponibles sur\r") + adresseSiteFederation,
+                alCentre, 6, 191, 146, 204);
+    dessinerLogosVerso(canvas);
+    for (const Titre& t : titresArbitres)
+        ecrire(t);
+}
+
+void dessinerTitreVerso(TApCanvas& canvas) {
+    canvas.Pen.Style = psClear;
+    choisirPolice(canvas, 8, true);
+    canvas.TextOutCenter(148, 5, feuilleCourante.TITREGENERAL);
+    choisirPolice(canvas, 6, false);
+    canvas.TextOutCenter(148, 9, nomFederation);
+}
+
+void dessinerSignaturesVerso(TApCanvas& canvas) {
+    const int id = feuilleCourante.IDFEUILLE;
+    if (feuilleAvecReserves(id) || feuilleAvecReclamations(id) || feuilleAvecCartons(id) ||
+        feuilleAvecRapport(id)) {
+        dessinerSignature(canvas, id * 100 + 2, FormatSignature::Bitmap, 158, 177, 25, 14);
+        dessinerSignature(canvas, id * 100 + 3, FormatSignature::Bitmap, 246, 177, 25, 14);
+        dessinerSignature(canvas, id * 100 + 1, FormatSignature::Bitmap, 202, 177, 25, 12);
+    }
+    dessinerSignature(canvas, id * 100 + 30001, FormatSignature::Jpeg, 57, 78, 25, 13);
+    dessinerSignature(canvas, id * 100 + 30002, FormatSignature::Jpeg, 11, 78, 25, 13);
+    dessinerSignature(canvas, id * 100 + 30003, FormatSignature::Jpeg, 103, 78, 25, 13);
+}
+
+} // namespace
+
+void feuilleCouranteVerso(TApCanvas& canvas) {
+    commencerPage(canvas);
+    canvas.Pen.Width = 4;
+    tracerCadre(canvas, 6, 12, 146, 93);
+    tracerCadre(canvas, 6, 12, 286, 68);
+    if (!feuilleVierge)
+        dessinerCartons(canvas);
+    dessinerTraitsCartons(canvas);
+    choisirPolice(canvas, 6, false);
+    if (!feuilleVierge)
+        dessinerReserves(canvas);
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 4;
+    tracerCadre(canvas, 153, 73, 286, 164);
+    tracerTrait(canvas, 153, 87, 286, 87, 1);
+    dessinerRapport(canvas);
+    dessinerCadreSignatures(canvas);
+    dessinerArbitres(canvas);
+    dessinerTitres(canvas);
+    dessinerTitreVerso(canvas);
+    if (!feuilleVierge)
+        dessinerSignaturesVerso(canvas);
+}

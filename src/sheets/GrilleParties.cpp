@@ -1,0 +1,190 @@
+#include "data/Enregistrements.h"
+#include "data/OrdresParties.h"
+#include "sheets/FeuilleCommun.h"
+#include "sheets/GeometrieRecto.h"
+#include "sheets/ModesImpression.h"
+
+namespace {
+
+// A game between the decided score and the last game entered at that moment does not count.
+bool partieComptee(int partie) {
+    return partie <= feuilleCourante.SCOREACQUIS || partie > feuilleCourante.PARTIENONCOMPTABILISEE;
+}
+
+TColor couleurPartie(int partie) {
+    return partieComptee(partie) ? clBlack : clRed;
+}
+
+// The letters of a side in a game; a double's are the team's own choice when it made one.
+QString lettresCote(const GeometrieRecto& geo, int partie, int cote) {
+    const typeParties& lettres = lettresParties[partie - 1];
+    const QString& duFormat = cote == 0 ? lettres.lettresA : lettres.lettresX;
+    if (partie != geo.format.partieDouble1 && partie != geo.format.partieDouble2)
+        return duFormat;
+    const typeEquipe equipe = lireEquipe(feuilleCourante.IDFEUILLE * 100 + cote);
+    const QString& choisi = partie == geo.format.partieDouble1 ? equipe.DOUBLE1 : equipe.DOUBLE2;
+    return choisi.trimmed().isEmpty() ? duFormat : choisi;
+}
+
+QString joueursCote(const GeometrieRecto& geo, int partie, int cote) {
+    const QString texte = texteJoueursPartie(feuilleCourante.IDFEUILLE, geo.code, partie, cote);
+    return texte.trimmed().toLower() == QLatin1String("absent") ? QString() : texte;
+}
+
+void dessinerCadreGrille(TApCanvas& canvas, const GeometrieRecto& geo) {
+    const long double G = geo.G, L = geo.L, P = geo.P, q = geo.q;
+    const int g = geo.g;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Width = 4;
+    tracerCadre(canvas, G, P, G + L, P + (g + 3) * q);
+    for (int k = 1; k <= 4; ++k)
+        tracerTrait(canvas, G + 13 * k, P + q, G + 13 * k, P + (g + 2) * q, 1);
+    tracerTrait(canvas, G + 65, P, G + 65, P + (g + 2) * q, 1);
+    tracerTrait(canvas, G, P + q, G + 65, P + q, 1);
+    for (int j = 2; j <= g + 2; ++j)
+        tracerTrait(canvas, G, P + j * q, G + L, P + j * q, 1);
+    tracerTrait(canvas, G + L - 26, P, G + L - 26, P + (g + 3) * q, 1);
+    tracerTrait(canvas, G + L - 13, P + q, G + L - 13, P + (g + 3) * q, 1);
+    tracerTrait(canvas, G + L - 26, P + q, G + L, P + q, 1);
+}
+
+void dessinerTitresGrille(TApCanvas& canvas, const GeometrieRecto& geo) {
+    const long double G = geo.G, L = geo.L, P = geo.P, q = geo.q;
+    const int g = geo.g;
+    canvas.Font.Color = clBlack;
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, QStringLiteral("SCORES"), alCentre, G, P - 1, G + 65, P + q + 1);
+    for (int k = 1; k <= 5; ++k)
+        ecrireTexte(canvas, QString::number(k), alCentre, G + 13 * (k - 1) + 1, P + q - 1, G + 13 * k - 1,
+                    P + 2 * q + 1);
+    choisirPolice(canvas, 10, true);
+    ecrireTexte(canvas, QStringLiteral("ORDRE DES PARTIES"), alCentre, G + 66, P - 1, G + L - 27,
+                P + 2 * q + 1);
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, QStringLiteral("POINTS"), alCentre, G + L - 25, P - 1, G + L - 1, P + q + 1);
+    const LettresTirage lettres = lettresTirage(geo.code);
+    choisirPolice(canvas, geo.format.nbJoueurs == 6 ? 5 : 8, true);
+    ecrireTexte(canvas, lettres.coteA, alCentre, G + L - 25, P + q, G + L - 14, P + 2 * q);
+    ecrireTexte(canvas, lettres.coteX, alCentre, G + L - 12, P + q, G + L - 1, P + 2 * q);
+    choisirPolice(canvas, 8, false);
+    for (int n = 1; n <= g; ++n) {
+        const long double yT = P + (n + 1) * q, yB = P + (n + 2) * q;
+        ecrireTexte(canvas, n == 1 ? QStringLiteral("contre") : QStringLiteral("\""), alCentre, G + 66,
+                    yT - 1, G + L - 27, yB + 1);
+    }
+    ecrireTexte(canvas, QStringLiteral("TOTAL DES POINTS DE CHAQUE EQUIPE"), alDroite, G + 66,
+                P + (g + 2) * q - 1, G + L - 27, P + (g + 3) * q + 1);
+}
+
+void dessinerLignePartie(TApCanvas& canvas, const GeometrieRecto& geo, int n) {
+    const long double G = geo.G, L = geo.L, yT = geo.P + (n + 1) * geo.q, yB = geo.P + (n + 2) * geo.q;
+    canvas.Font.Color = clBlack;
+    choisirPolice(canvas, 5, false);
+    ecrireTexte(canvas, QString::number(n), alDroite, G - 5, yT - 1, G - 0.5L, yB + 1);
+
+    canvas.Font.Color = couleurPartie(n);
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, lettresCote(geo, n, 0), alGauche, G + 66, yT - 1, G + 145, yB + 1);
+    const typeScore& score = scoresFeuille[n - 1];
+    if (!feuilleVierge) {
+        choisirPolice(canvas, 8, score.POINTSX < score.POINTSA);
+        ecrireTexte(canvas, joueursCote(geo, n, 0), alGauche, G + 80, yT - 1, G + 145, yB + 1);
+    }
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, lettresCote(geo, n, 1), alGauche, G + 165, yT - 1, G + L - 27, yB + 1);
+    if (!feuilleVierge) {
+        choisirPolice(canvas, 8, score.POINTSA < score.POINTSX);
+        ecrireTexte(canvas, joueursCote(geo, n, 1), alGauche, G + 180, yT - 1, G + L - 27, yB + 1);
+    }
+}
+
+void dessinerScoresPartie(TApCanvas& canvas, const GeometrieRecto& geo, int n) {
+    const long double G = geo.G, L = geo.L, yT = geo.P + (n + 1) * geo.q, yB = geo.P + (n + 2) * geo.q;
+    const typeScore& score = scoresFeuille[n - 1];
+    canvas.Font.Color = couleurPartie(n);
+    choisirPolice(canvas, 8, true);
+    for (int k = 1; k <= 5; ++k) {
+        const QString& manche = score.SCORE[k - 1];
+        if (manche == QLatin1String("-1")) {
+            tracerTrait(canvas, G + 13 * (k - 1), yB, G + 13 * k, yT, 1);
+            continue;
+        }
+        ecrireTexte(canvas, score.PARTIEJOUEE == 2 ? QString() : manche, alCentre, G + 13 * (k - 1) + 1,
+                    yT - 1, G + 13 * k - 1, yB + 1);
+    }
+    if (score.POINTSA == -1 && score.POINTSX == -1) {
+        tracerTrait(canvas, G + L - 26, yB, G + L - 13, yT, 1);
+        tracerTrait(canvas, G + L - 13, yB, G + L, yT, 1);
+    } else if (partieComptee(n)) {
+        const bool vide = score.PARTIEJOUEE == 2;
+        ecrireTexte(canvas, vide ? QString() : QString::number(score.POINTSA), alCentre, G + L - 25, yT - 1,
+                    G + L - 14, yB + 1);
+        ecrireTexte(canvas, vide ? QString() : QString::number(score.POINTSX), alCentre, G + L - 12, yT - 1,
+                    G + L - 1, yB + 1);
+    } else {
+        // A game not counted keeps its points off the sheet: its cells are crossed out in red.
+        canvas.Pen.Color = clRed;
+        tracerTrait(canvas, G + L - 26, yB, G + L - 13, yT, 1);
+        tracerTrait(canvas, G + L - 13, yB, G + L - 26, yT, 1);
+        tracerTrait(canvas, G + L - 13, yB, G + L, yT, 1);
+        tracerTrait(canvas, G + L, yB, G + L - 13, yT, 1);
+        canvas.Pen.Color = clBlack;
+    }
+}
+
+void dessinerTotaux(TApCanvas& canvas, const GeometrieRecto& geo) {
+    const long double G = geo.G, L = geo.L, haut = geo.P + (geo.g + 2) * geo.q - 1,
+                      bas = geo.P + (geo.g + 3) * geo.q + 1;
+    canvas.Font.Color = clBlack;
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, deuxChiffres(equipesFeuille[0].TOTALPOINTS), alCentre, G + L - 25, haut, G + L - 14,
+                bas);
+    ecrireTexte(canvas, deuxChiffres(equipesFeuille[1].TOTALPOINTS), alCentre, G + L - 12, haut, G + L - 1,
+                bas);
+}
+
+} // namespace
+
+LettresTirage lettresTirage(int code) {
+    switch (code) {
+    case 205:
+    case 405:
+        return {QStringLiteral("AB"), QStringLiteral("XY")};
+    case 304:
+    case 305:
+    case 306:
+    case 307:
+    case 309:
+    case 3010:
+        return {QStringLiteral("ABC"), QStringLiteral("XYZ")};
+    case 409:
+    case 4010:
+    case 4011:
+    case 4014:
+    case 4015:
+    case 4017:
+    case 4018:
+        return {QStringLiteral("ABCD"), QStringLiteral("WXYZ")};
+    case 6020:
+    case 6021:
+        return {QStringLiteral("ABCDEF"), QStringLiteral("XYZRST")};
+    default:
+        return {};
+    }
+}
+
+void dessinerGrilleParties(TApCanvas& canvas, const GeometrieRecto& geo) {
+    dessinerCadreGrille(canvas, geo);
+    dessinerTitresGrille(canvas, geo);
+    for (int n = 1; n <= geo.g; ++n)
+        dessinerLignePartie(canvas, geo, n);
+    if (!feuilleVierge && !feuilleSansScores) {
+        for (int n = 1; n <= geo.g; ++n)
+            dessinerScoresPartie(canvas, geo, n);
+        dessinerTotaux(canvas, geo);
+    }
+    // What follows the grid is black whatever the last game's colour was.
+    canvas.Font.Color = clBlack;
+    canvas.Pen.Color = clBlack;
+}

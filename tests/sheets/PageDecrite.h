@@ -1,0 +1,351 @@
+#pragma once
+
+// What the sheet tests share: a document whose recorded page objects are written as short lines
+// that read like the layout tables, and a standard sheet to draw.
+//
+//   L x1,y1-x2,y2 w1 [rouge]            line, pen width
+//   R x1,y1-x2,y2 w4                    rectangle
+//   B l,t-r,b 8BS g|d|c h|m|b |text| [rouge]   text box: size, Bold, Strike-out, alignment, vertical
+//   T cX,y 13B |text|                   text: X is its left edge plus half its measured width
+//   C l,t-r,b  /  RC                    clip rectangle and its removal
+//   I l,t-r,b cc0020 283x165            picture: copy mode, pixel size
+//
+// Lengths are millimetres rounded to the hundredth.
+
+#include "data/Enregistrements.h"
+#include "data/Tdata.h"
+#include "preview/ApCanvas.h"
+#include "preview/ApFuncs.h"
+#include "preview/ApObjects.h"
+#include "preview/ApPageList.h"
+#include "preview/ApResource.h"
+#include "sheets/ConvDisplay.h"
+#include "sheets/ModesImpression.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QStringList>
+#include <QTest>
+
+#include <cmath>
+
+inline QString mm(long double valeur) {
+    const long double centiemes = std::round(valeur * 100);
+    QString texte = QString::number(static_cast<double>(centiemes / 100), 'f', 2);
+    while (texte.endsWith(QLatin1Char('0')))
+        texte.chop(1);
+    if (texte.endsWith(QLatin1Char('.')))
+        texte.chop(1);
+    return texte == QLatin1String("-0") ? QStringLiteral("0") : texte;
+}
+
+inline QString rectangleMm(const TApRealRect& r) {
+    return QStringLiteral("%1,%2-%3,%4").arg(mm(r.Left), mm(r.Top), mm(r.Right), mm(r.Bottom));
+}
+
+inline QString policeDecrite(const TApFont* police) {
+    if (!police)
+        return QStringLiteral("?");
+    QString texte = QString::number(police->Size);
+    if (police->Style & fsBold)
+        texte += QLatin1Char('B');
+    if (police->Style & fsStrikeOut)
+        texte += QLatin1Char('S');
+    return texte;
+}
+
+inline QString decrireObjet(const TApBaseObject& objet) {
+    const auto rouge = [](TColor couleur) { return couleur == clRed ? QStringLiteral(" rouge") : QString(); };
+    switch (objet.ObjectType()) {
+    case otLine:
+    case otRectangle: {
+        const auto& forme = static_cast<const TApSimpleSolidShape&>(objet);
+        const TApPen* stylo = forme.Pen();
+        QString texte =
+            QStringLiteral("%1 %2 w%3")
+                .arg(objet.ObjectType() == otLine ? "L" : "R", rectangleMm(forme.Rect(apMillimeters)))
+                .arg(stylo ? stylo->Width : -1);
+        if (stylo && stylo->Style == psClear)
+            texte += QStringLiteral(" invisible");
+        return texte + rouge(stylo ? stylo->Color : clBlack);
+    }
+    case otTextBox: {
+        const auto& boite = static_cast<const TApTextBoxObject&>(objet);
+        static const char* alignements[] = {"g", "d", "c"};
+        static const char* verticaux[] = {"h", "m", "b"};
+        return QStringLiteral("B %1 %2 %3 %4 |%5|")
+                   .arg(rectangleMm(boite.Rect(apMillimeters)), policeDecrite(boite.Font()),
+                        alignements[boite.Alignment() % 3], verticaux[boite.VertAlignment() % 3],
+                        boite.Text()) +
+               rouge(boite.Font() ? boite.Font()->Color : clBlack);
+    }
+    case otText: {
+        const auto& texte = static_cast<const TApTextObject&>(objet);
+        TFont police;
+        police.Name = texte.Font()->Name;
+        police.Size = texte.Font()->Size;
+        police.Style = texte.Font()->Style;
+        const long double largeur = GetTextSizeInches(texte.Text(), police).Width * 25.4L;
+        const TApRealRect r = texte.Rect(apMillimeters);
+        return QStringLiteral("T c%1,%2 %3 |%4|")
+            .arg(mm(r.Left + largeur / 2), mm(r.Top), policeDecrite(texte.Font()), texte.Text());
+    }
+    case otClipRect:
+        return QStringLiteral("C ") +
+               rectangleMm(static_cast<const TApClipRectObject&>(objet).Rect(apMillimeters));
+    case otRemoveClip:
+        return QStringLiteral("RC");
+    case otGraphic: {
+        const auto& image = static_cast<const TApGraphicObject&>(objet);
+        const TGraphic* graphique = image.Graphic();
+        return QStringLiteral("I %1 %2 %3x%4")
+            .arg(rectangleMm(image.Rect(apMillimeters)))
+            .arg(image.CopyMode, 6, 16, QLatin1Char('0'))
+            .arg(graphique ? graphique->Width() : 0)
+            .arg(graphique ? graphique->Height() : 0);
+    }
+    }
+    return QStringLiteral("?");
+}
+
+// Each expected line must be among the recorded objects; the message names the missing ones.
+inline void verifierContient(const QStringList& objets, const QStringList& attendus) {
+    QStringList manquants;
+    for (const QString& attendu : attendus) {
+        if (!objets.contains(attendu))
+            manquants << attendu;
+    }
+    if (!manquants.isEmpty())
+        QFAIL(qPrintable(
+            QStringLiteral("missing:\n  %1\namong:\n  %2")
+                .arg(manquants.join(QStringLiteral("\n  ")), objets.join(QStringLiteral("\n  ")))));
+}
+
+inline void verifierAbsents(const QStringList& objets, const QStringList& absents) {
+    for (const QString& absent : absents)
+        QVERIFY2(!objets.contains(absent), qPrintable(QStringLiteral("unexpected: ") + absent));
+}
+
+inline QString texteObjet(const QString& objet) {
+    const qsizetype debut = objet.indexOf(QLatin1Char('|'));
+    const qsizetype fin = objet.lastIndexOf(QLatin1Char('|'));
+    return debut >= 0 && fin > debut ? objet.mid(debut + 1, fin - debut - 1) : QString();
+}
+
+inline void verifierAucunTexteCommencant(const QStringList& objets, const QString& debut) {
+    for (const QString& objet : objets)
+        QVERIFY2(!texteObjet(objet).startsWith(debut), qPrintable(QStringLiteral("unexpected: ") + objet));
+}
+
+inline void verifierAucunTexteContenant(const QStringList& objets, const QString& morceau) {
+    for (const QString& objet : objets)
+        QVERIFY2(!texteObjet(objet).contains(morceau), qPrintable(QStringLiteral("unexpected: ") + objet));
+}
+
+// Signatures are the pictures drawn with the AND copy mode.
+inline void verifierAucuneImageSignature(const QStringList& objets) {
+    for (const QString& objet : objets)
+        QVERIFY2(!(objet.startsWith(QLatin1String("I ")) && objet.contains(QLatin1String(" 8800c6 "))),
+                 qPrintable(QStringLiteral("unexpected signature: ") + objet));
+}
+
+inline void verifierAucunBarre(const QStringList& objets) {
+    for (const QString& objet : objets) {
+        const QStringList champs = objet.split(QLatin1Char(' '));
+        QVERIFY2(!(champs.first() == QLatin1String("B") && champs.value(2).contains(QLatin1Char('S'))),
+                 qPrintable(QStringLiteral("struck out: ") + objet));
+    }
+}
+
+// A picture as the signature window stores it.
+inline QByteArray imageSignature(int largeur, int hauteur, const char* format) {
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int x = 0; x < largeur; ++x)
+        image.setPixel(x, (x * 7) % hauteur, qRgb(0, 0, 0));
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, format);
+    return octets;
+}
+
+inline typeJoueurEquipe joueurDeTest(const QString& licence, const QString& nom, const QString& prenom,
+                                     const QString& points, const QString& nationalite) {
+    typeJoueurEquipe joueur;
+    joueur.NUMEROLICENCEJOUEUR = licence;
+    joueur.NOMJOUEUR = nom;
+    joueur.PRENOMJOUEUR = prenom;
+    joueur.POINTSCLASSEMENTSJOUEUR = points;
+    joueur.NATIONALITEJOUEUR = nationalite;
+    return joueur;
+}
+
+inline typeScore score(const QStringList& manches, int pointsA, int pointsX, int jouee = 1) {
+    typeScore resultat;
+    for (int k = 0; k < 5; ++k)
+        resultat.SCORE[k] = manches.value(k, QStringLiteral("-1"));
+    resultat.POINTSA = pointsA;
+    resultat.POINTSX = pointsX;
+    resultat.PARTIEJOUEE = jouee;
+    return resultat;
+}
+
+// Sheet 7 of a given format, played: side A won games 1 to 3, game 4 was not entered, side X won
+// game 5. Side A's first player holds a yellow card. Screen at 96 dots per inch, font Arial.
+inline void remplirFeuilleType(int code, int presentation) {
+    reinitialiserFeuilleCourante();
+    fixerResolutionEcran(96, 96);
+    policeFeuille = QStringLiteral("Arial");
+    feuilleVierge = false;
+    feuilleSansScores = false;
+    typeFeuille& f = feuilleCourante;
+    f.IDFEUILLE = 7;
+    f.GENREFEUILLE = code;
+    f.PRESENTATION = presentation;
+    f.LETTRECLUBRECEVANT = QStringLiteral("A");
+    f.NUMEROJOURNEE = QStringLiteral("3");
+    f.PHASE = QStringLiteral("2");
+    f.NOMJA = QStringLiteral("martin");
+    f.PRENOMJA = QStringLiteral("paul");
+    f.VILLEJA = QStringLiteral("Angers");
+    f.CODEPOSTALJA = QStringLiteral("49000");
+    f.NUMEROLICENCEJA = QStringLiteral("4912345");
+    f.LIEURENCONTRE = QStringLiteral("Salle Jean Moulin");
+    f.LIGUERENCONTRE = QStringLiteral("Pays de la Loire");
+    f.DATERENCONTRE = QStringLiteral("12/10/2025 14:30");
+    f.HEURERENCONTRE = QStringLiteral("14h30");
+    f.DIVISIONRENCONTRE = QStringLiteral("PR");
+    f.POULERENCONTRE = QStringLiteral(" B ");
+    f.NIVEAURENCONTRE = QStringLiteral("Régional");
+    f.GENRERENCONTRE = QStringLiteral("Masculin");
+    f.TITREGENERAL = QStringLiteral("CHAMPIONNAT PAR EQUIPES");
+    enregistrerFeuille(f.IDFEUILLE);
+
+    typeEquipe& a = equipesFeuille[0];
+    a.NUMEROCLUB = QStringLiteral("4901");
+    a.NOMCLUB = QStringLiteral("PING ANGERS");
+    a.NUMEROEQUIPE = 1;
+    a.TOTALPOINTS = 3;
+    a.SETS = 9;
+    a.DETAILPOINTS = 180;
+    a.NOMCAPITAINE = QStringLiteral("Durand");
+    a.PRENOMCAPITAINE = QStringLiteral("marc");
+    a.NUMEROLICENCECAPITAINE = QStringLiteral("4933333");
+    typeEquipe& x = equipesFeuille[1];
+    x.NUMEROCLUB = QStringLiteral("4902");
+    x.NOMCLUB = QStringLiteral("TT CHOLET");
+    x.NUMEROEQUIPE = 2;
+    x.TOTALPOINTS = -1;
+    x.NOMCAPITAINE = QStringLiteral("PETIT");
+    x.PRENOMCAPITAINE = QStringLiteral("lucie");
+    ecrireEquipe(a, 700);
+    ecrireEquipe(x, 701);
+
+    joueursFeuille[0] = joueurDeTest("4911111", "Dupont", "jean", "1523 / 12", "F");
+    joueursFeuille[1] = joueurDeTest("4912222", "MARTIN", "Eric", "980 / 9", "");
+    joueursFeuille[6] = joueurDeTest("4921111", "Moreau", "luc", "1204 / 11", "F");
+    joueursFeuille[7] = joueurDeTest("4922222", "leroy", "anne", "612", "ES");
+    for (int j = 2; j < 6; ++j) {
+        joueursFeuille[j] =
+            joueurDeTest(QStringLiteral("491%1").arg(j), QStringLiteral("JOUEUR%1").arg(j), "a", "", "");
+        joueursFeuille[6 + j] =
+            joueurDeTest(QStringLiteral("492%1").arg(j), QStringLiteral("ADVERSE%1").arg(j), "b", "", "");
+    }
+    for (int i = 0; i < 12; ++i) {
+        joueursFeuille[i].IDJOUEUREQUIPE = 700 + (i < 6 ? i : i + 4);
+        ecrireJoueurEquipe(joueursFeuille[i], joueursFeuille[i].IDJOUEUREQUIPE);
+    }
+
+    for (typeScore& s : scoresFeuille)
+        s = typeScore();
+    scoresFeuille[0] = score({"07", "-09", "11"}, 1, 0);
+    scoresFeuille[1] = score({"05", "08", "06"}, 1, 0);
+    scoresFeuille[2] = score({"-10", "09", "07", "08"}, 1, 0);
+    scoresFeuille[4] = score({"-05", "-08", "-06"}, 0, 1);
+    for (int g = 5; g < 20; ++g)
+        scoresFeuille[g] = score({"04", "04", "04"}, 1, 0);
+
+    typeCarton carton;
+    carton.NOMPRENOM = QStringLiteral("DUPONT Jean");
+    carton.JAUNE = 1;
+    carton.NROEQUIPE = 0;
+    carton.NROJOUEUR = 0;
+    ecrireCarton(carton, 700);
+}
+
+// A landscape A4 document whose current page the tests draw on.
+class PageDeTest {
+public:
+    PageDeTest() {
+        m_document.SetPaperSize(A4);
+        m_document.SetOrientation(apLandscape);
+        if (m_document.Count() == 0)
+            m_document.NewPage();
+    }
+    TApCanvas& canvas() { return m_document.Canvas(); }
+    TApPageList& document() { return m_document; }
+    void nouvellePage() { m_document.NewPage(); }
+    // The objects of the current page, one line each.
+    QStringList objets() const {
+        QStringList lignes;
+        const TApBaseObjectList& liste = m_document.GetPage(m_document.CurrentPage())->Objects();
+        for (int i = 0; i < liste.Count(); ++i)
+            lignes << decrireObjet(*liste.Items(i));
+        return lignes;
+    }
+
+private:
+    TApPageList m_document;
+};
+
+// The workbook tables, created once and emptied for each test.
+inline void preparerClasseurDeTest() {
+    static const bool creees = (creerTablesClasseur(), true);
+    Q_UNUSED(creees);
+    viderClasseur();
+}
+
+inline void ecrireSignatureDeTest(int idSignature, const QByteArray& image) {
+    Table& signatures = *data().CDSsignatures;
+    signatures.effacerFiltre();
+    if (!signatures.localiser(QStringLiteral("IDsignature"), idSignature))
+        signatures.ajouter();
+    signatures.fixer(QStringLiteral("IDsignature"), idSignature);
+    signatures.fixer(QStringLiteral("SIGNATURE"), image);
+    signatures.poster();
+}
+
+// The cards, reserves, report and umpires of the sheet, all removed.
+inline void viderIncidentsDeTest() {
+    for (Table* table : {data().CDScartons, data().CDSreserves, data().CDSverso, data().CDSarbitres}) {
+        table->effacerFiltre();
+        table->vider();
+    }
+}
+
+inline void ecrireReserveDeTest(int id, int genre, int heure, int minute, int scoreA, int scoreX,
+                                const QString& note) {
+    typeReserve reserve;
+    reserve.GENRERESERVE = genre;
+    reserve.HEURE = heure;
+    reserve.MINUTE = minute;
+    reserve.SCOREA = scoreA;
+    reserve.SCOREX = scoreX;
+    reserve.NOTERESERVE = note;
+    ecrireReserve(reserve, id);
+}
+
+inline void ecrireRapportDeTest(int idFeuille, const QString& texte) {
+    typeVerso verso;
+    verso.RAPPORTJA = texte;
+    ecrireVerso(verso, idFeuille);
+}
+
+inline void ecrireArbitreDeTest(int id, const QString& nom, const QString& prenom, const QString& licence) {
+    typeArbitre arbitre;
+    arbitre.NOM = nom;
+    arbitre.PRENOM = prenom;
+    arbitre.NUMLICENCE = licence;
+    ecrireArbitre(arbitre, id);
+}

@@ -1,0 +1,55 @@
+// Renders the front and back page of the test sheet of any format to PNG files, to look at them:
+//
+//   rendu_feuille <format> [presentation 0-3] [normale|vierge|sansscores] [dossier]
+//
+// writes recto_<format>_<presentation>_<mode>.png and verso_... (150 pixels per inch).
+
+#include "PageDecrite.h"
+
+#include "sheets/FeuilleCourante.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+bool rendre(void (*dessiner)(TApCanvas&), const QString& chemin) {
+    constexpr int ppp = 150;
+    PageDeTest page;
+    dessiner(page.canvas());
+    QImage image(qRound(297 / 25.4 * ppp), qRound(210 / 25.4 * ppp), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    page.document().GetPage(page.document().CurrentPage())->Draw(peintre, ppp, ppp, 0);
+    peintre.end();
+    return image.save(chemin);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "rendu_feuille <format> [presentation] [normale|vierge|sansscores] [dossier]\n");
+        return 2;
+    }
+    const int code = arguments.at(1).toInt();
+    const int presentation = arguments.value(2, QStringLiteral("0")).toInt();
+    const QString mode = arguments.value(3, QStringLiteral("normale"));
+    const QDir dossier(arguments.value(4, QStringLiteral(".")));
+
+    preparerClasseurDeTest();
+    remplirFeuilleType(code, presentation);
+    feuilleVierge = mode == QLatin1String("vierge");
+    feuilleSansScores = mode == QLatin1String("sansscores");
+    const QString suffixe = QStringLiteral("_%1_%2_%3.png").arg(code).arg(presentation).arg(mode);
+    const bool reussi = rendre(feuilleCouranteRecto, dossier.filePath(QStringLiteral("recto") + suffixe)) &&
+                        rendre(feuilleCouranteVerso, dossier.filePath(QStringLiteral("verso") + suffixe));
+    if (!reussi)
+        std::fprintf(stderr, "cannot write the images in %s\n", qPrintable(dossier.absolutePath()));
+    return reussi ? 0 : 1;
+}

@@ -1,0 +1,121 @@
+// The drawing helpers every sheet shares: screen metrics, boxed texts, frames, pictures.
+
+#include "PageDecrite.h"
+
+#include "sheets/ConvDisplay.h"
+#include "sheets/FeuilleCommun.h"
+#include "sheets/TFimages.h"
+
+#include <QtTest>
+
+class TestFeuilleCommun : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { preparerClasseurDeTest(); }
+    void cleanup() { fixerResolutionEcran(96, 96); }
+
+    void mmEnPixels_data();
+    void mmEnPixels();
+    void texteDansCadre_data();
+    void texteDansCadre();
+    void tracerCadre_();
+    void images();
+    void signature_data();
+    void signature();
+};
+
+void TestFeuilleCommun::mmEnPixels_data() {
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<double>("longueur");
+    QTest::addColumn<int>("pixelsX");
+    QTest::addColumn<int>("pixelsY");
+    QTest::newRow("25 mm à 96") << 96.0 << 25.0 << 94 << 94;
+    QTest::newRow("14 mm à 96") << 96.0 << 14.0 << 53 << 53;
+    QTest::newRow("25 mm à 120") << 120.0 << 25.0 << 118 << 118;
+    QTest::newRow("un pouce à 96") << 96.0 << 25.4 << 96 << 96;
+}
+
+void TestFeuilleCommun::mmEnPixels() {
+    QFETCH(double, dpi);
+    QFETCH(double, longueur);
+    QFETCH(int, pixelsX);
+    QFETCH(int, pixelsY);
+    fixerResolutionEcran(dpi, dpi);
+    QCOMPARE(MmToPixelsX(longueur), pixelsX);
+    QCOMPARE(MmToPixelsY(longueur), pixelsY);
+    TDisplayMetrics metrics;
+    GetDisplayMetrics(metrics);
+    QCOMPARE(static_cast<double>(metrics.TwipsPerPixelX), 1440 / dpi);
+}
+
+// The box is widened by 30 mm away from the alignment and clipped back to its own edges.
+void TestFeuilleCommun::texteDansCadre_data() {
+    QTest::addColumn<int>("alignement");
+    QTest::addColumn<QStringList>("attendus");
+    QTest::newRow("gauche") << 0 << QStringList{"C 10,20-50,26", "B 10,20-80,26 8 g m |Texte|", "RC"};
+    QTest::newRow("droite") << 1 << QStringList{"C 10,20-50,26", "B -20,20-50,26 8 d m |Texte|", "RC"};
+    QTest::newRow("centre") << 2 << QStringList{"C 10,20-50,26", "B -20,20-80,26 8 c m |Texte|", "RC"};
+    QTest::newRow("autre") << 3 << QStringList{"C 10,20-50,26", "RC"};
+}
+
+void TestFeuilleCommun::texteDansCadre() {
+    QFETCH(int, alignement);
+    QFETCH(QStringList, attendus);
+    PageDeTest page;
+    TApCanvas& canvas = page.canvas();
+    canvas.Font.Size = 8;
+    canvas.Pen.Style = psDash;
+    ecrireDansCadre(canvas, QStringLiteral("Texte"), alignement, 10, 20, 50, 26, apMiddle, apMillimeters);
+    QCOMPARE(page.objets(), attendus);
+    QCOMPARE(canvas.Pen.Style, psDash);
+}
+
+void TestFeuilleCommun::tracerCadre_() {
+    PageDeTest page;
+    page.canvas().Pen.Width = 4;
+    tracerCadre(page.canvas(), 10, 16, 142, 36);
+    QCOMPARE(page.objets(), (QStringList{"L 10,16-142,16 w4", "L 142,16-142,36 w4", "L 142,36-10,36 w4",
+                                         "L 10,36-10,16 w4"}));
+}
+
+void TestFeuilleCommun::images() {
+    QCOMPARE(Fimages().logoZOLK.Width(), 283);
+    QCOMPARE(Fimages().logoZOLK.Height(), 165);
+    QCOMPARE(Fimages().logoTolvane.Width(), 300);
+    QCOMPARE(Fimages().logoTolvane.Height(), 167);
+    QCOMPARE(Fimages().Cadenas.Width(), 256);
+    QCOMPARE(Fimages().Cadenas.Height(), 256);
+    QCOMPARE(Fimages().Cadenas.genre(), TGraphic::Jpeg);
+}
+
+// A signature fits its box in screen pixels: 300 × 100 pixels into 25 × 14 mm is scaled by 94 / 300
+// at 96 dots per inch; at 120 the same box holds 118 pixels and the signature prints larger.
+void TestFeuilleCommun::signature_data() {
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("enregistree");
+    QTest::addColumn<QStringList>("attendus");
+    const QByteArray bitmap = imageSignature(300, 100, "BMP");
+    QTest::newRow("96 dpi") << 96.0 << bitmap << true << QStringList{"I 62,185-86.87,193.29 8800c6 300x100"};
+    QTest::newRow("120 dpi") << 120.0 << bitmap << true
+                             << QStringList{"I 62,185-93.22,195.41 8800c6 300x100"};
+    QTest::newRow("image illisible") << 96.0 << QByteArray("BM\0\0") << true << QStringList{};
+    QTest::newRow("pas de signature") << 96.0 << bitmap << false << QStringList{};
+}
+
+void TestFeuilleCommun::signature() {
+    QFETCH(double, dpi);
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, enregistree);
+    QFETCH(QStringList, attendus);
+    fixerResolutionEcran(dpi, dpi);
+    if (enregistree)
+        ecrireSignatureDeTest(702, octets);
+    PageDeTest page;
+    dessinerSignature(page.canvas(), 702, FormatSignature::Bitmap, 62, 185, 25, 14);
+    QCOMPARE(page.objets(), attendus);
+}
+
+QTEST_MAIN(TestFeuilleCommun)
+#include "tst_feuilleCommun.moc"
