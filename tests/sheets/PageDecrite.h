@@ -299,6 +299,18 @@ private:
     TApPageList m_document;
 };
 
+// What an earlier page may leave on the canvas: a page routine sets what it draws with.
+inline void laisserUnCanvasUse(TApCanvas& canvas) {
+    canvas.CopyMode = 0x8800C6;
+    canvas.Font.Size = 20;
+    canvas.Font.Style = fsStrikeOut;
+    canvas.Font.Color = clRed;
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 7;
+    canvas.Pen.Style = psClear;
+    canvas.WordBreak = false;
+}
+
 // The workbook tables, created once and emptied for each test.
 inline void preparerClasseurDeTest() {
     static const bool creees = (creerTablesClasseur(), true);

@@ -15,6 +15,7 @@ class TestFeuilleCouranteRecto : public QObject {
 private:
     QStringList dessiner() {
         PageDeTest page;
+        laisserUnCanvasUse(page.canvas());
         feuilleCouranteRecto(page.canvas());
         return page.objets();
     }
@@ -513,8 +514,8 @@ void TestFeuilleCouranteRecto::cadenas() {
     verifierAbsents(dessiner(), {"I 225,175-251,201 cc0020 256x256"});
 }
 
-// Drawing reads the records only: a second drawing gives the same objects, and nothing from an
-// earlier page (a signature's copy mode, a red pen, a font) leaks into the next.
+// Drawing reads the records only: a second drawing, on the next page of the same document, gives
+// the same objects.
 void TestFeuilleCouranteRecto::dessinIdempotent() {
     feuilleCourante.SCOREACQUIS = 2;
     feuilleCourante.PARTIENONCOMPTABILISEE = 5;
@@ -524,9 +525,6 @@ void TestFeuilleCouranteRecto::dessinIdempotent() {
     PageDeTest page;
     feuilleCouranteRecto(page.canvas());
     const QStringList premiere = page.objets();
-    page.canvas().CopyMode = etSourceDestination;
-    page.canvas().Font.Size = 20;
-    page.canvas().Pen.Color = clRed;
     page.nouvellePage();
     feuilleCouranteRecto(page.canvas());
     QCOMPARE(page.objets(), premiere);

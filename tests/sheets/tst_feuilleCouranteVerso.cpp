@@ -15,6 +15,7 @@ class TestFeuilleCouranteVerso : public QObject {
 private:
     QStringList dessiner() {
         PageDeTest page;
+        laisserUnCanvasUse(page.canvas());
         feuilleCouranteVerso(page.canvas());
         return page.objets();
     }
