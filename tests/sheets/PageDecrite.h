@@ -191,89 +191,6 @@ inline typeScore score(const QStringList& manches, int pointsA, int pointsX, int
     return resultat;
 }
 
-// Sheet 7 of a given format, played: side A won games 1 to 3, game 4 was not entered, side X won
-// game 5. Side A's first player holds a yellow card. Screen at 96 dots per inch, font Arial.
-inline void remplirFeuilleType(int code, int presentation) {
-    reinitialiserFeuilleCourante();
-    fixerResolutionEcran(96, 96);
-    policeFeuille = QStringLiteral("Arial");
-    feuilleVierge = false;
-    feuilleSansScores = false;
-    typeFeuille& f = feuilleCourante;
-    f.IDFEUILLE = 7;
-    f.GENREFEUILLE = code;
-    f.PRESENTATION = presentation;
-    f.LETTRECLUBRECEVANT = QStringLiteral("A");
-    f.NUMEROJOURNEE = QStringLiteral("3");
-    f.PHASE = QStringLiteral("2");
-    f.NOMJA = QStringLiteral("martin");
-    f.PRENOMJA = QStringLiteral("paul");
-    f.VILLEJA = QStringLiteral("Angers");
-    f.CODEPOSTALJA = QStringLiteral("49000");
-    f.NUMEROLICENCEJA = QStringLiteral("4912345");
-    f.LIEURENCONTRE = QStringLiteral("Salle Jean Moulin");
-    f.LIGUERENCONTRE = QStringLiteral("Pays de la Loire");
-    f.DATERENCONTRE = QStringLiteral("12/10/2025 14:30");
-    f.HEURERENCONTRE = QStringLiteral("14h30");
-    f.DIVISIONRENCONTRE = QStringLiteral("PR");
-    f.POULERENCONTRE = QStringLiteral(" B ");
-    f.NIVEAURENCONTRE = QStringLiteral("Régional");
-    f.GENRERENCONTRE = QStringLiteral("Masculin");
-    f.TITREGENERAL = QStringLiteral("CHAMPIONNAT PAR EQUIPES");
-    enregistrerFeuille(f.IDFEUILLE);
-
-    typeEquipe& a = equipesFeuille[0];
-    a.NUMEROCLUB = QStringLiteral("4901");
-    a.NOMCLUB = QStringLiteral("PING ANGERS");
-    a.NUMEROEQUIPE = 1;
-    a.TOTALPOINTS = 3;
-    a.SETS = 9;
-    a.DETAILPOINTS = 180;
-    a.NOMCAPITAINE = QStringLiteral("Durand");
-    a.PRENOMCAPITAINE = QStringLiteral("marc");
-    a.NUMEROLICENCECAPITAINE = QStringLiteral("4933333");
-    typeEquipe& x = equipesFeuille[1];
-    x.NUMEROCLUB = QStringLiteral("4902");
-    x.NOMCLUB = QStringLiteral("TT CHOLET");
-    x.NUMEROEQUIPE = 2;
-    x.TOTALPOINTS = -1;
-    x.NOMCAPITAINE = QStringLiteral("PETIT");
-    x.PRENOMCAPITAINE = QStringLiteral("lucie");
-    ecrireEquipe(a, 700);
-    ecrireEquipe(x, 701);
-
-    joueursFeuille[0] = joueurDeTest("4911111", "Dupont", "jean", "1523 / 12", "F");
-    joueursFeuille[1] = joueurDeTest("4912222", "MARTIN", "Eric", "980 / 9", "");
-    joueursFeuille[6] = joueurDeTest("4921111", "Moreau", "luc", "1204 / 11", "F");
-    joueursFeuille[7] = joueurDeTest("4922222", "leroy", "anne", "612", "ES");
-    for (int j = 2; j < 6; ++j) {
-        joueursFeuille[j] =
-            joueurDeTest(QStringLiteral("491%1").arg(j), QStringLiteral("JOUEUR%1").arg(j), "a", "", "");
-        joueursFeuille[6 + j] =
-            joueurDeTest(QStringLiteral("492%1").arg(j), QStringLiteral("ADVERSE%1").arg(j), "b", "", "");
-    }
-    for (int i = 0; i < 12; ++i) {
-        joueursFeuille[i].IDJOUEUREQUIPE = 700 + (i < 6 ? i : i + 4);
-        ecrireJoueurEquipe(joueursFeuille[i], joueursFeuille[i].IDJOUEUREQUIPE);
-    }
-
-    for (typeScore& s : scoresFeuille)
-        s = typeScore();
-    scoresFeuille[0] = score({"07", "-09", "11"}, 1, 0);
-    scoresFeuille[1] = score({"05", "08", "06"}, 1, 0);
-    scoresFeuille[2] = score({"-10", "09", "07", "08"}, 1, 0);
-    scoresFeuille[4] = score({"-05", "-08", "-06"}, 0, 1);
-    for (int g = 5; g < 20; ++g)
-        scoresFeuille[g] = score({"04", "04", "04"}, 1, 0);
-
-    typeCarton carton;
-    carton.NOMPRENOM = QStringLiteral("DUPONT Jean");
-    carton.JAUNE = 1;
-    carton.NROEQUIPE = 0;
-    carton.NROJOUEUR = 0;
-    ecrireCarton(carton, 700);
-}
-
 // A landscape A4 document whose current page the tests draw on.
 class PageDeTest {
 public:
@@ -360,4 +277,91 @@ inline void ecrireArbitreDeTest(int id, const QString& nom, const QString& preno
     arbitre.PRENOM = prenom;
     arbitre.NUMLICENCE = licence;
     ecrireArbitre(arbitre, id);
+}
+
+// Sheet 7 of a given format, played: side A won games 1 to 3, game 4 was not entered, side X won
+// game 5. Side A's first player holds a yellow card. Screen at 96 dots per inch, font Arial.
+inline void remplirFeuilleType(int code, int presentation) {
+    reinitialiserFeuilleCourante();
+    fixerResolutionEcran(96, 96);
+    policeFeuille = QStringLiteral("Arial");
+    feuilleVierge = false;
+    feuilleSansScores = false;
+    typeFeuille& f = feuilleCourante;
+    f.IDFEUILLE = 7;
+    f.GENREFEUILLE = code;
+    f.PRESENTATION = presentation;
+    f.LETTRECLUBRECEVANT = QStringLiteral("A");
+    f.NUMEROJOURNEE = QStringLiteral("3");
+    f.PHASE = QStringLiteral("2");
+    f.NOMJA = QStringLiteral("martin");
+    f.PRENOMJA = QStringLiteral("paul");
+    f.VILLEJA = QStringLiteral("Angers");
+    f.CODEPOSTALJA = QStringLiteral("49000");
+    f.NUMEROLICENCEJA = QStringLiteral("4912345");
+    f.LIEURENCONTRE = QStringLiteral("Salle Jean Moulin");
+    f.LIGUERENCONTRE = QStringLiteral("Pays de la Loire");
+    f.DATERENCONTRE = QStringLiteral("12/10/2025 14:30");
+    f.HEURERENCONTRE = QStringLiteral("14h30");
+    f.DIVISIONRENCONTRE = QStringLiteral("PR");
+    f.POULERENCONTRE = QStringLiteral(" B ");
+    f.NIVEAURENCONTRE = QStringLiteral("Régional");
+    f.GENRERENCONTRE = QStringLiteral("Masculin");
+    f.TITREGENERAL = QStringLiteral("CHAMPIONNAT PAR EQUIPES");
+    enregistrerFeuille(f.IDFEUILLE);
+
+    typeEquipe& a = equipesFeuille[0];
+    a.NUMEROCLUB = QStringLiteral("4901");
+    a.NOMCLUB = QStringLiteral("PING ANGERS");
+    a.NUMEROEQUIPE = 1;
+    a.TOTALPOINTS = 3;
+    a.SETS = 9;
+    a.DETAILPOINTS = 180;
+    a.NOMCAPITAINE = QStringLiteral("Durand");
+    a.PRENOMCAPITAINE = QStringLiteral("marc");
+    a.NUMEROLICENCECAPITAINE = QStringLiteral("4933333");
+    typeEquipe& x = equipesFeuille[1];
+    x.NUMEROCLUB = QStringLiteral("4902");
+    x.NOMCLUB = QStringLiteral("TT CHOLET");
+    x.NUMEROEQUIPE = 2;
+    x.TOTALPOINTS = -1;
+    x.NOMCAPITAINE = QStringLiteral("PETIT");
+    x.PRENOMCAPITAINE = QStringLiteral("lucie");
+    ecrireEquipe(a, 700);
+    ecrireEquipe(x, 701);
+
+    joueursFeuille[0] = joueurDeTest("4911111", "Dupont", "jean", "1523 / 12", "F");
+    joueursFeuille[1] = joueurDeTest("4912222", "MARTIN", "Eric", "980 / 9", "");
+    joueursFeuille[6] = joueurDeTest("4921111", "Moreau", "luc", "1204 / 11", "F");
+    joueursFeuille[7] = joueurDeTest("4922222", "leroy", "anne", "612", "ES");
+    for (int j = 2; j < 6; ++j) {
+        joueursFeuille[j] =
+            joueurDeTest(QStringLiteral("491%1").arg(j), QStringLiteral("JOUEUR%1").arg(j), "a", "", "");
+        joueursFeuille[6 + j] =
+            joueurDeTest(QStringLiteral("492%1").arg(j), QStringLiteral("ADVERSE%1").arg(j), "b", "", "");
+    }
+    for (int i = 0; i < 12; ++i) {
+        joueursFeuille[i].IDJOUEUREQUIPE = 700 + (i < 6 ? i : i + 4);
+        ecrireJoueurEquipe(joueursFeuille[i], joueursFeuille[i].IDJOUEUREQUIPE);
+    }
+
+    for (typeScore& s : scoresFeuille)
+        s = typeScore();
+    scoresFeuille[0] = score({"07", "-09", "11"}, 1, 0);
+    scoresFeuille[1] = score({"05", "08", "06"}, 1, 0);
+    scoresFeuille[2] = score({"-10", "09", "07", "08"}, 1, 0);
+    scoresFeuille[4] = score({"-05", "-08", "-06"}, 0, 1);
+    for (int g = 5; g < 20; ++g)
+        scoresFeuille[g] = score({"04", "04", "04"}, 1, 0);
+
+    // The referee and both captains have signed.
+    for (int signataire = 1; signataire <= 3; ++signataire)
+        ecrireSignatureDeTest(700 + signataire, imageSignature(300, 100, "BMP"));
+
+    typeCarton carton;
+    carton.NOMPRENOM = QStringLiteral("DUPONT Jean");
+    carton.JAUNE = 1;
+    carton.NROEQUIPE = 0;
+    carton.NROJOUEUR = 0;
+    ecrireCarton(carton, 700);
 }

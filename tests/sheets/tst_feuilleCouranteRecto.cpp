@@ -35,6 +35,8 @@ private Q_SLOTS:
     void enteteCentre();
     void presentations_data();
     void presentations();
+    void numerosEntente_data();
+    void numerosEntente();
     void format6020();
     void format3011SansNote();
     void feuilleVierge_();
@@ -220,6 +222,9 @@ void TestFeuilleCouranteRecto::format205_data() {
                                                      "B 272,179-283,185 6B c m |Phase|",
                                                      "B 259,183-270,197 8B c m |N° 3|",
                                                      "B 272,183-283,197 8B c m |N° 2|"};
+    QTest::newRow("signatures") << QStringList{"I 62,185-86.87,193.29 8800c6 300x100",
+                                               "I 102,185-126.87,193.29 8800c6 300x100",
+                                               "I 226,185-250.87,193.29 8800c6 300x100"};
     QTest::newRow("logos") << QStringList{"I 12,2-34,15 cc0020 283x165", "I 257,2-280,15 cc0020 300x167"};
 }
 
@@ -279,6 +284,26 @@ void TestFeuilleCouranteRecto::presentations() {
     const QStringList objets = dessiner();
     verifierContient(objets, attendus);
     verifierAbsents(objets, absents);
+}
+
+// A joint team's two club numbers are written smaller.
+void TestFeuilleCouranteRecto::numerosEntente_data() {
+    QTest::addColumn<int>("cote");
+    QTest::addColumn<int>("presentation");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("A, 0") << 0 << 0 << "B 11,49-43.5,56 5B g m |N° 4901 / 4903|";
+    QTest::newRow("A, 1") << 0 << 1 << "B 11,49-48,56 5B g m |N° 4901 / 4903|";
+    QTest::newRow("X, 3") << 1 << 3 << "B 153,49-185.5,56 6B g m |N° 4902 / 4903|";
+    QTest::newRow("X, 2") << 1 << 2 << "B 153,49-190,56 7B g m |N° 4902 / 4903|";
+}
+
+void TestFeuilleCouranteRecto::numerosEntente() {
+    QFETCH(int, cote);
+    QFETCH(int, presentation);
+    QFETCH(QString, attendu);
+    feuilleCourante.PRESENTATION = presentation;
+    equipesFeuille[cote].NUMEROENTENTE = QStringLiteral("4903");
+    verifierContient(dessiner(), {attendu});
 }
 
 // Six players a side: the heading letters in 5 pt, rows of 5 mm, the grid from y 70 to 185.
