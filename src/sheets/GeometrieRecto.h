@@ -2,8 +2,6 @@
 
 #include "data/FormatsFeuille.h"
 
-#include <QString>
-
 // The front page's layout values under the short names the drawing uses, in millimetres.
 struct GeometrieRecto {
     explicit GeometrieRecto(int codeFormat);
@@ -19,15 +17,3 @@ struct GeometrieRecto {
     // Variants 0 and 1 give the result box three columns; 2 and 3 one.
     bool troisColonnesResultat() const { return variante == 0 || variante == 1; }
 };
-
-// The letters drawn by lot for each side ("AB" and "XY" for format 205), empty for a format whose
-// sheet has no such note.
-struct LettresTirage {
-    QString coteA;
-    QString coteX;
-};
-LettresTirage lettresTirage(int code);
-
-// The game grid in the middle of the front page.
-class TApCanvas;
-void dessinerGrilleParties(TApCanvas& canvas, const GeometrieRecto& geo);

@@ -1,7 +1,8 @@
+#include "sheets/GrilleParties.h"
+
 #include "data/Enregistrements.h"
 #include "data/OrdresParties.h"
 #include "sheets/FeuilleCommun.h"
-#include "sheets/GeometrieRecto.h"
 #include "sheets/ModesImpression.h"
 
 namespace {

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void feuilleVierge_();
     void feuilleSansScores_();
     void partiesNonComptees();
+    void joueursAbsents();
+    void noteDuDouble405();
     void equipeRecevanteX();
     void mixte();
     void divisionLongue_data();
@@ -387,6 +389,27 @@ void TestFeuilleCouranteRecto::partiesNonComptees() {
                               "B 76,107-155,119 8B g m |A|", "B 259,107-270,119 8B c m |1|",
                               "B 259,147-270,159 8B c m |0|", "B 259,157-270,169 8B c m |03|"});
     verifierAbsents(objets, {"B 259,127-270,139 8B c m |1| rouge", "B 259,127-270,139 8B c m |1|"});
+}
+
+// Both players absent: the set cells and points stay empty, sets never entered keep their diagonal.
+void TestFeuilleCouranteRecto::joueursAbsents() {
+    scoresFeuille[3] = score({"11", "11", "11"}, 0, 0, 2);
+    const QStringList objets = dessiner();
+    verifierContient(objets, {"B 11,137-22,149 8B c m ||", "B 37,137-48,149 8B c m ||", "L 49,148-62,138 w1",
+                              "B 259,137-270,149 8B c m ||", "B 272,137-283,149 8B c m ||"});
+    verifierAbsents(objets, {"B 11,137-22,149 8B c m |11|", "L 258,148-271,138 w1"});
+}
+
+// Format 405 adds a line on the double's players above the note, sharing the gap under the tables.
+void TestFeuilleCouranteRecto::noteDuDouble405() {
+    remplirFeuilleType(405, 0);
+    verifierContient(dessiner(),
+                     {"B 10,69-284,77 8 g m |* Double : mettre le nom des joueurs du double dans le cas où "
+                      "ceux-ci ne sont pas en AB / XY.|",
+                      "B 10,75-284,89 8 c m |Avant le commencement de la rencontre, l'attribution des "
+                      "lettres AB et XY est faite par tirage au sort.\rChaque capitaine présente ensuite "
+                      "son équipe au Juge-Arbitre en désignant ses joueurs par une des lettres dont il "
+                      "est le bénéficiaire.|"});
 }
 
 void TestFeuilleCouranteRecto::equipeRecevanteX() {
