@@ -13,6 +13,9 @@
 
 const QString nomFederation = QStringLiteral("ZOLK");
 const QString adresseSiteFederation = QStringLiteral("www.zolk.fr");
+const QString ligneAdresseEditeur =
+    QStringLiteral("VOREN - feuilles de rencontre par équipes - 12 rue des Tilleuls - 49000 Angers");
+
 namespace {
 
 // The stored picture of a signature; empty when the sheet has none under that identifier.
@@ -27,9 +30,6 @@ QByteArray lireImageSignature(int idSignature) {
 
 } // namespace
 
-const QString ligneAdresseEditeur =
-    QStringLiteral("VOREN - feuilles de rencontre par équipes - 12 rue des Tilleuls - 49000 Angers");
-
 void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, long double gauche,
                      long double haut, long double droite, long double bas,
                      TApVertAlignment alignementVertical, TApMeasurement mesure) {
@@ -37,13 +37,13 @@ void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, lo
     canvas.Pen.Style = psClear;
     canvas.ClipRect(gauche, haut, droite, bas, apMillimeters);
     switch (alignement) {
-    case alGauche:
+    case taLeftJustify:
         canvas.TextBox(gauche, haut, droite + 30, bas, texte, taLeftJustify, alignementVertical, mesure);
         break;
-    case alDroite:
+    case taRightJustify:
         canvas.TextBox(gauche - 30, haut, droite, bas, texte, taRightJustify, alignementVertical, mesure);
         break;
-    case alCentre:
+    case taCenter:
         canvas.TextBox(gauche - 30, haut, droite + 30, bas, texte, taCenter, alignementVertical, mesure);
         break;
     default:
@@ -80,11 +80,10 @@ void choisirPolice(TApCanvas& canvas, int taille, bool gras, bool barre) {
     canvas.Font.Style = (gras ? fsBold : 0) | (barre ? fsStrikeOut : 0);
 }
 
-void ecrireTexte(TApCanvas& canvas, const QString& texte, int alignement, long double gauche,
+void ecrireTexte(TApCanvas& canvas, const QString& texte, TAlignment alignement, long double gauche,
                  long double haut, long double droite, long double bas, TApVertAlignment alignementVertical) {
     canvas.Pen.Style = psClear;
-    canvas.TextBox(gauche, haut, droite, bas, texte, static_cast<TAlignment>(alignement), alignementVertical,
-                   apMillimeters);
+    canvas.TextBox(gauche, haut, droite, bas, texte, alignement, alignementVertical, apMillimeters);
 }
 
 void tracerTrait(TApCanvas& canvas, long double x1, long double y1, long double x2, long double y2,

@@ -16,9 +16,6 @@ struct typeFormatFeuille;
 constexpr quint32 copieSource = 0xCC0020;
 constexpr quint32 etSourceDestination = 0x8800C6;
 
-// Horizontal alignment of a text box, as the canvas takes it.
-enum AlignementTexte { alGauche = 0, alDroite = 1, alCentre = 2 };
-
 // A text on one line cut at the edges of its box: the box is widened by 30 on the side away from
 // the alignment (the canvas would otherwise break a slightly too long text into two lines) and
 // the clip keeps the text inside the original box. Leaves the pen's style as it found it.
@@ -34,7 +31,7 @@ void tracerCadre(TApCanvas& canvas, long double gauche, long double haut, long d
 void commencerPage(TApCanvas& canvas);
 void choisirPolice(TApCanvas& canvas, int taille, bool gras, bool barre = false);
 // A text box drawn without outline.
-void ecrireTexte(TApCanvas& canvas, const QString& texte, int alignement, long double gauche,
+void ecrireTexte(TApCanvas& canvas, const QString& texte, TAlignment alignement, long double gauche,
                  long double haut, long double droite, long double bas,
                  TApVertAlignment alignementVertical = apMiddle);
 // A line of the given width with a solid pen of the current colour.

@@ -28,17 +28,18 @@ void dessinerBlocArbitre(const GeometrieRecto& geo, TApCanvas& canvas) {
         tracerTrait(canvas, G, E + i * p, G + W, E + i * p, 1);
     tracerTrait(canvas, G + 78, E + 3 * p, G + 78, E + 4 * p, 1);
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("Nom, Prénom, Adresse du Juge-Arbitre :"), alCentre, G, E - 1, G + W,
+    ecrireTexte(canvas, QStringLiteral("Nom, Prénom, Adresse du Juge-Arbitre :"), taCenter, G, E - 1, G + W,
                 E + p + 1);
-    ecrireTexte(canvas, QStringLiteral("N° Licence du JA :"), alGauche, G + 79, E + 3 * p - 1, G + W,
+    ecrireTexte(canvas, QStringLiteral("N° Licence du JA :"), taLeftJustify, G + 79, E + 3 * p - 1, G + W,
                 E + 4 * p + 1);
     if (feuilleVierge)
         return;
     ecrireTexte(canvas, feuilleCourante.NOMJA.toUpper() + espace3 + nomPropre(feuilleCourante.PRENOMJA),
-                alGauche, G + 1, E + p - 1, G + W, E + 2 * p + 1);
-    ecrireTexte(canvas, feuilleCourante.VILLEJA, alGauche, G + 1, E + 2 * p - 1, G + W, E + 3 * p + 1);
-    ecrireTexte(canvas, feuilleCourante.CODEPOSTALJA, alGauche, G + 1, E + 3 * p - 1, G + 77, E + 4 * p + 1);
-    ecrireTexte(canvas, feuilleCourante.NUMEROLICENCEJA, alCentre, G + 105, E + 3 * p - 1, G + W - 1,
+                taLeftJustify, G + 1, E + p - 1, G + W, E + 2 * p + 1);
+    ecrireTexte(canvas, feuilleCourante.VILLEJA, taLeftJustify, G + 1, E + 2 * p - 1, G + W, E + 3 * p + 1);
+    ecrireTexte(canvas, feuilleCourante.CODEPOSTALJA, taLeftJustify, G + 1, E + 3 * p - 1, G + 77,
+                E + 4 * p + 1);
+    ecrireTexte(canvas, feuilleCourante.NUMEROLICENCEJA, taCenter, G + 105, E + 3 * p - 1, G + W - 1,
                 E + 4 * p + 1);
 }
 
@@ -46,7 +47,7 @@ void dessinerBlocArbitre(const GeometrieRecto& geo, TApCanvas& canvas) {
 void ecrireCase(TApCanvas& canvas, const QString& texte, const QString& mot, const QString& valeur,
                 long double gauche, long double haut, long double droite, long double bas) {
     choisirPolice(canvas, 8, true, !feuilleVierge && mot != valeur);
-    ecrireTexte(canvas, texte, alCentre, gauche, haut, droite, bas);
+    ecrireTexte(canvas, texte, taCenter, gauche, haut, droite, bas);
 }
 
 QString texteDivision() {
@@ -77,22 +78,22 @@ void dessinerBlocRencontre(const GeometrieRecto& geo, TApCanvas& canvas) {
         return vierge ? libelle : libelle + valeur;
     };
     ecrireTexte(canvas, donnee(QStringLiteral("Lieu de rencontre : "), feuilleCourante.LIEURENCONTRE),
-                alGauche, D + 1, E - 1, D + 77, E + p + 1);
-    ecrireTexte(canvas, donnee(QStringLiteral("Ligue : "), feuilleCourante.LIGUERENCONTRE), alGauche, D + 79,
-                E - 1, D + W - 1, E + p + 1);
-    ecrireTexte(canvas, donnee(QStringLiteral("Date : "), feuilleCourante.DATERENCONTRE.left(10)), alGauche,
-                D + 1, E + p - 1, D + 38, E + 2 * p + 1);
-    ecrireTexte(canvas, donnee(QStringLiteral("Heure : "), feuilleCourante.HEURERENCONTRE), alGauche, D + 40,
-                E + p - 1, D + 77, E + 2 * p + 1);
+                taLeftJustify, D + 1, E - 1, D + 77, E + p + 1);
+    ecrireTexte(canvas, donnee(QStringLiteral("Ligue : "), feuilleCourante.LIGUERENCONTRE), taLeftJustify,
+                D + 79, E - 1, D + W - 1, E + p + 1);
+    ecrireTexte(canvas, donnee(QStringLiteral("Date : "), feuilleCourante.DATERENCONTRE.left(10)),
+                taLeftJustify, D + 1, E + p - 1, D + 38, E + 2 * p + 1);
+    ecrireTexte(canvas, donnee(QStringLiteral("Heure : "), feuilleCourante.HEURERENCONTRE), taLeftJustify,
+                D + 40, E + p - 1, D + 77, E + 2 * p + 1);
     if (vierge) {
-        ecrireTexte(canvas, QStringLiteral("Division : "), alGauche, D + 79, E + p - 1, D + 104,
+        ecrireTexte(canvas, QStringLiteral("Division : "), taLeftJustify, D + 79, E + p - 1, D + 104,
                     E + 2 * p + 1);
-        ecrireTexte(canvas, QStringLiteral("Poule : "), alGauche, D + 106, E + p - 1, D + W - 1,
+        ecrireTexte(canvas, QStringLiteral("Poule : "), taLeftJustify, D + 106, E + p - 1, D + W - 1,
                     E + 2 * p + 1);
     } else {
-        ecrireTexte(canvas, texteDivision(), alGauche, D + 77.5L, E + p - 1, D + 105.5L, E + 2 * p + 1);
-        ecrireTexte(canvas, QStringLiteral("Poule : ") + feuilleCourante.POULERENCONTRE.trimmed(), alGauche,
-                    D + 104.5L, E + p - 1, D + W, E + 2 * p + 1);
+        ecrireTexte(canvas, texteDivision(), taLeftJustify, D + 77.5L, E + p - 1, D + 105.5L, E + 2 * p + 1);
+        ecrireTexte(canvas, QStringLiteral("Poule : ") + feuilleCourante.POULERENCONTRE.trimmed(),
+                    taLeftJustify, D + 104.5L, E + p - 1, D + W, E + 2 * p + 1);
     }
 
     const QString& niveau = feuilleCourante.NIVEAURENCONTRE;
@@ -112,10 +113,10 @@ void dessinerBlocRencontre(const GeometrieRecto& geo, TApCanvas& canvas) {
                D + 77, basGenre);
     if (!vierge && genre == QLatin1String("Mixte")) {
         choisirPolice(canvas, 8, true, true);
-        ecrireTexte(canvas, QStringLiteral(" Féminin "), alCentre, D + 40, hautGenre, D + 77, basGenre);
-        ecrireTexte(canvas, QStringLiteral(" Masculin "), alCentre, D + 1, hautGenre, D + 38, basGenre);
+        ecrireTexte(canvas, QStringLiteral(" Féminin "), taCenter, D + 40, hautGenre, D + 77, basGenre);
+        ecrireTexte(canvas, QStringLiteral(" Masculin "), taCenter, D + 1, hautGenre, D + 38, basGenre);
         choisirPolice(canvas, 8, true);
-        ecrireTexte(canvas, QStringLiteral(" Mixte "), alCentre, D + 79, hautGenre, D + W, basGenre);
+        ecrireTexte(canvas, QStringLiteral(" Mixte "), taCenter, D + 79, hautGenre, D + W, basGenre);
         canvas.Pen.Style = psSolid;
         canvas.Pen.Width = 1;
         canvas.MoveTo(D + W, E + 3 * p);
@@ -171,18 +172,18 @@ void dessinerTitresEquipe(const GeometrieRecto& geo, TApCanvas& canvas, long dou
     const long double W = geo.W, haut = geo.Q + geo.p - 1, bas = geo.Q + 2 * geo.p + 1;
     choisirPolice(canvas, 8, true);
     if (geo.avecCartons()) {
-        ecrireTexte(canvas, QStringLiteral("N° Licence"), alCentre, X0, haut, X0 + 34, bas);
-        ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), alGauche, X0 + 34, haut, X0 + W - 44, bas);
-        ecrireTexte(canvas, QStringLiteral("Points"), alCentre, X0 + W - 44, haut, X0 + W - 26, bas);
-        ecrireTexte(canvas, QStringLiteral("Cartons"), alCentre, X0 + W - 13, haut, X0 + W, bas);
+        ecrireTexte(canvas, QStringLiteral("N° Licence"), taCenter, X0, haut, X0 + 34, bas);
+        ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), taLeftJustify, X0 + 34, haut, X0 + W - 44, bas);
+        ecrireTexte(canvas, QStringLiteral("Points"), taCenter, X0 + W - 44, haut, X0 + W - 26, bas);
+        ecrireTexte(canvas, QStringLiteral("Cartons"), taCenter, X0 + W - 13, haut, X0 + W, bas);
         choisirPolice(canvas, 5, false);
-        ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), alCentre, X0 + W - 25, haut, X0 + W - 14, bas);
+        ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), taCenter, X0 + W - 25, haut, X0 + W - 14, bas);
     } else {
-        ecrireTexte(canvas, QStringLiteral("N° Licence"), alCentre, X0, haut, X0 + 39, bas);
-        ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), alGauche, X0 + 39, haut, X0 + W - 26, bas);
-        ecrireTexte(canvas, QStringLiteral("Points"), alCentre, X0 + W - 26, haut, X0 + W - 13, bas);
+        ecrireTexte(canvas, QStringLiteral("N° Licence"), taCenter, X0, haut, X0 + 39, bas);
+        ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), taLeftJustify, X0 + 39, haut, X0 + W - 26, bas);
+        ecrireTexte(canvas, QStringLiteral("Points"), taCenter, X0 + W - 26, haut, X0 + W - 13, bas);
         choisirPolice(canvas, 5, false);
-        ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), alCentre, X0 + W - 12, haut, X0 + W - 1, bas);
+        ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), taCenter, X0 + W - 12, haut, X0 + W - 1, bas);
     }
 }
 
@@ -190,8 +191,8 @@ void dessinerClubEquipe(const GeometrieRecto& geo, TApCanvas& canvas, long doubl
     const long double W = geo.W, haut = geo.Q - 1, bas = geo.Q + geo.p + 1;
     choisirPolice(canvas, 8, true);
     if (feuilleVierge) {
-        ecrireTexte(canvas, QStringLiteral("N°"), alGauche, X0 + 1, haut, X0 + 38, bas);
-        ecrireTexte(canvas, QStringLiteral("Association"), alGauche, X0 + 40, haut, X0 + W - 1, bas);
+        ecrireTexte(canvas, QStringLiteral("N°"), taLeftJustify, X0 + 1, haut, X0 + 38, bas);
+        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, X0 + 40, haut, X0 + W - 1, bas);
         return;
     }
     const QString numeros = libelleNumerosClub(cote);
@@ -200,9 +201,9 @@ void dessinerClubEquipe(const GeometrieRecto& geo, TApCanvas& canvas, long doubl
     if (numeros.contains(QLatin1Char('/')))
         taille = cote == 0 ? 5 : (geo.avecCartons() ? 6 : 7);
     choisirPolice(canvas, taille, true);
-    ecrireTexte(canvas, numeros, alGauche, X0 + 1, haut, X0 + (geo.avecCartons() ? 33.5L : 38.0L), bas);
+    ecrireTexte(canvas, numeros, taLeftJustify, X0 + 1, haut, X0 + (geo.avecCartons() ? 33.5L : 38.0L), bas);
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, libelleEquipe(cote, 0), alGauche, X0 + (geo.avecCartons() ? 34 : 40), haut,
+    ecrireTexte(canvas, libelleEquipe(cote, 0), taLeftJustify, X0 + (geo.avecCartons() ? 34 : 40), haut,
                 X0 + W - 1, bas);
 }
 
@@ -211,33 +212,33 @@ void dessinerJoueur(const GeometrieRecto& geo, TApCanvas& canvas, long double X0
     const QString lettre = lettreJoueur(cote, j, geo.code);
     choisirPolice(canvas, 8, true);
     if (feuilleVierge) {
-        ecrireTexte(canvas, lettre, alGauche, X0 + 40, haut, X0 + W - 27, bas);
+        ecrireTexte(canvas, lettre, taLeftJustify, X0 + 40, haut, X0 + W - 27, bas);
         return;
     }
     const typeJoueurEquipe& joueur = joueursFeuille[cote * 6 + j - 1];
     if (geo.avecCartons()) {
-        ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, alGauche, X0 + 1, haut, X0 + 34, bas);
-        ecrireDansCadre(canvas, nomLigneJoueur(joueur, lettre), alGauche, X0 + 34, haut, X0 + W - 45, bas,
-                        apMiddle, apMillimeters);
+        ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, X0 + 1, haut, X0 + 34, bas);
+        ecrireDansCadre(canvas, nomLigneJoueur(joueur, lettre), taLeftJustify, X0 + 34, haut, X0 + W - 45,
+                        bas, apMiddle, apMillimeters);
         choisirPolice(canvas, 6, true);
         if (cote == 0)
-            ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, alCentre, X0 + W - 44, haut, X0 + W - 26,
+            ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 44, haut, X0 + W - 26,
                         bas);
         else
-            ecrireDansCadre(canvas, joueur.POINTSCLASSEMENTSJOUEUR, alCentre, X0 + W - 46, haut, X0 + W - 25,
+            ecrireDansCadre(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 46, haut, X0 + W - 25,
                             bas, apMiddle, apMillimeters);
         choisirPolice(canvas, 8, true);
-        ecrireTexte(canvas, texteCartonJoueur(feuilleCourante.IDFEUILLE, cote, j - 1), alCentre, X0 + W - 12,
+        ecrireTexte(canvas, texteCartonJoueur(feuilleCourante.IDFEUILLE, cote, j - 1), taCenter, X0 + W - 12,
                     haut, X0 + W - 1, bas);
-        ecrireTexte(canvas, marqueJoueur(joueur, cote), alCentre, X0 + W - 25, haut, X0 + W - 14, bas);
+        ecrireTexte(canvas, marqueJoueur(joueur, cote), taCenter, X0 + W - 25, haut, X0 + W - 14, bas);
     } else {
-        ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, alGauche, X0 + 1, haut, X0 + 39, bas);
-        ecrireDansCadre(canvas, nomLigneJoueur(joueur, lettre), alGauche, X0 + 40, haut, X0 + W - 40, bas,
-                        apMiddle, apMillimeters);
+        ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, X0 + 1, haut, X0 + 39, bas);
+        ecrireDansCadre(canvas, nomLigneJoueur(joueur, lettre), taLeftJustify, X0 + 40, haut, X0 + W - 40,
+                        bas, apMiddle, apMillimeters);
         choisirPolice(canvas, 5, true);
-        ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, alCentre, X0 + W - 27, haut, X0 + W - 12, bas);
+        ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 27, haut, X0 + W - 12, bas);
         choisirPolice(canvas, 8, true);
-        ecrireTexte(canvas, marqueJoueur(joueur, cote), alCentre, X0 + W - 12, haut, X0 + W - 1, bas);
+        ecrireTexte(canvas, marqueJoueur(joueur, cote), taCenter, X0 + W - 12, haut, X0 + W - 1, bas);
     }
 }
 
@@ -260,7 +261,7 @@ void dessinerCasesIncidents(const GeometrieRecto& geo, TApCanvas& canvas) {
     static const char* const libelles[] = {"Réserves", "Réclamations", "Cartons", "Rapport JA"};
     choisirPolice(canvas, 8, false);
     for (int k = 0; k < 4; ++k)
-        ecrireTexte(canvas, QString::fromUtf8(libelles[k]), alGauche, G + 14, S + 4 * k - 1, G + 38,
+        ecrireTexte(canvas, QString::fromUtf8(libelles[k]), taLeftJustify, G + 14, S + 4 * k - 1, G + 38,
                     S + 4 * k + 5);
     if (feuilleVierge)
         return;
@@ -269,7 +270,7 @@ void dessinerCasesIncidents(const GeometrieRecto& geo, TApCanvas& canvas) {
                            feuilleAvecRapport(id)};
     for (int k = 0; k < 4; ++k) {
         if (coches[k])
-            ecrireTexte(canvas, QStringLiteral("X"), alCentre, G, S + 4 * k - 1, G + 13, S + 4 * k + 5);
+            ecrireTexte(canvas, QStringLiteral("X"), taCenter, G, S + 4 * k - 1, G + 13, S + 4 * k + 5);
     }
 }
 
@@ -292,28 +293,30 @@ void dessinerCadreResultat(const GeometrieRecto& geo, TApCanvas& canvas) {
 void dessinerCapitaines(const GeometrieRecto& geo, TApCanvas& canvas) {
     const long double G = geo.G, R = geo.R, L = geo.L, S = geo.S;
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("Capitaine équipe A"), alGauche, G + 40, S - 1, G + 78, S + 5);
-    ecrireTexte(canvas, QStringLiteral("Capitaine équipe X"), alGauche, G + 80, S - 1, G + 118, S + 5);
+    ecrireTexte(canvas, QStringLiteral("Capitaine équipe A"), taLeftJustify, G + 40, S - 1, G + 78, S + 5);
+    ecrireTexte(canvas, QStringLiteral("Capitaine équipe X"), taLeftJustify, G + 80, S - 1, G + 118, S + 5);
     choisirPolice(canvas, 8, false);
-    ecrireTexte(canvas, QStringLiteral("Signature"), alGauche, G + 40, S + 11, G + 78, S + 17);
-    ecrireTexte(canvas, QStringLiteral("Signature"), alGauche, G + 80, S + 11, G + 118, S + 17);
+    ecrireTexte(canvas, QStringLiteral("Signature"), taLeftJustify, G + 40, S + 11, G + 78, S + 17);
+    ecrireTexte(canvas, QStringLiteral("Signature"), taLeftJustify, G + 80, S + 11, G + 118, S + 17);
     choisirPolice(canvas, 7, true);
-    ecrireTexte(canvas, QStringLiteral("Signature du Juge Arbitre"), alGauche, G + R + 40, S - 1, G + L - 14,
-                S + 5);
+    ecrireTexte(canvas, QStringLiteral("Signature du Juge Arbitre"), taLeftJustify, G + R + 40, S - 1,
+                G + L - 14, S + 5);
     if (feuilleVierge) {
-        ecrireTexte(canvas, QStringLiteral("Association"), alGauche, 128, S - 1, R + 18, S + 9, apTop);
-        ecrireTexte(canvas, QStringLiteral("Association"), alGauche, 128, S + 7, R + 18, S + 17, apTop);
+        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, 128, S - 1, R + 18, S + 9, apTop);
+        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, 128, S + 7, R + 18, S + 17, apTop);
         return;
     }
     choisirPolice(canvas, 8, false);
     for (int cote = 0; cote < 2; ++cote) {
         const typeEquipe& equipe = equipesFeuille[cote];
         const long double x = G + 40 + 40 * cote;
-        ecrireDansCadre(canvas, nomSignataire(equipe.NOMCAPITAINE, equipe.PRENOMCAPITAINE), alGauche, x,
+        ecrireDansCadre(canvas, nomSignataire(equipe.NOMCAPITAINE, equipe.PRENOMCAPITAINE), taLeftJustify, x,
                         S + 3, x + 38, S + 9, apMiddle, apMillimeters);
     }
-    ecrireTexte(canvas, equipesFeuille[0].NUMEROLICENCECAPITAINE, alGauche, G + 40, S + 7, G + 77, S + 13);
-    ecrireTexte(canvas, equipesFeuille[1].NUMEROLICENCECAPITAINE, alGauche, G + 80, S + 7, G + 118, S + 13);
+    ecrireTexte(canvas, equipesFeuille[0].NUMEROLICENCECAPITAINE, taLeftJustify, G + 40, S + 7, G + 77,
+                S + 13);
+    ecrireTexte(canvas, equipesFeuille[1].NUMEROLICENCECAPITAINE, taLeftJustify, G + 80, S + 7, G + 118,
+                S + 13);
 }
 
 void dessinerResultatsCote(const GeometrieRecto& geo, TApCanvas& canvas, int cote, long double haut,
@@ -322,13 +325,13 @@ void dessinerResultatsCote(const GeometrieRecto& geo, TApCanvas& canvas, int cot
     const typeEquipe& equipe = equipesFeuille[cote];
     choisirPolice(canvas, 8, true);
     if (!geo.troisColonnesResultat()) {
-        ecrireTexte(canvas, QString::number(equipe.TOTALPOINTS), alCentre, R + 38, haut, R + 48, bas);
+        ecrireTexte(canvas, QString::number(equipe.TOTALPOINTS), taCenter, R + 38, haut, R + 48, bas);
         return;
     }
-    ecrireTexte(canvas, deuxChiffres(equipe.TOTALPOINTS), alCentre, R + 18, haut, R + 28, bas);
+    ecrireTexte(canvas, deuxChiffres(equipe.TOTALPOINTS), taCenter, R + 18, haut, R + 28, bas);
     choisirPolice(canvas, 6, false);
-    ecrireTexte(canvas, QString::number(equipe.SETS), alCentre, R + 28, haut, R + 38, bas);
-    ecrireTexte(canvas, QString::number(equipe.DETAILPOINTS), alCentre, R + 38, haut, R + 48, bas);
+    ecrireTexte(canvas, QString::number(equipe.SETS), taCenter, R + 28, haut, R + 38, bas);
+    ecrireTexte(canvas, QString::number(equipe.DETAILPOINTS), taCenter, R + 38, haut, R + 48, bas);
 }
 
 // The receiving club takes the upper row of the result box.
@@ -342,7 +345,8 @@ void dessinerClubsResultats(const GeometrieRecto& geo, TApCanvas& canvas) {
     choisirPolice(canvas, 8, true);
     canvas.WordBreak = false;
     for (int rang = 0; rang < 2; ++rang)
-        ecrireTexte(canvas, libelleEquipe(cotes[rang], 1), alGauche, 128, hauts[rang], R + 18, bas[rang]);
+        ecrireTexte(canvas, libelleEquipe(cotes[rang], 1), taLeftJustify, 128, hauts[rang], R + 18,
+                    bas[rang]);
     canvas.WordBreak = true;
     if (feuilleSansScores)
         return;
@@ -355,10 +359,10 @@ void ecrireNumero(TApCanvas& canvas, bool numero, const QString& texte, long dou
                   long double droite, long double bas) {
     if (numero) {
         choisirPolice(canvas, 8, true);
-        ecrireTexte(canvas, QStringLiteral("N° ") + texte, alCentre, gauche, haut, droite, bas);
+        ecrireTexte(canvas, QStringLiteral("N° ") + texte, taCenter, gauche, haut, droite, bas);
     } else {
         choisirPolice(canvas, 6, true);
-        ecrireTexte(canvas, texte, alCentre, gauche, haut, droite, bas);
+        ecrireTexte(canvas, texte, taCenter, gauche, haut, droite, bas);
     }
 }
 
@@ -370,7 +374,7 @@ void dessinerJourneePhase(const GeometrieRecto& geo, TApCanvas& canvas) {
     if (!geo.avecCartons()) {
         tracerCadre(canvas, x - 13, S, x, S + 16);
         choisirPolice(canvas, 6, true);
-        ecrireTexte(canvas, QStringLiteral("Journée"), alCentre, x - 12, S - 1, x - 1, S + 5);
+        ecrireTexte(canvas, QStringLiteral("Journée"), taCenter, x - 12, S - 1, x - 1, S + 5);
         if (feuilleVierge)
             return;
         const int numero = extraireNombre(journee, 1, -1);
@@ -381,8 +385,8 @@ void dessinerJourneePhase(const GeometrieRecto& geo, TApCanvas& canvas) {
     tracerCadre(canvas, x - 26, S, x, S + 16);
     tracerTrait(canvas, x - 13, S, x - 13, S + 16, 3);
     choisirPolice(canvas, 6, true);
-    ecrireTexte(canvas, QStringLiteral("Journée"), alCentre, x - 25, S - 1, x - 14, S + 5);
-    ecrireTexte(canvas, QStringLiteral("Phase"), alCentre, x - 12, S - 1, x - 1, S + 5);
+    ecrireTexte(canvas, QStringLiteral("Journée"), taCenter, x - 25, S - 1, x - 14, S + 5);
+    ecrireTexte(canvas, QStringLiteral("Phase"), taCenter, x - 12, S - 1, x - 1, S + 5);
     if (feuilleVierge)
         return;
     ecrireNumero(canvas, estNumerique(journee), journee, x - 25, S + 3, x - 14, S + 17);
@@ -416,11 +420,11 @@ void dessinerNoteLettres(const GeometrieRecto& geo, TApCanvas& canvas) {
         ecrireTexte(canvas,
                     QStringLiteral("* Double : mettre le nom des joueurs du double dans le cas où ceux-ci ne "
                                    "sont pas en AB / XY."),
-                    alGauche, G, P - ecart - 1, G + L, P - 2 * ecart / 3 + 1);
-        ecrireTexte(canvas, note, alCentre, G, P - 2 * ecart / 3 - 1, G + L, P + 1);
+                    taLeftJustify, G, P - ecart - 1, G + L, P - 2 * ecart / 3 + 1);
+        ecrireTexte(canvas, note, taCenter, G, P - 2 * ecart / 3 - 1, G + L, P + 1);
         return;
     }
-    ecrireTexte(canvas, note, alCentre, G, P - ecart - 1, G + L, P + 1);
+    ecrireTexte(canvas, note, taCenter, G, P - ecart - 1, G + L, P + 1);
 }
 
 void dessinerLigneExpedition(const GeometrieRecto& geo, TApCanvas& canvas) {
@@ -430,7 +434,7 @@ void dessinerLigneExpedition(const GeometrieRecto& geo, TApCanvas& canvas) {
     const long double ecart = geo.S - geo.P - (geo.g + 3) * geo.q;
     choisirPolice(canvas, 8, false);
     ecrireTexte(canvas, QStringLiteral("La feuille de rencontre est expédiée par le club qui reçoit."),
-                alCentre, geo.G, geo.S - ecart - 1, geo.G + geo.L, geo.S + 1);
+                taCenter, geo.G, geo.S - ecart - 1, geo.G + geo.L, geo.S + 1);
 }
 
 void dessinerPied(TApCanvas& canvas) {

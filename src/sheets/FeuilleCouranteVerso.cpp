@@ -21,14 +21,14 @@ QString licenceCarton(const typeCarton& carton) {
 
 void dessinerCarton(TApCanvas& canvas, const typeCarton& carton, int i) {
     const long double haut = hautCarton(i), bas = haut + 6;
-    ecrireTexte(canvas, carton.NOMPRENOM, alGauche, 8, haut, 53, bas);
-    ecrireTexte(canvas, licenceCarton(carton), alGauche, 55, haut, 98, bas);
+    ecrireTexte(canvas, carton.NOMPRENOM, taLeftJustify, 8, haut, 53, bas);
+    ecrireTexte(canvas, licenceCarton(carton), taLeftJustify, 55, haut, 98, bas);
     const int drapeaux[] = {carton.JAUNE, carton.JAUNEROUGE1, carton.JAUNEROUGE2, carton.ROUGE};
     for (int c = 0; c < 4; ++c) {
         if (drapeaux[c] == 1)
-            ecrireTexte(canvas, QStringLiteral("X"), alCentre, 98 + 12 * c, haut, 110 + 12 * c, bas);
+            ecrireTexte(canvas, QStringLiteral("X"), taCenter, 98 + 12 * c, haut, 110 + 12 * c, bas);
     }
-    ecrireTexte(canvas, carton.MOTIF, alGauche, 148, haut, 286, bas);
+    ecrireTexte(canvas, carton.MOTIF, taLeftJustify, 148, haut, 286, bas);
 }
 
 void dessinerCartons(TApCanvas& canvas) {
@@ -87,7 +87,7 @@ void dessinerReserves(TApCanvas& canvas) {
             continue;
         const long double haut = 91 + place * h;
         choisirPolice(canvas, 6, false);
-        ecrireTexte(canvas, texteReserve(reserve), alGauche, 155, haut, 257, haut + r, apTop);
+        ecrireTexte(canvas, texteReserve(reserve), taLeftJustify, 155, haut, 257, haut + r, apTop);
         dessinerSignature(canvas, id * 100 + k + 10001, FormatSignature::Jpeg, 261, haut, 25, h / 2);
         dessinerSignature(canvas, id * 100 + k + 20001, FormatSignature::Jpeg, 261, haut + h / 2, 25, h / 2);
         ++place;
@@ -96,7 +96,7 @@ void dessinerReserves(TApCanvas& canvas) {
 
 void dessinerRapport(TApCanvas& canvas) {
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("RAPPORT DU JUGE-ARBITRE"), alCentre, 6, 95, 146, 105);
+    ecrireTexte(canvas, QStringLiteral("RAPPORT DU JUGE-ARBITRE"), taCenter, 6, 95, 146, 105);
     choisirPolice(canvas, 8, false);
     canvas.Pen.Style = psSolid;
     canvas.Pen.Width = 4;
@@ -104,7 +104,7 @@ void dessinerRapport(TApCanvas& canvas) {
     if (feuilleVierge)
         return;
     if (feuilleAvecRapport(feuilleCourante.IDFEUILLE))
-        ecrireTexte(canvas, lireVerso(feuilleCourante.IDFEUILLE).RAPPORTJA, alGauche, 8, 105, 144, 163,
+        ecrireTexte(canvas, lireVerso(feuilleCourante.IDFEUILLE).RAPPORTJA, taLeftJustify, 8, 105, 144, 163,
                     apTop);
     else
         tracerTrait(canvas, 6, 164, 146, 96, 1);
@@ -130,9 +130,10 @@ void dessinerArbitres(TApCanvas& canvas) {
     for (int u = 0; u <= 2; ++u) {
         const typeArbitre arbitre = lireArbitre(feuilleCourante.IDFEUILLE * 100 + u);
         const long double haut = 176 + 4 * u, bas = 182 + 4 * u;
-        ecrireDansCadre(canvas, arbitre.NOM, alGauche, 9, haut, 56, bas, apMiddle, apMillimeters);
-        ecrireDansCadre(canvas, arbitre.PRENOM, alGauche, 58, haut, 99, bas, apMiddle, apMillimeters);
-        ecrireDansCadre(canvas, arbitre.NUMLICENCE, alGauche, 101, haut, 146, bas, apMiddle, apMillimeters);
+        ecrireDansCadre(canvas, arbitre.NOM, taLeftJustify, 9, haut, 56, bas, apMiddle, apMillimeters);
+        ecrireDansCadre(canvas, arbitre.PRENOM, taLeftJustify, 58, haut, 99, bas, apMiddle, apMillimeters);
+        ecrireDansCadre(canvas, arbitre.NUMLICENCE, taLeftJustify, 101, haut, 146, bas, apMiddle,
+                        apMillimeters);
     }
 }
 
@@ -147,40 +148,40 @@ struct Titre {
     long double gauche, haut, droite, bas;
     int taille;
     bool gras;
-    int alignement;
+    TAlignment alignement;
     TApVertAlignment vertical;
 };
 
 void dessinerTitres(TApCanvas& canvas) {
     static const Titre titresCartons[] = {
-        {"C A R T O N S", 6, 11, 146, 23, 8, true, alCentre, apTop},
-        {"Jaune", 98, 14, 110, 20, 6, true, alCentre, apMiddle},
-        {"Jaune - Rouge", 110, 14, 134, 20, 6, true, alCentre, apMiddle},
-        {"Rouge", 134, 14, 146, 20, 6, true, alCentre, apMiddle},
-        {"1 Pt", 110, 18, 122, 24, 6, false, alCentre, apMiddle},
-        {"2 Pt", 122, 18, 134, 24, 6, false, alCentre, apMiddle},
-        {"J.A.", 134, 18, 146, 24, 6, false, alCentre, apMiddle},
-        {"Nom  Prénom", 6, 19, 52, 24, 6, false, alCentre, apTop},
-        {"N° de licence", 52, 19, 98, 24, 6, false, alCentre, apTop},
-        {"Capitaine équipe A", 6, 68, 52, 76, 8, true, alCentre, apTop},
-        {"Juge-Arbitre", 52, 68, 98, 76, 8, true, alCentre, apTop},
-        {"Capitaine équipe X", 98, 68, 146, 76, 8, true, alCentre, apTop},
+        {"C A R T O N S", 6, 11, 146, 23, 8, true, taCenter, apTop},
+        {"Jaune", 98, 14, 110, 20, 6, true, taCenter, apMiddle},
+        {"Jaune - Rouge", 110, 14, 134, 20, 6, true, taCenter, apMiddle},
+        {"Rouge", 134, 14, 146, 20, 6, true, taCenter, apMiddle},
+        {"1 Pt", 110, 18, 122, 24, 6, false, taCenter, apMiddle},
+        {"2 Pt", 122, 18, 134, 24, 6, false, taCenter, apMiddle},
+        {"J.A.", 134, 18, 146, 24, 6, false, taCenter, apMiddle},
+        {"Nom  Prénom", 6, 19, 52, 24, 6, false, taCenter, apTop},
+        {"N° de licence", 52, 19, 98, 24, 6, false, taCenter, apTop},
+        {"Capitaine équipe A", 6, 68, 52, 76, 8, true, taCenter, apTop},
+        {"Juge-Arbitre", 52, 68, 98, 76, 8, true, taCenter, apTop},
+        {"Capitaine équipe X", 98, 68, 146, 76, 8, true, taCenter, apTop},
     };
     static const Titre titresReserves[] = {
-        {"MOTIF DES CARTONS", 146, 12, 286, 20, 8, true, alCentre, apTop},
-        {"RESERVES* OU RECLAMATIONS*", 153, 75, 218, 83, 6, true, alDroite, apTop},
-        {" (* Rayer les mentions inutiles)", 219, 75, 286, 83, 6, false, alGauche, apTop},
+        {"MOTIF DES CARTONS", 146, 12, 286, 20, 8, true, taCenter, apTop},
+        {"RESERVES* OU RECLAMATIONS*", 153, 75, 218, 83, 6, true, taRightJustify, apTop},
+        {" (* Rayer les mentions inutiles)", 219, 75, 286, 83, 6, false, taLeftJustify, apTop},
         {"Pour chaque réserve ou réclamation, veuillez noter l'heure et la marque au moment de l'infraction",
-         153, 75, 286, 83, 6, false, alCentre, apBottom},
-        {"Capitaine équipe A", 153, 169, 197, 180, 8, true, alCentre, apTop},
-        {"Juge-Arbitre", 197, 169, 241, 180, 8, true, alCentre, apTop},
-        {"Capitaine équipe X", 241, 169, 286, 180, 8, true, alCentre, apTop},
+         153, 75, 286, 83, 6, false, taCenter, apBottom},
+        {"Capitaine équipe A", 153, 169, 197, 180, 8, true, taCenter, apTop},
+        {"Juge-Arbitre", 197, 169, 241, 180, 8, true, taCenter, apTop},
+        {"Capitaine équipe X", 241, 169, 286, 180, 8, true, taCenter, apTop},
     };
     static const Titre titresArbitres[] = {
-        {"ARBITRES", 6, 169, 146, 173, 8, true, alCentre, apMiddle},
-        {"NOM", 9, 173, 56, 177, 6, true, alGauche, apMiddle},
-        {"PRENOM", 58, 173, 99, 177, 6, true, alGauche, apMiddle},
-        {"N° Licence", 101, 173, 146, 177, 6, true, alGauche, apMiddle},
+        {"ARBITRES", 6, 169, 146, 173, 8, true, taCenter, apMiddle},
+        {"NOM", 9, 173, 56, 177, 6, true, taLeftJustify, apMiddle},
+        {"PRENOM", 58, 173, 99, 177, 6, true, taLeftJustify, apMiddle},
+        {"N° Licence", 101, 173, 146, 177, 6, true, taLeftJustify, apMiddle},
     };
     const auto ecrire = [&canvas](const Titre& t) {
         choisirPolice(canvas, t.taille, t.gras);
@@ -190,7 +191,7 @@ void dessinerTitres(TApCanvas& canvas) {
     const auto signataire = [&canvas](const QString& nom, long double gauche, long double haut,
                                       long double droite, long double bas) {
         choisirPolice(canvas, 6, false);
-        ecrireDansCadre(canvas, nom + QStringLiteral("  / signature"), alCentre, gauche, haut, droite, bas,
+        ecrireDansCadre(canvas, nom + QStringLiteral("  / signature"), taCenter, gauche, haut, droite, bas,
                         apMiddle, apMillimeters);
     };
     const QString capitaineA =
@@ -213,10 +214,10 @@ void dessinerTitres(TApCanvas& canvas) {
     ecrireTexte(
         canvas,
         QStringLiteral("La signature n'atteste que la connaissance, et non la reconnaissance des faits."),
-        alCentre, 153, 192, 286, 199);
+        taCenter, 153, 192, 286, 199);
     ecrireTexte(canvas,
                 QStringLiteral("Toutes les informations sont\rdisponibles sur\r") + adresseSiteFederation,
-                alCentre, 6, 191, 146, 204);
+                taCenter, 6, 191, 146, 204);
     dessinerLogosVerso(canvas);
     for (const Titre& t : titresArbitres)
         ecrire(t);

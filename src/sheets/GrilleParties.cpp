@@ -55,26 +55,26 @@ void dessinerTitresGrille(TApCanvas& canvas, const GeometrieRecto& geo) {
     const int g = geo.g;
     canvas.Font.Color = clBlack;
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("SCORES"), alCentre, G, P - 1, G + 65, P + q + 1);
+    ecrireTexte(canvas, QStringLiteral("SCORES"), taCenter, G, P - 1, G + 65, P + q + 1);
     for (int k = 1; k <= 5; ++k)
-        ecrireTexte(canvas, QString::number(k), alCentre, G + 13 * (k - 1) + 1, P + q - 1, G + 13 * k - 1,
+        ecrireTexte(canvas, QString::number(k), taCenter, G + 13 * (k - 1) + 1, P + q - 1, G + 13 * k - 1,
                     P + 2 * q + 1);
     choisirPolice(canvas, 10, true);
-    ecrireTexte(canvas, QStringLiteral("ORDRE DES PARTIES"), alCentre, G + 66, P - 1, G + L - 27,
+    ecrireTexte(canvas, QStringLiteral("ORDRE DES PARTIES"), taCenter, G + 66, P - 1, G + L - 27,
                 P + 2 * q + 1);
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("POINTS"), alCentre, G + L - 25, P - 1, G + L - 1, P + q + 1);
+    ecrireTexte(canvas, QStringLiteral("POINTS"), taCenter, G + L - 25, P - 1, G + L - 1, P + q + 1);
     const LettresTirage lettres = lettresTirage(geo.code);
     choisirPolice(canvas, geo.format.nbJoueurs == 6 ? 5 : 8, true);
-    ecrireTexte(canvas, lettres.coteA, alCentre, G + L - 25, P + q, G + L - 14, P + 2 * q);
-    ecrireTexte(canvas, lettres.coteX, alCentre, G + L - 12, P + q, G + L - 1, P + 2 * q);
+    ecrireTexte(canvas, lettres.coteA, taCenter, G + L - 25, P + q, G + L - 14, P + 2 * q);
+    ecrireTexte(canvas, lettres.coteX, taCenter, G + L - 12, P + q, G + L - 1, P + 2 * q);
     choisirPolice(canvas, 8, false);
     for (int n = 1; n <= g; ++n) {
         const long double yT = P + (n + 1) * q, yB = P + (n + 2) * q;
-        ecrireTexte(canvas, n == 1 ? QStringLiteral("contre") : QStringLiteral("\""), alCentre, G + 66,
+        ecrireTexte(canvas, n == 1 ? QStringLiteral("contre") : QStringLiteral("\""), taCenter, G + 66,
                     yT - 1, G + L - 27, yB + 1);
     }
-    ecrireTexte(canvas, QStringLiteral("TOTAL DES POINTS DE CHAQUE EQUIPE"), alDroite, G + 66,
+    ecrireTexte(canvas, QStringLiteral("TOTAL DES POINTS DE CHAQUE EQUIPE"), taRightJustify, G + 66,
                 P + (g + 2) * q - 1, G + L - 27, P + (g + 3) * q + 1);
 }
 
@@ -82,21 +82,21 @@ void dessinerLignePartie(TApCanvas& canvas, const GeometrieRecto& geo, int n) {
     const long double G = geo.G, L = geo.L, yT = geo.P + (n + 1) * geo.q, yB = geo.P + (n + 2) * geo.q;
     canvas.Font.Color = clBlack;
     choisirPolice(canvas, 5, false);
-    ecrireTexte(canvas, QString::number(n), alDroite, G - 5, yT - 1, G - 0.5L, yB + 1);
+    ecrireTexte(canvas, QString::number(n), taRightJustify, G - 5, yT - 1, G - 0.5L, yB + 1);
 
     canvas.Font.Color = couleurPartie(n);
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, lettresCote(geo, n, 0), alGauche, G + 66, yT - 1, G + 145, yB + 1);
+    ecrireTexte(canvas, lettresCote(geo, n, 0), taLeftJustify, G + 66, yT - 1, G + 145, yB + 1);
     const typeScore& score = scoresFeuille[n - 1];
     if (!feuilleVierge) {
         choisirPolice(canvas, 8, score.POINTSX < score.POINTSA);
-        ecrireTexte(canvas, joueursCote(geo, n, 0), alGauche, G + 80, yT - 1, G + 145, yB + 1);
+        ecrireTexte(canvas, joueursCote(geo, n, 0), taLeftJustify, G + 80, yT - 1, G + 145, yB + 1);
     }
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, lettresCote(geo, n, 1), alGauche, G + 165, yT - 1, G + L - 27, yB + 1);
+    ecrireTexte(canvas, lettresCote(geo, n, 1), taLeftJustify, G + 165, yT - 1, G + L - 27, yB + 1);
     if (!feuilleVierge) {
         choisirPolice(canvas, 8, score.POINTSA < score.POINTSX);
-        ecrireTexte(canvas, joueursCote(geo, n, 1), alGauche, G + 180, yT - 1, G + L - 27, yB + 1);
+        ecrireTexte(canvas, joueursCote(geo, n, 1), taLeftJustify, G + 180, yT - 1, G + L - 27, yB + 1);
     }
 }
 
@@ -111,7 +111,7 @@ void dessinerScoresPartie(TApCanvas& canvas, const GeometrieRecto& geo, int n) {
             tracerTrait(canvas, G + 13 * (k - 1), yB, G + 13 * k, yT, 1);
             continue;
         }
-        ecrireTexte(canvas, score.PARTIEJOUEE == 2 ? QString() : manche, alCentre, G + 13 * (k - 1) + 1,
+        ecrireTexte(canvas, score.PARTIEJOUEE == 2 ? QString() : manche, taCenter, G + 13 * (k - 1) + 1,
                     yT - 1, G + 13 * k - 1, yB + 1);
     }
     if (score.POINTSA == -1 && score.POINTSX == -1) {
@@ -119,9 +119,9 @@ void dessinerScoresPartie(TApCanvas& canvas, const GeometrieRecto& geo, int n) {
         tracerTrait(canvas, G + L - 13, yB, G + L, yT, 1);
     } else if (partieComptee(n)) {
         const bool vide = score.PARTIEJOUEE == 2;
-        ecrireTexte(canvas, vide ? QString() : QString::number(score.POINTSA), alCentre, G + L - 25, yT - 1,
+        ecrireTexte(canvas, vide ? QString() : QString::number(score.POINTSA), taCenter, G + L - 25, yT - 1,
                     G + L - 14, yB + 1);
-        ecrireTexte(canvas, vide ? QString() : QString::number(score.POINTSX), alCentre, G + L - 12, yT - 1,
+        ecrireTexte(canvas, vide ? QString() : QString::number(score.POINTSX), taCenter, G + L - 12, yT - 1,
                     G + L - 1, yB + 1);
     } else {
         // A game not counted keeps its points off the sheet: its cells are crossed out in red.
@@ -139,9 +139,9 @@ void dessinerTotaux(TApCanvas& canvas, const GeometrieRecto& geo) {
                       bas = geo.P + (geo.g + 3) * geo.q + 1;
     canvas.Font.Color = clBlack;
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, deuxChiffres(equipesFeuille[0].TOTALPOINTS), alCentre, G + L - 25, haut, G + L - 14,
+    ecrireTexte(canvas, deuxChiffres(equipesFeuille[0].TOTALPOINTS), taCenter, G + L - 25, haut, G + L - 14,
                 bas);
-    ecrireTexte(canvas, deuxChiffres(equipesFeuille[1].TOTALPOINTS), alCentre, G + L - 12, haut, G + L - 1,
+    ecrireTexte(canvas, deuxChiffres(equipesFeuille[1].TOTALPOINTS), taCenter, G + L - 12, haut, G + L - 1,
                 bas);
 }
 
