@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <vector>
+
 TScroller::TScroller(QWidget* parent)
     : QWidget(parent), m_arrowColor(TSheetTabModel::cl3DDkShadow), m_color(TSheetTabModel::clBtnFace) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -113,67 +115,76 @@ void TScroller::mouseReleaseEvent(QMouseEvent* event) {
 
 namespace {
 
+using Ligne = std::vector<QPoint>;
+using Lignes = std::vector<Ligne>;
+
+// The looks of one arrow: lines of its outline, what fills it, and its pressed frame.
 struct Trace {
-    const char* contour;
-    const char* plein;
+    Lignes contour;
+    Lignes plein;
     QPoint point;
-    const char* blanc;
-    const char* noir;
+    Ligne blanc;
+    Ligne noir;
 };
 
-// Polylines as "x,y x,y;x,y x,y": each ";" starts a new line from its first point.
-void tracer(TraitsGdi& t, const char* lignes) {
-    const QStringList morceaux = QString::fromLatin1(lignes).split(u';');
-    for (const QString& morceau : morceaux) {
-        const QStringList points = morceau.split(u' ', Qt::SkipEmptyParts);
-        for (int i = 0; i < points.size(); ++i) {
-            const QStringList xy = points[i].split(u',');
-            const QPoint p(xy[0].toInt(), xy[1].toInt());
-            if (i == 0)
-                t.MoveTo(p);
-            else
-                t.LineTo(p);
-        }
-    }
+void tracer(TraitsGdi& t, const Ligne& ligne) {
+    t.MoveTo(ligne.front());
+    for (size_t i = 1; i < ligne.size(); ++i)
+        t.LineTo(ligne[i]);
+}
+
+void tracer(TraitsGdi& t, const Lignes& lignes) {
+    for (const Ligne& ligne : lignes)
+        tracer(t, ligne);
 }
 
 // First arrow then second, horizontally then vertically.
-const Trace traces[2][2] = {
-    {{"8,2 8,10;8,2 4,6;8,10 3,5", "7,4 7,9;6,5 6,8", {5, 6}, "11,0 11,12 0,12", "1,11 1,0 11,0"},
-     {"16,2 16,10;16,2 20,6;16,10 21,5",
-      "17,4 17,9;18,5 18,8",
-      {19, 6},
-      "22,0 22,12 11,12",
-      "12,11 12,0 22,0"}},
-    {{"2,8 10,8;2,8 6,4;10,8 5,3", "4,7 9,7;5,6 8,6", {6, 5}, "0,11 12,11 12,0", "11,1 0,1 0,11"},
-     {"2,16 10,16;2,16 6,20;10,16 5,21",
-      "4,17 9,17;5,18 8,18",
-      {6, 19},
-      "0,22 12,22 12,11",
-      "11,12 0,12 0,22"}},
-};
+const Trace& trace(TScrollPosition sens, int fleche) {
+    static const Trace traces[2][2] = {
+        {{{{{8, 2}, {8, 10}}, {{8, 2}, {4, 6}}, {{8, 10}, {3, 5}}},
+          {{{7, 4}, {7, 9}}, {{6, 5}, {6, 8}}},
+          {5, 6},
+          {{11, 0}, {11, 12}, {0, 12}},
+          {{1, 11}, {1, 0}, {11, 0}}},
+         {{{{16, 2}, {16, 10}}, {{16, 2}, {20, 6}}, {{16, 10}, {21, 5}}},
+          {{{17, 4}, {17, 9}}, {{18, 5}, {18, 8}}},
+          {19, 6},
+          {{22, 0}, {22, 12}, {11, 12}},
+          {{12, 11}, {12, 0}, {22, 0}}}},
+        {{{{{2, 8}, {10, 8}}, {{2, 8}, {6, 4}}, {{10, 8}, {5, 3}}},
+          {{{4, 7}, {9, 7}}, {{5, 6}, {8, 6}}},
+          {6, 5},
+          {{0, 11}, {12, 11}, {12, 0}},
+          {{11, 1}, {0, 1}, {0, 11}}},
+         {{{{2, 16}, {10, 16}}, {{2, 16}, {6, 20}}, {{10, 16}, {5, 21}}},
+          {{{4, 17}, {9, 17}}, {{5, 18}, {8, 18}}},
+          {6, 19},
+          {{0, 22}, {12, 22}, {12, 11}},
+          {{11, 12}, {0, 12}, {0, 22}}}},
+    };
+    return traces[sens == spHorizontal ? 0 : 1][fleche - 1];
+}
 
 } // namespace
 
 void TScroller::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     TraitsGdi t(painter);
-    const int sens = m_scrollPosition == spHorizontal ? 0 : 1;
     for (int fleche = 1; fleche <= 2; ++fleche) {
         painter.fillRect(cellule(fleche), couleurEcran(m_color));
-        const Trace& trace = traces[sens][fleche - 1];
+        const Trace& dessin = trace(m_scrollPosition, fleche);
         const bool peut = fleche == 1 ? m_position > m_min : m_position < m_max;
         t.SetPen(m_arrowColor);
-        tracer(t, trace.contour);
+        tracer(t, dessin.contour);
         if (!peut)
             continue;
-        tracer(t, trace.plein);
-        t.Pixel(trace.point, m_arrowColor);
+        tracer(t, dessin.plein);
+        t.Pixel(dessin.point, m_arrowColor);
         if (m_enfoncee == fleche) {
-            t.SetPen(TSheetTabModel::clWhite);
-            tracer(t, trace.blanc);
-            t.SetPen(TSheetTabModel::clBlack);
-            tracer(t, trace.noir);
+            t.SetPen(clWhite);
+            tracer(t, dessin.blanc);
+            t.SetPen(clBlack);
+            tracer(t, dessin.noir);
         }
     }
 }

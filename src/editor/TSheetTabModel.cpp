@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 QColor couleurEcran(TColor couleur) {
-    if (couleur == TSheetTabModel::clNone)
+    if (couleur == clNone)
         return QColor(Qt::transparent);
     if ((couleur & 0xFF000000u) == 0xFF000000u) {
         const QPalette palette = QGuiApplication::palette();
@@ -28,7 +28,11 @@ QColor couleurEcran(TColor couleur) {
             return QColor(Qt::black);
         }
     }
-    return QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
+    return couleurQt(couleur);
+}
+
+bool contient(const TRect& r, QPoint p) {
+    return r.versQt().contains(p);
 }
 
 TImageList::TImageList(int largeur, int hauteur, QObject* parent)
@@ -504,6 +508,16 @@ bool TSheetTabModel::selectionFermable() const {
     return item && item->ShowClose();
 }
 
+bool TSheetTabModel::surBoutonFermeture(QPoint point) const {
+    if (!selectionFermable())
+        return false;
+    if (m_closeButtonAt == cbTabSet)
+        return contient(boiteFermetureStrip(), point);
+    const int rang = m_tabIndex - m_firstVisibleTab;
+    return rang >= 0 && rang < VisibleTabs() &&
+           contient(boiteFermeture(rectangleTab(m_layout[rang], 0), 0, true).boite(), point);
+}
+
 bool TSheetTabModel::dansBande(QPoint point) const {
     const int travers = en_travers(point);
     return travers >= 0 && travers <= m_tabHeight;
@@ -535,21 +549,14 @@ void TSheetTabModel::SourisEnfoncee(QPoint point) {
         }
     }
     bool surFermeture = false;
-    if (selectionFermable()) {
+    if (surBoutonFermeture(point)) {
         if (m_closeButtonAt == cbTabSet) {
-            if (boiteFermetureStrip().contient(point)) {
-                m_fermetureStripEnfoncee = true;
-                Invalider();
-            }
+            m_fermetureStripEnfoncee = true;
         } else {
-            const int rang = m_tabIndex - m_firstVisibleTab;
-            if (rang >= 0 && rang < VisibleTabs() &&
-                boiteFermeture(rectangleTab(m_layout[rang], 0), 0, true).boite().contient(point)) {
-                m_lookFermeture = clkPressed;
-                surFermeture = true;
-                Invalider();
-            }
+            m_lookFermeture = clkPressed;
+            surFermeture = true;
         }
+        Invalider();
     }
     if (m_tabRearrange && touche && !surFermeture) {
         m_glissementArme = true;
@@ -574,15 +581,13 @@ void TSheetTabModel::SourisDeplacee(QPoint point) {
     if (!selectionFermable())
         return;
     if (m_closeButtonAt == cbTabs) {
-        const int rang = m_tabIndex - m_firstVisibleTab;
-        const bool dessus = rang >= 0 && rang < VisibleTabs() &&
-                            boiteFermeture(rectangleTab(m_layout[rang], 0), 0, true).boite().contient(point);
+        const bool dessus = surBoutonFermeture(point);
         const TCloseLook look = dessus ? (m_lookFermeture == clkPressed ? clkPressed : clkHot) : clkNormal;
         if (look != m_lookFermeture) {
             m_lookFermeture = look;
             Invalider();
         }
-    } else if (m_fermetureStripEnfoncee && !boiteFermetureStrip().contient(point)) {
+    } else if (m_fermetureStripEnfoncee && !surBoutonFermeture(point)) {
         m_fermetureStripEnfoncee = false;
         Invalider();
     }
@@ -592,16 +597,7 @@ void TSheetTabModel::SourisRelachee(QPoint point) {
     m_glissementArme = false;
     const bool depot = m_glissement;
     m_glissement = false;
-    bool fermer = false;
-    if (!depot && dansBande(point) && selectionFermable()) {
-        if (m_closeButtonAt == cbTabSet) {
-            fermer = boiteFermetureStrip().contient(point);
-        } else {
-            const int rang = m_tabIndex - m_firstVisibleTab;
-            fermer = rang >= 0 && rang < VisibleTabs() &&
-                     boiteFermeture(rectangleTab(m_layout[rang], 0), 0, true).boite().contient(point);
-        }
-    }
+    const bool fermer = !depot && dansBande(point) && surBoutonFermeture(point);
     if (m_lookFermeture == clkPressed || m_fermetureStripEnfoncee) {
         m_lookFermeture = clkNormal;
         m_fermetureStripEnfoncee = false;

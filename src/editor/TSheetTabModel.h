@@ -73,14 +73,8 @@ struct TTabPlace {
     int width;
 };
 
-// A rectangle as the strip draws it: right and bottom just outside.
-struct TRect {
-    int Left;
-    int Top;
-    int Right;
-    int Bottom;
-    bool contient(QPoint p) const { return p.x() >= Left && p.x() < Right && p.y() >= Top && p.y() < Bottom; }
-};
+// Whether a point lies in a rectangle whose right and bottom are just outside it.
+bool contient(const TRect& r, QPoint p);
 
 // Where a close button of a tab sits: its box spans (x + 2, y + 2) to (x + 14, y + 13), or on a
 // left strip the same measured upward from y, the box's end.
@@ -108,11 +102,7 @@ struct TScrollerState {
 // mouse and the keyboard. The window (TSheetCustomTabSet) paints it and feeds it the mouse.
 class TSheetTabModel {
 public:
-    static constexpr TColor clNone = 0x1FFFFFFF;
-    static constexpr TColor clBlack = 0x000000;
-    static constexpr TColor clGray = 0x808080;
-    static constexpr TColor clSilver = 0xC0C0C0;
-    static constexpr TColor clWhite = 0xFFFFFF;
+    // System colours: $FF000000 + the colour's number.
     static constexpr TColor clWindow = 0xFF000005;
     static constexpr TColor clBtnFace = 0xFF00000F;
     static constexpr TColor cl3DDkShadow = 0xFF000015;
@@ -294,6 +284,8 @@ private:
     void AdjustAfterResize();
     void deposer(QPoint point);
     bool dansBande(QPoint point) const;
+    // On the close button of the selected tab, or of the strip with cbTabSet.
+    bool surBoutonFermeture(QPoint point) const;
     int le_long(QPoint point) const { return horizontal() ? point.x() : point.y(); }
     int en_travers(QPoint point) const { return horizontal() ? point.y() : point.x(); }
 

@@ -16,15 +16,6 @@ namespace {
 
 constexpr TColor gris = 8421504;
 
-TColor versTColor(const QColor& c) {
-    return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);
-}
-
-int arrondi(double v) {
-    // Halves to even, as the strip's arithmetic always rounded.
-    return int(std::nearbyint(v));
-}
-
 // The bottom-left pixel's colour shows what lies underneath.
 QImage transparente(const QImage& image) {
     QImage resultat = image.convertToFormat(QImage::Format_ARGB32);
@@ -46,16 +37,16 @@ void DrawGradient(TraitsGdi& t, TColor de, TColor a, bool horizontal, const TRec
     const int longueur = horizontal ? r.Right - r.Left : r.Bottom - r.Top;
     const double f = double(longueur) / bandes;
     const auto canal = [bandes](int n, int v1, int v2) {
-        return v1 + arrondi(double(n) * (v2 - v1) / bandes);
+        return v1 + arrondir(double(n) * (v2 - v1) / bandes);
     };
     for (int n = 0; n < bandes; ++n) {
         const QColor c(canal(n, c1.red(), c2.red()), canal(n, c1.green(), c2.green()),
                        canal(n, c1.blue(), c2.blue()));
-        const int o = arrondi(n * f);
-        const int fin = o + arrondi(f) + 1;
+        const int o = arrondir(n * f);
+        const int fin = o + arrondir(f) + 1;
         const TRect bande = horizontal ? TRect{r.Left + o, r.Top, r.Left + fin, r.Bottom}
                                        : TRect{r.Left, r.Top + o, r.Right, r.Top + fin};
-        t.FillRect(bande, versTColor(c));
+        t.FillRect(bande, couleurWindows(c));
     }
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "preview/ApTypes.h"
+
 #include <QString>
 
 #include <memory>
 #include <vector>
-
-// Colours keep the Windows layout $00BBGGRR; $FF000000 + n is system colour n.
-using TColor = quint32;
 
 enum TGradientDirection { gdVertical, gdHorizontal };
 

@@ -11,7 +11,7 @@ TraitsGdi::TraitsGdi(QPainter& painter) : m_painter(painter) {
 void TraitsGdi::LineTo(QPoint fin) {
     const QPoint debut = m_position;
     m_position = fin;
-    if (m_crayon == TSheetTabModel::clNone)
+    if (m_crayon == clNone)
         return;
     // Bresenham, the end point left out.
     int x = debut.x(), y = debut.y();
@@ -39,7 +39,7 @@ void TraitsGdi::Pixel(QPoint p, TColor couleur) {
 }
 
 void TraitsGdi::FillRect(const TRect& r, TColor couleur) {
-    if (couleur == TSheetTabModel::clNone || r.Right <= r.Left || r.Bottom <= r.Top)
+    if (couleur == clNone || r.Right <= r.Left || r.Bottom <= r.Top)
         return;
     m_painter.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), couleurEcran(couleur));
 }

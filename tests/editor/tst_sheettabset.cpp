@@ -48,6 +48,28 @@ void ajouter(TSheetTabModel& s, const QStringList& legendes) {
         s.SheetTabs()->Add()->SetCaption(legende);
 }
 
+QColor rgb(TColor c) {
+    // Palette colours keep more precision than an image's pixels.
+    return QColor(couleurEcran(c).rgb());
+}
+
+// The box around the pixels of a zone that differ from its fill.
+QRect encre(const QImage& image, const QRect& zone, const QColor& fond) {
+    QRect boite;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            if (image.pixelColor(x, y) != fond)
+                boite |= QRect(x, y, 1, 1);
+    return boite;
+}
+
+int encreDeLaLigne(const QImage& image, const QRect& zone, int y, const QColor& fond) {
+    int n = 0;
+    for (int x = zone.left(); x <= zone.right(); ++x)
+        n += image.pixelColor(x, y) != fond;
+    return n;
+}
+
 } // namespace
 
 class TstSheetTabSet : public QObject {
@@ -65,6 +87,12 @@ private Q_SLOTS:
     void survol();
     void fermetureEtGlissement();
     void accelerateur();
+    void dessinClassiqueEnHaut();
+    void dessinDotNetAGaucheEnDegrade();
+    void dessinBoutonDeFermeture();
+    void dessinLegendeTournee_data();
+    void dessinLegendeTournee();
+    void dessinFlechesEtOngletDesactive();
 };
 
 void TstSheetTabSet::valeursInitiales() {
@@ -72,11 +100,11 @@ void TstSheetTabSet::valeursInitiales() {
     QCOMPARE(s.TabIndex(), -1);
     QCOMPARE(s.size(), QSize(185, 21));
     QCOMPARE(s.SelectedColor(), TSheetTabModel::clBtnFace);
-    QCOMPARE(s.SelectedColorTo(), TSheetTabModel::clNone);
+    QCOMPARE(s.SelectedColorTo(), clNone);
     QCOMPARE(s.UnselectedColor(), TSheetTabModel::clWindow);
     QCOMPARE(s.TabBorderColor(), TColor(8421504));
     QCOMPARE(s.BackgroundColor(), TSheetTabModel::clBtnFace);
-    QCOMPARE(s.TabHoverColor(), TSheetTabModel::clNone);
+    QCOMPARE(s.TabHoverColor(), clNone);
     QCOMPARE(s.TabStyle(), tsClassic);
     QCOMPARE(s.TabPosition(), pTop);
     QCOMPARE(s.TabHeight(), 20);
@@ -435,6 +463,207 @@ void TstSheetTabSet::accelerateur() {
     QCOMPARE(s.TabIndex(), 1);
     QVERIFY(!s.Accelerateur(u'x'));
     QCOMPARE(s.TabIndex(), 1);
+}
+
+void TstSheetTabSet::dessinClassiqueEnHaut() {
+    TSheetTabSet s;
+    reglerCommeClasseur(s);
+    ajouter(s, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    const TColor couleurTab = 0xC0FFC0, couleurChoisie = 0x80C0FF, gris = 8421504;
+    for (int i = 0; i < 3; ++i)
+        s.SheetTabs()->Items(i)->SetTabColor(couleurTab);
+    s.SetSelectedColor(couleurChoisie);
+    s.SetTabIndex(1);
+    QImage image = s.Dessiner();
+    const TTabPlace a = s.TabLayout()[0], b = s.TabLayout()[1];
+
+    // Grey rectangles 10 pixels longer than the width, filled with the tab's colour.
+    QCOMPARE(image.pixelColor(a.start, 15), rgb(gris));
+    QCOMPARE(image.pixelColor(a.start + 5, 0), rgb(gris));
+    QCOMPARE(image.pixelColor(a.start + a.width + 9, 15), rgb(gris));
+    QCOMPARE(image.pixelColor(a.start + 3, 3), rgb(couleurTab));
+    QCOMPARE(image.pixelColor(b.start + 3, 3), rgb(couleurChoisie));
+    QCOMPARE(image.pixelColor(2, 10), rgb(15654348));
+    // The base line at y = 29 across the strip.
+    QCOMPARE(image.pixelColor(2, 29), rgb(gris));
+    QCOMPARE(image.pixelColor(295, 29), rgb(gris));
+    QCOMPARE(image.pixelColor(2, 28), rgb(15654348));
+    // Captions from 10 pixels after the start and 6 below the top.
+    for (const auto& [place, fond] : {std::pair{a, couleurTab}, std::pair{b, couleurChoisie}}) {
+        const QRect texte = encre(image, QRect(place.start + 1, 1, place.width + 8, 27), rgb(fond));
+        QVERIFY(!texte.isEmpty());
+        QVERIFY2(texte.left() >= place.start + 10 && texte.left() <= place.start + 13,
+                 qPrintable(QString::number(texte.left() - place.start)));
+        QVERIFY2(texte.top() >= 6 && texte.top() <= 10, qPrintable(QString::number(texte.top())));
+    }
+
+    // A gradient of one colour is a plain fill, to the last row and column.
+    s.SetSelectedColorTo(couleurChoisie);
+    image = s.Dessiner();
+    QCOMPARE(image.pixelColor(b.start + 1, 28), rgb(couleurChoisie));
+    QCOMPARE(image.pixelColor(b.start + b.width + 8, 1), rgb(couleurChoisie));
+
+    // Hover fill and outline; the focus frame on the selected tab only.
+    s.SetTabHoverColor(0x00FFFF);
+    s.SetTabHoverBorder(0x0000FF);
+    s.SetShowFocus(true);
+    const TTabPlace c = s.TabLayout()[2];
+    s.SourisDeplacee(QPoint(c.start + 3, 10));
+    image = s.Dessiner();
+    QCOMPARE(image.pixelColor(c.start + 3, 3), rgb(0x00FFFF));
+    QCOMPARE(image.pixelColor(c.start, 15), rgb(0x0000FF));
+    QCOMPARE(image.pixelColor(b.start + 5, 3), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(a.start + 5, 3), rgb(couleurTab));
+
+    // Bitmap backgrounds replace fill, outline and base line.
+    QImage fond(12, 30, QImage::Format_RGB32);
+    fond.fill(QColor(0, 160, 0));
+    fond.setPixelColor(0, 29, QColor(255, 0, 255));
+    s.SetTabBackGround(fond);
+    image = s.Dessiner();
+    QCOMPARE(image.pixelColor(a.start + 3, 3), QColor(0, 160, 0));
+    QCOMPARE(image.pixelColor(a.start, 29), rgb(15654348));
+    QCOMPARE(image.pixelColor(2, 29), rgb(15654348));
+}
+
+void TstSheetTabSet::dessinDotNetAGaucheEnDegrade() {
+    TSheetTabSet s;
+    s.resize(30, 200);
+    s.SetTabPosition(pLeft);
+    s.SetTabStyle(tsDotNet);
+    s.SetSelectedColor(0x0000FF);
+    s.SetSelectedColorTo(0xFF0000);
+    s.OnMeasureTab = [](int, int& largeur) { largeur = 55; };
+    ajouter(s, {QStringLiteral("A"), QStringLiteral("B")});
+    const QImage image = s.Dessiner();
+    const TTabPlace a = s.TabLayout()[0], b = s.TabLayout()[1];
+    QCOMPARE(a.start, 14);
+
+    // 16 bands of 4 rows from red to blue; band 8 takes the half rounded to even (127.5 -> 128).
+    // (Column 18: beside the caption.)
+    QCOMPARE(image.pixelColor(18, a.start + 1), QColor(255, 0, 0));
+    QCOMPARE(image.pixelColor(18, a.start + 33), QColor(127, 0, 128));
+    QCOMPARE(image.pixelColor(18, a.start + 61), QColor(16, 0, 239));
+    // The selected tab: open on the base side, closed 2 pixels before its end.
+    QCOMPARE(image.pixelColor(0, a.start + 30), rgb(8421504));
+    QCOMPARE(image.pixelColor(10, a.start), rgb(8421504));
+    QCOMPARE(image.pixelColor(10, a.start + 63), rgb(8421504));
+    QVERIFY(image.pixelColor(20, a.start + 30) != rgb(8421504));
+    // The other tab: its base side, and the separator in the selected colour.
+    const int fin = b.start + b.width + 10;
+    QCOMPARE(image.pixelColor(20, b.start + 30), rgb(8421504));
+    QCOMPARE(image.pixelColor(10, fin - 2), rgb(0x0000FF));
+    QCOMPARE(image.pixelColor(10, fin - 3), rgb(0x0000FF));
+    // The base line stops where the tabs are.
+    QCOMPARE(image.pixelColor(20, 2), rgb(8421504));
+    QCOMPARE(image.pixelColor(20, 195), rgb(8421504));
+}
+
+void TstSheetTabSet::dessinBoutonDeFermeture() {
+    TSheetTabSet s;
+    s.resize(200, 21);
+    ajouter(s, {QStringLiteral("A"), QStringLiteral("B")});
+    s.SheetTabs()->Items(0)->SetShowClose(true);
+    QImage image = s.Dessiner();
+    const TTabPlace a = s.TabLayout()[0];
+    // Box (x + 2, y + 2) to (x + 14, y + 13) with x = start + 2, y = 2 + 2 lowered.
+    const int x = a.start + 2, y = 4;
+    const QColor fond = image.pixelColor(a.start + 1, 1);
+    QCOMPARE(image.pixelColor(x + 2, y + 6), rgb(8421504));
+    QCOMPARE(image.pixelColor(x + 13, y + 6), rgb(8421504));
+    QCOMPARE(image.pixelColor(x + 8, y + 12), rgb(8421504));
+    QCOMPARE(image.pixelColor(x + 4, y + 3), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(x + 5, y + 9), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(x + 5, y + 5), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(x + 14, y + 6), fond);
+    // The caption gives the button 17 pixels.
+    const QRect texte = encre(image, QRect(x + 15, 1, a.width - 8, 18), fond);
+    QVERIFY(texte.left() >= a.start + 17 + 2);
+
+    // Hot under the mouse (which sees the box without the lowering), pressed on a press.
+    s.SourisDeplacee(QPoint(x + 8, 8));
+    image = s.Dessiner();
+    QCOMPARE(image.pixelColor(x + 2, y + 6), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(x + 5, y + 9), rgb(8421504));
+    s.SourisEnfoncee(QPoint(x + 8, 8));
+    image = s.Dessiner();
+    QCOMPARE(image.pixelColor(x + 4, y + 3), rgb(clSilver));
+}
+
+void TstSheetTabSet::dessinLegendeTournee_data() {
+    QTest::addColumn<int>("position");
+    QTest::newRow("a droite, vers le bas") << int(pRight);
+    QTest::newRow("a gauche, vers le haut") << int(pLeft);
+}
+
+void TstSheetTabSet::dessinLegendeTournee() {
+    QFETCH(int, position);
+    TSheetTabSet s;
+    s.resize(40, 200);
+    s.SetTabHeight(30);
+    s.SetTabPosition(TTabPosition(position));
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPixelSize(20);
+    s.SetFont(police);
+    s.SetActiveFont(police);
+    ajouter(s, {QStringLiteral("L"), QStringLiteral("B")});
+    s.SetTabIndex(1);
+    const QImage image = s.Dessiner();
+    const TTabPlace a = s.TabLayout()[0];
+    const QRect tab(1, a.start + 1, 28, a.width + 8);
+    const QColor fond = image.pixelColor(1, a.start + 1);
+    const QRect l = encre(image, tab, fond);
+    QVERIFY(!l.isEmpty());
+    // The L's stem lies along the strip: at the top when reading downward, at the bottom upward.
+    const int haut = encreDeLaLigne(image, l, l.top(), fond);
+    const int bas = encreDeLaLigne(image, l, l.bottom(), fond);
+    if (position == pRight) {
+        QVERIFY2(haut > 2 * bas, qPrintable(QStringLiteral("%1 %2").arg(haut).arg(bas)));
+        QVERIFY(l.top() >= a.start + 2);
+        QVERIFY(l.left() >= 2 + 2);
+    } else {
+        QVERIFY2(bas > 2 * haut, qPrintable(QStringLiteral("%1 %2").arg(haut).arg(bas)));
+        QVERIFY(l.bottom() <= a.start + a.width + 10 - 2);
+        QVERIFY(l.left() >= 2);
+    }
+}
+
+void TstSheetTabSet::dessinFlechesEtOngletDesactive() {
+    TSheetTabSet s;
+    s.resize(200, 21);
+    ajouter(s, {QStringLiteral("Alpha"), QStringLiteral("Beta")});
+    s.SheetTabs()->Items(1)->SetTextColor(0x0000FF);
+    s.SheetTabs()->Items(1)->SetEnable(false);
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    const QImage image = s.grab().toImage();
+
+    // Every tab fits, the arrows show all the same, only outlined as neither way scrolls.
+    const QPoint f = s.Defileur()->pos();
+    QCOMPARE(f, QPoint(200 - 25, 3));
+    const QColor fleche = rgb(TSheetTabModel::cl3DDkShadow), fond = rgb(TSheetTabModel::clBtnFace);
+    QCOMPARE(image.pixelColor(f + QPoint(8, 5)), fleche);
+    QCOMPARE(image.pixelColor(f + QPoint(7, 5)), fond);
+    QCOMPARE(image.pixelColor(f + QPoint(16, 5)), fleche);
+    QCOMPARE(image.pixelColor(f + QPoint(17, 5)), fond);
+    // More tabs than room: the second arrow filled.
+    ajouter(s, {QStringLiteral("Gamma"), QStringLiteral("Delta"), QStringLiteral("Epsilon")});
+    s.SetTabIndex(0);
+    const QImage defilant = s.grab().toImage();
+    QCOMPARE(defilant.pixelColor(f + QPoint(7, 5)), fond);
+    QCOMPARE(defilant.pixelColor(f + QPoint(17, 5)), fleche);
+
+    // A disabled tab writes in grey whatever its colour.
+    const TTabPlace b = s.TabLayout()[1];
+    const QRect zone(b.start + 4, 2, b.width, 16);
+    bool encreGrise = false;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            QVERIFY(c.red() == c.green() && c.green() == c.blue());
+            encreGrise |= c.red() <= 140;
+        }
+    QVERIFY(encreGrise);
 }
 
 QTEST_MAIN(TstSheetTabSet)
