@@ -84,11 +84,6 @@ TSheetCustomTabSet::TSheetCustomTabSet(QWidget* parent) : QWidget(parent), m_def
     resize(185, 21);
 }
 
-TSheetCustomTabSet::~TSheetCustomTabSet() {
-    if (m_filtreInstalle && window() != this)
-        window()->removeEventFilter(this);
-}
-
 void TSheetCustomTabSet::Invalider() {
     update();
 }
@@ -110,7 +105,8 @@ void TSheetCustomTabSet::changeEvent(QEvent* event) {
 }
 
 void TSheetCustomTabSet::showEvent(QShowEvent*) {
-    // Alt + the "&" letter of a tab text selects it, wherever the focus is in the window.
+    // Alt + the "&" letter of a tab text selects it, wherever the focus is in the window (Qt drops
+    // the filter by itself when the strip goes).
     if (!m_filtreInstalle && window() != this) {
         window()->installEventFilter(this);
         m_filtreInstalle = true;

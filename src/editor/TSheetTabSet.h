@@ -14,7 +14,6 @@ class TSheetCustomTabSet : public QWidget, public TSheetTabModel {
 
 public:
     explicit TSheetCustomTabSet(QWidget* parent = nullptr);
-    ~TSheetCustomTabSet() override;
 
     void Invalider() override;
     // Also before the window is shown and gets its resize events.

@@ -13,6 +13,13 @@ TTabCollectionItem::TTabCollectionItem(TTabCollection* collection) : m_collectio
     m_hoverGradientDirection = s.HoverGradientDirection();
 }
 
+template <typename T> void TTabCollectionItem::changer(T& champ, T valeur) {
+    if (champ == valeur)
+        return;
+    champ = valeur;
+    strip().Invalider();
+}
+
 TSheetTabModel& TTabCollectionItem::strip() const {
     return m_collection->Owner();
 }
@@ -92,37 +99,24 @@ void TTabCollectionItem::SetShowClose(bool showClose) {
     strip().Invalider();
 }
 
-void TTabCollectionItem::changerCouleur(TColor& champ, TColor couleur) {
-    if (champ == couleur)
-        return;
-    champ = couleur;
-    strip().Invalider();
-}
-
 void TTabCollectionItem::SetTextColor(TColor couleur) {
-    changerCouleur(m_textColor, couleur);
+    changer(m_textColor, couleur);
 }
 
 void TTabCollectionItem::SetTabColor(TColor couleur) {
-    changerCouleur(m_tabColor, couleur);
+    changer(m_tabColor, couleur);
 }
 
 void TTabCollectionItem::SetTabColorTo(TColor couleur) {
-    changerCouleur(m_tabColorTo, couleur);
+    changer(m_tabColorTo, couleur);
 }
 
 void TTabCollectionItem::SetTabGradientDirection(TGradientDirection direction) {
-    if (direction == m_tabGradientDirection)
-        return;
-    m_tabGradientDirection = direction;
-    strip().Invalider();
+    changer(m_tabGradientDirection, direction);
 }
 
 void TTabCollectionItem::SetHoverGradientDirection(TGradientDirection direction) {
-    if (direction == m_hoverGradientDirection)
-        return;
-    m_hoverGradientDirection = direction;
-    strip().Invalider();
+    changer(m_hoverGradientDirection, direction);
 }
 
 void TTabCollectionItem::SetImageIndex(int index) {

@@ -57,7 +57,8 @@ private:
     friend class TTabCollection;
 
     TSheetTabModel& strip() const;
-    void changerCouleur(TColor& champ, TColor couleur);
+    // Stores a value of the look and repaints when it changed.
+    template <typename T> void changer(T& champ, T valeur);
 
     TTabCollection* m_collection;
     QString m_caption;
