@@ -126,17 +126,15 @@ void TApCanvas::TextOutRight(long double x, long double y, const QString& text, 
     TextOut(x - TextWidth(text).GetAs(measurement), y, text, measurement);
 }
 
-void TApCanvas::TextBox(long double left, long double top, long double right, long double bottom,
-                        const QString& text, TAlignment alignment, TApVertAlignment vertAlignment,
-                        TApMeasurement measurement)
+void TApCanvas::TextBox(long double left, long double top, long double right, long double bottom, const QString& text,
+                        TAlignment alignment, TApVertAlignment vertAlignment, TApMeasurement measurement)
 {
-    TextBox(left, top, right, bottom, text, alignment, TextBoxPadding.GetAs(measurement), vertAlignment,
-            measurement);
+    TextBox(left, top, right, bottom, text, alignment, TextBoxPadding.GetAs(measurement), vertAlignment, measurement);
 }
 
-void TApCanvas::TextBox(long double left, long double top, long double right, long double bottom,
-                        const QString& text, TAlignment alignment, long double padding,
-                        TApVertAlignment vertAlignment, TApMeasurement measurement)
+void TApCanvas::TextBox(long double left, long double top, long double right, long double bottom, const QString& text,
+                        TAlignment alignment, long double padding, TApVertAlignment vertAlignment,
+                        TApMeasurement measurement)
 {
     const long double gauche = ConvertValue(left, measurement, apInches);
     const long double haut = ConvertValue(top, measurement, apInches);

@@ -53,21 +53,18 @@ public:
     void TextBox(long double left, long double top, long double right, long double bottom, const QString& text,
                  TAlignment alignment, TApVertAlignment vertAlignment, TApMeasurement measurement);
     void TextBox(long double left, long double top, long double right, long double bottom, const QString& text,
-                 TAlignment alignment, long double padding, TApVertAlignment vertAlignment,
-                 TApMeasurement measurement);
+                 TAlignment alignment, long double padding, TApVertAlignment vertAlignment, TApMeasurement measurement);
     // The picture at its size at 96 pixels per inch, times the scale.
     void Draw(long double x, long double y, const TGraphic& graphic, long double scale, TApMeasurement measurement);
-    void StretchDraw(long double left, long double top, long double right, long double bottom,
-                     const TGraphic& graphic, TApMeasurement measurement);
-    void ClipRect(long double left, long double top, long double right, long double bottom,
-                  TApMeasurement measurement);
+    void StretchDraw(long double left, long double top, long double right, long double bottom, const TGraphic& graphic,
+                     TApMeasurement measurement);
+    void ClipRect(long double left, long double top, long double right, long double bottom, TApMeasurement measurement);
     void RemoveClip();
 
     // Measured on device-independent references, so layouts are the same on screen and paper.
     const TApValue& TextWidth(const QString& text);
     long double TextBoxHeight(const QString& text, long double width, TApMeasurement measurement);
-    long double TextBoxHeight(const QString& text, TApMeasurement measurement, long double width,
-                              long double padding);
+    long double TextBoxHeight(const QString& text, TApMeasurement measurement, long double width, long double padding);
     const TApValueSize& GraphicSize(const TGraphic& graphic);
     const TApValue& GraphicWidth(const TGraphic& graphic);
     const TApValue& GraphicHeight(const TGraphic& graphic);

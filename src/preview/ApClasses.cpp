@@ -8,10 +8,8 @@
 
 TApValue::TApValue(Notification onChange) : OnChange(std::move(onChange)) {}
 
-TApValue::TApValue(long double value, TApMeasurement measurement)
-    : m_inches(ConvertValue(value, measurement, apInches))
-{
-}
+TApValue::TApValue(long double value, TApMeasurement measurement) : m_inches(ConvertValue(value, measurement, apInches))
+{}
 
 void TApValue::setAsInches(long double inches)
 {
@@ -65,8 +63,7 @@ void TApValue::Assign(const TApValue& source)
 }
 
 TApCustomValueSize::TApCustomValueSize(Notification onChange)
-    : OnChange(std::move(onChange)),
-      m_premier([this](TApValue&) {
+    : OnChange(std::move(onChange)), m_premier([this](TApValue&) {
           if (OnChange)
               OnChange(*this);
       }),
@@ -74,8 +71,7 @@ TApCustomValueSize::TApCustomValueSize(Notification onChange)
           if (OnChange)
               OnChange(*this);
       })
-{
-}
+{}
 
 void TApCustomValueSize::Assign(const TApCustomValueSize& source)
 {

@@ -63,7 +63,8 @@ TApFontMapper& FontMapper()
 
 const QFontMetricsF& TApFontMapper::mesure(const TApFont& font)
 {
-    const QString cle = QStringLiteral("%1|%2|%3|%4").arg(font.Name).arg(font.Size).arg(font.Style).arg(MeasureResolution);
+    const QString cle =
+        QStringLiteral("%1|%2|%3|%4").arg(font.Name).arg(font.Size).arg(font.Style).arg(MeasureResolution);
     if (cle != m_cleMesure || !m_mesure) {
         m_mesure.emplace(font.ApplyTo(MeasureResolution));
         m_cleMesure = cle;
@@ -131,8 +132,8 @@ long double TApFontMapper::WrapText(QPainter* canvas, const TApFont& font, int r
     TargetResolution = resolution;
     const long double disponible =
         largeurCoupure.value_or(static_cast<long double>(rect.Right - rect.Left) / TargetResolution);
-    const QStringList lignes =
-        couperLignes(text, disponible, [&](const QString& t) { return TextWidth(font, t); }, WordWrap);
+    const QStringList lignes = couperLignes(
+        text, disponible, [&](const QString& t) { return TextWidth(font, t); }, WordWrap);
     if (canvas)
         for (int n = 0; n < lignes.size(); ++n)
             emettreLigne(*canvas, font, rect, sansFinDeLigne(lignes.at(n)), n, alignment);

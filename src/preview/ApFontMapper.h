@@ -35,9 +35,8 @@ public:
     // Breaks the text into the device rectangle and draws it there when a canvas is given; answers
     // the height of the lines in inches. Lines are broken at `largeurCoupure` inches when given,
     // else at the rectangle's width.
-    long double WrapText(QPainter* canvas, const TApFont& font, int resolution, const TRect& rect,
-                         const QString& text, TAlignment alignment, bool preview,
-                         std::optional<long double> largeurCoupure = std::nullopt);
+    long double WrapText(QPainter* canvas, const TApFont& font, int resolution, const TRect& rect, const QString& text,
+                         TAlignment alignment, bool preview, std::optional<long double> largeurCoupure = std::nullopt);
     long double WrappedTextHeight(const TApFont& font, const TRect& rect, const QString& text);
     void TextOutMapped(QPainter& canvas, const TApFont& font, int resolution, int x, int y, const QString& text,
                        const TRect* clip, bool preview);

@@ -3,10 +3,10 @@
 #include "platform/Horloge.h"
 #include "preview/ApConst.h"
 
-#include <QFontMetricsF>
-#include <QPaintDevice>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -121,12 +121,11 @@ TApRealSize GetPaperSizeInches(TApPaperSize paperSize)
         TApMeasurement unite;
     };
     static const Format formats[] = {
-        {297, 420, apMillimeters},   {210, 297, apMillimeters},    {148.5L, 210, apMillimeters},
-        {105, 148, apMillimeters},   {6.92L, 9.84L, apInches},     {6.38L, 9.02L, apInches},
-        {8.5L, 14, apInches},        {8.5L, 11, apInches},         {0, 0, apInches},
-        {250, 354, apMillimeters},   {3.78L, 8.78L, apInches},     {4.18L, 9.12L, apInches},
-        {4.12L, 10.38L, apInches},   {12.44L, 11, apInches},       {14.5L, 11.12L, apInches},
-        {11, 17, apInches},          {17, 11, apInches},           {7.14L, 10.12L, apInches},
+        {297, 420, apMillimeters}, {210, 297, apMillimeters}, {148.5L, 210, apMillimeters}, {105, 148, apMillimeters},
+        {6.92L, 9.84L, apInches},  {6.38L, 9.02L, apInches},  {8.5L, 14, apInches},         {8.5L, 11, apInches},
+        {0, 0, apInches},          {250, 354, apMillimeters}, {3.78L, 8.78L, apInches},     {4.18L, 9.12L, apInches},
+        {4.12L, 10.38L, apInches}, {12.44L, 11, apInches},    {14.5L, 11.12L, apInches},    {11, 17, apInches},
+        {17, 11, apInches},        {7.14L, 10.12L, apInches},
     };
     const Format& f = formats[paperSize];
     return {ConvertValue(f.largeur, f.unite, apInches), ConvertValue(f.hauteur, f.unite, apInches)};
@@ -240,8 +239,8 @@ QString ReplaceCaptionTokens(const QString& caption, int pageNumber, int pageCou
 
 void DrawRectOutline(QPainter& canvas, const TRect& rect)
 {
-    const QPoint coins[] = {{rect.Left, rect.Top}, {rect.Right, rect.Top}, {rect.Right, rect.Bottom},
-                            {rect.Left, rect.Bottom}};
+    const QPoint coins[] = {
+        {rect.Left, rect.Top}, {rect.Right, rect.Top}, {rect.Right, rect.Bottom}, {rect.Left, rect.Bottom}};
     canvas.drawPolygon(coins, 4);
 }
 

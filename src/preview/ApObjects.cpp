@@ -480,7 +480,8 @@ void TApTextBoxObject::Draw(QPainter& canvas, const TApPageDrawInfo& info)
         return;
     // Lines break where the height was measured: at the inner width in the mapper's own pixels.
     const int r = DefaultMapperResolution;
-    const long double coupure = static_cast<long double>(arrondir((m_rect.Right - m_rect.Left - 2 * m_padding) * r)) / r;
+    const long double coupure =
+        static_cast<long double>(arrondir((m_rect.Right - m_rect.Left - 2 * m_padding) * r)) / r;
     canvas.save();
     canvas.setPen(couleurQt(m_font->Color));
     FontMapper().WordWrap = m_wordBreak;

@@ -415,8 +415,8 @@ TApValueRect& TApPageList::HeaderRect()
 {
     const TApRealSize page = GetPage(m_currentPage)->PageSize(apInches);
     const long double haut = m_margins->Top.AsInches();
-    m_rectangle.setAsRealRect({m_margins->Left.AsInches(), haut, page.Width - m_margins->Right.AsInches(),
-                               haut + m_header.Height(apInches)});
+    m_rectangle.setAsRealRect(
+        {m_margins->Left.AsInches(), haut, page.Width - m_margins->Right.AsInches(), haut + m_header.Height(apInches)});
     return m_rectangle;
 }
 

@@ -242,7 +242,8 @@ template <class Ecrire> void TApPrinter::ecrireMode(quint32 champ, Ecrire ecrire
 
 bool TApPrinter::Collate()
 {
-    return lireMode(DM_COLLATE, true, [](const TDeviceMode& m) { return m.dmCollate == 1; }, false);
+    return lireMode(
+        DM_COLLATE, true, [](const TDeviceMode& m) { return m.dmCollate == 1; }, false);
 }
 
 void TApPrinter::setCollate(bool value)
@@ -295,8 +296,8 @@ void TApPrinter::setDuplex(TApDuplexType value)
 
 TApPrintColor TApPrinter::PrintColor()
 {
-    return lireMode(DM_COLOR, true, [](const TDeviceMode& m) { return m.dmColor == 1 ? apMonochrome : apColor; },
-                    apColor);
+    return lireMode(
+        DM_COLOR, true, [](const TDeviceMode& m) { return m.dmColor == 1 ? apMonochrome : apColor; }, apColor);
 }
 
 void TApPrinter::setPrintColor(TApPrintColor value)
@@ -306,7 +307,8 @@ void TApPrinter::setPrintColor(TApPrintColor value)
 
 int TApPrinter::PrintCopies()
 {
-    return lireMode(DM_COPIES, true, [](const TDeviceMode& m) { return int(m.dmCopies); }, 1);
+    return lireMode(
+        DM_COPIES, true, [](const TDeviceMode& m) { return int(m.dmCopies); }, 1);
 }
 
 void TApPrinter::setPrintCopies(int value)
@@ -507,11 +509,10 @@ void PrintPages(TApPageList& document, const QList<int>& numbers)
         const TApRealSize taille = page->PageSize(apInches);
         QPainter& canvas = *printer.Canvas();
         const TApMargins& marges = document.Margins();
-        const TApRealRect zone = marges.ClipMargins
-                                     ? TApRealRect{marges.Left.AsInches(), marges.Top.AsInches(),
-                                                   taille.Width - marges.Right.AsInches(),
-                                                   taille.Height - marges.Bottom.AsInches()}
-                                     : TApRealRect{0, 0, taille.Width, taille.Height};
+        const TApRealRect zone = marges.ClipMargins ? TApRealRect{marges.Left.AsInches(), marges.Top.AsInches(),
+                                                                  taille.Width - marges.Right.AsInches(),
+                                                                  taille.Height - marges.Bottom.AsInches()}
+                                                    : TApRealRect{0, 0, taille.Width, taille.Height};
         const TRect clip{int(arrondir(zone.Left * x)), int(arrondir(zone.Top * y)), int(arrondir(zone.Right * x)),
                          int(arrondir(zone.Bottom * y))};
         canvas.setClipRect(clip.versQt(), Qt::ReplaceClip);

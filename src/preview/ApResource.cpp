@@ -28,7 +28,7 @@ void TApBrush::Assign(const TBrush& source)
 
 QBrush TApBrush::versQt() const
 {
-    static const Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,  Qt::VerPattern,
+    static const Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
                                             Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     if (Color == clNone)
         return QBrush(Qt::NoBrush);
@@ -137,7 +137,7 @@ void TApPen::ApplyTo(QPainter& canvas, int resolution) const
         canvas.setPen(Qt::NoPen);
         return;
     }
-    static const Qt::PenStyle styles[] = {Qt::SolidLine,      Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+    static const Qt::PenStyle styles[] = {Qt::SolidLine,      Qt::DashLine, Qt::DotLine,  Qt::DashDotLine,
                                           Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine};
     const int largeur = largeurPixels(resolution);
     QPen crayon(couleurQt(Color));
@@ -176,8 +176,8 @@ bool BrushesEqual(const TApBrush& a, const TApBrush& b)
 
 bool FontsEqual(const TApFont& a, const TApFont& b)
 {
-    return a.Name == b.Name && a.Size == b.Size && a.Charset == b.Charset && a.Angle == b.Angle &&
-           a.Color == b.Color && a.Style == b.Style;
+    return a.Name == b.Name && a.Size == b.Size && a.Charset == b.Charset && a.Angle == b.Angle && a.Color == b.Color &&
+           a.Style == b.Style;
 }
 
 bool PensEqual(const TApPen& a, const TApPen& b)
@@ -211,8 +211,8 @@ bool IsRichControl(const TApRichEdit& control)
 
 QString PenToText(const TPen& pen)
 {
-    return joindreTexteVirgules({QString::number(pen.Color), QString::number(pen.Width),
-                                 QString::number(pen.Style), QString::number(pen.Mode)});
+    return joindreTexteVirgules({QString::number(pen.Color), QString::number(pen.Width), QString::number(pen.Style),
+                                 QString::number(pen.Mode)});
 }
 
 void TextToPen(const QString& text, TPen& pen)
@@ -296,125 +296,55 @@ template class TApResourceList<TApPen>;
 template class TApResourceList<TGraphic>;
 template class TApResourceList<TApRichEdit>;
 
-namespace {
-
-// The interning shared by the brush, font and pen lists.
-template <class T, class Egal>
-int indexEgal(const std::vector<std::unique_ptr<T>>& items, const T& valeur, Egal egal)
+template <class T, bool (*Egales)(const T&, const T&)> T* TApValueResourceList<T, Egales>::AddValue(const T& valeur)
 {
-    for (size_t i = 0; i < items.size(); ++i)
-        if (egal(*items[i], valeur))
-            return int(i);
+    const int i = IndexOfValue(valeur);
+    if (i >= 0)
+        return this->utiliser(i);
+    auto copie = std::make_unique<T>();
+    copie->Assign(valeur);
+    return this->ajouter(std::move(copie));
+}
+
+template <class T, bool (*Egales)(const T&, const T&)>
+int TApValueResourceList<T, Egales>::IndexOfValue(const T& valeur) const
+{
+    for (int i = 0; i < this->Count(); ++i)
+        if (Egales(*this->m_items[size_t(i)], valeur))
+            return i;
     return -1;
 }
 
-template <class Liste, class T> void ecrireValeurs(const Liste& liste, QIODevice& stream)
+template <class T, bool (*Egales)(const T&, const T&)>
+void TApValueResourceList<T, Egales>::SaveToStream(QIODevice& stream) const
 {
-    TApWriter(stream).WriteInteger(liste.Count());
-    for (int i = 0; i < liste.Count(); ++i) {
+    TApWriter(stream).WriteInteger(this->Count());
+    for (const auto& item : this->m_items) {
         TApValueList bloc;
-        liste.Item(i)->SaveToValueList(bloc);
+        item->SaveToValueList(bloc);
         bloc.SaveToStream(stream);
     }
+    this->ecrireReferences(stream);
 }
 
-template <class T, class Ajout> void lireValeurs(QIODevice& stream, Ajout ajout)
+template <class T, bool (*Egales)(const T&, const T&)>
+void TApValueResourceList<T, Egales>::LoadFromStream(QIODevice& stream)
 {
+    this->Clear();
     const qint32 nombre = TApReader(stream).ReadInteger();
     for (qint32 i = 0; i < nombre; ++i) {
         TApValueList bloc;
         bloc.LoadFromStream(stream);
         T valeur;
         valeur.LoadFromValueList(bloc);
-        ajout(valeur);
+        AddValue(valeur);
     }
+    this->lireReferences(stream);
 }
 
-} // namespace
-
-TApBrush* TApBrushList::AddBrush(const TApBrush& brush)
-{
-    const int i = IndexOfBrush(brush);
-    if (i >= 0)
-        return utiliser(i);
-    auto copie = std::make_unique<TApBrush>();
-    copie->Assign(&brush);
-    return ajouter(std::move(copie));
-}
-
-int TApBrushList::IndexOfBrush(const TApBrush& brush) const
-{
-    return indexEgal(m_items, brush, BrushesEqual);
-}
-
-void TApBrushList::SaveToStream(QIODevice& stream) const
-{
-    ecrireValeurs<TApBrushList, TApBrush>(*this, stream);
-    ecrireReferences(stream);
-}
-
-void TApBrushList::LoadFromStream(QIODevice& stream)
-{
-    Clear();
-    lireValeurs<TApBrush>(stream, [this](const TApBrush& b) { AddBrush(b); });
-    lireReferences(stream);
-}
-
-TApFont* TApFontList::AddFont(const TApFont& font)
-{
-    const int i = IndexOfFont(font);
-    if (i >= 0)
-        return utiliser(i);
-    auto copie = std::make_unique<TApFont>();
-    copie->Assign(font);
-    return ajouter(std::move(copie));
-}
-
-int TApFontList::IndexOfFont(const TApFont& font) const
-{
-    return indexEgal(m_items, font, FontsEqual);
-}
-
-void TApFontList::SaveToStream(QIODevice& stream) const
-{
-    ecrireValeurs<TApFontList, TApFont>(*this, stream);
-    ecrireReferences(stream);
-}
-
-void TApFontList::LoadFromStream(QIODevice& stream)
-{
-    Clear();
-    lireValeurs<TApFont>(stream, [this](const TApFont& f) { AddFont(f); });
-    lireReferences(stream);
-}
-
-TApPen* TApPenList::AddPen(const TApPen& pen)
-{
-    const int i = IndexOfPen(pen);
-    if (i >= 0)
-        return utiliser(i);
-    auto copie = std::make_unique<TApPen>();
-    copie->Assign(pen);
-    return ajouter(std::move(copie));
-}
-
-int TApPenList::IndexOfPen(const TApPen& pen) const
-{
-    return indexEgal(m_items, pen, PensEqual);
-}
-
-void TApPenList::SaveToStream(QIODevice& stream) const
-{
-    ecrireValeurs<TApPenList, TApPen>(*this, stream);
-    ecrireReferences(stream);
-}
-
-void TApPenList::LoadFromStream(QIODevice& stream)
-{
-    Clear();
-    lireValeurs<TApPen>(stream, [this](const TApPen& p) { AddPen(p); });
-    lireReferences(stream);
-}
+template class TApValueResourceList<TApBrush, BrushesEqual>;
+template class TApValueResourceList<TApFont, FontsEqual>;
+template class TApValueResourceList<TApPen, PensEqual>;
 
 TGraphic* TApGraphicList::AddGraphic(const TGraphic& graphic)
 {
@@ -431,7 +361,10 @@ TGraphic* TApGraphicList::AddGraphic(const TGraphic& graphic)
 
 int TApGraphicList::IndexOfGraphic(const TGraphic& graphic) const
 {
-    return indexEgal(m_items, graphic, GraphicsEqual);
+    for (int i = 0; i < Count(); ++i)
+        if (GraphicsEqual(*m_items[size_t(i)], graphic))
+            return i;
+    return -1;
 }
 
 void TApGraphicList::SaveToStream(QIODevice& stream) const

@@ -24,6 +24,7 @@ public:
     std::function<void()> OnChange;
 
     void Assign(const TApBrush* source); // none: nothing happens
+    void Assign(const TApBrush& source) { Assign(&source); }
     void Assign(const TBrush& source);
     void ApplyTo(QPainter& canvas) const;
     QBrush versQt() const;
@@ -105,34 +106,39 @@ protected:
     QList<int> m_references;
 };
 
-class TApBrushList : public TApResourceList<TApBrush>
+// Brushes, fonts and pens: each distinct value once, found by its own equality.
+template <class T, bool (*Egales)(const T&, const T&)> class TApValueResourceList : public TApResourceList<T>
 {
 public:
-    TApBrush* AddBrush(const TApBrush& brush);
-    int IndexOfBrush(const TApBrush& brush) const;
+    // The stored value equal to the given one, with one more use, or a new copy of it.
+    T* AddValue(const T& valeur);
+    int IndexOfValue(const T& valeur) const;
+    void SaveToStream(QIODevice& stream) const override;
+    void LoadFromStream(QIODevice& stream) override;
+};
+
+class TApBrushList : public TApValueResourceList<TApBrush, BrushesEqual>
+{
+public:
+    TApBrush* AddBrush(const TApBrush& brush) { return AddValue(brush); }
+    int IndexOfBrush(const TApBrush& brush) const { return IndexOfValue(brush); }
     TApBrush* GetBrush(int index) const { return Item(index); }
-    void SaveToStream(QIODevice& stream) const override;
-    void LoadFromStream(QIODevice& stream) override;
 };
 
-class TApFontList : public TApResourceList<TApFont>
+class TApFontList : public TApValueResourceList<TApFont, FontsEqual>
 {
 public:
-    TApFont* AddFont(const TApFont& font);
-    int IndexOfFont(const TApFont& font) const;
+    TApFont* AddFont(const TApFont& font) { return AddValue(font); }
+    int IndexOfFont(const TApFont& font) const { return IndexOfValue(font); }
     TApFont* GetFont(int index) const { return Item(index); }
-    void SaveToStream(QIODevice& stream) const override;
-    void LoadFromStream(QIODevice& stream) override;
 };
 
-class TApPenList : public TApResourceList<TApPen>
+class TApPenList : public TApValueResourceList<TApPen, PensEqual>
 {
 public:
-    TApPen* AddPen(const TApPen& pen);
-    int IndexOfPen(const TApPen& pen) const;
+    TApPen* AddPen(const TApPen& pen) { return AddValue(pen); }
+    int IndexOfPen(const TApPen& pen) const { return IndexOfValue(pen); }
     TApPen* GetPen(int index) const { return Item(index); }
-    void SaveToStream(QIODevice& stream) const override;
-    void LoadFromStream(QIODevice& stream) override;
 };
 
 // Pictures: JPEG images, metafiles and bitmaps; equal pictures kept once when CompareGraphics is on.

@@ -144,9 +144,9 @@ TApRealPoint TextToRealPoint(const QString& text)
 
 QString RealRectToText(const TApRealRect& rect)
 {
-    return joindreTexteVirgules({QString::number(arrondir(rect.Left * 1000)), QString::number(arrondir(rect.Top * 1000)),
-                                 QString::number(arrondir(rect.Right * 1000)),
-                                 QString::number(arrondir(rect.Bottom * 1000))});
+    return joindreTexteVirgules(
+        {QString::number(arrondir(rect.Left * 1000)), QString::number(arrondir(rect.Top * 1000)),
+         QString::number(arrondir(rect.Right * 1000)), QString::number(arrondir(rect.Bottom * 1000))});
 }
 
 TApRealRect TextToRealRect(const QString& text)

@@ -46,8 +46,8 @@ void OffsetRealRect(TApRealRect& rect, long double dx, long double dy)
 
 TRect ScaleRect(const TRect& rect, long double factor)
 {
-    return {int(arrondir(rect.Left * factor)), int(arrondir(rect.Top * factor)),
-            int(arrondir(rect.Right * factor)), int(arrondir(rect.Bottom * factor))};
+    return {int(arrondir(rect.Left * factor)), int(arrondir(rect.Top * factor)), int(arrondir(rect.Right * factor)),
+            int(arrondir(rect.Bottom * factor))};
 }
 
 TApRectCorners RectToCorners(const TRect& rect)

@@ -1,9 +1,9 @@
 #include "preview/Graphic.h"
 
 #include <QBuffer>
-#include <QtEndian>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
 
 TGraphic TGraphic::bitmap(const QImage& image)
 {
@@ -37,11 +37,7 @@ TGraphic TGraphic::jpegDepuis(const QImage& image)
         p.drawImage(0, 0, image);
     }
     opaque.save(&tampon, "JPEG", 90);
-    TGraphic g;
-    g.m_genre = Jpeg;
-    g.m_jpeg = octets;
-    g.m_image.loadFromData(octets, "JPEG");
-    return g;
+    return *jpeg(octets);
 }
 
 TGraphic TGraphic::metafile(const QPicture& dessin, QSize taille)

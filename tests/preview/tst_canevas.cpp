@@ -114,7 +114,8 @@ private Q_SLOTS:
         boite = dynamic_cast<TApTextBoxObject*>(c.LastObject());
         QCOMPARE(double(boite->Bottom(apMillimeters)), 40.0);
         QCOMPARE(boite->Alignment(), taCenter);
-        QCOMPARE(double(boite->TextHeight(apMillimeters)), double(c.TextBoxHeight(QStringLiteral("x"), 100, apMillimeters)));
+        QCOMPARE(double(boite->TextHeight(apMillimeters)),
+                 double(c.TextBoxHeight(QStringLiteral("x"), 100, apMillimeters)));
 
         // Two words in a box too narrow for both take two lines; word break off keeps one.
         const long double une = c.TextBoxHeight(QStringLiteral("Dupont"), 30, apMillimeters);

@@ -7,8 +7,8 @@
 
 #include <QBuffer>
 #include <QLocale>
-#include <QPicture>
 #include <QPainter>
+#include <QPicture>
 #include <QTest>
 
 namespace {

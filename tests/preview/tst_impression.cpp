@@ -29,15 +29,20 @@ constexpr double ptParMm = 72 / 25.4;
 // The boxes of the words pdftotext finds on a page: text and (xMin, yMin) in points.
 QList<std::pair<QString, QPointF>> mots(const QString& pdf, int page)
 {
-    const QString html = executer(QStringLiteral("pdftotext"),
-                                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                                   QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    const QString html =
+        executer(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                               QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     QList<std::pair<QString, QPointF>> liste;
-    static const QRegularExpression mot(QStringLiteral(
-        R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)x"));
+    static const QRegularExpression mot(
+        QStringLiteral(R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)x"));
     for (auto it = mot.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        liste.append({m.captured(3), QPointF(m.captured(1).toDouble(), m.captured(2).toDouble())});
+        const QString texte = m.captured(3)
+                                  .replace(QLatin1String("&lt;"), QLatin1String("<"))
+                                  .replace(QLatin1String("&gt;"), QLatin1String(">"))
+                                  .replace(QLatin1String("&quot;"), QLatin1String("\""))
+                                  .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        liste.append({texte, QPointF(m.captured(1).toDouble(), m.captured(2).toDouble())});
     }
     return liste;
 }
@@ -66,6 +71,7 @@ private Q_SLOTS:
             c.TextOut(50, 40, QStringLiteral("Page {PAGE}/{NUMPAGES}"), apMillimeters);
         }
         doc.SetCurrentPage(1);
+        c.TextBox(50, 60, 150, 0, QStringLiteral("Dupont & Fils, Saint-Étienne"), taLeftJustify, apTop, apMillimeters);
         c.TextOut(50, 100, QStringLiteral("Brouillon"), apMillimeters);
         c.LastObject()->Printable = false;
         // A signature drawn in AND mode over red: the red shows through the picture's white.
@@ -93,19 +99,33 @@ private Q_SLOTS:
         const auto page2 = mots(pdf, 2);
         QVERIFY(std::any_of(page2.begin(), page2.end(), [](const auto& m) { return m.first == QLatin1String("2/3"); }));
         const auto page1 = mots(pdf, 1);
-        const auto trouve = std::find_if(page1.begin(), page1.end(),
-                                         [](const auto& m) { return m.first == QLatin1String("Page"); });
+        const auto trouve =
+            std::find_if(page1.begin(), page1.end(), [](const auto& m) { return m.first == QLatin1String("Page"); });
         QVERIFY(trouve != page1.end());
-        QVERIFY2(qAbs(trouve->second.x() - 50 * ptParMm) <= 0.5 * ptParMm, qPrintable(QString::number(trouve->second.x())));
-        QVERIFY2(qAbs(trouve->second.y() - 40 * ptParMm) <= 0.5 * ptParMm, qPrintable(QString::number(trouve->second.y())));
-        QVERIFY(std::none_of(page1.begin(), page1.end(), [](const auto& m) { return m.first == QLatin1String("Brouillon"); }));
+        QVERIFY2(qAbs(trouve->second.x() - 50 * ptParMm) <= 0.5 * ptParMm,
+                 qPrintable(QString::number(trouve->second.x())));
+        QVERIFY2(qAbs(trouve->second.y() - 40 * ptParMm) <= 0.5 * ptParMm,
+                 qPrintable(QString::number(trouve->second.y())));
+        QVERIFY(std::none_of(page1.begin(), page1.end(),
+                             [](const auto& m) { return m.first == QLatin1String("Brouillon"); }));
+        // A text box's words, drawn character by character, read back whole at the box's padding.
+        QStringList texteBoite;
+        for (const auto& m : page1)
+            if (qAbs(m.second.y() - 61 * ptParMm) <= 0.5 * ptParMm)
+                texteBoite << m.first;
+        QCOMPARE(texteBoite.join(' '), QStringLiteral("Dupont & Fils, Saint-Étienne"));
+        const auto dupont =
+            std::find_if(page1.begin(), page1.end(), [](const auto& m) { return m.first == QLatin1String("Dupont"); });
+        QVERIFY(qAbs(dupont->second.x() - 51 * ptParMm) <= 0.5 * ptParMm);
 
         executer(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
                                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                               QStringLiteral("-png"), pdf, dossier.filePath(QStringLiteral("p"))});
         const QImage image(dossier.filePath(QStringLiteral("p-1.png")));
         QVERIFY(!image.isNull());
-        auto point = [&](double xmm, double ymm) { return image.pixelColor(qRound(xmm * ptParMm), qRound(ymm * ptParMm)); };
+        auto point = [&](double xmm, double ymm) {
+            return image.pixelColor(qRound(xmm * ptParMm), qRound(ymm * ptParMm));
+        };
         QVERIFY(point(110, 130).red() > 200 && point(110, 130).green() < 60);
         QVERIFY(point(180, 130).lightness() > 200);
         QVERIFY(point(150, 145).lightness() < 60);

@@ -87,9 +87,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("legende");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("page of pages") << "{PAGE}/{NUMPAGES}" << "3/7";
-        QTest::newRow("lower case kept") << "{page} {NUMPAGES}" << "{page} 7";
-        QTest::newRow("no token") << "Feuille de match" << "Feuille de match";
+        QTest::newRow("page of pages") << "{PAGE}/{NUMPAGES}"
+                                       << "3/7";
+        QTest::newRow("lower case kept") << "{page} {NUMPAGES}"
+                                         << "{page} 7";
+        QTest::newRow("no token") << "Feuille de match"
+                                  << "Feuille de match";
     }
 
     void captionTokens()

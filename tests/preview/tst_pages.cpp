@@ -115,13 +115,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("echelle");
         // An A4 sheet at 600 dots per inch: 4961 × 7016 portrait, 7016 × 4961 landscape.
         QTest::newRow("one") << int(apOnePage) << int(apPortrait) << 1 << QList<int>{0, 0, 4961, 7016} << 100;
-        QTest::newRow("two, page 1 left") << int(apTwoPage) << int(apLandscape) << 1 << QList<int>{0, 0, 3508, 4961} << 70;
-        QTest::newRow("two, page 2 right") << int(apTwoPage) << int(apLandscape) << 2 << QList<int>{3508, 0, 7016, 4961} << 70;
-        QTest::newRow("two portrait, bottom") << int(apTwoPage) << int(apPortrait) << 2 << QList<int>{0, 3508, 4961, 7016} << 70;
-        QTest::newRow("four, top right") << int(apFourPage) << int(apPortrait) << 2 << QList<int>{2480, 0, 4961, 3508} << 49;
-        QTest::newRow("four, bottom left") << int(apFourPage) << int(apPortrait) << 3 << QList<int>{0, 3508, 2480, 7016} << 49;
-        QTest::newRow("four, bottom right") << int(apFourPage) << int(apPortrait) << 4 << QList<int>{2480, 3508, 4961, 7016} << 49;
-        QTest::newRow("four, page 5 top left") << int(apFourPage) << int(apPortrait) << 5 << QList<int>{0, 0, 2480, 3508} << 49;
+        QTest::newRow("two, page 1 left")
+            << int(apTwoPage) << int(apLandscape) << 1 << QList<int>{0, 0, 3508, 4961} << 70;
+        QTest::newRow("two, page 2 right")
+            << int(apTwoPage) << int(apLandscape) << 2 << QList<int>{3508, 0, 7016, 4961} << 70;
+        QTest::newRow("two portrait, bottom")
+            << int(apTwoPage) << int(apPortrait) << 2 << QList<int>{0, 3508, 4961, 7016} << 70;
+        QTest::newRow("four, top right") << int(apFourPage) << int(apPortrait) << 2 << QList<int>{2480, 0, 4961, 3508}
+                                         << 49;
+        QTest::newRow("four, bottom left")
+            << int(apFourPage) << int(apPortrait) << 3 << QList<int>{0, 3508, 2480, 7016} << 49;
+        QTest::newRow("four, bottom right")
+            << int(apFourPage) << int(apPortrait) << 4 << QList<int>{2480, 3508, 4961, 7016} << 49;
+        QTest::newRow("four, page 5 top left")
+            << int(apFourPage) << int(apPortrait) << 5 << QList<int>{0, 0, 2480, 3508} << 49;
     }
 
     void pageMapping()
