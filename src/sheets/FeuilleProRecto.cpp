@@ -1,0 +1,556 @@
+#include "data/Enregistrements.h"
+#include "data/OrdresParties.h"
+#include "data/RequetesFeuille.h"
+#include "data/Uchaines.h"
+#include "sheets/FeuilleCommun.h"
+#include "sheets/FeuillePro.h"
+#include "sheets/GeometrieRecto.h"
+#include "sheets/MarquesFeuille.h"
+#include "sheets/ModesImpression.h"
+
+// The professional-league front page follows the standard page's layout values (those of format
+// 6500) but has four player rows a side, the fourth being the substitute "Rpt", grey bands behind
+// the headings, and a grid of six games whose totals stand in a box of their own.
+
+namespace {
+
+constexpr TColor grisBandeau = 0xDDDDDD;
+const QString espace3 = QStringLiteral("   ");
+
+// A band of grey behind a heading, without outline; the brush is clear again afterwards.
+void bandeauGris(TApCanvas& canvas, long double gauche, long double haut, long double droite,
+                 long double bas) {
+    canvas.Brush.Color = grisBandeau;
+    canvas.Brush.Style = bsSolid;
+    canvas.Pen.Style = psClear;
+    canvas.Rectangle(gauche, haut, droite, bas);
+    canvas.Brush.Style = bsClear;
+}
+
+// Two diagonals through a box that does not apply: bottom-left to top-right, then top-left to
+// bottom-right.
+void barrerCase(TApCanvas& canvas, long double gauche, long double haut, long double droite,
+                long double bas) {
+    tracerTrait(canvas, gauche, bas, droite, haut, 1);
+    tracerTrait(canvas, gauche, haut, droite, bas, 1);
+}
+
+void dessinerSignaturesPro(const GeometrieRecto& geo, TApCanvas& canvas) {
+    const int id = feuilleCourante.IDFEUILLE * 100;
+    dessinerSignature(canvas, id + 2, FormatSignature::Bitmap, geo.G + 52, geo.S + 5, 25, 14);
+    dessinerSignature(canvas, id + 3, FormatSignature::Bitmap, geo.G + 92, geo.S + 5, 25, 14);
+    dessinerSignature(canvas, id + 1, FormatSignature::Bitmap, geo.G + geo.R + 46, geo.S + 5, 25, 12);
+}
+
+void dessinerBlocArbitrePro(const GeometrieRecto& geo, TApCanvas& canvas) {
+    const long double G = geo.G, W = geo.W, E = geo.E, p = geo.p;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 1;
+    tracerCadre(canvas, G, E, G + W, E + 4 * p);
+    for (int i = 1; i <= 3; ++i)
+        tracerTrait(canvas, G, E + i * p, G + W, E + i * p, 1);
+    tracerTrait(canvas, G + 78, E + 3 * p, G + 78, E + 4 * p, 1);
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, QStringLiteral("Nom, Prénom, Adresse du Juge-Arbitre :"), alCentre, G, E - 1, G + W,
+                E + p + 1);
+    ecrireTexte(canvas, QStringLiteral("N° Licence du JA :"), alGauche, G + 79, E + 3 * p - 1, G + W,
+                E + 4 * p + 1);
+    if (feuilleVierge)
+        return;
+    ecrireTexte(canvas, feuilleCourante.NOMJA.toUpper() + espace3 + nomPropre(feuilleCourante.PRENOMJA),
+                alGauche, G + 1, E + p - 1, G + W, E + 2 * p + 1);
+    ecrireTexte(canvas, feuilleCourante.VILLEJA, alGauche, G + 1, E + 2 * p - 1, G + W, E + 3 * p + 1);
+    ecrireTexte(canvas, feuilleCourante.CODEPOSTALJA, alGauche, G + 1, E + 3 * p - 1, G + 77, E + 4 * p + 1);
+    ecrireTexte(canvas, feuilleCourante.NUMEROLICENCEJA, alCentre, G + 105, E + 3 * p - 1, G + W - 1,
+                E + 4 * p + 1);
+}
+
+// Division "PRO A" or "PRO B", men or women: the box that does not apply is struck through.
+void dessinerBlocRencontrePro(const GeometrieRecto& geo, TApCanvas& canvas) {
+    const long double D = geo.D, W = geo.W, E = geo.E, p = geo.p;
+    const long double xPro = D + 78, xA = D + 105, xB = D + 118.5L, droite = D + W;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 1;
+    tracerCadre(canvas, D, E, droite, E + 4 * p);
+    tracerTrait(canvas, D, E + 2 * p, droite, E + 2 * p, 1);
+    tracerTrait(canvas, D + 39, E + 2 * p, D + 39, E + 4 * p, 1);
+    tracerTrait(canvas, xPro, E, xPro, E + 4 * p, 1);
+    tracerTrait(canvas, xA, E, xA, E + 4 * p, 1);
+    tracerTrait(canvas, xB, E, xB, E + 2 * p, 1);
+
+    const bool vierge = feuilleVierge;
+    const auto donnee = [vierge](const QString& libelle, const QString& valeur) {
+        return vierge ? libelle : libelle + valeur;
+    };
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, donnee(QStringLiteral("Lieu de rencontre : "), feuilleCourante.LIEURENCONTRE),
+                alGauche, D + 1, E - 1, xPro - 1, E + 2 * p + 1);
+    ecrireTexte(canvas, donnee(QStringLiteral("Date : "), feuilleCourante.DATERENCONTRE.left(10)), alGauche,
+                D + 1, E + 2 * p - 1, D + 38, E + 4 * p + 1);
+    ecrireTexte(canvas, donnee(QStringLiteral("Heure : "), feuilleCourante.HEURERENCONTRE), alGauche, D + 40,
+                E + 2 * p - 1, xPro - 1, E + 4 * p + 1);
+    ecrireTexte(canvas, QStringLiteral("PRO"), alCentre, xPro, E - 1, xA, E + 2 * p + 1);
+    ecrireTexte(canvas, QStringLiteral("A"), alCentre, xA, E - 1, xB, E + 2 * p + 1);
+    ecrireTexte(canvas, QStringLiteral("B"), alCentre, xB, E - 1, droite, E + 2 * p + 1);
+    ecrireTexte(canvas, QStringLiteral("Masculin"), alCentre, xPro, E + 2 * p - 1, xA, E + 4 * p + 1);
+    ecrireTexte(canvas, QStringLiteral("Féminin"), alCentre, xA, E + 2 * p - 1, droite, E + 4 * p + 1);
+    if (vierge)
+        return;
+    if (feuilleCourante.DIVISIONRENCONTRE == QLatin1String("A"))
+        barrerCase(canvas, xB, E, droite, E + 2 * p);
+    else
+        barrerCase(canvas, xA, E, xB, E + 2 * p);
+    if (feuilleCourante.GENRERENCONTRE == QLatin1String("Masculin"))
+        barrerCase(canvas, xA, E + 2 * p, droite, E + 4 * p);
+    else
+        barrerCase(canvas, xPro, E + 2 * p, xA, E + 4 * p);
+}
+
+// "M " for a transferred player, then "E" for a foreign one. Side A counts only "F" as French,
+// side X any nationality beginning with "F"; one beginning with "C" is never marked.
+QString marqueJoueurPro(const typeJoueurEquipe& joueur, int cote) {
+    QString marque;
+    if (joueurMute(joueur))
+        marque += QStringLiteral("M ");
+    const QString nationalite = joueur.NATIONALITEJOUEUR.toUpper();
+    const bool francais =
+        cote == 0 ? nationalite == QLatin1String("F") : nationalite.startsWith(QLatin1Char('F'));
+    if (!nationalite.isEmpty() && !francais && !nationalite.startsWith(QLatin1Char('C')))
+        marque += QStringLiteral("E");
+    return marque;
+}
+
+QString nomLigneJoueurPro(const typeJoueurEquipe& joueur, const QString& lettre) {
+    const QString nom = joueur.NOMJOUEUR.toUpper();
+    const QString prenom = nomPropre(joueur.PRENOMJOUEUR);
+    if ((nom + prenom).trimmed().toLower() == QLatin1String("absent"))
+        return lettre + QStringLiteral("   Absent");
+    return lettre + espace3 + nom + QStringLiteral("  ") + prenom;
+}
+
+void dessinerCadreEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche) {
+    const long double droite = gauche + geo.W, Q = geo.Q, p = geo.p, bas = Q + (geo.n + 2) * p;
+    bandeauGris(canvas, gauche, Q + p, droite, Q + 2 * p);
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 4;
+    canvas.Rectangle(gauche, Q, droite, bas);
+    for (int i = 1; i <= geo.n + 1; ++i)
+        tracerTrait(canvas, gauche, Q + i * p, droite, Q + i * p, 1);
+    tracerTrait(canvas, gauche + 34, Q, gauche + 34, bas, 1);
+    for (const int retrait : {13, 26, 44})
+        tracerTrait(canvas, droite - retrait, Q + p, droite - retrait, bas, 1);
+}
+
+void dessinerTitresEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche) {
+    const long double droite = gauche + geo.W, haut = geo.Q + geo.p - 1, bas = geo.Q + 2 * geo.p + 1;
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, QStringLiteral("N° Licence"), alCentre, gauche, haut, gauche + 34, bas);
+    ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), alGauche, gauche + 34, haut, droite - 44, bas);
+    ecrireTexte(canvas, QStringLiteral("Points"), alCentre, droite - 44, haut, droite - 26, bas);
+    ecrireTexte(canvas, QStringLiteral("Cartons"), alCentre, droite - 13, haut, droite, bas);
+    choisirPolice(canvas, 5, false);
+    ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), alCentre, droite - 25, haut, droite - 14, bas);
+}
+
+void dessinerClubEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche, int cote) {
+    const long double droite = gauche + geo.W, haut = geo.Q - 1, bas = geo.Q + geo.p + 1;
+    choisirPolice(canvas, 8, true);
+    if (feuilleVierge) {
+        ecrireTexte(canvas, QStringLiteral("N°"), alGauche, gauche + 1, haut, gauche + 38, bas);
+        ecrireTexte(canvas, QStringLiteral("Association"), alGauche, gauche + 40, haut, droite - 1, bas);
+        return;
+    }
+    const QString numeros = libelleNumerosClub(cote);
+    // A joint team's two club numbers need a smaller font to fit.
+    choisirPolice(canvas, numeros.contains(QLatin1Char('/')) ? 6 : 8, true);
+    ecrireTexte(canvas, numeros, alGauche, gauche + 1, haut, gauche + 33.5L, bas);
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, libelleEquipe(cote, 0), alGauche, gauche + 34, haut, droite - 1, bas);
+}
+
+void dessinerJoueurPro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche, int cote,
+                       int position) {
+    const long double droite = gauche + geo.W;
+    const long double haut = geo.Q + (position + 1) * geo.p - 1, bas = geo.Q + (position + 2) * geo.p + 1;
+    const QString lettre = lettreJoueur(cote, position, geo.code);
+    choisirPolice(canvas, 8, true);
+    if (feuilleVierge) {
+        ecrireTexte(canvas, lettre, alGauche, gauche + 40, haut, droite - 27, bas);
+        return;
+    }
+    const typeJoueurEquipe& joueur = joueursFeuille[cote * 6 + position - 1];
+    ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, alGauche, gauche + 1, haut, gauche + 34, bas);
+    ecrireDansCadre(canvas, nomLigneJoueurPro(joueur, lettre), alGauche, gauche + 34, haut, droite - 45, bas,
+                    apMiddle, apMillimeters);
+    choisirPolice(canvas, 6, true);
+    if (cote == 0)
+        ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, alCentre, droite - 44, haut, droite - 26, bas);
+    else
+        ecrireDansCadre(canvas, joueur.POINTSCLASSEMENTSJOUEUR, alCentre, droite - 46, haut, droite - 25, bas,
+                        apMiddle, apMillimeters);
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, texteCartonJoueur(feuilleCourante.IDFEUILLE, cote, position - 1), alCentre,
+                droite - 12, haut, droite - 1, bas);
+    ecrireTexte(canvas, marqueJoueurPro(joueur, cote), alCentre, droite - 25, haut, droite - 14, bas);
+}
+
+void dessinerEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, int cote) {
+    const long double gauche = cote == 0 ? geo.G : geo.D;
+    dessinerCadreEquipePro(geo, canvas, gauche);
+    dessinerTitresEquipePro(geo, canvas, gauche);
+    dessinerClubEquipePro(geo, canvas, gauche, cote);
+    for (int position = 1; position <= geo.n; ++position)
+        dessinerJoueurPro(geo, canvas, gauche, cote, position);
+}
+
+// Geometry of the grid: game n's row runs from haut(n) to bas(n); set k's cell from x(k - 1) to x(k).
+struct GrillePro {
+    explicit GrillePro(const GeometrieRecto& geo)
+        : G(geo.G), L(geo.L), P(geo.P), q(geo.q), g(geo.g), droite(geo.G + geo.L), points(geo.G + geo.L - 26),
+          pointsX(geo.G + geo.L - 13), ordre(geo.G + 65), bas(geo.P + (geo.g + 2) * geo.q) {}
+    long double haut(int n) const { return P + (n + 1) * q; }
+    long double basLigne(int n) const { return P + (n + 2) * q; }
+    long double x(int k) const { return G + 13 * k; }
+
+    long double G, L, P, q;
+    int g;
+    long double droite, points, pointsX, ordre, bas;
+};
+
+void dessinerCadreGrillePro(const GrillePro& grille, TApCanvas& canvas) {
+    const long double G = grille.G, P = grille.P, q = grille.q, bas = grille.bas;
+    bandeauGris(canvas, G, P, grille.droite, P + 2 * q);
+    bandeauGris(canvas, grille.points - 72, bas, grille.points, bas + q);
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 1;
+    tracerCadre(canvas, G, P, grille.droite, bas);
+    for (int k = 1; k <= 4; ++k)
+        tracerTrait(canvas, grille.x(k), P + q, grille.x(k), bas, 1);
+    tracerTrait(canvas, grille.ordre, P, grille.ordre, bas, 1);
+    tracerTrait(canvas, G, P + q, grille.ordre, P + q, 1);
+    for (int j = 2; j <= grille.g + 1; ++j)
+        tracerTrait(canvas, G, P + j * q, grille.droite, P + j * q, 1);
+    // The totals row is a box of its own under the grid.
+    canvas.MoveTo(grille.points - 72, bas);
+    canvas.LineTo(grille.points - 72, bas + q);
+    canvas.LineTo(grille.droite, bas + q);
+    canvas.LineTo(grille.droite, bas);
+    tracerTrait(canvas, grille.points, P, grille.points, bas + q, 1);
+    tracerTrait(canvas, grille.pointsX, P + q, grille.pointsX, bas + q, 1);
+    tracerTrait(canvas, grille.points, P + q, grille.droite, P + q, 1);
+}
+
+void dessinerTitresGrillePro(const GrillePro& grille, TApCanvas& canvas) {
+    const long double P = grille.P, q = grille.q;
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, QStringLiteral("SCORES"), alCentre, grille.G, P - 1, grille.ordre, P + q + 1);
+    for (int k = 1; k <= 5; ++k)
+        ecrireTexte(canvas, QString::number(k), alCentre, grille.x(k - 1) + 1, P + q - 1, grille.x(k) - 1,
+                    P + 2 * q + 1);
+    choisirPolice(canvas, 10, true);
+    ecrireTexte(canvas, QStringLiteral("ORDRE DES PARTIES"), alCentre, grille.ordre + 1, P - 1,
+                grille.points - 1, P + 2 * q + 1);
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, QStringLiteral("POINTS"), alCentre, grille.points + 1, P - 1, grille.droite - 1,
+                P + q + 1);
+    ecrireTexte(canvas, QStringLiteral("ABC"), alCentre, grille.points + 1, P + q - 1, grille.pointsX - 1,
+                P + 2 * q + 1);
+    ecrireTexte(canvas, QStringLiteral("XYZ"), alCentre, grille.pointsX + 1, P + q - 1, grille.droite - 1,
+                P + 2 * q + 1);
+    choisirPolice(canvas, 8, false);
+    for (int n = 1; n <= grille.g; ++n)
+        ecrireTexte(canvas, n == 1 ? QStringLiteral("contre") : QStringLiteral("\""), alCentre,
+                    grille.ordre + 1, grille.haut(n) - 1, grille.points - 1, grille.basLigne(n) + 1);
+    ecrireTexte(canvas, QStringLiteral("TOTAL DES POINTS DE CHAQUE EQUIPE"), alCentre, grille.points - 72,
+                grille.bas, grille.points, grille.bas + q);
+}
+
+// A game between the decided score and the last game entered at that moment does not count.
+bool partieCompteePro(int partie) {
+    return partie <= feuilleCourante.SCOREACQUIS || partie > feuilleCourante.PARTIENONCOMPTABILISEE;
+}
+
+// The side's players of a game; in games 4 to 6 the substitute takes the place of the scheduled
+// player in the game the team record names.
+QString joueursCotePro(int partie, int cote) {
+    const int id = feuilleCourante.IDFEUILLE;
+    QString texte;
+    const typeEquipe equipe = lireEquipe(id * 100 + cote);
+    if (partie >= 4 && equipe.DOUBLE1 == QString::number(partie)) {
+        const typeJoueurEquipe& remplacant = joueursFeuille[cote * 6 + 3];
+        texte = remplacant.NOMJOUEUR.toUpper() + QLatin1Char(' ') + nomPropre(remplacant.PRENOMJOUEUR);
+    } else {
+        texte = texteJoueursPartie(id, 6500, partie, cote);
+    }
+    return texte.trimmed().toLower() == QLatin1String("absent") ? QString() : texte;
+}
+
+void dessinerLignePartiePro(const GrillePro& grille, TApCanvas& canvas, int n) {
+    const long double haut = grille.haut(n) - 1, bas = grille.basLigne(n) + 1;
+    canvas.Font.Color = clBlack;
+    choisirPolice(canvas, 5, false);
+    ecrireTexte(canvas, QString::number(n), alDroite, grille.G - 5, haut, grille.G - 0.5L, bas);
+    canvas.Font.Color = partieCompteePro(n) ? clBlack : clRed;
+    const typeScore& score = scoresFeuille[n - 1];
+    const long double o = grille.ordre;
+    const long double debutsLettres[] = {o + 1, o + 100}, debutsNoms[] = {o + 15, o + 115};
+    const long double fins[] = {o + 80, grille.points - 1};
+    const bool gagnant[] = {score.POINTSA > score.POINTSX, score.POINTSX > score.POINTSA};
+    for (int cote = 0; cote < 2; ++cote) {
+        const typeParties& lettres = lettresParties[n - 1];
+        choisirPolice(canvas, 8, true);
+        ecrireTexte(canvas, cote == 0 ? lettres.lettresA : lettres.lettresX, alGauche, debutsLettres[cote],
+                    haut, fins[cote], bas);
+        if (feuilleVierge)
+            continue;
+        choisirPolice(canvas, 8, gagnant[cote]);
+        ecrireTexte(canvas, joueursCotePro(n, cote), alGauche, debutsNoms[cote], haut, fins[cote], bas);
+    }
+}
+
+// A points cell crossed in red: the game is not counted.
+void croixRouge(TApCanvas& canvas, long double gauche, long double haut, long double droite,
+                long double bas) {
+    canvas.Pen.Color = clRed;
+    tracerTrait(canvas, gauche, bas, droite, haut, 1);
+    tracerTrait(canvas, droite, bas, gauche, haut, 1);
+    canvas.Pen.Color = clBlack;
+}
+
+void dessinerScoresPartiePro(const GrillePro& grille, TApCanvas& canvas, int n) {
+    const typeScore& score = scoresFeuille[n - 1];
+    const long double haut = grille.haut(n), bas = grille.basLigne(n);
+    const bool comptee = partieCompteePro(n);
+    const bool absents = score.PARTIEJOUEE == 2;
+    canvas.Font.Color = comptee ? clBlack : clRed;
+    choisirPolice(canvas, 8, true);
+    for (int k = 1; k <= 5; ++k) {
+        const QString& manche = score.SCORE[k - 1];
+        if (manche == QLatin1String("-1"))
+            tracerTrait(canvas, grille.x(k - 1), bas, grille.x(k), haut, 1);
+        else
+            ecrireTexte(canvas, absents ? QString() : manche, alCentre, grille.x(k - 1) + 1, haut - 1,
+                        grille.x(k) - 1, bas + 1);
+    }
+    if (score.POINTSA == -1 && score.POINTSX == -1) {
+        tracerTrait(canvas, grille.points, bas, grille.pointsX, haut, 1);
+        tracerTrait(canvas, grille.pointsX, bas, grille.droite, haut, 1);
+    } else if (comptee) {
+        ecrireTexte(canvas, absents ? QString() : QString::number(score.POINTSA), alCentre, grille.points + 1,
+                    haut - 1, grille.pointsX - 1, bas + 1);
+        ecrireTexte(canvas, absents ? QString() : QString::number(score.POINTSX), alCentre,
+                    grille.pointsX + 1, haut - 1, grille.droite - 1, bas + 1);
+    } else {
+        croixRouge(canvas, grille.points, haut, grille.pointsX, bas);
+        croixRouge(canvas, grille.pointsX, haut, grille.droite, bas);
+    }
+}
+
+void dessinerGrillePro(const GeometrieRecto& geo, TApCanvas& canvas) {
+    const GrillePro grille(geo);
+    dessinerCadreGrillePro(grille, canvas);
+    dessinerTitresGrillePro(grille, canvas);
+    for (int n = 1; n <= grille.g; ++n)
+        dessinerLignePartiePro(grille, canvas, n);
+    if (feuilleVierge || feuilleSansScores) {
+        canvas.Font.Color = clBlack;
+        return;
+    }
+    for (int n = 1; n <= grille.g; ++n)
+        dessinerScoresPartiePro(grille, canvas, n);
+    canvas.Font.Color = clBlack;
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, deuxChiffres(equipesFeuille[0].TOTALPOINTS), alCentre, grille.points + 1,
+                grille.bas - 1, grille.pointsX - 1, grille.bas + grille.q + 1);
+    ecrireTexte(canvas, deuxChiffres(equipesFeuille[1].TOTALPOINTS), alCentre, grille.pointsX + 1,
+                grille.bas - 1, grille.droite - 1, grille.bas + grille.q + 1);
+}
+
+void dessinerCasesIncidentsPro(const GeometrieRecto& geo, TApCanvas& canvas) {
+    const long double G = geo.G, S = geo.S;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 1;
+    tracerCadre(canvas, G, S, G + 13, S + 16);
+    for (int i = 1; i <= 3; ++i)
+        tracerTrait(canvas, G, S + 4 * i, G + 13, S + 4 * i, 1);
+    static const char* const libelles[] = {"Réserves", "Réclamations", "Cartons", "Rapport JA"};
+    choisirPolice(canvas, 8, false);
+    for (int k = 0; k < 4; ++k)
+        ecrireTexte(canvas, QString::fromUtf8(libelles[k]), alGauche, G + 14, S + 4 * k - 1, G + 38,
+                    S + 4 * k + 5);
+    if (feuilleVierge)
+        return;
+    const std::array<bool, 4> coches = incidentsFeuille(feuilleCourante.IDFEUILLE);
+    for (int k = 0; k < 4; ++k) {
+        if (coches[k])
+            ecrireTexte(canvas, QStringLiteral("X"), alCentre, G, S + 4 * k - 1, G + 13, S + 4 * k + 5);
+    }
+}
+
+// Variants above 1 and the blank sheet give the result box one column, the others three.
+bool uneColonneResultat() {
+    return feuilleVierge || feuilleCourante.PRESENTATION > 1;
+}
+
+void dessinerCadreResultatPro(const GeometrieRecto& geo, TApCanvas& canvas) {
+    const long double R = geo.R, S = geo.S;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 3;
+    tracerCadre(canvas, 48, S, R + 48, S + 16);
+    tracerTrait(canvas, 88, S, 88, S + 16, 3);
+    tracerTrait(canvas, 128, S, 128, S + 16, 3);
+    if (uneColonneResultat()) {
+        tracerTrait(canvas, R + 35, S, R + 35, S + 16, 3);
+    } else {
+        for (const int x : {18, 28, 38})
+            tracerTrait(canvas, R + x, S, R + x, S + 16, 3);
+    }
+    tracerTrait(canvas, 128, S + 8, R + 48, S + 8, 3);
+}
+
+void dessinerCapitainesPro(const GeometrieRecto& geo, TApCanvas& canvas) {
+    const long double G = geo.G, R = geo.R, L = geo.L, S = geo.S;
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, QStringLiteral("Capitaine équipe A"), alGauche, G + 40, S - 1, G + 78, S + 5);
+    ecrireTexte(canvas, QStringLiteral("Capitaine équipe X"), alGauche, G + 80, S - 1, G + 118, S + 5);
+    choisirPolice(canvas, 8, false);
+    ecrireTexte(canvas, QStringLiteral("Signature"), alGauche, G + 40, S + 11, G + 78, S + 17);
+    ecrireTexte(canvas, QStringLiteral("Signature"), alGauche, G + 80, S + 11, G + 118, S + 17);
+    choisirPolice(canvas, 7, true);
+    ecrireTexte(canvas, QStringLiteral("Signature du Juge Arbitre"), alGauche, G + R + 40, S - 1, G + L - 14,
+                S + 5);
+    if (feuilleVierge) {
+        ecrireTexte(canvas, QStringLiteral("Association"), alGauche, 128, S - 1, R + 18, S + 9, apTop);
+        ecrireTexte(canvas, QStringLiteral("Association"), alGauche, 128, S + 7, R + 18, S + 17, apTop);
+        return;
+    }
+    choisirPolice(canvas, 8, false);
+    for (int cote = 0; cote < 2; ++cote) {
+        const typeEquipe& equipe = equipesFeuille[cote];
+        const long double x = G + 40 + 40 * cote;
+        ecrireDansCadre(canvas, nomSignataire(equipe.NOMCAPITAINE, equipe.PRENOMCAPITAINE), alGauche, x,
+                        S + 3, x + 38, S + 9, apMiddle, apMillimeters);
+    }
+    ecrireTexte(canvas, equipesFeuille[0].NUMEROLICENCECAPITAINE, alGauche, G + 40, S + 7, G + 77, S + 13);
+    ecrireTexte(canvas, equipesFeuille[1].NUMEROLICENCECAPITAINE, alGauche, G + 80, S + 7, G + 118, S + 13);
+}
+
+void dessinerResultatsCotePro(const GeometrieRecto& geo, TApCanvas& canvas, int cote, long double haut,
+                              long double bas) {
+    const long double R = geo.R;
+    const typeEquipe& equipe = equipesFeuille[cote];
+    choisirPolice(canvas, 8, true);
+    if (feuilleCourante.PRESENTATION > 1) {
+        ecrireTexte(canvas, QString::number(equipe.TOTALPOINTS), alCentre, R + 38, haut, R + 48, bas);
+        return;
+    }
+    ecrireTexte(canvas, deuxChiffres(equipe.TOTALPOINTS), alCentre, R + 18, haut, R + 28, bas);
+    choisirPolice(canvas, 6, false);
+    ecrireTexte(canvas, QString::number(equipe.SETS), alCentre, R + 28, haut, R + 38, bas);
+    ecrireTexte(canvas, QString::number(equipe.DETAILPOINTS), alCentre, R + 38, haut, R + 48, bas);
+}
+
+// The receiving club takes the upper row of the result box.
+void dessinerClubsResultatsPro(const GeometrieRecto& geo, TApCanvas& canvas) {
+    if (feuilleVierge)
+        return;
+    const long double R = geo.R, S = geo.S;
+    const int recevant = feuilleCourante.LETTRECLUBRECEVANT == QLatin1String("A") ? 0 : 1;
+    const int cotes[] = {recevant, 1 - recevant};
+    const long double hauts[] = {S - 1, S + 7}, bas[] = {S + 9, S + 17};
+    choisirPolice(canvas, 8, true);
+    canvas.WordBreak = false;
+    for (int rang = 0; rang < 2; ++rang)
+        ecrireTexte(canvas, libelleEquipe(cotes[rang], 1), alGauche, 128, hauts[rang], R + 18, bas[rang]);
+    canvas.WordBreak = true;
+    if (feuilleSansScores)
+        return;
+    for (int rang = 0; rang < 2; ++rang)
+        dessinerResultatsCotePro(geo, canvas, cotes[rang], hauts[rang], bas[rang]);
+}
+
+// "N° 3" in 8 pt for a number, the text itself in 6 pt otherwise.
+void ecrireNumeroPro(TApCanvas& canvas, bool numero, const QString& texte, long double gauche,
+                     long double haut, long double droite, long double bas) {
+    choisirPolice(canvas, numero ? 8 : 6, true);
+    ecrireTexte(canvas, numero ? QStringLiteral("N° ") + texte : texte, alCentre, gauche, haut, droite, bas);
+}
+
+void dessinerJourneePhasePro(const GeometrieRecto& geo, TApCanvas& canvas) {
+    const long double x = geo.G + geo.L, S = geo.S;
+    const int variante = feuilleCourante.PRESENTATION;
+    const QString& journee = feuilleCourante.NUMEROJOURNEE;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 3;
+    if (variante != 0 && variante != 3) {
+        tracerCadre(canvas, x - 13, S, x, S + 16);
+        choisirPolice(canvas, 6, true);
+        ecrireTexte(canvas, QStringLiteral("Journée"), alCentre, x - 12, S - 1, x - 1, S + 5);
+        if (feuilleVierge)
+            return;
+        const int numero = extraireNombre(journee, 1, -1);
+        ecrireNumeroPro(canvas, numero != -1, numero != -1 ? QString::number(numero) : journee, x - 12, S + 3,
+                        x - 1, S + 17);
+        return;
+    }
+    tracerCadre(canvas, x - 26, S, x, S + 16);
+    tracerTrait(canvas, x - 13, S, x - 13, S + 16, 3);
+    choisirPolice(canvas, 6, true);
+    ecrireTexte(canvas, QStringLiteral("Phase"), alCentre, x - 12, S - 1, x - 1, S + 5);
+    ecrireTexte(canvas, QStringLiteral("Journée"), alCentre, x - 25, S - 1, x - 14, S + 5);
+    if (feuilleVierge)
+        return;
+    ecrireNumeroPro(canvas, estNumerique(feuilleCourante.PHASE), feuilleCourante.PHASE, x - 12, S + 3, x - 1,
+                    S + 17);
+    ecrireNumeroPro(canvas, estNumerique(journee), journee, x - 25, S + 3, x - 14, S + 17);
+}
+
+void dessinerPiedPro(TApCanvas& canvas) {
+    canvas.Pen.Style = psClear;
+    choisirPolice(canvas, 6, false);
+    canvas.TextOutCenter(148, 190, ligneAdresseEditeur);
+}
+
+// The lot-draw note fills two thirds of the space under the team tables, down to the grid; the
+// dispatch line stands in the space under the grid.
+void dessinerNotesPro(const GeometrieRecto& geo, TApCanvas& canvas) {
+    const long double ecart = geo.P - geo.Q - (geo.n + 1) * geo.p;
+    const long double ecartBas = geo.S - geo.P - (geo.g + 3) * geo.q;
+    choisirPolice(canvas, 8, false);
+    ecrireTexte(
+        canvas,
+        QStringLiteral("Avant le commencement de la rencontre, l'attribution des lettres A B C et X Y Z est "
+                       "faite par tirage au sort.\rChaque capitaine présente ensuite son équipe au "
+                       "Juge-Arbitre en désignant ses joueurs par une des trois lettres dont il est le "
+                       "bénéficiaire."),
+        alCentre, geo.G, geo.P - 2 * ecart / 3 - 1, geo.G + geo.L, geo.P + 1);
+    ecrireTexte(canvas, QStringLiteral("La feuille de rencontre est expédiée par le club qui reçoit."),
+                alCentre, geo.G, geo.S - ecartBas - 1, geo.G + geo.L, geo.S + 1);
+}
+
+} // namespace
+
+void feuilleProRecto(TApCanvas& canvas) {
+    const GeometrieRecto geo(feuilleCourante.GENREFEUILLE);
+    remplirLettresParties(geo.code);
+    commencerPage(canvas);
+    canvas.Pen.Style = psClear;
+
+    if (feuilleCourante.VERROU == 2)
+        dessinerCadenas(canvas, geo.format);
+    dessinerEnteteRecto(canvas);
+    if (!feuilleVierge)
+        dessinerSignaturesPro(geo, canvas);
+    dessinerBlocArbitrePro(geo, canvas);
+    dessinerBlocRencontrePro(geo, canvas);
+    dessinerEquipePro(geo, canvas, 0);
+    dessinerEquipePro(geo, canvas, 1);
+    dessinerGrillePro(geo, canvas);
+    dessinerCasesIncidentsPro(geo, canvas);
+    dessinerCadreResultatPro(geo, canvas);
+    dessinerCapitainesPro(geo, canvas);
+    dessinerClubsResultatsPro(geo, canvas);
+    dessinerJourneePhasePro(geo, canvas);
+    dessinerPiedPro(canvas);
+    dessinerNotesPro(geo, canvas);
+}
