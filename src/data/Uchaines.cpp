@@ -61,7 +61,8 @@ bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFil
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return echec(fichier.errorString());
-    if (!remplir(fichier)) {
+    // Flushed here: Qt's commit() does not see a write error of the last buffered bytes.
+    if (!remplir(fichier) || !fichier.flush()) {
         const QString raison = fichier.errorString();
         fichier.cancelWriting();
         return echec(raison);

@@ -1,0 +1,206 @@
+#include "data/Classeur.h"
+
+#include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "platform/Dialogues.h"
+#include "platform/Programme.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <vector>
+
+QString cheminClasseur;
+QString dossierSauvegarde;
+
+// The file: sixteen blocks one after the other, each the 4-byte little-endian length of a table's
+// stream followed by the stream. The first twelve are always there; files of older versions may
+// stop after the twelfth, thirteenth, fourteenth or fifteenth.
+
+namespace {
+
+constexpr int k_blocsObligatoires = 12;
+constexpr int k_blocOnglets = 14; // the tab table, rebuilt from the sheets when a file lacks it
+constexpr quint32 k_blanc = 16777215;
+
+// The file whose load last failed while the tables held another workbook: saving those tables
+// there would destroy it.
+QString g_cheminNonCharge;
+// The file the tables were last loaded from or saved to.
+QString g_cheminDesTables;
+
+QString messageEndommage(const QString& chemin)
+{
+    return QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles de rencontres.\rAbandon")
+        .arg(chemin);
+}
+
+void avertirEchecEcriture(const QString& debut, const QString& chemin)
+{
+    avertir(QStringLiteral("%1\r%2\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
+                           "Le fichier précédent n'a pas été modifié.")
+                .arg(debut, chemin));
+}
+
+// Reads the block at position into brouillon, which must end up with the columns of modele;
+// position then moves past the block.
+bool lireBloc(const QByteArray& image, qsizetype& position, Table& brouillon, const Table& modele)
+{
+    if (image.size() - position < 4)
+        return false;
+    const quint32 longueur = qFromLittleEndian<quint32>(image.constData() + position);
+    if (qsizetype(longueur) > image.size() - position - 4)
+        return false;
+    if (!brouillon.charger(image, position + 4, longueur) || brouillon.colonnes() != modele.colonnes())
+        return false;
+    position += 4 + qsizetype(longueur);
+    return true;
+}
+
+QString versionDe(Table& versions)
+{
+    versions.effacerFiltre();
+    return versions.premier() ? versions.texte("VERSION") : QString();
+}
+
+// Files without a tab table get one tab per sheet, in sheet identifier order.
+void reconstruireOnglets(Table& feuilles, Table& onglets)
+{
+    feuilles.effacerFiltre();
+    feuilles.choisirIndex("idxIDFEUILLE");
+    int place = 0;
+    for (bool ligne = feuilles.premier(); ligne; ligne = feuilles.suivant()) {
+        onglets.ajouter();
+        onglets.fixer("IDONGLET", feuilles.entier("IDFEUILLE"));
+        onglets.fixer("PLACE", place++);
+        onglets.fixer("LIBELLE", feuilles.texte("ONGLET"));
+        onglets.fixer("ECRANSECONDAIREG", 1);
+        onglets.fixer("ECRANSECONDAIRED", 0);
+        onglets.fixer("COULEUR", k_blanc);
+        onglets.poster();
+    }
+}
+
+// Reads every block of the image into brouillons; false when the file is not a whole workbook.
+// blocsLus tells how many blocks the file holds.
+bool lireBlocs(const QByteArray& image, std::vector<Table>& brouillons, int& blocsLus)
+{
+    const auto& tables = data().tablesClasseur();
+    qsizetype position = 0;
+    for (blocsLus = 0; blocsLus < int(tables.size()); ++blocsLus) {
+        if (blocsLus >= k_blocsObligatoires && position == image.size())
+            break;
+        if (!lireBloc(image, position, brouillons[size_t(blocsLus)], *tables[size_t(blocsLus)]))
+            return false;
+    }
+    return position == image.size();
+}
+
+} // namespace
+
+bool versionCompatible(const QString& version)
+{
+    // In 64 bits: the runs of digits reach 32 bits, their weighted sum does not fit in them.
+    const qint64 majeur = extraireNombre(version, 1, 0);
+    const qint64 mineur = extraireNombre(version, 2, 0);
+    return majeur * 100000 + mineur * 10000 >= 200000;
+}
+
+bool versionClasseurCompatible()
+{
+    return versionCompatible(versionDe(*data().CDSversion));
+}
+
+bool chargerClasseur()
+{
+    const QString chemin = cheminClasseur;
+    if (!QFileInfo(chemin).isFile()) {
+        avertir(QStringLiteral("Le fichier de sauvegarde n'existe plus\rClé USB enlevée?\rAbandon"));
+        if (chemin != g_cheminDesTables)
+            g_cheminNonCharge = chemin;
+        return false;
+    }
+    QFile fichier(chemin);
+    const bool ouvert = fichier.open(QIODevice::ReadOnly);
+    const QByteArray image = ouvert ? fichier.readAll() : QByteArray();
+    if (!ouvert || fichier.error() != QFileDevice::NoError) {
+        avertir(QStringLiteral("Le fichier\r%1\rne peut pas être lu.\rAbandon").arg(chemin));
+        g_cheminNonCharge = chemin;
+        return false;
+    }
+
+    // Every block goes into a scratch table first; the workbook tables change only once all of
+    // them have been read.
+    const auto& tables = data().tablesClasseur();
+    std::vector<Table> brouillons;
+    brouillons.reserve(tables.size());
+    for (const Table* t : tables)
+        brouillons.push_back(t->structure());
+    int blocsLus = 0;
+    const bool complet = lireBlocs(image, brouillons, blocsLus);
+    if (blocsLus > 0 && !versionCompatible(versionDe(brouillons[0]))) {
+        avertir(QStringLiteral("Cette version de classeur n'est pas compatible avec la version du logiciel\rAbandon"));
+        cheminClasseur.clear();
+        return false;
+    }
+    if (!complet) {
+        avertir(messageEndommage(chemin));
+        g_cheminNonCharge = chemin;
+        return false;
+    }
+
+    // The workbook is now this program's: the file keeps its old version until the next save.
+    ouvrirLigne(brouillons[0], "IDVERSION", 1);
+    brouillons[0].fixer("VERSION", versionProgramme());
+    brouillons[0].poster();
+    if (blocsLus <= k_blocOnglets)
+        reconstruireOnglets(brouillons[1], brouillons[k_blocOnglets]);
+
+    for (size_t i = 0; i < tables.size(); ++i)
+        tables[i]->remplacerPar(std::move(brouillons[i]));
+    g_cheminNonCharge.clear();
+    g_cheminDesTables = chemin;
+    return true;
+}
+
+bool enregistrerClasseur()
+{
+    const QString chemin = cheminClasseur;
+    if (chemin.isEmpty())
+        return false;
+    if (chemin == g_cheminNonCharge) {
+        avertir(QStringLiteral("Le classeur\r%1\rn'a pas pu être ouvert : il n'est pas remplacé par les feuilles "
+                               "affichées.\rAbandon")
+                    .arg(chemin));
+        return false;
+    }
+    if (estLectureSeule(chemin)) {
+        avertir(QStringLiteral("Le classeur a été mis en lecture seule\r"
+                               "impossible d'enregistrer les modifications s'il y en a eu"));
+        return false;
+    }
+
+    QByteArray& image = data().tamponClasseur();
+    image.truncate(0);
+    for (const Table* t : data().tablesClasseur()) {
+        const qsizetype debut = image.size();
+        image.append(4, '\0');
+        t->enregistrer(image);
+        qToLittleEndian<quint32>(quint32(image.size() - debut - 4), image.data() + debut);
+    }
+
+    if (!enregistrerFichierAtomique(chemin, image)) {
+        avertirEchecEcriture(QStringLiteral("Le classeur"), chemin);
+        return false;
+    }
+    g_cheminDesTables = chemin;
+    // The copy goes into the backup folder's "VORENclasseur", which the backup command made; a
+    // failed copy is said but leaves the main file written.
+    if (!dossierSauvegarde.isEmpty()) {
+        const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(chemin).fileName();
+        if (!enregistrerFichierAtomique(copie, image))
+            avertirEchecEcriture(QStringLiteral("La copie de sauvegarde"), copie);
+    }
+    return true;
+}

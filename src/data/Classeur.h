@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The open workbook, shared with the main window: the full path of its file (empty when none is
+// open) and the backup folder chosen for the run (empty, or a path ending with "/").
+extern QString cheminClasseur;
+extern QString dossierSauvegarde;
+
+// Loads the file cheminClasseur into the workbook tables, all of them or none: a missing, refused
+// or damaged file is said to the user and leaves the tables as they were. True when loaded.
+bool chargerClasseur();
+// Writes the workbook tables to cheminClasseur (and to the backup folder when one is set). False
+// when nothing was written: no workbook open, a read-only file, a file whose load failed (never
+// overwritten with other tables), or a write that failed (said to the user).
+bool enregistrerClasseur();
+// The version rule on the first row of CDSversion.
+bool versionClasseurCompatible();
+// The version rule on one text: from version 2.0 on.
+bool versionCompatible(const QString& version);

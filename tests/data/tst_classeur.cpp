@@ -1,0 +1,402 @@
+#include "data/Classeur.h"
+#include "data/Tdata.h"
+#include "support/DialoguesScriptes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+using Instantane = QList<QList<QVariantList>>;
+
+// Every row of every workbook table, every cell as read back.
+Instantane instantane()
+{
+    Instantane tout;
+    for (Table* t : data().tablesClasseur()) {
+        QList<QVariantList> lignes;
+        t->effacerFiltre();
+        for (bool l = t->premier(); l; l = t->suivant()) {
+            QVariantList cellules;
+            for (int c = 0; c < t->nombreColonnes(); ++c)
+                cellules << t->valeur(c);
+            lignes << cellules;
+        }
+        tout << lignes;
+    }
+    return tout;
+}
+
+QVariant valeurEssai(const Colonne& colonne, int ligne, int position)
+{
+    switch (colonne.type) {
+    case TypeColonne::Entier:
+        return ligne * 100 + position - 1;
+    case TypeColonne::Reel:
+        return 1523.5 + ligne;
+    case TypeColonne::Image:
+        return QByteArray("BM\x00\x01", 4) + QByteArray(300 + ligne, char(0xA5));
+    case TypeColonne::Memo:
+        return QStringLiteral("Réserve n°%1 :\rle filet « trop haut », 15 € payés, cœur").arg(ligne);
+    case TypeColonne::Texte:
+        return (QStringLiteral("€œéàç %1 ").arg(ligne) + colonne.nom).left(colonne.taille);
+    }
+    return QVariant();
+}
+
+// Two rows in every table, every column of every type filled, Windows-1252 texts included.
+void remplirClasseur()
+{
+    for (Table* t : data().tablesClasseur()) {
+        for (int ligne = 1; ligne <= 2; ++ligne) {
+            t->ajouter();
+            for (int c = 0; c < t->nombreColonnes(); ++c)
+                QVERIFY(t->fixer(c, valeurEssai(t->colonnes().at(c), ligne, c)));
+            t->poster();
+        }
+    }
+    Table& versions = *data().CDSversion; // one row, as in every workbook
+    versions.vider();
+    ouvrirLigne(versions, "IDVERSION", 1);
+    versions.fixer("VERSION", "2.0");
+    versions.poster();
+}
+
+void ajouterFeuille(int id)
+{
+    ouvrirLigne(*data().CDSfeuilles, "IDFEUILLE", id);
+    data().CDSfeuilles->fixer("ONGLET", QStringLiteral("Équipe %1").arg(id));
+    data().CDSfeuilles->poster();
+}
+
+QByteArray lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+// Where each block of a workbook file ends.
+QList<qsizetype> finsDeBlocs(const QByteArray& image)
+{
+    QList<qsizetype> fins;
+    for (qsizetype p = 0; p + 4 <= image.size();) {
+        p += 4 + qFromLittleEndian<quint32>(image.constData() + p);
+        fins << p;
+    }
+    return fins;
+}
+
+QString messageEndommage(const QString& chemin)
+{
+    return "Le fichier\r" + chemin + "\rest endommagé ou n'est pas un classeur de feuilles de rencontres.\rAbandon";
+}
+
+QString messageEcriture(const QString& chemin)
+{
+    return "Le classeur\r" + chemin +
+           "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
+           "Le fichier précédent n'a pas été modifié.";
+}
+
+} // namespace
+
+class TestClasseur : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dossier;
+    QString m_chemin;
+    std::unique_ptr<DialoguesScriptes> m_script; // every test: no message but the announced ones
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        creerTablesClasseur();
+        creerTamponsClasseur();
+    }
+
+    void init()
+    {
+        viderClasseur();
+        dossierSauvegarde.clear();
+        m_chemin = m_dossier.filePath(QStringLiteral("journée %1.ren").arg(QRandomGenerator::global()->generate()));
+        cheminClasseur = m_chemin;
+        ouvrirLigne(*data().CDSversion, "IDVERSION", 1);
+        data().CDSversion->fixer("VERSION", "3.5");
+        data().CDSversion->poster();
+        m_script = std::make_unique<DialoguesScriptes>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_script->termine(), qPrintable(m_script->rapport()));
+        m_script.reset();
+    }
+
+    void allerRetour()
+    {
+        remplirClasseur();
+        Instantane attendu = instantane();
+        QVERIFY(enregistrerClasseur());
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        attendu[0][0][1] = QStringLiteral("3.5"); // the version record is now this program's
+        QCOMPARE(instantane(), attendu);
+        QVERIFY(versionClasseurCompatible());
+
+        // Saved again, the same tables give the same file but for the version.
+        const QByteArray premier = lire(m_chemin);
+        QVERIFY(enregistrerClasseur());
+        QCOMPARE(lire(m_chemin).size(), premier.size());
+        QCOMPARE(finsDeBlocs(lire(m_chemin)).size(), 16);
+    }
+
+    void version_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("acceptee");
+        QTest::newRow("2.0") << "2.0" << true;
+        QTest::newRow("3.5") << "3.5" << true;
+        QTest::newRow("2") << "2" << true;
+        QTest::newRow("1.9") << "1.9" << false;
+        QTest::newRow("1.10") << "1.10" << true;
+        QTest::newRow("vide") << "" << false;
+        QTest::newRow("Version Inconnue") << "Version Inconnue" << false;
+        QTest::newRow("-3.5") << "-3.5" << false;
+        QTest::newRow("grand majeur") << "30000.0" << true; // 30000 x 100000 passes 32 bits
+        QTest::newRow("grand mineur") << "1.2147483647" << true;
+        QTest::newRow("mineur négatif") << "2.-1" << false;
+    }
+
+    void version()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, acceptee);
+        QCOMPARE(versionCompatible(version), acceptee);
+    }
+
+    void versionRefusee()
+    {
+        ajouterFeuille(1);
+        ouvrirLigne(*data().CDSversion, "IDVERSION", 1);
+        data().CDSversion->fixer("VERSION", "1.9");
+        data().CDSversion->poster();
+        QVERIFY(enregistrerClasseur());
+        viderClasseur();
+        ajouterFeuille(8);
+        const Instantane avant = instantane();
+
+        m_script->attendreMessage("Cette version de classeur n'est pas compatible avec la version du logiciel\rAbandon");
+        QVERIFY(!chargerClasseur());
+        QCOMPARE(cheminClasseur, QString());
+        QCOMPARE(instantane(), avant);
+    }
+
+    // A file that stops after block 12 gets one tab per sheet; the optional tables do not keep
+    // the rows of the workbook open before.
+    void ongletsReconstruits()
+    {
+        for (const int id : {7, 1, 3})
+            ajouterFeuille(id);
+        QVERIFY(enregistrerClasseur());
+        const QByteArray complet = lire(m_chemin);
+        ecrire(m_chemin, complet.left(finsDeBlocs(complet).at(11)));
+
+        remplirClasseur(); // another workbook in memory
+        QVERIFY(chargerClasseur());
+        Table& onglets = *data().CDSonglets;
+        onglets.choisirIndex("idxONGLET");
+        QList<QVariantList> lus;
+        for (bool l = onglets.premier(); l; l = onglets.suivant())
+            lus << QVariantList{onglets.entier("IDONGLET"), onglets.entier("PLACE"), onglets.texte("LIBELLE"),
+                                onglets.entier("ECRANSECONDAIREG"), onglets.entier("ECRANSECONDAIRED"),
+                                onglets.entier("COULEUR")};
+        QCOMPARE(lus, (QList<QVariantList>{{1, 0, "Équipe 1", 1, 0, 16777215},
+                                           {3, 1, "Équipe 3", 1, 0, 16777215},
+                                           {7, 2, "Équipe 7", 1, 0, 16777215}}));
+        QCOMPARE(data().CDSrapportRencontre->nombreLignes(), 0);
+        QCOMPARE(data().CDSpointsMensuels->nombreLignes(), 0);
+        QCOMPARE(data().CDSrencontre->nombreLignes(), 0);
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 3);
+    }
+
+    void copieDeSauvegarde()
+    {
+        remplirClasseur();
+        QVERIFY(QDir().mkpath(m_dossier.filePath("clé/VORENclasseur")));
+        dossierSauvegarde = m_dossier.filePath("clé/");
+        QVERIFY(enregistrerClasseur());
+        const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(m_chemin).fileName();
+        QCOMPARE(lire(copie), lire(m_chemin));
+        QVERIFY(!lire(m_chemin).isEmpty());
+    }
+
+    // A backup folder without its "VORENclasseur": the copy fails and says so, the main file is written.
+    void copieImpossible()
+    {
+        remplirClasseur();
+        dossierSauvegarde = m_dossier.filePath("absent/");
+        const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(m_chemin).fileName();
+        m_script->attendreMessage("La copie de sauvegarde\r" + copie +
+                               "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
+                               "Le fichier précédent n'a pas été modifié.");
+        QVERIFY(enregistrerClasseur());
+        QVERIFY(!lire(m_chemin).isEmpty());
+    }
+
+    void sansClasseurRienNEstEcrit()
+    {
+        remplirClasseur();
+        cheminClasseur.clear();
+        const QStringList avant = QDir(m_dossier.path()).entryList(QDir::Files);
+        QVERIFY(!enregistrerClasseur());
+        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files), avant);
+    }
+
+    void fichierDisparu()
+    {
+        ajouterFeuille(4);
+        const Instantane avant = instantane();
+        m_script->attendreMessage("Le fichier de sauvegarde n'existe plus\rClé USB enlevée?\rAbandon");
+        QVERIFY(!chargerClasseur());
+        QCOMPARE(cheminClasseur, m_chemin);
+        QCOMPARE(instantane(), avant);
+    }
+
+    void fichierAbime_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        DialoguesScriptes script;
+        cheminClasseur = m_dossier.filePath("modèle.ren");
+        remplirClasseur();
+        QVERIFY(enregistrerClasseur());
+        const QByteArray bon = lire(cheminClasseur);
+        const QList<qsizetype> fins = finsDeBlocs(bon);
+        QCOMPARE(fins.size(), 16);
+        for (int bloc = 1; bloc < 12; ++bloc)
+            QTest::addRow("coupé après le bloc %d", bloc) << bon.left(fins.at(bloc - 1));
+        QTest::newRow("coupé dans le bloc 3") << bon.left(fins.at(1) + 40);
+        QTest::newRow("coupé dans le bloc 16") << bon.left(bon.size() - 1);
+        QTest::newRow("longueur du bloc 13 coupée") << bon.left(fins.at(11) + 2);
+        QByteArray longue = bon;
+        qToLittleEndian<quint32>(0x7FFFFFF0u, longue.data() + fins.at(3));
+        QTest::newRow("longueur au-delà de la fin") << longue;
+        QByteArray echanges = bon.left(fins.at(0)) + bon.mid(fins.at(1), fins.at(2) - fins.at(1)) +
+                              bon.mid(fins.at(0), fins.at(1) - fins.at(0)) + bon.mid(fins.at(2));
+        QTest::newRow("blocs 2 et 3 échangés") << echanges;
+        QByteArray abime = bon;
+        abime[fins.at(4) + 4] = 'X';
+        QTest::newRow("flux illisible") << abime;
+        QTest::newRow("octets en trop") << bon + QByteArray("\0\0\0\0", 4);
+        QByteArray hasard(5000, Qt::Uninitialized);
+        QRandomGenerator graine(1234);
+        for (char& o : hasard)
+            o = char(graine.bounded(256));
+        QTest::newRow("octets au hasard") << hasard;
+        QTest::newRow("vide") << QByteArray();
+        QTest::newRow("autre fichier") << QByteArray("[Configuration]\r\nVersion=3.5\r\n");
+        viderClasseur();
+    }
+
+    // A damaged or foreign file: a message, the tables, cheminClasseur and the file as they were,
+    // and no later save may write other tables into it.
+    void fichierAbime()
+    {
+        QFETCH(QByteArray, octets);
+        ecrire(m_chemin, octets);
+        ajouterFeuille(2);
+        const Instantane avant = instantane();
+
+        m_script->attendreMessage(messageEndommage(m_chemin));
+        QVERIFY(!chargerClasseur());
+        QCOMPARE(cheminClasseur, m_chemin);
+        QCOMPARE(instantane(), avant);
+
+        m_script->attendreMessage("Le classeur\r" + m_chemin +
+                               "\rn'a pas pu être ouvert : il n'est pas remplacé par les feuilles affichées.\rAbandon");
+        QVERIFY(!enregistrerClasseur());
+        QCOMPARE(lire(m_chemin), octets);
+
+        // Saved under another name the tables are written; a good load lifts the guard.
+        cheminClasseur = m_chemin + ".autre";
+        QVERIFY(enregistrerClasseur());
+        QFile::remove(m_chemin);
+        QVERIFY(QFile::copy(cheminClasseur, m_chemin));
+        cheminClasseur = m_chemin;
+        QVERIFY(chargerClasseur());
+        QVERIFY(enregistrerClasseur());
+    }
+
+    void dossierAbsent()
+    {
+        ajouterFeuille(1);
+        cheminClasseur = m_dossier.filePath("absent/classeur.ren");
+        m_script->attendreMessage(messageEcriture(cheminClasseur));
+        QVERIFY(!enregistrerClasseur());
+        QVERIFY(!QFileInfo::exists(cheminClasseur));
+    }
+
+    void fichierEnLectureSeule()
+    {
+        ajouterFeuille(1);
+        QVERIFY(enregistrerClasseur());
+        const QByteArray avant = lire(m_chemin);
+        QFile::setPermissions(m_chemin, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        ajouterFeuille(2);
+        m_script->attendreMessage("Le classeur a été mis en lecture seule\r"
+                               "impossible d'enregistrer les modifications s'il y en a eu");
+        QVERIFY(!enregistrerClasseur());
+        QCOMPARE(lire(m_chemin), avant);
+        QFile::setPermissions(m_chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void ecritureInterrompue_data()
+    {
+        QTest::addColumn<int>("octets");
+        QTest::newRow("aucun") << 0;
+        QTest::newRow("quelques-uns") << 10;
+        QTest::newRow("un bloc") << 5000;
+    }
+
+    // The file system refuses the write after n bytes: the previous file stays whole.
+    void ecritureInterrompue()
+    {
+        QFETCH(int, octets);
+        remplirClasseur();
+        QVERIFY(enregistrerClasseur());
+        const QByteArray avant = lire(m_chemin);
+        ajouterFeuille(50);
+
+        m_script->attendreMessage(messageEcriture(m_chemin));
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit ancienne{};
+        getrlimit(RLIMIT_FSIZE, &ancienne);
+        rlimit limite = ancienne;
+        limite.rlim_cur = rlim_t(octets);
+        setrlimit(RLIMIT_FSIZE, &limite);
+        const bool ecrit = enregistrerClasseur();
+        setrlimit(RLIMIT_FSIZE, &ancienne);
+
+        QVERIFY(!ecrit);
+        QCOMPARE(lire(m_chemin), avant);
+        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files).filter(QFileInfo(m_chemin).fileName()).size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClasseur)
+#include "tst_classeur.moc"
