@@ -839,35 +839,48 @@ void Table::compacter()
 
 void Table::enregistrer(QByteArray& sortie) const
 {
-    qsizetype taille = 16 + m_nbLignes * m_colonnes.size() * 8 + (m_tas.size() - m_tasMort);
-    for (const Colonne& c : m_colonnes)
-        taille += 7 + c.nom.size();
-    sortie.reserve(sortie.size() + taille);
-
     sortie.append(k_magie, 4);
     ecrireNombre<quint16>(sortie, k_versionFlux);
     ecrireNombre<quint32>(sortie, quint32(m_colonnes.size()));
+    std::vector<TypeColonne> types;
     for (const Colonne& c : m_colonnes) {
         const QByteArray nom = Windows1252::encoder(c.nom).left(k_longueurNomMax);
         ecrireNombre<quint8>(sortie, quint8(c.type));
         ecrireNombre<quint32>(sortie, quint32(c.taille));
         ecrireNombre<quint8>(sortie, quint8(nom.size()));
         sortie.append(nom);
+        types.push_back(c.type);
     }
     ecrireNombre<quint32>(sortie, quint32(m_nbLignes));
+
+    // The rows are sized first and then copied in place: appending cell by cell costs more
+    // than the copy itself.
+    qsizetype tailleLignes = 0;
     const Cellule* c = m_cellules.data();
+    for (int ligne = 0; ligne < m_nbLignes; ++ligne)
+        for (const TypeColonne type : types) {
+            tailleLignes += type == TypeColonne::Reel ? 8 : (type == TypeColonne::Entier ? 4 : 4 + c->tranche.longueur);
+            ++c;
+        }
+    const qsizetype debut = sortie.size();
+    sortie.resize(debut + tailleLignes);
+    char* p = sortie.data() + debut;
+    c = m_cellules.data();
     for (int ligne = 0; ligne < m_nbLignes; ++ligne) {
-        for (const Colonne& colonne : m_colonnes) {
-            switch (colonne.type) {
+        for (const TypeColonne type : types) {
+            switch (type) {
             case TypeColonne::Entier:
-                ecrireNombre<qint32>(sortie, c->entier);
+                qToLittleEndian<qint32>(c->entier, p);
+                p += 4;
                 break;
             case TypeColonne::Reel:
-                ecrireNombre<double>(sortie, c->reel);
+                qToLittleEndian<double>(c->reel, p);
+                p += 8;
                 break;
             default:
-                ecrireNombre<quint32>(sortie, c->tranche.longueur);
-                sortie.append(m_tas.constData() + c->tranche.debut, c->tranche.longueur);
+                qToLittleEndian<quint32>(c->tranche.longueur, p);
+                std::memcpy(p + 4, m_tas.constData() + c->tranche.debut, c->tranche.longueur);
+                p += 4 + c->tranche.longueur;
                 break;
             }
             ++c;
@@ -940,37 +953,47 @@ bool Table::charger(const QByteArray& source, qsizetype debut, qsizetype longueu
         nbLignes > quint32(std::numeric_limits<int>::max()))
         return refuser(QStringLiteral("nombre de lignes incorrect"));
 
+    // Offsets into the source are kept in 32 bits.
+    if (source.size() > qsizetype(std::numeric_limits<quint32>::max()))
+        return refuser(QStringLiteral("table trop grande"));
+    // What each cell may hold, read once rather than per row.
+    struct Plan {
+        TypeColonne type;
+        quint32 maximum;
+    };
+    std::vector<Plan> plan;
+    for (const Colonne& colonne : std::as_const(lue.m_colonnes))
+        plan.push_back({colonne.type, colonne.type == TypeColonne::Texte ? quint32(colonne.taille)
+                                                                         : std::numeric_limits<quint32>::max()});
+
     lue.m_cellules.resize(size_t(nbLignes) * nbColonnes);
     Cellule* c = lue.m_cellules.data();
     const char* base = source.constData();
     qsizetype vivant = 0;
     for (quint32 ligne = 0; ligne < nbLignes; ++ligne) {
-        for (const Colonne& colonne : std::as_const(lue.m_colonnes)) {
+        for (const Plan& colonne : plan) {
+            bool lu = true;
             switch (colonne.type) {
             case TypeColonne::Entier:
-                if (!lecteur.nombre(c->entier))
-                    return refuser(QStringLiteral("ligne tronquée"));
+                lu = lecteur.nombre(c->entier);
                 break;
             case TypeColonne::Reel:
-                if (!lecteur.nombre(c->reel))
-                    return refuser(QStringLiteral("ligne tronquée"));
+                lu = lecteur.nombre(c->reel);
                 break;
             default: {
                 quint32 n = 0;
-                if (!lecteur.nombre(n) || n > lecteur.reste())
-                    return refuser(QStringLiteral("valeur tronquée"));
-                if (colonne.type == TypeColonne::Texte && n > quint32(colonne.taille))
-                    return refuser(QStringLiteral("texte plus long que sa colonne"));
-                const qsizetype decalage = lecteur.position() - base;
-                if (decalage + n > qsizetype(std::numeric_limits<quint32>::max()))
-                    return refuser(QStringLiteral("table trop grande"));
-                c->tranche.debut = n ? quint32(decalage) : 0;
-                c->tranche.longueur = n;
-                vivant += n;
-                lecteur.sauter(n);
+                lu = lecteur.nombre(n) && n <= lecteur.reste() && n <= colonne.maximum;
+                if (lu) {
+                    c->tranche.debut = n ? quint32(lecteur.position() - base) : 0;
+                    c->tranche.longueur = n;
+                    vivant += n;
+                    lecteur.sauter(n);
+                }
                 break;
             }
             }
+            if (!lu)
+                return refuser(QStringLiteral("ligne %1 tronquée ou trop longue").arg(ligne + 1));
             ++c;
         }
     }

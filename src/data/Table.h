@@ -136,6 +136,17 @@ private:
         qint32 entier;
         double reel;
     };
+    // Cells are made without zeroing them (the reader writes every one); new rows pass Cellule{}.
+    template <typename T> struct SansZero : std::allocator<T> {
+        template <typename U> struct rebind {
+            using other = SansZero<U>;
+        };
+        template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+        template <typename U, typename... A> void construct(U* p, A&&... a)
+        {
+            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+        }
+    };
     struct Index {
         QString nom;
         QString champs;
@@ -160,7 +171,7 @@ private:
 
     QString m_nom;
     QList<Colonne> m_colonnes;
-    std::vector<Cellule> m_cellules; // rows one after the other, m_colonnes.size() cells each
+    std::vector<Cellule, SansZero<Cellule>> m_cellules; // rows one after the other, m_colonnes.size() cells each
     int m_nbLignes = 0;
     QByteArray m_tas;
     qsizetype m_tasMort = 0; // bytes of m_tas no cell points to any more
