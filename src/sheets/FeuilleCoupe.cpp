@@ -54,16 +54,16 @@ void dessinerBlocArbitreCoupe(TApCanvas& canvas) {
     tracerTrait(canvas, 7, 25, 142, 25, 1);
     tracerTrait(canvas, 7, 30, 142, 30, 1);
     tracerTrait(canvas, 115, 25, 115, 35, 1);
-    ecrire(canvas, QStringLiteral("Nom, Prénom, Adresse du Juge-Arbitre"), alCentre, 7, 20, 142, 25, 6,
+    ecrire(canvas, QStringLiteral("Nom, Prénom, Adresse du Juge-Arbitre"), taCenter, 7, 20, 142, 25, 6,
            false);
-    ecrire(canvas, QStringLiteral("N° de licence du JA"), alCentre, 115, 25, 142, 30, 6, false);
+    ecrire(canvas, QStringLiteral("N° de licence du JA"), taCenter, 115, 25, 142, 30, 6, false);
     if (feuilleVierge)
         return;
     const typeFeuille& f = feuilleCourante;
-    ecrire(canvas, f.NOMJA.toUpper() + QStringLiteral("   ") + nomPropre(f.PRENOMJA), alCentre, 7, 25, 142,
+    ecrire(canvas, f.NOMJA.toUpper() + QStringLiteral("   ") + nomPropre(f.PRENOMJA), taCenter, 7, 25, 142,
            30, 6, true);
-    ecrire(canvas, f.VILLEJA + QStringLiteral("   ") + f.CODEPOSTALJA, alCentre, 7, 30, 142, 35, 6, false);
-    ecrire(canvas, f.NUMEROLICENCEJA, alCentre, 115, 30, 142, 35, 6, false);
+    ecrire(canvas, f.VILLEJA + QStringLiteral("   ") + f.CODEPOSTALJA, taCenter, 7, 30, 142, 35, 6, false);
+    ecrire(canvas, f.NUMEROLICENCEJA, taCenter, 115, 30, 142, 35, 6, false);
 }
 
 void dessinerBlocRencontreCoupe(TApCanvas& canvas) {
@@ -88,10 +88,10 @@ void dessinerBlocRencontreCoupe(TApCanvas& canvas) {
     for (int ligne = 0; ligne < 2; ++ligne) {
         const long double haut = 20 + 5 * ligne, bas = haut + 5;
         for (int c = 0; c < 3; ++c) {
-            ecrire(canvas, QString::fromUtf8(cases[ligne][c].libelle), alDroite, bords[2 * c], haut,
+            ecrire(canvas, QString::fromUtf8(cases[ligne][c].libelle), taRightJustify, bords[2 * c], haut,
                    bords[2 * c + 1], bas, 6, false);
             if (!feuilleVierge)
-                ecrire(canvas, cases[ligne][c].valeur.toUpper(), alCentre, bords[2 * c + 1], haut,
+                ecrire(canvas, cases[ligne][c].valeur.toUpper(), taCenter, bords[2 * c + 1], haut,
                        bords[2 * c + 2], bas, 6, true);
         }
     }
@@ -136,15 +136,15 @@ void dessinerCadreEquipeCoupe(TApCanvas& canvas, const ColonnesEquipe& c) {
 
 void dessinerTitresEquipeCoupe(TApCanvas& canvas, const ColonnesEquipe& c) {
     const long double d = c.d;
-    ecrire(canvas, QStringLiteral("N°"), alCentre, 7 + d, 37, 13 + d, 42, 6, false);
-    ecrire(canvas, QStringLiteral("Association"), alGauche, 34 + d, 37, 115 + d, 42, 6, false);
-    ecrire(canvas, QStringLiteral("N°équipe"), alDroite, 34 + d, 37, 115 + d, 42, 6, false);
-    ecrire(canvas, QStringLiteral("N° licence"), alCentre, 7 + d, 42, 34 + d, 47, 6, false);
-    ecrire(canvas, QStringLiteral(" NOM - PRENOM"), alCentre, 34 + d, 42, 93 + d, 47, 6, false);
-    ecrire(canvas, QStringLiteral("Points / Clt"), alCentre, 93 + d, 42, 110 + d, 47, 6, false);
-    ecrire(canvas, QStringLiteral("Cat"), alCentre, 108 + d, 42, 115 + d, 47, 6, false);
-    ecrire(canvas, QStringLiteral("Muté / Etranger"), alCentre, 115 + d, 42, 132 + d, 47, 6, false);
-    ecrire(canvas, QStringLiteral("Cartons"), alCentre, c.cartonsGauche, 42, c.cartonsDroite, 47, 6, false);
+    ecrire(canvas, QStringLiteral("N°"), taCenter, 7 + d, 37, 13 + d, 42, 6, false);
+    ecrire(canvas, QStringLiteral("Association"), taLeftJustify, 34 + d, 37, 115 + d, 42, 6, false);
+    ecrire(canvas, QStringLiteral("N°équipe"), taRightJustify, 34 + d, 37, 115 + d, 42, 6, false);
+    ecrire(canvas, QStringLiteral("N° licence"), taCenter, 7 + d, 42, 34 + d, 47, 6, false);
+    ecrire(canvas, QStringLiteral(" NOM - PRENOM"), taCenter, 34 + d, 42, 93 + d, 47, 6, false);
+    ecrire(canvas, QStringLiteral("Points / Clt"), taCenter, 93 + d, 42, 110 + d, 47, 6, false);
+    ecrire(canvas, QStringLiteral("Cat"), taCenter, 108 + d, 42, 115 + d, 47, 6, false);
+    ecrire(canvas, QStringLiteral("Muté / Etranger"), taCenter, 115 + d, 42, 132 + d, 47, 6, false);
+    ecrire(canvas, QStringLiteral("Cartons"), taCenter, c.cartonsGauche, 42, c.cartonsDroite, 47, 6, false);
 }
 
 const char* const codesPositions[] = {"D1", "D2", "D3", "M1", "M2", "M3"};
@@ -157,23 +157,23 @@ void dessinerDonneesEquipeCoupe(TApCanvas& canvas, const ColonnesEquipe& c, int 
     const long double d = c.d;
     const QString numeros = numerosClub(cote);
     // A joint team's two club numbers need a smaller font to fit.
-    ecrire(canvas, numeros, alCentre, 13 + d, 37, 34 + d, 42, numeros.contains(QLatin1Char('/')) ? 5 : 6,
+    ecrire(canvas, numeros, taCenter, 13 + d, 37, 34 + d, 42, numeros.contains(QLatin1Char('/')) ? 5 : 6,
            true);
-    ecrire(canvas, libelleEquipe(cote, 3), alCentre, 34 + d, 37, 115 + d, 42, 6, true);
-    ecrire(canvas, QString::number(equipesFeuille[cote].NUMEROEQUIPE), alCentre, 115 + d, 37, 120 + d, 42, 6,
+    ecrire(canvas, libelleEquipe(cote, 3), taCenter, 34 + d, 37, 115 + d, 42, 6, true);
+    ecrire(canvas, QString::number(equipesFeuille[cote].NUMEROEQUIPE), taCenter, 115 + d, 37, 120 + d, 42, 6,
            true);
     for (int i = 0; i < 6; ++i) {
         const typeJoueurEquipe& joueur = joueursFeuille[cote * 6 + i];
         const long double haut = 47 + 5 * i, bas = haut + 5;
-        ecrire(canvas, joueur.NUMEROLICENCEJOUEUR, alCentre, 7 + d, haut, 34 + d, bas, 6, true);
-        ecrire(canvas, QString::fromLatin1(codesPositions[i]) + lettreCote(cote), alCentre, 35 + d, haut,
+        ecrire(canvas, joueur.NUMEROLICENCEJOUEUR, taCenter, 7 + d, haut, 34 + d, bas, 6, true);
+        ecrire(canvas, QString::fromLatin1(codesPositions[i]) + lettreCote(cote), taCenter, 35 + d, haut,
                42 + d, bas, 6, true);
-        ecrire(canvas, nomJoueurCoupe(joueur), alGauche, 43 + d, haut, 93 + d, bas, 6, true);
+        ecrire(canvas, nomJoueurCoupe(joueur), taLeftJustify, 43 + d, haut, 93 + d, bas, 6, true);
         const QString& points = joueur.POINTSCLASSEMENTSJOUEUR;
-        ecrire(canvas, points, alCentre, 93 + d, haut, 108 + d, bas, points.length() > 4 ? 5 : 6, true);
-        ecrire(canvas, joueur.CATEGORIEADMINISTRATIVE, alCentre, 108 + d, haut, 115 + d, bas, 6, true);
-        ecrire(canvas, marqueJoueurCoupe(joueur), alCentre, 115 + d, haut, 132 + d, bas, 6, true);
-        ecrire(canvas, texteCartonJoueur(feuilleCourante.IDFEUILLE, cote, i), alCentre, c.cartonsGauche, haut,
+        ecrire(canvas, points, taCenter, 93 + d, haut, 108 + d, bas, points.length() > 4 ? 5 : 6, true);
+        ecrire(canvas, joueur.CATEGORIEADMINISTRATIVE, taCenter, 108 + d, haut, 115 + d, bas, 6, true);
+        ecrire(canvas, marqueJoueurCoupe(joueur), taCenter, 115 + d, haut, 132 + d, bas, 6, true);
+        ecrire(canvas, texteCartonJoueur(feuilleCourante.IDFEUILLE, cote, i), taCenter, c.cartonsGauche, haut,
                c.cartonsDroite, bas, 6, true);
     }
 }
@@ -213,7 +213,7 @@ void dessinerCadreRelais(TApCanvas& canvas) {
                   {"A", 266, 85, 277, 90},
                   {"X", 277, 85, 288, 90}};
     for (const auto& t : titres)
-        ecrire(canvas, QString::fromUtf8(t.texte), alCentre, t.gauche, t.haut, t.droite, t.bas, 6, true);
+        ecrire(canvas, QString::fromUtf8(t.texte), taCenter, t.gauche, t.haut, t.droite, t.bas, 6, true);
 }
 
 // What a relay row shows: its kind, the two players' codes, and who plays it. Relays 10 to 17
@@ -261,7 +261,7 @@ void dessinerRelais(TApCanvas& canvas, int n, TotauxCoupe& totaux) {
                                         {255, 266}, {266, 277}, {277, 288}};
     for (int selecteur = 1; selecteur <= 6; ++selecteur) {
         if (valeurs[selecteur] != -1)
-            ecrire(canvas, QString::number(valeurs[selecteur]), alCentre, colonnes[selecteur][0], haut,
+            ecrire(canvas, QString::number(valeurs[selecteur]), taCenter, colonnes[selecteur][0], haut,
                    colonnes[selecteur][1], bas, 6, false);
     }
     for (int cote = 0; cote < 2; ++cote) {
@@ -273,16 +273,16 @@ void dessinerRelais(TApCanvas& canvas, int n, TotauxCoupe& totaux) {
     const GenreRelais& genre = genreRelais(n);
     const QString code = QString::fromLatin1(genre.code);
     ecrire(canvas, n == 1 ? QStringLiteral("1er relais") : QString::number(n) + QStringLiteral("e relais"),
-           alCentre, 29, haut, 45, bas, 6, false);
-    ecrire(canvas, QString::fromUtf8(genre.genre), alCentre, 45, haut, 61, bas, 6, false);
-    ecrire(canvas, code + QLatin1Char('A'), alCentre, 61, haut, 70, bas, 6, false);
-    ecrire(canvas, QStringLiteral("contre"), alCentre, 145, haut, 155, bas, 6, false);
-    ecrire(canvas, code + QLatin1Char('X'), alCentre, 160, haut, 169, bas, 6, false);
+           taCenter, 29, haut, 45, bas, 6, false);
+    ecrire(canvas, QString::fromUtf8(genre.genre), taCenter, 45, haut, 61, bas, 6, false);
+    ecrire(canvas, code + QLatin1Char('A'), taCenter, 61, haut, 70, bas, 6, false);
+    ecrire(canvas, QStringLiteral("contre"), taCenter, 145, haut, 155, bas, 6, false);
+    ecrire(canvas, code + QLatin1Char('X'), taCenter, 160, haut, 169, bas, 6, false);
     if (feuilleVierge)
         return;
     // The side that scored more points in the relay is written in bold.
-    ecrire(canvas, joueursRelais(genre, 0), alGauche, 70, haut, 145, bas, 6, valeurs[1] > valeurs[2]);
-    ecrire(canvas, joueursRelais(genre, 1), alGauche, 169, haut, 242, bas, 6, valeurs[2] > valeurs[1]);
+    ecrire(canvas, joueursRelais(genre, 0), taLeftJustify, 70, haut, 145, bas, 6, valeurs[1] > valeurs[2]);
+    ecrire(canvas, joueursRelais(genre, 1), taLeftJustify, 169, haut, 242, bas, 6, valeurs[2] > valeurs[1]);
 }
 
 void dessinerCapitainesCoupe(TApCanvas& canvas) {
@@ -296,17 +296,17 @@ void dessinerCapitainesCoupe(TApCanvas& canvas) {
         const typeEquipe& equipe = equipesFeuille[cote];
         ecrire(canvas,
                cote == 0 ? QStringLiteral("Capitaine équipe A") : QStringLiteral("Capitaine équipe X"),
-               alCentre, g, 180, d, 184, 5, false);
+               taCenter, g, 180, d, 184, 5, false);
         if (!feuilleVierge)
-            ecrire(canvas, nomSignataire(equipe.NOMCAPITAINE, equipe.PRENOMCAPITAINE), alCentre, g, 183, d,
+            ecrire(canvas, nomSignataire(equipe.NOMCAPITAINE, equipe.PRENOMCAPITAINE), taCenter, g, 183, d,
                    187, 5, false);
         ecrire(canvas,
                QStringLiteral("N° licence ") + (feuilleVierge ? QString() : equipe.NUMEROLICENCECAPITAINE),
-               alCentre, g, 186, d, 190, 5, false);
-        ecrire(canvas, QStringLiteral("Signature à la fin de la rencontre"), alCentre, g, 200, d, 204, 5,
+               taCenter, g, 186, d, 190, 5, false);
+        ecrire(canvas, QStringLiteral("Signature à la fin de la rencontre"), taCenter, g, 200, d, 204, 5,
                false, apBottom);
     }
-    ecrire(canvas, QStringLiteral("Signature du juge arbitre"), alCentre, 245, 180, 288, 184, 5, false);
+    ecrire(canvas, QStringLiteral("Signature du juge arbitre"), taCenter, 245, 180, 288, 184, 5, false);
 }
 
 void dessinerResultatCoupe(TApCanvas& canvas, const TotauxCoupe& totaux) {
@@ -317,23 +317,23 @@ void dessinerResultatCoupe(TApCanvas& canvas, const TotauxCoupe& totaux) {
         tracerTrait(canvas, x, 180, x, 204, 1);
     tracerTrait(canvas, 132, 188, 240, 188, 1);
     tracerTrait(canvas, 132, 196, 240, 196, 1);
-    ecrire(canvas, QStringLiteral("Association"), alCentre, 132, 180, 207, 188, 6, false);
-    ecrire(canvas, QStringLiteral("Score"), alCentre, 207, 180, 218, 188, 6, false);
-    ecrire(canvas, QStringLiteral("Relais"), alCentre, 218, 180, 229, 185, 6, false);
-    ecrire(canvas, QStringLiteral("gagnés"), alCentre, 218, 183, 229, 188, 6, false);
-    ecrire(canvas, QStringLiteral("Points"), alCentre, 229, 180, 240, 185, 6, false);
-    ecrire(canvas, QStringLiteral("rencontre"), alCentre, 229, 183, 240, 188, 6, false);
+    ecrire(canvas, QStringLiteral("Association"), taCenter, 132, 180, 207, 188, 6, false);
+    ecrire(canvas, QStringLiteral("Score"), taCenter, 207, 180, 218, 188, 6, false);
+    ecrire(canvas, QStringLiteral("Relais"), taCenter, 218, 180, 229, 185, 6, false);
+    ecrire(canvas, QStringLiteral("gagnés"), taCenter, 218, 183, 229, 188, 6, false);
+    ecrire(canvas, QStringLiteral("Points"), taCenter, 229, 180, 240, 185, 6, false);
+    ecrire(canvas, QStringLiteral("rencontre"), taCenter, 229, 183, 240, 188, 6, false);
     if (feuilleVierge)
         return;
     const bool finie = totaux.score[0] == scoreGagnantCoupe || totaux.score[1] == scoreGagnantCoupe;
     const bool victoireA = totaux.score[0] == scoreGagnantCoupe;
     for (int cote = 0; cote < 2; ++cote) {
         const long double haut = 188 + 8 * cote, bas = haut + 8;
-        ecrire(canvas, libelleEquipe(cote, 1), alCentre, 132, haut, 207, bas, 6, true);
-        ecrire(canvas, QString::number(totaux.score[cote]), alCentre, 207, haut, 218, bas, 6, true);
-        ecrire(canvas, QString::number(totaux.relaisGagnes[cote]), alCentre, 218, haut, 229, bas, 6, true);
+        ecrire(canvas, libelleEquipe(cote, 1), taCenter, 132, haut, 207, bas, 6, true);
+        ecrire(canvas, QString::number(totaux.score[cote]), taCenter, 207, haut, 218, bas, 6, true);
+        ecrire(canvas, QString::number(totaux.relaisGagnes[cote]), taCenter, 218, haut, 229, bas, 6, true);
         if (finie)
-            ecrire(canvas, (cote == 0) == victoireA ? QStringLiteral("3") : QStringLiteral("1"), alCentre,
+            ecrire(canvas, (cote == 0) == victoireA ? QStringLiteral("3") : QStringLiteral("1"), taCenter,
                    229, haut, 240, bas, 6, true);
     }
 }
@@ -346,13 +346,13 @@ void dessinerIncidentsCoupe(TApCanvas& canvas) {
     for (const long double haut : hauts)
         tracerCadre(canvas, 7, haut, 18, haut + 4);
     for (int k = 0; k < 4; ++k)
-        ecrire(canvas, QString::fromUtf8(libelles[k]), alGauche, 19, hauts[k], 39, hauts[k] + 4, 5, false);
+        ecrire(canvas, QString::fromUtf8(libelles[k]), taLeftJustify, 19, hauts[k], 39, hauts[k] + 4, 5, false);
     if (feuilleVierge)
         return;
     const std::array<bool, 4> coches = incidentsFeuille(feuilleCourante.IDFEUILLE);
     for (int k = 0; k < 4; ++k) {
         if (coches[k])
-            ecrire(canvas, QStringLiteral("X"), alCentre, 7, hauts[k], 18, hauts[k] + 4, 5, false);
+            ecrire(canvas, QStringLiteral("X"), taCenter, 7, hauts[k], 18, hauts[k] + 4, 5, false);
     }
 }
 

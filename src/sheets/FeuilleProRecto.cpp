@@ -51,17 +51,17 @@ void dessinerBlocArbitrePro(const GeometrieRecto& geo, TApCanvas& canvas) {
         tracerTrait(canvas, G, E + i * p, G + W, E + i * p, 1);
     tracerTrait(canvas, G + 78, E + 3 * p, G + 78, E + 4 * p, 1);
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("Nom, Prénom, Adresse du Juge-Arbitre :"), alCentre, G, E - 1, G + W,
+    ecrireTexte(canvas, QStringLiteral("Nom, Prénom, Adresse du Juge-Arbitre :"), taCenter, G, E - 1, G + W,
                 E + p + 1);
-    ecrireTexte(canvas, QStringLiteral("N° Licence du JA :"), alGauche, G + 79, E + 3 * p - 1, G + W,
+    ecrireTexte(canvas, QStringLiteral("N° Licence du JA :"), taLeftJustify, G + 79, E + 3 * p - 1, G + W,
                 E + 4 * p + 1);
     if (feuilleVierge)
         return;
     ecrireTexte(canvas, feuilleCourante.NOMJA.toUpper() + espace3 + nomPropre(feuilleCourante.PRENOMJA),
-                alGauche, G + 1, E + p - 1, G + W, E + 2 * p + 1);
-    ecrireTexte(canvas, feuilleCourante.VILLEJA, alGauche, G + 1, E + 2 * p - 1, G + W, E + 3 * p + 1);
-    ecrireTexte(canvas, feuilleCourante.CODEPOSTALJA, alGauche, G + 1, E + 3 * p - 1, G + 77, E + 4 * p + 1);
-    ecrireTexte(canvas, feuilleCourante.NUMEROLICENCEJA, alCentre, G + 105, E + 3 * p - 1, G + W - 1,
+                taLeftJustify, G + 1, E + p - 1, G + W, E + 2 * p + 1);
+    ecrireTexte(canvas, feuilleCourante.VILLEJA, taLeftJustify, G + 1, E + 2 * p - 1, G + W, E + 3 * p + 1);
+    ecrireTexte(canvas, feuilleCourante.CODEPOSTALJA, taLeftJustify, G + 1, E + 3 * p - 1, G + 77, E + 4 * p + 1);
+    ecrireTexte(canvas, feuilleCourante.NUMEROLICENCEJA, taCenter, G + 105, E + 3 * p - 1, G + W - 1,
                 E + 4 * p + 1);
 }
 
@@ -84,16 +84,16 @@ void dessinerBlocRencontrePro(const GeometrieRecto& geo, TApCanvas& canvas) {
     };
     choisirPolice(canvas, 8, true);
     ecrireTexte(canvas, donnee(QStringLiteral("Lieu de rencontre : "), feuilleCourante.LIEURENCONTRE),
-                alGauche, D + 1, E - 1, xPro - 1, E + 2 * p + 1);
-    ecrireTexte(canvas, donnee(QStringLiteral("Date : "), feuilleCourante.DATERENCONTRE.left(10)), alGauche,
+                taLeftJustify, D + 1, E - 1, xPro - 1, E + 2 * p + 1);
+    ecrireTexte(canvas, donnee(QStringLiteral("Date : "), feuilleCourante.DATERENCONTRE.left(10)), taLeftJustify,
                 D + 1, E + 2 * p - 1, D + 38, E + 4 * p + 1);
-    ecrireTexte(canvas, donnee(QStringLiteral("Heure : "), feuilleCourante.HEURERENCONTRE), alGauche, D + 40,
+    ecrireTexte(canvas, donnee(QStringLiteral("Heure : "), feuilleCourante.HEURERENCONTRE), taLeftJustify, D + 40,
                 E + 2 * p - 1, xPro - 1, E + 4 * p + 1);
-    ecrireTexte(canvas, QStringLiteral("PRO"), alCentre, xPro, E - 1, xA, E + 2 * p + 1);
-    ecrireTexte(canvas, QStringLiteral("A"), alCentre, xA, E - 1, xB, E + 2 * p + 1);
-    ecrireTexte(canvas, QStringLiteral("B"), alCentre, xB, E - 1, droite, E + 2 * p + 1);
-    ecrireTexte(canvas, QStringLiteral("Masculin"), alCentre, xPro, E + 2 * p - 1, xA, E + 4 * p + 1);
-    ecrireTexte(canvas, QStringLiteral("Féminin"), alCentre, xA, E + 2 * p - 1, droite, E + 4 * p + 1);
+    ecrireTexte(canvas, QStringLiteral("PRO"), taCenter, xPro, E - 1, xA, E + 2 * p + 1);
+    ecrireTexte(canvas, QStringLiteral("A"), taCenter, xA, E - 1, xB, E + 2 * p + 1);
+    ecrireTexte(canvas, QStringLiteral("B"), taCenter, xB, E - 1, droite, E + 2 * p + 1);
+    ecrireTexte(canvas, QStringLiteral("Masculin"), taCenter, xPro, E + 2 * p - 1, xA, E + 4 * p + 1);
+    ecrireTexte(canvas, QStringLiteral("Féminin"), taCenter, xA, E + 2 * p - 1, droite, E + 4 * p + 1);
     if (vierge)
         return;
     if (feuilleCourante.DIVISIONRENCONTRE == QLatin1String("A"))
@@ -144,28 +144,28 @@ void dessinerCadreEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long d
 void dessinerTitresEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche) {
     const long double droite = gauche + geo.W, haut = geo.Q + geo.p - 1, bas = geo.Q + 2 * geo.p + 1;
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("N° Licence"), alCentre, gauche, haut, gauche + 34, bas);
-    ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), alGauche, gauche + 34, haut, droite - 44, bas);
-    ecrireTexte(canvas, QStringLiteral("Points"), alCentre, droite - 44, haut, droite - 26, bas);
-    ecrireTexte(canvas, QStringLiteral("Cartons"), alCentre, droite - 13, haut, droite, bas);
+    ecrireTexte(canvas, QStringLiteral("N° Licence"), taCenter, gauche, haut, gauche + 34, bas);
+    ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), taLeftJustify, gauche + 34, haut, droite - 44, bas);
+    ecrireTexte(canvas, QStringLiteral("Points"), taCenter, droite - 44, haut, droite - 26, bas);
+    ecrireTexte(canvas, QStringLiteral("Cartons"), taCenter, droite - 13, haut, droite, bas);
     choisirPolice(canvas, 5, false);
-    ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), alCentre, droite - 25, haut, droite - 14, bas);
+    ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), taCenter, droite - 25, haut, droite - 14, bas);
 }
 
 void dessinerClubEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche, int cote) {
     const long double droite = gauche + geo.W, haut = geo.Q - 1, bas = geo.Q + geo.p + 1;
     choisirPolice(canvas, 8, true);
     if (feuilleVierge) {
-        ecrireTexte(canvas, QStringLiteral("N°"), alGauche, gauche + 1, haut, gauche + 38, bas);
-        ecrireTexte(canvas, QStringLiteral("Association"), alGauche, gauche + 40, haut, droite - 1, bas);
+        ecrireTexte(canvas, QStringLiteral("N°"), taLeftJustify, gauche + 1, haut, gauche + 38, bas);
+        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, gauche + 40, haut, droite - 1, bas);
         return;
     }
     const QString numeros = libelleNumerosClub(cote);
     // A joint team's two club numbers need a smaller font to fit.
     choisirPolice(canvas, numeros.contains(QLatin1Char('/')) ? 6 : 8, true);
-    ecrireTexte(canvas, numeros, alGauche, gauche + 1, haut, gauche + 33.5L, bas);
+    ecrireTexte(canvas, numeros, taLeftJustify, gauche + 1, haut, gauche + 33.5L, bas);
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, libelleEquipe(cote, 0), alGauche, gauche + 34, haut, droite - 1, bas);
+    ecrireTexte(canvas, libelleEquipe(cote, 0), taLeftJustify, gauche + 34, haut, droite - 1, bas);
 }
 
 void dessinerJoueurPro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche, int cote,
@@ -175,23 +175,23 @@ void dessinerJoueurPro(const GeometrieRecto& geo, TApCanvas& canvas, long double
     const QString lettre = lettreJoueur(cote, position, geo.code);
     choisirPolice(canvas, 8, true);
     if (feuilleVierge) {
-        ecrireTexte(canvas, lettre, alGauche, gauche + 40, haut, droite - 27, bas);
+        ecrireTexte(canvas, lettre, taLeftJustify, gauche + 40, haut, droite - 27, bas);
         return;
     }
     const typeJoueurEquipe& joueur = joueursFeuille[cote * 6 + position - 1];
-    ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, alGauche, gauche + 1, haut, gauche + 34, bas);
-    ecrireDansCadre(canvas, nomLigneJoueurPro(joueur, lettre), alGauche, gauche + 34, haut, droite - 45, bas,
+    ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, gauche + 1, haut, gauche + 34, bas);
+    ecrireDansCadre(canvas, nomLigneJoueurPro(joueur, lettre), taLeftJustify, gauche + 34, haut, droite - 45, bas,
                     apMiddle, apMillimeters);
     choisirPolice(canvas, 6, true);
     if (cote == 0)
-        ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, alCentre, droite - 44, haut, droite - 26, bas);
+        ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, droite - 44, haut, droite - 26, bas);
     else
-        ecrireDansCadre(canvas, joueur.POINTSCLASSEMENTSJOUEUR, alCentre, droite - 46, haut, droite - 25, bas,
+        ecrireDansCadre(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, droite - 46, haut, droite - 25, bas,
                         apMiddle, apMillimeters);
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, texteCartonJoueur(feuilleCourante.IDFEUILLE, cote, position - 1), alCentre,
+    ecrireTexte(canvas, texteCartonJoueur(feuilleCourante.IDFEUILLE, cote, position - 1), taCenter,
                 droite - 12, haut, droite - 1, bas);
-    ecrireTexte(canvas, marqueJoueurPro(joueur, cote), alCentre, droite - 25, haut, droite - 14, bas);
+    ecrireTexte(canvas, marqueJoueurPro(joueur, cote), taCenter, droite - 25, haut, droite - 14, bas);
 }
 
 void dessinerEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, int cote) {
@@ -243,25 +243,25 @@ void dessinerCadreGrillePro(const GrillePro& grille, TApCanvas& canvas) {
 void dessinerTitresGrillePro(const GrillePro& grille, TApCanvas& canvas) {
     const long double P = grille.P, q = grille.q;
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("SCORES"), alCentre, grille.G, P - 1, grille.ordre, P + q + 1);
+    ecrireTexte(canvas, QStringLiteral("SCORES"), taCenter, grille.G, P - 1, grille.ordre, P + q + 1);
     for (int k = 1; k <= 5; ++k)
-        ecrireTexte(canvas, QString::number(k), alCentre, grille.x(k - 1) + 1, P + q - 1, grille.x(k) - 1,
+        ecrireTexte(canvas, QString::number(k), taCenter, grille.x(k - 1) + 1, P + q - 1, grille.x(k) - 1,
                     P + 2 * q + 1);
     choisirPolice(canvas, 10, true);
-    ecrireTexte(canvas, QStringLiteral("ORDRE DES PARTIES"), alCentre, grille.ordre + 1, P - 1,
+    ecrireTexte(canvas, QStringLiteral("ORDRE DES PARTIES"), taCenter, grille.ordre + 1, P - 1,
                 grille.points - 1, P + 2 * q + 1);
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("POINTS"), alCentre, grille.points + 1, P - 1, grille.droite - 1,
+    ecrireTexte(canvas, QStringLiteral("POINTS"), taCenter, grille.points + 1, P - 1, grille.droite - 1,
                 P + q + 1);
-    ecrireTexte(canvas, QStringLiteral("ABC"), alCentre, grille.points + 1, P + q - 1, grille.pointsX - 1,
+    ecrireTexte(canvas, QStringLiteral("ABC"), taCenter, grille.points + 1, P + q - 1, grille.pointsX - 1,
                 P + 2 * q + 1);
-    ecrireTexte(canvas, QStringLiteral("XYZ"), alCentre, grille.pointsX + 1, P + q - 1, grille.droite - 1,
+    ecrireTexte(canvas, QStringLiteral("XYZ"), taCenter, grille.pointsX + 1, P + q - 1, grille.droite - 1,
                 P + 2 * q + 1);
     choisirPolice(canvas, 8, false);
     for (int n = 1; n <= grille.g; ++n)
-        ecrireTexte(canvas, n == 1 ? QStringLiteral("contre") : QStringLiteral("\""), alCentre,
+        ecrireTexte(canvas, n == 1 ? QStringLiteral("contre") : QStringLiteral("\""), taCenter,
                     grille.ordre + 1, grille.haut(n) - 1, grille.points - 1, grille.basLigne(n) + 1);
-    ecrireTexte(canvas, QStringLiteral("TOTAL DES POINTS DE CHAQUE EQUIPE"), alCentre, grille.points - 72,
+    ecrireTexte(canvas, QStringLiteral("TOTAL DES POINTS DE CHAQUE EQUIPE"), taCenter, grille.points - 72,
                 grille.bas, grille.points, grille.bas + q);
 }
 
@@ -289,7 +289,7 @@ void dessinerLignePartiePro(const GrillePro& grille, TApCanvas& canvas, int n) {
     const long double haut = grille.haut(n) - 1, bas = grille.basLigne(n) + 1;
     canvas.Font.Color = clBlack;
     choisirPolice(canvas, 5, false);
-    ecrireTexte(canvas, QString::number(n), alDroite, grille.G - 5, haut, grille.G - 0.5L, bas);
+    ecrireTexte(canvas, QString::number(n), taRightJustify, grille.G - 5, haut, grille.G - 0.5L, bas);
     canvas.Font.Color = partieCompteePro(n) ? clBlack : clRed;
     const typeScore& score = scoresFeuille[n - 1];
     const long double o = grille.ordre;
@@ -299,12 +299,12 @@ void dessinerLignePartiePro(const GrillePro& grille, TApCanvas& canvas, int n) {
     for (int cote = 0; cote < 2; ++cote) {
         const typeParties& lettres = lettresParties[n - 1];
         choisirPolice(canvas, 8, true);
-        ecrireTexte(canvas, cote == 0 ? lettres.lettresA : lettres.lettresX, alGauche, debutsLettres[cote],
+        ecrireTexte(canvas, cote == 0 ? lettres.lettresA : lettres.lettresX, taLeftJustify, debutsLettres[cote],
                     haut, fins[cote], bas);
         if (feuilleVierge)
             continue;
         choisirPolice(canvas, 8, gagnant[cote]);
-        ecrireTexte(canvas, joueursCotePro(n, cote), alGauche, debutsNoms[cote], haut, fins[cote], bas);
+        ecrireTexte(canvas, joueursCotePro(n, cote), taLeftJustify, debutsNoms[cote], haut, fins[cote], bas);
     }
 }
 
@@ -329,16 +329,16 @@ void dessinerScoresPartiePro(const GrillePro& grille, TApCanvas& canvas, int n) 
         if (manche == QLatin1String("-1"))
             tracerTrait(canvas, grille.x(k - 1), bas, grille.x(k), haut, 1);
         else
-            ecrireTexte(canvas, absents ? QString() : manche, alCentre, grille.x(k - 1) + 1, haut - 1,
+            ecrireTexte(canvas, absents ? QString() : manche, taCenter, grille.x(k - 1) + 1, haut - 1,
                         grille.x(k) - 1, bas + 1);
     }
     if (score.POINTSA == -1 && score.POINTSX == -1) {
         tracerTrait(canvas, grille.points, bas, grille.pointsX, haut, 1);
         tracerTrait(canvas, grille.pointsX, bas, grille.droite, haut, 1);
     } else if (comptee) {
-        ecrireTexte(canvas, absents ? QString() : QString::number(score.POINTSA), alCentre, grille.points + 1,
+        ecrireTexte(canvas, absents ? QString() : QString::number(score.POINTSA), taCenter, grille.points + 1,
                     haut - 1, grille.pointsX - 1, bas + 1);
-        ecrireTexte(canvas, absents ? QString() : QString::number(score.POINTSX), alCentre,
+        ecrireTexte(canvas, absents ? QString() : QString::number(score.POINTSX), taCenter,
                     grille.pointsX + 1, haut - 1, grille.droite - 1, bas + 1);
     } else {
         croixRouge(canvas, grille.points, haut, grille.pointsX, bas);
@@ -360,9 +360,9 @@ void dessinerGrillePro(const GeometrieRecto& geo, TApCanvas& canvas) {
         dessinerScoresPartiePro(grille, canvas, n);
     canvas.Font.Color = clBlack;
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, deuxChiffres(equipesFeuille[0].TOTALPOINTS), alCentre, grille.points + 1,
+    ecrireTexte(canvas, deuxChiffres(equipesFeuille[0].TOTALPOINTS), taCenter, grille.points + 1,
                 grille.bas - 1, grille.pointsX - 1, grille.bas + grille.q + 1);
-    ecrireTexte(canvas, deuxChiffres(equipesFeuille[1].TOTALPOINTS), alCentre, grille.pointsX + 1,
+    ecrireTexte(canvas, deuxChiffres(equipesFeuille[1].TOTALPOINTS), taCenter, grille.pointsX + 1,
                 grille.bas - 1, grille.droite - 1, grille.bas + grille.q + 1);
 }
 
@@ -376,14 +376,14 @@ void dessinerCasesIncidentsPro(const GeometrieRecto& geo, TApCanvas& canvas) {
     static const char* const libelles[] = {"Réserves", "Réclamations", "Cartons", "Rapport JA"};
     choisirPolice(canvas, 8, false);
     for (int k = 0; k < 4; ++k)
-        ecrireTexte(canvas, QString::fromUtf8(libelles[k]), alGauche, G + 14, S + 4 * k - 1, G + 38,
+        ecrireTexte(canvas, QString::fromUtf8(libelles[k]), taLeftJustify, G + 14, S + 4 * k - 1, G + 38,
                     S + 4 * k + 5);
     if (feuilleVierge)
         return;
     const std::array<bool, 4> coches = incidentsFeuille(feuilleCourante.IDFEUILLE);
     for (int k = 0; k < 4; ++k) {
         if (coches[k])
-            ecrireTexte(canvas, QStringLiteral("X"), alCentre, G, S + 4 * k - 1, G + 13, S + 4 * k + 5);
+            ecrireTexte(canvas, QStringLiteral("X"), taCenter, G, S + 4 * k - 1, G + 13, S + 4 * k + 5);
     }
 }
 
@@ -411,28 +411,28 @@ void dessinerCadreResultatPro(const GeometrieRecto& geo, TApCanvas& canvas) {
 void dessinerCapitainesPro(const GeometrieRecto& geo, TApCanvas& canvas) {
     const long double G = geo.G, R = geo.R, L = geo.L, S = geo.S;
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("Capitaine équipe A"), alGauche, G + 40, S - 1, G + 78, S + 5);
-    ecrireTexte(canvas, QStringLiteral("Capitaine équipe X"), alGauche, G + 80, S - 1, G + 118, S + 5);
+    ecrireTexte(canvas, QStringLiteral("Capitaine équipe A"), taLeftJustify, G + 40, S - 1, G + 78, S + 5);
+    ecrireTexte(canvas, QStringLiteral("Capitaine équipe X"), taLeftJustify, G + 80, S - 1, G + 118, S + 5);
     choisirPolice(canvas, 8, false);
-    ecrireTexte(canvas, QStringLiteral("Signature"), alGauche, G + 40, S + 11, G + 78, S + 17);
-    ecrireTexte(canvas, QStringLiteral("Signature"), alGauche, G + 80, S + 11, G + 118, S + 17);
+    ecrireTexte(canvas, QStringLiteral("Signature"), taLeftJustify, G + 40, S + 11, G + 78, S + 17);
+    ecrireTexte(canvas, QStringLiteral("Signature"), taLeftJustify, G + 80, S + 11, G + 118, S + 17);
     choisirPolice(canvas, 7, true);
-    ecrireTexte(canvas, QStringLiteral("Signature du Juge Arbitre"), alGauche, G + R + 40, S - 1, G + L - 14,
+    ecrireTexte(canvas, QStringLiteral("Signature du Juge Arbitre"), taLeftJustify, G + R + 40, S - 1, G + L - 14,
                 S + 5);
     if (feuilleVierge) {
-        ecrireTexte(canvas, QStringLiteral("Association"), alGauche, 128, S - 1, R + 18, S + 9, apTop);
-        ecrireTexte(canvas, QStringLiteral("Association"), alGauche, 128, S + 7, R + 18, S + 17, apTop);
+        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, 128, S - 1, R + 18, S + 9, apTop);
+        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, 128, S + 7, R + 18, S + 17, apTop);
         return;
     }
     choisirPolice(canvas, 8, false);
     for (int cote = 0; cote < 2; ++cote) {
         const typeEquipe& equipe = equipesFeuille[cote];
         const long double x = G + 40 + 40 * cote;
-        ecrireDansCadre(canvas, nomSignataire(equipe.NOMCAPITAINE, equipe.PRENOMCAPITAINE), alGauche, x,
+        ecrireDansCadre(canvas, nomSignataire(equipe.NOMCAPITAINE, equipe.PRENOMCAPITAINE), taLeftJustify, x,
                         S + 3, x + 38, S + 9, apMiddle, apMillimeters);
     }
-    ecrireTexte(canvas, equipesFeuille[0].NUMEROLICENCECAPITAINE, alGauche, G + 40, S + 7, G + 77, S + 13);
-    ecrireTexte(canvas, equipesFeuille[1].NUMEROLICENCECAPITAINE, alGauche, G + 80, S + 7, G + 118, S + 13);
+    ecrireTexte(canvas, equipesFeuille[0].NUMEROLICENCECAPITAINE, taLeftJustify, G + 40, S + 7, G + 77, S + 13);
+    ecrireTexte(canvas, equipesFeuille[1].NUMEROLICENCECAPITAINE, taLeftJustify, G + 80, S + 7, G + 118, S + 13);
 }
 
 void dessinerResultatsCotePro(const GeometrieRecto& geo, TApCanvas& canvas, int cote, long double haut,
@@ -441,13 +441,13 @@ void dessinerResultatsCotePro(const GeometrieRecto& geo, TApCanvas& canvas, int 
     const typeEquipe& equipe = equipesFeuille[cote];
     choisirPolice(canvas, 8, true);
     if (feuilleCourante.PRESENTATION > 1) {
-        ecrireTexte(canvas, QString::number(equipe.TOTALPOINTS), alCentre, R + 38, haut, R + 48, bas);
+        ecrireTexte(canvas, QString::number(equipe.TOTALPOINTS), taCenter, R + 38, haut, R + 48, bas);
         return;
     }
-    ecrireTexte(canvas, deuxChiffres(equipe.TOTALPOINTS), alCentre, R + 18, haut, R + 28, bas);
+    ecrireTexte(canvas, deuxChiffres(equipe.TOTALPOINTS), taCenter, R + 18, haut, R + 28, bas);
     choisirPolice(canvas, 6, false);
-    ecrireTexte(canvas, QString::number(equipe.SETS), alCentre, R + 28, haut, R + 38, bas);
-    ecrireTexte(canvas, QString::number(equipe.DETAILPOINTS), alCentre, R + 38, haut, R + 48, bas);
+    ecrireTexte(canvas, QString::number(equipe.SETS), taCenter, R + 28, haut, R + 38, bas);
+    ecrireTexte(canvas, QString::number(equipe.DETAILPOINTS), taCenter, R + 38, haut, R + 48, bas);
 }
 
 // The receiving club takes the upper row of the result box.
@@ -461,7 +461,7 @@ void dessinerClubsResultatsPro(const GeometrieRecto& geo, TApCanvas& canvas) {
     choisirPolice(canvas, 8, true);
     canvas.WordBreak = false;
     for (int rang = 0; rang < 2; ++rang)
-        ecrireTexte(canvas, libelleEquipe(cotes[rang], 1), alGauche, 128, hauts[rang], R + 18, bas[rang]);
+        ecrireTexte(canvas, libelleEquipe(cotes[rang], 1), taLeftJustify, 128, hauts[rang], R + 18, bas[rang]);
     canvas.WordBreak = true;
     if (feuilleSansScores)
         return;
@@ -473,7 +473,7 @@ void dessinerClubsResultatsPro(const GeometrieRecto& geo, TApCanvas& canvas) {
 void ecrireNumeroPro(TApCanvas& canvas, bool numero, const QString& texte, long double gauche,
                      long double haut, long double droite, long double bas) {
     choisirPolice(canvas, numero ? 8 : 6, true);
-    ecrireTexte(canvas, numero ? QStringLiteral("N° ") + texte : texte, alCentre, gauche, haut, droite, bas);
+    ecrireTexte(canvas, numero ? QStringLiteral("N° ") + texte : texte, taCenter, gauche, haut, droite, bas);
 }
 
 void dessinerJourneePhasePro(const GeometrieRecto& geo, TApCanvas& canvas) {
@@ -485,7 +485,7 @@ void dessinerJourneePhasePro(const GeometrieRecto& geo, TApCanvas& canvas) {
     if (variante != 0 && variante != 3) {
         tracerCadre(canvas, x - 13, S, x, S + 16);
         choisirPolice(canvas, 6, true);
-        ecrireTexte(canvas, QStringLiteral("Journée"), alCentre, x - 12, S - 1, x - 1, S + 5);
+        ecrireTexte(canvas, QStringLiteral("Journée"), taCenter, x - 12, S - 1, x - 1, S + 5);
         if (feuilleVierge)
             return;
         const int numero = extraireNombre(journee, 1, -1);
@@ -496,8 +496,8 @@ void dessinerJourneePhasePro(const GeometrieRecto& geo, TApCanvas& canvas) {
     tracerCadre(canvas, x - 26, S, x, S + 16);
     tracerTrait(canvas, x - 13, S, x - 13, S + 16, 3);
     choisirPolice(canvas, 6, true);
-    ecrireTexte(canvas, QStringLiteral("Phase"), alCentre, x - 12, S - 1, x - 1, S + 5);
-    ecrireTexte(canvas, QStringLiteral("Journée"), alCentre, x - 25, S - 1, x - 14, S + 5);
+    ecrireTexte(canvas, QStringLiteral("Phase"), taCenter, x - 12, S - 1, x - 1, S + 5);
+    ecrireTexte(canvas, QStringLiteral("Journée"), taCenter, x - 25, S - 1, x - 14, S + 5);
     if (feuilleVierge)
         return;
     ecrireNumeroPro(canvas, estNumerique(feuilleCourante.PHASE), feuilleCourante.PHASE, x - 12, S + 3, x - 1,
@@ -523,9 +523,9 @@ void dessinerNotesPro(const GeometrieRecto& geo, TApCanvas& canvas) {
                        "faite par tirage au sort.\rChaque capitaine présente ensuite son équipe au "
                        "Juge-Arbitre en désignant ses joueurs par une des trois lettres dont il est le "
                        "bénéficiaire."),
-        alCentre, geo.G, geo.P - 2 * ecart / 3 - 1, geo.G + geo.L, geo.P + 1);
+        taCenter, geo.G, geo.P - 2 * ecart / 3 - 1, geo.G + geo.L, geo.P + 1);
     ecrireTexte(canvas, QStringLiteral("La feuille de rencontre est expédiée par le club qui reçoit."),
-                alCentre, geo.G, geo.S - ecartBas - 1, geo.G + geo.L, geo.S + 1);
+                taCenter, geo.G, geo.S - ecartBas - 1, geo.G + geo.L, geo.S + 1);
 }
 
 } // namespace

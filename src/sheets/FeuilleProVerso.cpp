@@ -45,22 +45,22 @@ void dessinerCadresEntete(TApCanvas& canvas) {
 void dessinerTextesEntete(TApCanvas& canvas) {
     const typeFeuille& f = feuilleCourante;
     choisirPolice(canvas, 8, false);
-    ecrireTexte(canvas, QStringLiteral("Ligue : ") + f.LIGUERENCONTRE, alGauche, 6, 17, 52, 22);
-    ecrireTexte(canvas, QStringLiteral("Division : PRO ") + f.DIVISIONRENCONTRE, alCentre, 52, 17, 146, 22);
-    ecrireTexte(canvas, QStringLiteral("Date : ") + f.DATERENCONTRE, alGauche, 6, 22, 52, 27);
-    ecrireTexte(canvas, QStringLiteral("Heure :") + f.HEURERENCONTRE, alCentre, 52, 22, 98, 27);
-    ecrireTexte(canvas, QStringLiteral("Dames"), alCentre, 98, 22, 122, 27);
-    ecrireTexte(canvas, QStringLiteral("Messieurs"), alCentre, 122, 22, 146, 27);
-    ecrireTexte(canvas, QStringLiteral("Lieu de rencontre : ") + f.LIEURENCONTRE, alGauche, 6, 27, 146, 32);
-    ecrireTexte(canvas, QStringLiteral("Equipe"), alGauche, 153, 17, 165, 22);
-    ecrireTexte(canvas, QStringLiteral("N° de club"), alCentre, 165, 17, 201, 22);
-    ecrireTexte(canvas, QStringLiteral("Association"), alCentre, 201, 17, 286, 22);
+    ecrireTexte(canvas, QStringLiteral("Ligue : ") + f.LIGUERENCONTRE, taLeftJustify, 6, 17, 52, 22);
+    ecrireTexte(canvas, QStringLiteral("Division : PRO ") + f.DIVISIONRENCONTRE, taCenter, 52, 17, 146, 22);
+    ecrireTexte(canvas, QStringLiteral("Date : ") + f.DATERENCONTRE, taLeftJustify, 6, 22, 52, 27);
+    ecrireTexte(canvas, QStringLiteral("Heure :") + f.HEURERENCONTRE, taCenter, 52, 22, 98, 27);
+    ecrireTexte(canvas, QStringLiteral("Dames"), taCenter, 98, 22, 122, 27);
+    ecrireTexte(canvas, QStringLiteral("Messieurs"), taCenter, 122, 22, 146, 27);
+    ecrireTexte(canvas, QStringLiteral("Lieu de rencontre : ") + f.LIEURENCONTRE, taLeftJustify, 6, 27, 146, 32);
+    ecrireTexte(canvas, QStringLiteral("Equipe"), taLeftJustify, 153, 17, 165, 22);
+    ecrireTexte(canvas, QStringLiteral("N° de club"), taCenter, 165, 17, 201, 22);
+    ecrireTexte(canvas, QStringLiteral("Association"), taCenter, 201, 17, 286, 22);
     for (int cote = 0; cote < 2; ++cote) {
         const long double haut = 22 + 5 * cote, bas = 27 + 5 * cote;
-        ecrireTexte(canvas, cote == 0 ? QStringLiteral("A") : QStringLiteral("B"), alCentre, 153, haut, 165,
+        ecrireTexte(canvas, cote == 0 ? QStringLiteral("A") : QStringLiteral("B"), taCenter, 153, haut, 165,
                     bas);
-        ecrireTexte(canvas, libelleNumerosClub(cote), alCentre, 165, haut, 201, bas);
-        ecrireTexte(canvas, libelleEquipe(cote, 1), alCentre, 201, haut, 286, bas);
+        ecrireTexte(canvas, libelleNumerosClub(cote), taCenter, 165, haut, 201, bas);
+        ecrireTexte(canvas, libelleEquipe(cote, 1), taCenter, 201, haut, 286, bas);
     }
     // The box of the gender that does not apply is struck out in every mode.
     const bool messieurs = f.GENRERENCONTRE == QLatin1String("Masculin");
@@ -71,14 +71,14 @@ void dessinerTextesEntete(TApCanvas& canvas) {
 
 void dessinerCarton(TApCanvas& canvas, const typeCarton& carton, int rang) {
     const long double haut = 43 + 4 * rang, bas = 49 + 4 * rang;
-    ecrireTexte(canvas, carton.NOMPRENOM, alGauche, 8, haut, 53, bas);
-    ecrireTexte(canvas, carton.ASSOCIATION, alGauche, 55, haut, 98, bas);
+    ecrireTexte(canvas, carton.NOMPRENOM, taLeftJustify, 8, haut, 53, bas);
+    ecrireTexte(canvas, carton.ASSOCIATION, taLeftJustify, 55, haut, 98, bas);
     const int couleurs[] = {carton.JAUNE, carton.JAUNEROUGE1, carton.JAUNEROUGE2, carton.ROUGE};
     for (int c = 0; c < 4; ++c) {
         if (couleurs[c] == 1)
-            ecrireTexte(canvas, QStringLiteral("X"), alCentre, 98 + 12 * c, haut, 110 + 12 * c, bas);
+            ecrireTexte(canvas, QStringLiteral("X"), taCenter, 98 + 12 * c, haut, 110 + 12 * c, bas);
     }
-    ecrireTexte(canvas, carton.MOTIF, alGauche, 148, haut, 286, bas);
+    ecrireTexte(canvas, carton.MOTIF, taLeftJustify, 148, haut, 286, bas);
 }
 
 void dessinerCartons(TApCanvas& canvas) {
@@ -148,7 +148,7 @@ void dessinerReserves(TApCanvas& canvas) {
             continue;
         const long double y = hautReserves + creneau * hauteur;
         choisirPolice(canvas, 6, false);
-        ecrireTexte(canvas, texteReserve(reserve), alGauche, 155, y, 257, y + hauteurTexte, apTop);
+        ecrireTexte(canvas, texteReserve(reserve), taLeftJustify, 155, y, 257, y + hauteurTexte, apTop);
         dessinerSignature(canvas, id * 100 + i + 10001, FormatSignature::Jpeg, 261, y, 25,
                           hauteurSansDepasser(std::min<long double>(14, hauteur / 2)));
         dessinerSignature(canvas, id * 100 + i + 20001, FormatSignature::Jpeg, 261, y + hauteur / 2, 25,
@@ -164,7 +164,7 @@ void dessinerRapport(TApCanvas& canvas) {
         return;
     }
     choisirPolice(canvas, 8, false);
-    ecrireTexte(canvas, lireVerso(id).RAPPORTJA, alGauche, 8, 130, 144, 188, apTop);
+    ecrireTexte(canvas, lireVerso(id).RAPPORTJA, taLeftJustify, 8, 130, 144, 188, apTop);
 }
 
 // The captain of side A, the referee and the captain of side X, each in a column (between
@@ -185,30 +185,30 @@ void ecrireSignataires(TApCanvas& canvas, const ZoneSignataires& zone) {
     const long double* x = zone.colonnes;
     choisirPolice(canvas, 8, true);
     for (int i = 0; i < 3; ++i)
-        ecrireTexte(canvas, QString::fromUtf8(titres[i]), alCentre, x[i], zone.hautTitre, x[i + 1],
+        ecrireTexte(canvas, QString::fromUtf8(titres[i]), taCenter, x[i], zone.hautTitre, x[i + 1],
                     zone.basTitre, apTop);
     choisirPolice(canvas, 6, false);
     for (int i = 0; i < 3; ++i)
-        ecrireDansCadre(canvas, noms[i], alCentre, x[i] + zone.retraitNom, zone.hautNom, x[i + 1],
+        ecrireDansCadre(canvas, noms[i], taCenter, x[i] + zone.retraitNom, zone.hautNom, x[i + 1],
                         zone.basNom, apMiddle, apMillimeters);
 }
 
 void dessinerTextesCartons(TApCanvas& canvas) {
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("C A R T O N S"), alCentre, 6, 36, 146, 48, apTop);
+    ecrireTexte(canvas, QStringLiteral("C A R T O N S"), taCenter, 6, 36, 146, 48, apTop);
     choisirPolice(canvas, 6, true);
-    ecrireTexte(canvas, QStringLiteral("Jaune"), alCentre, 98, 39, 110, 45);
-    ecrireTexte(canvas, QStringLiteral("Jaune - Rouge"), alCentre, 110, 39, 134, 45);
-    ecrireTexte(canvas, QStringLiteral("Rouge"), alCentre, 134, 39, 146, 45);
+    ecrireTexte(canvas, QStringLiteral("Jaune"), taCenter, 98, 39, 110, 45);
+    ecrireTexte(canvas, QStringLiteral("Jaune - Rouge"), taCenter, 110, 39, 134, 45);
+    ecrireTexte(canvas, QStringLiteral("Rouge"), taCenter, 134, 39, 146, 45);
     choisirPolice(canvas, 6, false);
-    ecrireTexte(canvas, QStringLiteral("1 Pt"), alCentre, 110, 43, 122, 49);
-    ecrireTexte(canvas, QStringLiteral("2 Pt"), alCentre, 122, 43, 134, 49);
-    ecrireTexte(canvas, QStringLiteral("J.A."), alCentre, 134, 43, 146, 49);
-    ecrireTexte(canvas, QStringLiteral("Nom  Prénom"), alCentre, 6, 44, 52, 49, apTop);
-    ecrireTexte(canvas, QStringLiteral("Association"), alCentre, 52, 44, 98, 49, apTop);
+    ecrireTexte(canvas, QStringLiteral("1 Pt"), taCenter, 110, 43, 122, 49);
+    ecrireTexte(canvas, QStringLiteral("2 Pt"), taCenter, 122, 43, 134, 49);
+    ecrireTexte(canvas, QStringLiteral("J.A."), taCenter, 134, 43, 146, 49);
+    ecrireTexte(canvas, QStringLiteral("Nom  Prénom"), taCenter, 6, 44, 52, 49, apTop);
+    ecrireTexte(canvas, QStringLiteral("Association"), taCenter, 52, 44, 98, 49, apTop);
     ecrireSignataires(canvas, {{6, 52, 98, 146}, 93, 101, 0, 95, 103});
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("MOTIF DES CARTONS"), alCentre, 146, 37, 286, 45, apTop);
+    ecrireTexte(canvas, QStringLiteral("MOTIF DES CARTONS"), taCenter, 146, 37, 286, 45, apTop);
 }
 
 // The zone where the captains and the referee sign the back page. Its sentence and the sheet's own
@@ -218,24 +218,24 @@ constexpr long double hauteurSignaturesVerso = 5;
 
 void dessinerTextesReservesEtSignatures(TApCanvas& canvas) {
     choisirPolice(canvas, 6, true);
-    ecrireTexte(canvas, QStringLiteral("RESERVES* OU RECLAMATIONS*"), alDroite, 153, 100, 218, 108, apTop);
+    ecrireTexte(canvas, QStringLiteral("RESERVES* OU RECLAMATIONS*"), taRightJustify, 153, 100, 218, 108, apTop);
     choisirPolice(canvas, 6, false);
-    ecrireTexte(canvas, QStringLiteral(" (* Rayer les mentions inutiles)"), alGauche, 219, 100, 286, 108,
+    ecrireTexte(canvas, QStringLiteral(" (* Rayer les mentions inutiles)"), taLeftJustify, 219, 100, 286, 108,
                 apTop);
     ecrireTexte(
         canvas,
         QStringLiteral("Pour chaque réserve ou réclamation, veuillez noter l'heure et la marque au moment "
                        "de l'infraction"),
-        alCentre, 153, 100, 286, 108, apBottom);
+        taCenter, 153, 100, 286, 108, apBottom);
     ecrireSignataires(canvas, {{153, 197, 241, 286}, 191, 202, 1, 192, 202});
     ecrireTexte(
         canvas,
         QStringLiteral("La signature n'atteste que la connaissance, et non la reconnaissance des faits."),
-        alCentre, 153, hautSignaturesVerso + hauteurSignaturesVerso, 286,
+        taCenter, 153, hautSignaturesVerso + hauteurSignaturesVerso, 286,
         hautSignaturesVerso + hauteurSignaturesVerso + 6);
     ecrireTexte(canvas,
                 QStringLiteral("Toutes les informations sont\rdisponibles sur\r") + adresseSiteFederation,
-                alCentre, 6, 192, 146, 205);
+                taCenter, 6, 192, 146, 205);
 }
 
 // The captains and the referee sign the sheet itself once there is something to answer for.
@@ -266,7 +266,7 @@ void feuilleProVerso(TApCanvas& canvas) {
     tracerTrait(canvas, 153, 112, 286, 112, 1);
 
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("RAPPORT DU JUGE-ARBITRE"), alCentre, 6, 120, 146, 130);
+    ecrireTexte(canvas, QStringLiteral("RAPPORT DU JUGE-ARBITRE"), taCenter, 6, 120, 146, 130);
     cadreEpais(canvas, 6, 121, 146, 189);
     if (!feuilleVierge)
         dessinerRapport(canvas);
