@@ -6,7 +6,9 @@
 
 #include "PageDecrite.h"
 
+#include "sheets/FeuilleCoupe.h"
 #include "sheets/FeuilleCourante.h"
+#include "sheets/FeuillePro.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,8 +49,11 @@ int main(int argc, char** argv) {
     feuilleVierge = mode == QLatin1String("vierge");
     feuilleSansScores = mode == QLatin1String("sansscores");
     const QString suffixe = QStringLiteral("_%1_%2_%3.png").arg(code).arg(presentation).arg(mode);
-    const bool reussi = rendre(feuilleCouranteRecto, dossier.filePath(QStringLiteral("recto") + suffixe)) &&
-                        rendre(feuilleCouranteVerso, dossier.filePath(QStringLiteral("verso") + suffixe));
+    // The professional league has its own pages, the cup relay its own front page.
+    const auto recto = code == 6500 ? feuilleProRecto : code == 7000 ? feuilleCDFRecto : feuilleCouranteRecto;
+    const auto verso = code == 6500 ? feuilleProVerso : feuilleCouranteVerso;
+    const bool reussi = rendre(recto, dossier.filePath(QStringLiteral("recto") + suffixe)) &&
+                        rendre(verso, dossier.filePath(QStringLiteral("verso") + suffixe));
     if (!reussi)
         std::fprintf(stderr, "cannot write the images in %s\n", qPrintable(dossier.absolutePath()));
     return reussi ? 0 : 1;

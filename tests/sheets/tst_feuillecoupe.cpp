@@ -6,6 +6,7 @@
 
 #include "data/Enregistrements.h"
 #include "sheets/FeuilleCoupe.h"
+#include "sheets/FeuilleCourante.h"
 #include "sheets/ModesImpression.h"
 
 #include <QtTest>
@@ -115,6 +116,7 @@ private Q_SLOTS:
     void entente();
     void feuilleVierge_();
     void canvasDejaUtilise();
+    void versoStandard();
 };
 
 // Before any relay: labels, players and the result box at 0, no relay value, no match points.
@@ -480,6 +482,25 @@ void TestFeuilleCoupe::canvasDejaUtilise() {
     laisserUnCanvasUse(page.canvas());
     feuilleCDFRecto(page.canvas());
     QCOMPARE(page.objets(), attendu);
+}
+
+// The back of a cup sheet is the standard back page: its umpires block, and a card given to side
+// X's third man (the sixth position) with his licence.
+void TestFeuilleCoupe::versoStandard() {
+    viderIncidentsDeTest();
+    typeCarton carton;
+    carton.NOMPRENOM = QStringLiteral("ROUX Gil");
+    carton.JAUNE = 1;
+    carton.NROEQUIPE = 1;
+    carton.NROJOUEUR = 5;
+    ecrireCarton(carton, id(0));
+    PageDeTest page;
+    feuilleCouranteVerso(page.canvas());
+    verifierContient(page.objets(),
+                     {"B 6,169-146,173 8B c m |ARBITRES|", "B 8,22-53,28 8 g m |ROUX Gil|",
+                      QStringLiteral("B 55,22-98,28 8 g m |%1|").arg(joueursFeuille[11].NUMEROLICENCEJOUEUR),
+                      "B 98,22-110,28 8 c m |X|"});
+    QVERIFY(!joueursFeuille[11].NUMEROLICENCEJOUEUR.isEmpty());
 }
 
 QTEST_MAIN(TestFeuilleCoupe)
