@@ -1,0 +1,338 @@
+#include "sheets/TFeditions.h"
+
+#include "data/Coupe.h"
+#include "data/Enregistrements.h"
+#include "data/FormatsFeuille.h"
+#include "data/RequetesFeuille.h"
+#include "platform/Dialogues.h"
+#include "preview/TApPreview.h"
+#include "sheets/CompoJoueurs.h"
+#include "sheets/EditionFichesParties.h"
+#include "sheets/ServicesEditeur.h"
+#include "sheets/TFfeuilleDeFrais.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int codeCoupe = 7000;
+constexpr int codePro = 6500;
+constexpr int documentFichesParties = 3;
+constexpr int documentFichesDoubles = 5;
+constexpr int premierDocumentFrais = 10000;
+constexpr int dernierDocumentFrais = 1000000;
+
+// The players per team printed on the composition sheet of each format code.
+int joueursComposition(int code) {
+    switch (code) {
+    case 205:
+        return 2;
+    case 304:
+    case 305:
+    case 306:
+    case 307:
+    case 309:
+    case 3010:
+        return 3;
+    case 3011:
+        return 5;
+    case 405:
+    case 409:
+    case 4010:
+    case 4011:
+    case 4014:
+    case 4015:
+    case 4017:
+    case 4018:
+    case 6500:
+        return 4;
+    case 6020:
+    case 6021:
+    case 7000:
+        return 6;
+    default:
+        return 0;
+    }
+}
+
+bool estDouble(int code, int partie) {
+    const typeFormatFeuille format = formatFeuille(code);
+    return partie == format.partieDouble1 || partie == format.partieDouble2;
+}
+
+} // namespace
+
+QString texteRencontre() {
+    const bool recoitA = feuilleCourante.LETTRECLUBRECEVANT == QLatin1String("A");
+    QString texte =
+        libelleEquipe(recoitA ? 0 : 1, 1) + QStringLiteral(" / ") + libelleEquipe(recoitA ? 1 : 0, 1);
+    return texte.remove(QStringLiteral("Association : "));
+}
+
+QList<PlacementFiche> placementFichesParties(int code, bool simplesUniquement) {
+    const int parties = formatFeuille(code).nbParties;
+    const int fiches = simplesUniquement ? parties - nombreDoubles(code) : parties;
+    const int pages = fiches / 4 + (fiches % 4 != 0 ? 1 : 0);
+    QList<PlacementFiche> placements;
+    int page = 1;
+    int dernierSaut = 0;
+    int compteur = -1;
+    for (int i = 0; i < parties; ++i) {
+        const bool double_ = estDouble(code, i + 1);
+        int quart;
+        if (simplesUniquement) {
+            if (!double_)
+                ++compteur;
+            // The remainder keeps the counter's sign: a double before the first single is at 0.
+            quart = compteur % 4 + 1;
+        } else {
+            quart = i % 4 + 1;
+        }
+        if (!(simplesUniquement && double_))
+            placements.append({i + 1, page, quart});
+        // A double that repeats the fourth quarter of the single before it starts no page.
+        if (quart == 4 && page < pages && i > dernierSaut + 2) {
+            ++page;
+            dernierSaut = i;
+        }
+    }
+    return placements;
+}
+
+TFeditions& Feditions() {
+    static TFeditions* fenetre = new TFeditions;
+    return *fenetre;
+}
+
+TFeditions::TFeditions(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Feditions"));
+    setWindowTitle(QStringLiteral("Feditions"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowState(Qt::WindowMaximized);
+
+    myToolBar = new QToolBar(this);
+    myToolBar->setObjectName(QStringLiteral("myToolBar"));
+    myToolBar->setFixedHeight(44);
+    myToolBar->setIconSize(QSize(32, 32));
+    myToolBar->setStyleSheet(QStringLiteral("QToolBar { background: #006A9B; }"));
+    QStyle* s = style();
+    BTNfirst = bouton(QStringLiteral("BTNfirst"), QStringLiteral("première feuille"),
+                      s->standardIcon(QStyle::SP_MediaSkipBackward));
+    BTNprecedent = bouton(QStringLiteral("BTNprecedent"), QStringLiteral("feuille précédente"),
+                          s->standardIcon(QStyle::SP_MediaSeekBackward));
+    BTNsuivant = bouton(QStringLiteral("BTNsuivant"), QStringLiteral("feuille suivante"),
+                        s->standardIcon(QStyle::SP_MediaSeekForward));
+    BTNlast = bouton(QStringLiteral("BTNlast"), QStringLiteral("Dernière feuille"),
+                     s->standardIcon(QStyle::SP_MediaSkipForward));
+    myToolBar->addSeparator();
+    BTNzoomMoins = bouton(QStringLiteral("BTNzoomMoins"), QStringLiteral("zoom -"),
+                          s->standardIcon(QStyle::SP_ArrowDown));
+    BTNzoomPlus =
+        bouton(QStringLiteral("BTNzoomPlus"), QStringLiteral("zoom +"), s->standardIcon(QStyle::SP_ArrowUp));
+    myToolBar->addSeparator();
+    BTNimprimer = bouton(QStringLiteral("BTNimprimer"), QStringLiteral("imprimer"),
+                         s->standardIcon(QStyle::SP_DialogSaveButton));
+    PopupMenuImprimer = new QMenu(this);
+    PopupMenuImprimer->setObjectName(QStringLiteral("PopupMenuImprimer"));
+    QAction* toutes = PopupMenuImprimer->addAction(QStringLiteral("Toutes les pages"));
+    toutes->setObjectName(QStringLiteral("outeslespages1"));
+    QAction* courante = PopupMenuImprimer->addAction(QStringLiteral("La page courante"));
+    courante->setObjectName(QStringLiteral("Lapagecourante1"));
+    BTNimprimer->setMenu(PopupMenuImprimer);
+    BTNimprimer->setPopupMode(QToolButton::InstantPopup);
+    BTNimprimerPageUnique = bouton(QStringLiteral("BTNimprimerPageUnique"), QStringLiteral("imprimer"),
+                                   s->standardIcon(QStyle::SP_DialogSaveButton));
+    myToolBar->addSeparator();
+    BTNfermer = bouton(QStringLiteral("BTNfermer"), QStringLiteral("Fermeture du module"),
+                       s->standardIcon(QStyle::SP_DialogCloseButton));
+
+    PB = new QProgressBar(this);
+    PB->setObjectName(QStringLiteral("PB"));
+    PB->setVisible(false);
+
+    ApPreview1 = new TApPreview(this);
+    ApPreview1->setObjectName(QStringLiteral("ApPreview1"));
+    ApPreview1->setGutter(3);
+    ApPreview1->setMinZoom(10);
+    ApPreview1->setZoom(80);
+    ApPreview1->ZoomIncrement = 20;
+    ApPreview1->ZoomStyle = apVariableZoom;
+    ApPreview1->Shadow().setVisible(false);
+    ApPreview1->setPagesPerSheet(apOnePage);
+    ApPreview1->setPaperSize(A4);
+    ApPreview1->setOrientation(apPortrait);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+    disposition->addWidget(myToolBar);
+    disposition->addWidget(PB);
+    disposition->addWidget(ApPreview1, 1);
+
+    for (QToolButton* cache : {BTNfirst, BTNprecedent, BTNsuivant, BTNlast, BTNimprimerPageUnique})
+        m_actions.value(cache)->setVisible(false);
+
+    TApPreview* p = ApPreview1;
+    connect(BTNfirst, &QToolButton::clicked, this, [p] { p->FirstPage(); });
+    connect(BTNprecedent, &QToolButton::clicked, this, [p] { p->PrevPage(); });
+    connect(BTNsuivant, &QToolButton::clicked, this, [p] { p->NextPage(); });
+    connect(BTNlast, &QToolButton::clicked, this, [p] { p->LastPage(); });
+    connect(BTNzoomMoins, &QToolButton::clicked, this, [p] { p->ZoomOut(); });
+    connect(BTNzoomPlus, &QToolButton::clicked, this, [p] { p->ZoomIn(); });
+    connect(toutes, &QAction::triggered, this, &TFeditions::outeslespages1Click);
+    connect(courante, &QAction::triggered, this, &TFeditions::Lapagecourante1Click);
+    connect(BTNimprimerPageUnique, &QToolButton::clicked, this, &TFeditions::BTNimprimerPageUniqueClick);
+    connect(BTNfermer, &QToolButton::clicked, this, &QDialog::accept);
+
+    ApPreview1->BeforePrint = [this](TApPreview*) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        PB->setVisible(true);
+    };
+    ApPreview1->OnPrintProgress = [this](TApPreview*, int imprimees, int total) {
+        PB->setMaximum(total);
+        PB->setValue(imprimees);
+    };
+    ApPreview1->AfterPrint = [this](TApPreview*) {
+        PB->setVisible(false);
+        QApplication::restoreOverrideCursor();
+    };
+}
+
+QToolButton* TFeditions::bouton(const QString& nom, const QString& aide, const QIcon& icone) {
+    auto* b = new QToolButton(myToolBar);
+    b->setObjectName(nom);
+    b->setToolTip(aide);
+    b->setIcon(icone);
+    b->setFixedSize(42, 41);
+    // A tool bar shows or hides its widgets through their actions.
+    QAction* action = myToolBar->addWidget(b);
+    action->setObjectName(nom + QStringLiteral("Action"));
+    m_actions.insert(b, action);
+    return b;
+}
+
+void TFeditions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFeditions::FormShow() {
+    ApPreview1->Clear();
+    if (m_tag == documentFichesParties)
+        editerFichesDeParties();
+    else if (m_tag == documentFichesDoubles)
+        editerFichesDoubles();
+    else if (joueursComposition(m_tag) > 0)
+        editerComposition(m_tag, joueursComposition(m_tag));
+    else if (m_tag >= premierDocumentFrais && m_tag <= dernierDocumentFrais) {
+        editerFeuilleDeFrais(*ApPreview1, m_tag);
+        afficherNavigation();
+    }
+}
+
+void TFeditions::editerFichesDeParties() {
+    typeFeuille& f = feuilleCourante;
+    const int code = f.GENREFEUILLE;
+    if (code == codeCoupe)
+        fichesPartiesCoupe();
+    else
+        servicesEditeur().afficherPlanArbitrage();
+    const bool simples =
+        nombreDoubles(code) > 0 &&
+        demanderOuiNon(QStringLiteral("Edition de toutes les fiches de parties ou des fiches de parties des "
+                                      "simples uniquement.\r\rLes simples uniquement ?"));
+    const QString rencontre = texteRencontre();
+    const QList<PlacementFiche> placements = placementFichesParties(code, simples);
+    ApPreview1->Clear();
+    ApPreview1->setOrientation(apPortrait);
+    ApPreview1->BeginUpdate();
+    for (const PlacementFiche& fiche : placements) {
+        while (ApPreview1->PageCount() < fiche.page)
+            ApPreview1->NewPage();
+        const typePAP& pap = fichesParties[fiche.partie - 1];
+        ficheDePartie(fiche.quart, fiche.partie, f.TITREGENERAL, ApPreview1->Canvas(), pap.ARBITRE,
+                      pap.JOUEUR2, pap.JOUEUR1, rencontre, f.DATERENCONTRE, f.POULERENCONTRE,
+                      f.DIVISIONRENCONTRE);
+    }
+    ApPreview1->EndUpdate();
+    ApPreview1->FirstPage();
+    afficherNavigation();
+    // The umpire-plan window saved the type and the records it built together; they stay as it
+    // left them, so the sheet's umpiring type always describes its per-game records.
+}
+
+void TFeditions::editerFichesDoubles() {
+    const typeFeuille& f = feuilleCourante;
+    const int code = f.GENREFEUILLE;
+    const int doubles = nombreDoubles(code);
+    const int g1 = partieDouble(code, 1);
+    const int g2 = partieDouble(code, 2);
+    servicesEditeur().afficherPlanArbitrage();
+    const QString rencontre = texteRencontre();
+    ApPreview1->Clear();
+    ApPreview1->setOrientation(apPortrait);
+    ApPreview1->BeginUpdate();
+    const auto fiche = [&](int quart, int partie) {
+        if (partie < 1 || partie > static_cast<int>(fichesParties.size()))
+            return;
+        const typePAP& pap = fichesParties[partie - 1];
+        ficheDePartie(quart, partie, f.TITREGENERAL, ApPreview1->Canvas(), pap.ARBITRE, pap.JOUEUR2,
+                      pap.JOUEUR1, rencontre, f.DATERENCONTRE, f.POULERENCONTRE, f.DIVISIONRENCONTRE);
+    };
+    if (doubles > 0)
+        fiche(1, g1);
+    if (doubles == 2)
+        fiche(2, g2);
+    ApPreview1->EndUpdate();
+    ApPreview1->FirstPage();
+}
+
+void TFeditions::editerComposition(int code, int nbJoueurs) {
+    QString titre = texteRencontre().remove(QStringLiteral("Entente : "));
+    if (titre.trimmed() == QLatin1String("/"))
+        titre.clear();
+    const QString titreGeneral = feuilleCourante.TITREGENERAL;
+    ApPreview1->setOrientation(apPortrait);
+    ApPreview1->BeginUpdate();
+    TApCanvas& canvas = ApPreview1->Canvas();
+    const bool pro = code == codePro;
+    for (int cote = 0; cote < 2; ++cote) {
+        const QString club = libelleEquipe(cote, 1);
+        if (pro) {
+            compositionPro(titreGeneral, titre, club, code, cote == 0 ? 10 : 150, cote, nbJoueurs, canvas);
+            continue;
+        }
+        const long double haut = cote == 0 ? 20 : 160;
+        compositionEquipe(titreGeneral, titre, club, code, haut, cote, nbJoueurs, canvas);
+        joueursComposition(code, haut, cote + 1, canvas);
+        piedComposition(code, haut, canvas);
+    }
+    ApPreview1->EndUpdate();
+    ApPreview1->FirstPage();
+    afficherNavigation();
+}
+
+void TFeditions::afficherNavigation() {
+    const int pages = ApPreview1->PageCount();
+    for (QToolButton* b : {BTNfirst, BTNprecedent, BTNsuivant, BTNlast, BTNimprimer})
+        m_actions.value(b)->setVisible(pages > 1);
+    m_actions.value(BTNimprimerPageUnique)->setVisible(pages < 2);
+}
+
+void TFeditions::outeslespages1Click() {
+    ApPreview1->Print();
+}
+
+void TFeditions::Lapagecourante1Click() {
+    ApPreview1->PrintCurrentPage();
+}
+
+void TFeditions::BTNimprimerPageUniqueClick() {
+    ApPreview1->Print();
+}
