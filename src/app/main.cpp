@@ -1,7 +1,31 @@
+#include "config/TFidentificationAdmin.h"
+#include "data/Tdata.h"
+#include "editor/TFprincipale.h"
+#include "editor/TFvoren.h"
+#include "sheets/TFimages.h"
+
 #include <QApplication>
 
+// Creates the windows and the data module in their fixed order, each kept for the whole run, then
+// runs the message loop until the main window closes.
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    return 0;
+
+    TFprincipale principale;
+    Fprincipale = &principale;
+    data();
+    TFvoren bandeau;
+    // The banner left open never keeps the program running.
+    bandeau.setAttribute(Qt::WA_QuitOnClose, false);
+    Fvoren = &bandeau;
+    TFidentificationAdmin identificationAdmin(&principale);
+    FidentificationAdmin = &identificationAdmin;
+    Fimages();
+
+    principale.showMaximized();
+    const int resultat = application.exec();
+    FidentificationAdmin = nullptr;
+    Fvoren = nullptr;
+    return resultat;
 }

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+TFidentificationAdmin* FidentificationAdmin = nullptr;
+
 TFidentificationAdmin::TFidentificationAdmin(QWidget* parent)
     : QDialog(parent)
 {

@@ -28,3 +28,6 @@ private:
     QLineEdit* Elogin;
     QLineEdit* Emdp;
 };
+
+// The instance, made by the entry point (nullptr before).
+extern TFidentificationAdmin* FidentificationAdmin;

@@ -14,6 +14,9 @@
 #include <algorithm>
 
 std::vector<typeBase> basesClubs;
+QString clubsRecherche;
+QString licenceChoisie;
+int indexBaseChoisie = -1;
 
 namespace {
 

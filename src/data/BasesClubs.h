@@ -21,6 +21,12 @@ struct typeBase {
 
 extern std::vector<typeBase> basesClubs;
 
+// Hand-over between a window and a search: the club number (or "club/joint team's club") to look
+// in, and what the search chose: a licence number, or an index in basesClubs (-1 for none).
+extern QString clubsRecherche;
+extern QString licenceChoisie;
+extern int indexBaseChoisie;
+
 // Rebuilds basesClubs from the base files and the registered players, sorted by club name; entries
 // whose update date is not a full date and time are left out.
 void listeBasesClubs();

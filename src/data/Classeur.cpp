@@ -107,6 +107,11 @@ bool versionCompatible(const QString& version)
     return majeur * 100000 + mineur * 10000 >= 200000;
 }
 
+bool tablesDuClasseur(const QString& chemin)
+{
+    return !chemin.isEmpty() && chemin == g_cheminDesTables && chemin != g_cheminNonCharge;
+}
+
 bool versionClasseurCompatible()
 {
     return versionCompatible(versionDe(*data().CDSversion));

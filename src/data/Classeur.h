@@ -14,6 +14,8 @@ bool chargerClasseur();
 // when nothing was written: no workbook open, a read-only file, a file whose load failed (never
 // overwritten with other tables), or a write that failed (said to the user).
 bool enregistrerClasseur();
+// True when the tables in memory are those of that file: it was loaded or written in this run.
+bool tablesDuClasseur(const QString& chemin);
 // The version rule on the first row of CDSversion.
 bool versionClasseurCompatible();
 // The version rule on one text: from version 2.0 on.

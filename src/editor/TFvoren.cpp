@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+TFvoren* Fvoren = nullptr;
+
 namespace {
 
 QPixmap imageBandeau()

@@ -23,3 +23,6 @@ protected:
 private:
     QLabel* Image1;
 };
+
+// The instance, made by the entry point (nullptr before).
+extern TFvoren* Fvoren;

@@ -43,6 +43,11 @@ int versionMajeure() { return VOREN_VERSION_MAJOR; }
 int versionMineure() { return VOREN_VERSION_MINOR; }
 int versionRelease() { return VOREN_VERSION_PATCH; }
 
+QString siteProduit()
+{
+    return QStringLiteral("http://www.voren.fr");
+}
+
 QString versionProgramme()
 {
     return QStringLiteral("%1.%2").arg(versionMajeure()).arg(versionMineure());

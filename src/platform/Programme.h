@@ -11,6 +11,9 @@ void fixerDossierProgramme(const QString& dossier);
 
 // Version of the program file: major.minor for the workbook's version record ("3.5"), the full
 // major.minor.release for the main window's caption ("3.5.0").
+// The product's web site, opened from the banner and named by the help message.
+QString siteProduit();
+
 QString versionProgramme();
 QString versionLogicielComplete();
 int versionMajeure();

@@ -1,0 +1,577 @@
+#include "config/Configuration.h"
+
+#include "config/FichierIni.h"
+#include "data/BasesClubs.h"
+#include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "platform/Dialogues.h"
+#include "platform/Programme.h"
+#include "platform/Windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+QString cheminConfiguration;
+QStringList fichiersConfigurationAnciens;
+typeEcranSecondaire reglagesEcranSecondaire;
+QString fichierBandeau;
+
+namespace {
+
+constexpr int k_blocs = 6;
+constexpr int k_blocsObligatoires = 3;
+
+// One reusable buffer per block position, kept for the whole run.
+std::array<QByteArray, k_blocs> g_tampons;
+
+// The tables in the order of the file's blocks.
+std::array<Table*, k_blocs> tablesFichier()
+{
+    Tdata& d = data();
+    return {d.CDScfgTableGenerale, d.CDScfgEquipe, d.CDScfgJournee, d.CDScfgArbitres, d.CDScfgJA,
+            d.CDScfgEcranSecondaire};
+}
+
+std::array<Table*, 5> tablesMaintenance()
+{
+    Tdata& d = data();
+    return {d.CDScfgTableGenerale1, d.CDScfgEquipe1, d.CDScfgJournee1, d.CDScfgArbitres1, d.CDScfgJA1};
+}
+
+void definirEntrees(Table& t)
+{
+    t.definir({colEntier("IDTABLE"), colEntier("TYPEFICHIER"), colTexte("DESCRIPTIF", 200)});
+    t.definirIndex("idxIDTABLEcfg", "IDTABLE");
+    t.definirIndex("idxDESCRIPTIF", "DESCRIPTIF");
+}
+
+void definirEquipes(Table& t)
+{
+    QList<Colonne> colonnes{colEntier("IDEQUIPE"),         colEntier("IDTABLE"),        colTexte("NUMEROCLUB", 20),
+                            colTexte("NOMCLUB", 70),       colTexte("NUMEROENTENTE", 20), colTexte("NOMENTENTE", 40),
+                            colEntier("CAPITAINE")};
+    for (int i = 1; i <= 8; ++i)
+        colonnes.append(colEntier(QStringLiteral("JOUEUR%1").arg(i)));
+    t.definir(colonnes);
+    t.definirIndex("idxIDEQUIPEcfg", "IDEQUIPE");
+}
+
+void definirJournees(Table& t)
+{
+    t.definir({colEntier("IDJOURNEE"),
+               colEntier("IDTABLE"),
+               colEntier("NUMEROJOURNEE"),
+               colTexte("LIEURENCONTRE", 64),
+               colTexte("LIGUERENCONTRE", 40),
+               colTexte("DIVISIONRENCONTRE", 20),
+               colTexte("POULERENCONTRE", 20),
+               colTexte("PHASE", 20),
+               colEntier("COMPTAGE"),
+               colEntier("POINTSRENCONTRE"),
+               colEntier("MANCHESGAGNANTES"),
+               colTexte("TITREGENERAL", 50),
+               colTexte("NIVEAURENCONTRE", 15),
+               colTexte("GENRERENCONTRE", 15),
+               colEntier("COLONNECARTONS"),
+               colEntier("AVECSETS"),
+               colTexte("DATERENCONTRE", 25),
+               colTexte("HEURERENCONTRE", 10),
+               colTexte("LETTRE", 1),
+               colTexte("NUMEROCLUBLOCAL", 20),
+               colTexte("NOMCLUBLOCAL", 70),
+               colTexte("NUMEROENTENTELOCAL", 20),
+               colTexte("NOMENTENTELOCAL", 40),
+               colEntier("NUMEROEQUIPELOCAL"),
+               colTexte("NUMEROCLUBVISITEUR", 20),
+               colTexte("NOMCLUBVISITEUR", 70),
+               colTexte("NUMEROENTENTEVISITEUR", 20),
+               colTexte("NOMENTENTEVISITEUR", 40),
+               colEntier("NUMEROEQUIPEVISITEUR"),
+               colTexte("NOMJA", 64),
+               colTexte("PRENOMJA", 15),
+               colTexte("VILLEJA", 100),
+               colTexte("CODEPOSTALJA", 50),
+               colTexte("NUMEROLICENCEJA", 8),
+               colTexte("NUMEROCLUBJA", 8),
+               colTexte("NOMCLUBJA", 32)});
+    t.definirIndex("idxIDJOURNEEcfg", "IDJOURNEE");
+}
+
+void definirArbitres(Table& t)
+{
+    t.definir({colEntier("IDARBITRES"), colTexte("NOM", 64), colTexte("PRENOM", 15), colTexte("NUMEROLICENCE", 8)});
+    t.definirIndex("idxIDARBITREScfg", "IDARBITRES");
+    t.definirIndex("idxARB", "IDARBITRES");
+}
+
+void definirJA(Table& t)
+{
+    t.definir({colEntier("IDJA"), colTexte("NOMJA", 64), colTexte("PRENOMJA", 15), colTexte("VILLEJA", 100),
+               colTexte("CODEPOSTALJA", 50), colTexte("NUMEROLICENCEJA", 8), colTexte("NUMEROCLUBJA", 8),
+               colTexte("NOMCLUBJA", 32)});
+    t.definirIndex("idxJa", "IDJA");
+    t.definirIndex("idxNPja", "NOMJA;PRENOMJA");
+}
+
+void definirEcranSecondaire(Table& t)
+{
+    t.definir({colEntier("idFicheEcranSecondaire"), colEntier("hauteurLigneEquipe"), colEntier("hauteurLigneScore"),
+               colEntier("taillePoliceEquipe"), colEntier("taillePoliceScore"), colEntier("nbColonnes"),
+               colEntier("vainqueurEnGras"), colEntier("gaucheF"), colEntier("hautF"), colEntier("largeurF"),
+               colEntier("hauteurF"), colTexte("urlImage", 160), colEntier("hauteurImage"),
+               colTexte("description", 100)});
+}
+
+void avertirEndommage(const QString& chemin)
+{
+    avertir(QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il n'est pas chargé "
+                           "et n'est pas modifié.\rAbandon")
+                .arg(chemin));
+}
+
+// Reads block k at position into brouillon (with the columns of modele) through buffer k.
+bool lireBloc(const QByteArray& image, qsizetype& position, int k, Table& brouillon, const Table& modele)
+{
+    if (image.size() - position < 4)
+        return false;
+    const quint32 longueur = qFromLittleEndian<quint32>(image.constData() + position);
+    if (qsizetype(longueur) > image.size() - position - 4)
+        return false;
+    QByteArray& tampon = g_tampons[size_t(k)];
+    tampon = image.mid(position + 4, qsizetype(longueur));
+    if (!brouillon.charger(tampon) || brouillon.colonnes() != modele.colonnes())
+        return false;
+    position += 4 + qsizetype(longueur);
+    return true;
+}
+
+// Reads the file's blocks into scratch copies of tables (at most tables.size() blocks); the three
+// first are required, each later one is read while bytes remain. Nothing when the file is not
+// whole; otherwise the copies of the blocks found.
+template <size_t N>
+std::optional<std::vector<Table>> lireFichier(const QString& chemin, const std::array<Table*, N>& tables)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray image = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError)
+        return std::nullopt;
+    std::vector<Table> brouillons;
+    qsizetype position = 0;
+    for (size_t k = 0; k < N; ++k) {
+        if (int(k) >= k_blocsObligatoires && position >= image.size())
+            break;
+        brouillons.push_back(tables[k]->structure());
+        if (!lireBloc(image, position, int(k), brouillons.back(), *tables[k]))
+            return std::nullopt;
+    }
+    return brouillons;
+}
+
+void viderTable(Table& t)
+{
+    t.effacerFiltre();
+    t.vider();
+}
+
+int dernierId(Table& t, const QString& index, const QString& colonne)
+{
+    t.effacerFiltre();
+    t.premier();
+    t.choisirIndex(index);
+    return t.dernier() ? t.entier(colonne) : 0;
+}
+
+// "PING CLUB / 01234567": the name before the first "/", the number after it, both trimmed.
+std::pair<QString, QString> separerNomNumero(const QString& valeur)
+{
+    const QString v = valeur.trimmed();
+    const qsizetype barre = v.indexOf(QLatin1Char('/'));
+    if (barre < 0)
+        return {};
+    return {v.left(barre).trimmed(), v.mid(barre + 1).trimmed()};
+}
+
+struct ErreurConversion {
+    QString texte;
+};
+
+// A whole number typed in an older file; an empty text leaves the column without value.
+void fixerEntierTexte(Table& t, const QString& colonne, const QString& texte, const QString& cle)
+{
+    const QString nombre = texte.trimmed();
+    if (nombre.isEmpty())
+        return;
+    bool ok = false;
+    const int valeur = nombre.toInt(&ok);
+    if (!ok)
+        throw ErreurConversion{QStringLiteral("« %1 » n'est pas un nombre entier (%2)").arg(texte, cle)};
+    t.fixer(colonne, valeur);
+}
+
+FichierIni lireIni(const QString& chemin)
+{
+    FichierIni ini;
+    if (!ini.ouvrir(chemin))
+        throw ErreurConversion{ini.erreur()};
+    return ini;
+}
+
+void convertirEquipeType(const QString& chemin, int idTable, int idEquipe)
+{
+    const FichierIni ini = lireIni(chemin);
+    const QString section = QStringLiteral("EQUIPE TYPE");
+    Tdata& d = data();
+    Table& equipes = *d.CDScfgEquipe;
+    const QString base = ini.lireTexte(section, "ComboEquipeType");
+    const QString entente = ini.lireTexte(section, "ComboEntente");
+    equipes.ajouter();
+    equipes.fixer("IDEQUIPE", idEquipe);
+    equipes.fixer("IDTABLE", idTable);
+    equipes.fixer("NUMEROCLUB", numeroClubFichier(base));
+    equipes.fixer("NOMCLUB", nomClubFichier(base));
+    equipes.fixer("NUMEROENTENTE", numeroClubFichier(entente));
+    equipes.fixer("NOMENTENTE", nomClubFichier(entente));
+    equipes.fixer("CAPITAINE", ini.lireEntier(section, "idCapitaine", -1));
+    for (int i = 1; i <= 8; ++i)
+        equipes.fixer(QStringLiteral("JOUEUR%1").arg(i), ini.lireEntier(section, QStringLiteral("idJoueur%1").arg(i), -1));
+    equipes.poster();
+}
+
+void convertirJournee(const FichierIni& ini, int idJournee, int idTable, int numero)
+{
+    const QString s = QStringLiteral("JOURNEE_%1").arg(numero);
+    Table& t = *data().CDScfgJournee;
+    auto texte = [&](const char* cle) { return ini.lireTexte(s, QString::fromLatin1(cle)); };
+    auto entier = [&](const char* cle) { return ini.lireEntier(s, QString::fromLatin1(cle), -1); };
+    t.ajouter();
+    t.fixer("IDJOURNEE", idJournee);
+    t.fixer("IDTABLE", idTable);
+    t.fixer("NUMEROJOURNEE", numero);
+    t.fixer("LIEURENCONTRE", texte("champLieuRencontre"));
+    t.fixer("LIGUERENCONTRE", texte("idxComboLigues"));
+    t.fixer("DIVISIONRENCONTRE", texte("champDivisionRencontre"));
+    t.fixer("POULERENCONTRE", texte("champPouleRencontre"));
+    t.fixer("PHASE", QString::number(entier("idxRGphase")));
+    t.fixer("COMPTAGE", entier("idxRGcomptage"));
+    fixerEntierTexte(t, "POINTSRENCONTRE", texte("champPointsRencontre"), "champPointsRencontre");
+    t.fixer("MANCHESGAGNANTES", entier("idxRGmanches"));
+    t.fixer("TITREGENERAL", texte("champtitreGeneral"));
+    t.fixer("NIVEAURENCONTRE", QString::number(entier("idxRGniveau")));
+    t.fixer("GENRERENCONTRE", QString::number(entier("idxRGtypeRencontre")));
+    t.fixer("COLONNECARTONS", entier("idxRGcolonneCartons"));
+    t.fixer("AVECSETS", entier("idxRGpointsSets"));
+    t.fixer("DATERENCONTRE", texte("champDateRencontre"));
+    t.fixer("HEURERENCONTRE", texte("champHeure") + QLatin1Char('H') + texte("champMinutes"));
+    const auto local = separerNomNumero(texte("idxComboLocal"));
+    t.fixer("NOMCLUBLOCAL", local.first);
+    t.fixer("NUMEROCLUBLOCAL", local.second);
+    const auto ententeLocale = separerNomNumero(texte("idxComboLocalEntente"));
+    t.fixer("NOMENTENTELOCAL", ententeLocale.first);
+    t.fixer("NUMEROENTENTELOCAL", ententeLocale.second);
+    fixerEntierTexte(t, "NUMEROEQUIPELOCAL", texte("numeroEquipeLocale"), "numeroEquipeLocale");
+    const auto visiteur = separerNomNumero(texte("idxComboVisiteur"));
+    t.fixer("NOMCLUBVISITEUR", visiteur.first);
+    t.fixer("NUMEROCLUBVISITEUR", visiteur.second);
+    const auto ententeVisiteur = separerNomNumero(texte("idxComboVisiteurEntente"));
+    t.fixer("NOMENTENTEVISITEUR", ententeVisiteur.first);
+    t.fixer("NUMEROENTENTEVISITEUR", ententeVisiteur.second);
+    fixerEntierTexte(t, "NUMEROEQUIPEVISITEUR", texte("numeroEquipeVisiteuse"), "numeroEquipeVisiteuse");
+    t.fixer("NOMJA", texte("champNomJA"));
+    t.fixer("PRENOMJA", texte("champPrenomJA"));
+    t.fixer("VILLEJA", texte("champAdresseJA"));
+    t.fixer("CODEPOSTALJA", texte("champVilleJA"));
+    t.fixer("NUMEROLICENCEJA", texte("champNumeroLicenceJA"));
+    t.fixer("NUMEROCLUBJA", texte("champNumeroClubJA"));
+    t.fixer("NOMCLUBJA", texte("champClubJA"));
+    t.poster();
+}
+
+void convertirJournees(const QString& chemin, int idTable, int idJournee)
+{
+    const FichierIni ini = lireIni(chemin);
+    const int n = premierNombreFichier(chemin);
+    for (int i = 0; i < 7; ++i)
+        convertirJournee(ini, idJournee + i + 1, idTable, n + i);
+}
+
+void ajouterEntree(int idTable, int type, const QString& chemin)
+{
+    Table& t = *data().CDScfgTableGenerale;
+    t.ajouter();
+    t.fixer("IDTABLE", idTable);
+    t.fixer("TYPEFICHIER", type);
+    t.fixer("DESCRIPTIF", QFileInfo(chemin).completeBaseName());
+    t.poster();
+}
+
+// Converts every listed older file into the tables; the paths converted. An error leaves the
+// tables as they were before the conversion.
+QStringList convertirFichiersAnciens()
+{
+    std::vector<Table> sauvegarde;
+    for (Table* t : tablesFichier())
+        sauvegarde.push_back(*t);
+    QStringList convertis;
+    QString enCours;
+    try {
+        int t = dernierIdTable();
+        for (const QString& chemin : std::as_const(fichiersConfigurationAnciens)) {
+            enCours = chemin;
+            const int e = dernierIdEquipeCfg();
+            const int j = dernierIdJournee();
+            const QString extension = QFileInfo(chemin).suffix().toLower();
+            if (extension == QLatin1String("eqt")) {
+                ++t;
+                convertirEquipeType(chemin, t, e + 1);
+                ajouterEntree(t, 2, chemin);
+            } else if (extension == QLatin1String("cfg")) {
+                ++t;
+                convertirJournees(chemin, t, j);
+                ajouterEntree(t, 1, chemin);
+            } else {
+                continue;
+            }
+            convertis.append(chemin);
+        }
+    } catch (const ErreurConversion& erreur) {
+        size_t i = 0;
+        for (Table* t : tablesFichier())
+            *t = std::move(sauvegarde[i++]);
+        throw ErreurConversion{QStringLiteral("L'ancien fichier de configuration\r%1\rn'a pas pu être converti : "
+                                              "%2\rIl est conservé.\rAbandon")
+                                   .arg(enCours, erreur.texte)};
+    }
+    return convertis;
+}
+
+} // namespace
+
+void creerTablesConfiguration()
+{
+    Tdata& d = data();
+    definirEntrees(*d.CDScfgTableGenerale);
+    definirEquipes(*d.CDScfgEquipe);
+    definirJournees(*d.CDScfgJournee);
+    definirArbitres(*d.CDScfgArbitres);
+    definirJA(*d.CDScfgJA);
+    definirEcranSecondaire(*d.CDScfgEcranSecondaire);
+    definirEntrees(*d.CDScfgTableGenerale1);
+    definirEquipes(*d.CDScfgEquipe1);
+    definirJournees(*d.CDScfgJournee1);
+    definirArbitres(*d.CDScfgArbitres1);
+    definirJA(*d.CDScfgJA1);
+}
+
+void creerTamponsConfiguration()
+{
+    for (QByteArray& tampon : g_tampons)
+        tampon.clear();
+}
+
+void libererTamponsConfiguration()
+{
+    for (QByteArray& tampon : g_tampons)
+        tampon = QByteArray();
+}
+
+QString cheminFichierConfiguration()
+{
+    return dossierProgramme() + QStringLiteral("VORENini/VorenConfig.vcfg");
+}
+
+bool chargerConfiguration()
+{
+    const auto tables = tablesFichier();
+    auto brouillons = lireFichier(cheminConfiguration, tables);
+    if (!brouillons) {
+        avertirEndommage(cheminConfiguration);
+        return false;
+    }
+    // A block the file lacks leaves its table as it was.
+    for (size_t k = 0; k < brouillons->size(); ++k)
+        tables[k]->remplacerPar(std::move((*brouillons)[k]));
+    return true;
+}
+
+bool chargerConfigurationMaintenance(const QString& chemin)
+{
+    const auto tables = tablesMaintenance();
+    auto brouillons = lireFichier(chemin, tables);
+    if (!brouillons) {
+        avertirEndommage(chemin);
+        return false;
+    }
+    for (Table* t : tables)
+        viderTable(*t);
+    for (size_t k = 0; k < brouillons->size(); ++k)
+        tables[k]->remplacerPar(std::move((*brouillons)[k]));
+    return true;
+}
+
+bool enregistrerConfiguration()
+{
+    cheminConfiguration = cheminFichierConfiguration();
+    QByteArray image;
+    size_t k = 0;
+    for (const Table* t : tablesFichier()) {
+        QByteArray& tampon = g_tampons[k++];
+        tampon.truncate(0);
+        t->enregistrer(tampon);
+        char longueur[4];
+        qToLittleEndian<quint32>(quint32(tampon.size()), longueur);
+        image.append(longueur, 4);
+        image.append(tampon);
+    }
+    QString erreur;
+    if (!enregistrerFichierAtomique(cheminConfiguration, image, &erreur)) {
+        avertir(QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : %2\r"
+                               "Le fichier précédent n'a pas été modifié.")
+                    .arg(cheminConfiguration, erreur));
+        return false;
+    }
+    return true;
+}
+
+bool initialiserConfiguration()
+{
+    cheminConfiguration = cheminFichierConfiguration();
+    if (QFileInfo::exists(cheminConfiguration))
+        return true;
+    QStringList convertis;
+    try {
+        convertis = convertirFichiersAnciens();
+    } catch (const ErreurConversion& erreur) {
+        avertir(erreur.texte);
+        return false;
+    }
+    if (!enregistrerConfiguration())
+        return false;
+    // Only now that their content is safe in the new file.
+    for (const QString& chemin : std::as_const(convertis))
+        QFile::remove(chemin);
+    return true;
+}
+
+bool ouvrirConfiguration()
+{
+    cheminConfiguration = cheminFichierConfiguration();
+    if (QFileInfo::exists(cheminConfiguration))
+        return chargerConfiguration();
+    return initialiserConfiguration();
+}
+
+void viderConfiguration()
+{
+    Tdata& d = data();
+    for (Table* t : {d.CDScfgTableGenerale, d.CDScfgJournee, d.CDScfgEquipe, d.CDScfgJA, d.CDScfgEcranSecondaire})
+        viderTable(*t);
+}
+
+int dernierIdTable()
+{
+    return dernierId(*data().CDScfgTableGenerale, "idxIDTABLEcfg", "IDTABLE");
+}
+
+int dernierIdJournee()
+{
+    return dernierId(*data().CDScfgJournee, "idxIDJOURNEEcfg", "IDJOURNEE");
+}
+
+int dernierIdEquipeCfg()
+{
+    return dernierId(*data().CDScfgEquipe, "idxIDEQUIPEcfg", "IDEQUIPE");
+}
+
+int dernierIdArbitres()
+{
+    return dernierId(*data().CDScfgArbitres, "idxIDARBITREScfg", "IDARBITRES");
+}
+
+int dernierIdJA()
+{
+    return dernierId(*data().CDScfgJA, "idxJa", "IDJA");
+}
+
+int dernierIdJAIndexe()
+{
+    // Index names are matched without regard to case: this redefines idxJa on the same column.
+    data().CDScfgJA->definirIndex("idxJA", "IDJA");
+    return dernierIdJA();
+}
+
+bool licenceJAConfiguree(const QString& licence)
+{
+    Table& t = *data().CDScfgJA;
+    t.effacerFiltre();
+    for (bool ligne = t.premier(); ligne; ligne = t.suivant())
+        if (t.texte("NUMEROLICENCEJA") == licence)
+            return true;
+    return false;
+}
+
+int premierNombreFichier(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return -1;
+    return extraireNombre(Windows1252::decoder(fichier.readLine()), 1, -1);
+}
+
+void lireEcranSecondaire()
+{
+    typeEcranSecondaire& r = reglagesEcranSecondaire;
+    r = typeEcranSecondaire{};
+    Table& t = *data().CDScfgEcranSecondaire;
+    t.effacerFiltre();
+    t.premier();
+    if (t.localiser("idFicheEcranSecondaire", 1)) {
+        r.idFicheEcranSecondaire = t.entier("idFicheEcranSecondaire");
+        r.hauteurLigneEquipe = t.entier("hauteurLigneEquipe");
+        r.hauteurLigneScore = t.entier("hauteurLigneScore");
+        r.taillePoliceEquipe = t.entier("taillePoliceEquipe");
+        r.taillePoliceScore = t.entier("taillePoliceScore");
+        r.nbColonnes = t.entier("nbColonnes");
+        r.vainqueurEnGras = t.entier("vainqueurEnGras");
+        r.gaucheF = t.entier("gaucheF");
+        r.hautF = t.entier("hautF");
+        r.largeurF = t.entier("largeurF");
+        r.hauteurF = t.entier("hauteurF");
+        r.URLimage = t.texte("urlImage");
+        r.hauteurImage = t.entier("hauteurImage");
+        r.description = t.texte("description");
+    }
+    t.effacerFiltre();
+}
+
+void ecrireEcranSecondaire()
+{
+    const typeEcranSecondaire& r = reglagesEcranSecondaire;
+    Table& t = *data().CDScfgEcranSecondaire;
+    t.effacerFiltre();
+    t.premier();
+    if (!t.localiser("idFicheEcranSecondaire", 1))
+        t.ajouter();
+    t.fixer("idFicheEcranSecondaire", r.idFicheEcranSecondaire);
+    t.fixer("hauteurLigneEquipe", r.hauteurLigneEquipe);
+    t.fixer("hauteurLigneScore", r.hauteurLigneScore);
+    t.fixer("taillePoliceEquipe", r.taillePoliceEquipe);
+    t.fixer("taillePoliceScore", r.taillePoliceScore);
+    t.fixer("nbColonnes", r.nbColonnes);
+    t.fixer("vainqueurEnGras", r.vainqueurEnGras);
+    t.fixer("gaucheF", r.gaucheF);
+    t.fixer("hautF", r.hautF);
+    t.fixer("largeurF", r.largeurF);
+    t.fixer("hauteurF", r.hauteurF);
+    t.fixer("urlImage", r.URLimage);
+    t.fixer("hauteurImage", r.hauteurImage);
+    t.fixer("description", r.description);
+    t.poster();
+    t.effacerFiltre();
+}
