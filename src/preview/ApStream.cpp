@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
@@ -105,9 +105,11 @@ void TApValueList::WriteByteValue(const QString& name, quint8 value)
 
 void TApValueList::WriteFloat(const QString& name, long double value)
 {
+    // Qt sets the user's locale for the C library, whose printf would write a French ","; to_chars
+    // writes "." whatever the locale.
     char texte[64];
-    std::snprintf(texte, sizeof texte, "%.3Lf", value); // the C locale: "." whatever the user's separator
-    WriteString(name, QString::fromLatin1(texte));
+    const auto fin = std::to_chars(texte, texte + sizeof texte, value, std::chars_format::fixed, 3);
+    WriteString(name, QString::fromLatin1(texte, fin.ptr - texte));
 }
 
 void TApValueList::WritePoint(const QString& name, const TApRealPoint& value)

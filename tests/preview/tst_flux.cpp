@@ -11,6 +11,8 @@
 #include <QPicture>
 #include <QTest>
 
+#include <clocale>
+
 namespace {
 
 // A page written whole: the resource lists, then each object in its stream form.
@@ -54,9 +56,12 @@ class TestFlux : public QObject
 private Q_SLOTS:
     void valueEncodings()
     {
+        // Qt hands the user's locale to the C library too: a French one must not reach the text.
         QLocale::setDefault(QLocale(QLocale::French));
+        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
         TApValueList liste;
         liste.WriteFloat(QStringLiteral("R"), 1.23456L);
+        std::setlocale(LC_NUMERIC, "C");
         QCOMPARE(liste.ReadString(QStringLiteral("r"), QString()), QStringLiteral("1.235"));
         QCOMPARE(double(liste.ReadFloat(QStringLiteral("R"), 0)), 1.235);
         QCOMPARE(RealPointToText({0.0625L, 0.1875L}), QStringLiteral("62,188"));

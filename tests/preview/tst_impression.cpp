@@ -6,6 +6,7 @@
 #include "preview/ApPrinter.h"
 #include "support/DialoguesScriptes.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -25,6 +26,20 @@ QString executer(const QString& programme, const QStringList& arguments)
 }
 
 constexpr double ptParMm = 72 / 25.4;
+
+int pixels(double mm)
+{
+    return qRound(mm * 600 / 25.4);
+}
+
+bool encre(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
 
 // The boxes of the words pdftotext finds on a page: text and (xMin, yMin) in points.
 QList<std::pair<QString, QPointF>> mots(const QString& pdf, int page)
@@ -108,6 +123,14 @@ private Q_SLOTS:
                  qPrintable(QString::number(trouve->second.y())));
         QVERIFY(std::none_of(page1.begin(), page1.end(),
                              [](const auto& m) { return m.first == QLatin1String("Brouillon"); }));
+        // The preview, at 600 pixels per inch, still shows it.
+        QImage apercu(pixels(40), pixels(12), QImage::Format_RGB32);
+        apercu.fill(Qt::white);
+        QPainter peintre(&apercu);
+        peintre.translate(-pixels(45), -pixels(98));
+        doc.GetPage(1)->Draw(peintre, 600, 600, 0);
+        peintre.end();
+        QVERIFY(encre(apercu));
         // A text box's words, drawn character by character, read back whole at the box's padding.
         QStringList texteBoite;
         for (const auto& m : page1)
@@ -144,7 +167,10 @@ private Q_SLOTS:
                 doc.NewPage();
             doc.Canvas().TextOut(20, 20, QStringLiteral("Feuille{PAGE}"), apMillimeters);
         }
+        QList<std::pair<int, int>> progression;
+        doc.Events.OnPrintProgress = [&](int faites, int total) { progression.append({faites, total}); };
         doc.PrintRange(3, 1);
+        QCOMPARE(progression, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
         QCOMPARE(mots(pdf, 1).first().first, QStringLiteral("Feuille3"));
         QCOMPARE(mots(pdf, 3).first().first, QStringLiteral("Feuille1"));
 
@@ -159,6 +185,62 @@ private Q_SLOTS:
         QCOMPARE(feuille[1].first, QStringLiteral("Feuille2"));
         QVERIFY(qAbs(feuille[1].second.x() - (842.0 / 2 + 20 * 0.7 * ptParMm)) <= 0.5 * ptParMm);
         QVERIFY(qAbs(feuille[1].second.y() - 20 * 0.7 * ptParMm) <= 0.5 * ptParMm);
+    }
+
+    // A job stopped before it starts prints nothing and leaves the printer free for the next one.
+    void abortedBeforeStart()
+    {
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("annule.pdf"));
+        imprimante().setOutputFormat(QPrinter::PdfFormat);
+        imprimante().setOutputFileName(pdf);
+        TApPageList doc;
+        doc.Clear();
+        doc.Canvas().TextOut(20, 20, QStringLiteral("Feuille"), apMillimeters);
+        int progression = 0, apres = 0;
+        doc.Events.OnPrintProgress = [&](int, int) { ++progression; };
+        doc.Printer().AfterPrint = [&] { ++apres; };
+        doc.Printer().BeforePrint = [&] { doc.Printer().Abort(); };
+        doc.PrintRange(1, 1);
+        QCOMPARE(progression, 0);
+        QCOMPARE(apres, 0);
+        QVERIFY(!doc.Printer().Printing());
+        QVERIFY(!QFileInfo::exists(pdf));
+
+        doc.Printer().BeforePrint = nullptr;
+        doc.PrintRange(1, 1);
+        QCOMPARE(progression, 1);
+        QCOMPARE(apres, 1);
+        QCOMPARE(mots(pdf, 1).first().first, QStringLiteral("Feuille"));
+    }
+
+    // With the margins clipping, nothing is printed between the margins and the paper's edge.
+    void marginsClipThePaper()
+    {
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("marges.pdf"));
+        imprimante().setOutputFormat(QPrinter::PdfFormat);
+        imprimante().setOutputFileName(pdf);
+        TApPageList doc;
+        doc.Clear();
+        doc.Margins().setClipMargins(true);
+        TApCanvas& c = doc.Canvas();
+        c.Brush = {clBlack, bsSolid};
+        c.Rectangle(0, 0, 210, 297, apMillimeters);
+        doc.PrintRange(1, 1);
+        executer(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf,
+                                              dossier.filePath(QStringLiteral("m"))});
+        const QImage image(dossier.filePath(QStringLiteral("m-1.png")));
+        QVERIFY(!image.isNull());
+        auto clair = [&](double xmm, double ymm) {
+            return image.pixelColor(qRound(xmm * ptParMm), qRound(ymm * ptParMm)).lightness() > 200;
+        };
+        // Margins of half an inch: 12.7 mm.
+        QVERIFY(clair(6, 6));
+        QVERIFY(clair(204, 150));
+        QVERIFY(clair(100, 291));
+        QVERIFY(!clair(15, 15));
+        QVERIFY(!clair(195, 282));
     }
 
     void noPrinterMessage()
