@@ -36,13 +36,6 @@ QString messageEndommage(const QString& chemin)
         .arg(chemin);
 }
 
-void avertirEchecEcriture(const QString& debut, const QString& chemin)
-{
-    avertir(QStringLiteral("%1\r%2\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
-                           "Le fichier précédent n'a pas été modifié.")
-                .arg(debut, chemin));
-}
-
 // Reads the block at position into brouillon, which must end up with the columns of modele;
 // position then moves past the block.
 bool lireBloc(const QByteArray& image, qsizetype& position, Table& brouillon, const Table& modele)
@@ -98,6 +91,13 @@ bool lireBlocs(const QByteArray& image, std::vector<Table>& brouillons, int& blo
 }
 
 } // namespace
+
+void avertirEchecEcriture(const QString& debut, const QString& chemin)
+{
+    avertir(QStringLiteral("%1\r%2\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
+                           "Le fichier précédent n'a pas été modifié.")
+                .arg(debut, chemin));
+}
 
 bool versionCompatible(const QString& version)
 {

@@ -1,0 +1,674 @@
+#include "data/FichierXmlFeuille.h"
+
+#include "data/Classeur.h"
+#include "data/EcrivainXML.h"
+#include "data/Enregistrements.h"
+#include "data/FormatsFeuille.h"
+#include "data/OrdresParties.h"
+#include "data/RequetesFeuille.h"
+#include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "platform/Dialogues.h"
+#include "platform/Programme.h"
+#include "platform/Windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr int k_nbParties = 20;
+constexpr int k_nbCartons = 10;
+constexpr int k_nbReserves = 4;
+constexpr int k_nbArbitres = 3;
+// A sheet's file is a few tens of kilobytes; anything far larger is no such file.
+constexpr qint64 k_tailleMaximum = 16 * 1024 * 1024;
+
+const QString k_aucuneFeuille = QStringLiteral("Aucune feuille chargée.\rAbandon\r");
+
+QString decimal(int valeur) {
+    return QString::number(valeur);
+}
+
+QString majusculesAscii(const QString& texte) {
+    QString resultat = texte;
+    for (QChar& c : resultat)
+        c = majusculeAscii(c);
+    return resultat;
+}
+
+QString siUn(int valeur) {
+    return valeur == 1 ? QStringLiteral("1") : QString();
+}
+
+// ---- export ----
+
+void ecrireTypeFeuille(EcrivainXML& x, const typeFeuille& f) {
+    x.ouvrir("typeFeuille");
+    x.element("IDFEUILLE", decimal(f.IDFEUILLE));
+    x.element("ONGLET", f.ONGLET);
+    x.element("NUMEROJOURNEE", f.NUMEROJOURNEE);
+    x.element("LETTRECLUBRECEVANT", f.LETTRECLUBRECEVANT);
+    x.element("ARBITRAGEPARTAGE", decimal(f.ARBITRAGEPARTAGE));
+    x.element("CODEFEUILLE", decimal(f.GENREFEUILLE));
+    x.element("GENREFEUILLE", libelleGenreFeuille(f.GENREFEUILLE));
+    x.element("SCOREACQUIS", decimal(f.SCOREACQUIS));
+    x.element("NOMJA", f.NOMJA);
+    x.element("PRENOMJA", f.PRENOMJA);
+    x.element("VILLEJA", f.VILLEJA);
+    x.element("CODEPOSTALJA", f.CODEPOSTALJA);
+    x.element("NUMEROLICENCEJA", f.NUMEROLICENCEJA);
+    x.element("NUMEROCLUBJA", f.NUMEROCLUBJA);
+    x.element("NOMCLUBJA", f.NOMCLUBJA);
+    x.element("LIEURENCONTRE", f.LIEURENCONTRE);
+    x.element("LIGUERENCONTRE", f.LIGUERENCONTRE);
+    x.element("DATERENCONTRE", f.DATERENCONTRE.left(10));
+    x.element("HEURERENCONTRE", f.HEURERENCONTRE);
+    x.element("DIVISIONRENCONTRE", f.DIVISIONRENCONTRE);
+    x.element("POULERENCONTRE", f.POULERENCONTRE);
+    x.element("NIVEAURENCONTRE", f.NIVEAURENCONTRE);
+    x.element("GENRERENCONTRE", f.GENRERENCONTRE);
+    x.element("PHASE", f.PHASE);
+    x.element("TITREGENERAL", f.TITREGENERAL);
+    x.fermer();
+}
+
+void ecrireJoueur(EcrivainXML& x, const typeJoueurEquipe& j, int idFeuille, int cote, int n) {
+    x.ouvrir(QStringLiteral("JOUEUR%1").arg(n));
+    x.element("NUMEROLICENCEJOUEUR", j.NUMEROLICENCEJOUEUR);
+    x.element("NOMJOUEUR", majusculesAscii(j.NOMJOUEUR));
+    x.element("PRENOMJOUEUR", nomPropre(j.PRENOMJOUEUR));
+    x.element("POINTSCLASSEMENTSJOUEUR", j.POINTSCLASSEMENTSJOUEUR);
+    x.element("DATEMUTATIONJOUEUR", j.DATEMUTATIONJOUEUR);
+    x.element("NATIONALITEJOUEUR", j.NATIONALITEJOUEUR);
+    x.element("CATEGORIESPORTIVEJOUEUR", j.CATEGORIESPORTIVE);
+    x.element("CATEGORIEADMINISTRATIVEJOUEUR", j.CATEGORIEADMINISTRATIVE);
+    x.element("TYPELICENCEJOUEUR", j.TYPELICENCE);
+    x.element("DATEVALIDATIONLICENCEJOUEUR", j.DATEVALIDATIONLICENCE);
+    x.element("CARTONS", texteCartonJoueur(idFeuille, cote, n - 1));
+    x.fermer();
+}
+
+void ecrireEquipe(EcrivainXML& x, int idFeuille, int cote) {
+    const typeEquipe& e = equipesFeuille[cote];
+    x.ouvrir(cote == 0 ? "equipeA" : "equipeX");
+    x.element("NUMEROCLUB", e.NUMEROCLUB);
+    x.element("NOMCLUB", e.NOMCLUB);
+    x.element("NUMEROENTENTE", e.NUMEROENTENTE);
+    x.element("NOMENTENTE", e.NOMENTENTE);
+    x.element("NUMEROEQUIPE", decimal(e.NUMEROEQUIPE));
+    x.element("NOMCAPITAINE", majusculesAscii(e.NOMCAPITAINE));
+    x.element("PRENOMCAPITAINE", nomPropre(e.PRENOMCAPITAINE));
+    x.element("NUMEROLICENCECAPITAINE", e.NUMEROLICENCECAPITAINE);
+    x.element("DOUBLE1", e.DOUBLE1);
+    x.element("DOUBLE2", e.DOUBLE2);
+    x.element("TOTALPOINTS", decimal(e.TOTALPOINTS));
+    x.element("SETS", decimal(e.SETS));
+    x.element("DETAILPOINTS", decimal(e.DETAILPOINTS));
+    x.element("FORFAIT", decimal(e.FORFAIT));
+    for (int n = 1; n <= 6; ++n)
+        ecrireJoueur(x, joueursFeuille[cote * 6 + n - 1], idFeuille, cote, n);
+    x.fermer();
+}
+
+QString texteJoueurs(int idFeuille, int code, int partie, int cote) {
+    const QString texte = texteJoueursPartie(idFeuille, code, partie, cote).trimmed();
+    return texte.toLower() == QLatin1String("absent") ? QString() : texte;
+}
+
+QString remarquePartie(int partieJouee) {
+    switch (partieJouee) {
+    case 1:
+        return QStringLiteral("partie jouée");
+    case 2:
+        return QStringLiteral("partie entre 2 absents donc non jouée");
+    case 3:
+        return QStringLiteral("joueur A absent");
+    case 4:
+        return QStringLiteral("joueur X absent");
+    default:
+        return {};
+    }
+}
+
+void ecrireParties(EcrivainXML& x, const typeFeuille& f) {
+    const int code = f.GENREFEUILLE;
+    const int nbParties = formatFeuille(code).nbParties;
+    // Letters of the sheet's own format only: entries past its games may hold another sheet's.
+    remplirLettresParties(code);
+    x.ouvrir("parties");
+    for (int n = 1; n <= k_nbParties; ++n) {
+        const typeScore& s = scoresFeuille[n - 1];
+        const typeParties lettres = n <= nbParties ? lettresParties[n - 1] : typeParties{};
+        const bool sansPoints = s.POINTSA == -1 && s.POINTSX == -1;
+        const bool nonComptabilisee = f.SCOREACQUIS < n && n <= f.PARTIENONCOMPTABILISEE;
+        x.ouvrir(QStringLiteral("PARTIE%1").arg(n));
+        x.element("LETTREA", lettres.lettresA);
+        x.element("JOUEURA", texteJoueurs(f.IDFEUILLE, code, n, 0));
+        x.element("LETTREX", lettres.lettresX);
+        x.element("JOUEURX", texteJoueurs(f.IDFEUILLE, code, n, 1));
+        for (int m = 0; m < 5; ++m)
+            x.element(QStringLiteral("MANCHE%1").arg(m + 1),
+                      s.SCORE[m] == QLatin1String("-1") ? QString() : s.SCORE[m]);
+        x.element("POINTSA", sansPoints ? QString() : decimal(s.POINTSA));
+        x.element("POINTSX", sansPoints ? QString() : decimal(s.POINTSX));
+        x.element("CODEREMARQUE1", s.PARTIEJOUEE == -1 ? QString() : decimal(s.PARTIEJOUEE));
+        x.element("REMARQUE1", remarquePartie(s.PARTIEJOUEE));
+        x.element("CODEREMARQUE2", nonComptabilisee ? QStringLiteral("1") : QString());
+        x.element("REMARQUE2", nonComptabilisee ? QStringLiteral("partie non comptabilisée") : QString());
+        x.fermer();
+    }
+    x.fermer();
+}
+
+void ecrireCartons(EcrivainXML& x, int idFeuille) {
+    x.ouvrir("cartons");
+    for (int n = 1; n <= k_nbCartons; ++n) {
+        const typeCarton c = lireCarton(idCarton(idFeuille, n - 1));
+        const bool existe = c.IDCARTON != 0;
+        x.ouvrir(QStringLiteral("CARTON%1").arg(n));
+        x.element("NOM", existe ? c.NOMPRENOM : QString());
+        x.element("ASSOCIATION", existe ? c.ASSOCIATION : QString());
+        x.element("JAUNE", existe ? siUn(c.JAUNE) : QString());
+        x.element("JAUNEROUGE1", existe ? siUn(c.JAUNEROUGE1) : QString());
+        x.element("JAUNEROUGE2", existe ? siUn(c.JAUNEROUGE2) : QString());
+        x.element("ROUGE", existe ? siUn(c.ROUGE) : QString());
+        if (existe) {
+            x.element("NROEQUIPE", decimal(c.NROEQUIPE));
+            x.element("NROJOUEUR", decimal(c.NROJOUEUR));
+        }
+        x.element("MOTIF", existe ? c.MOTIF.trimmed() : QString());
+        x.fermer();
+    }
+    x.fermer();
+}
+
+void ecrireReserves(EcrivainXML& x, int idFeuille) {
+    x.ouvrir("reserves");
+    for (int n = 1; n <= k_nbReserves; ++n) {
+        const typeReserve r = lireReserve(idReserve(idFeuille, n - 1));
+        const QString genre = r.GENRERESERVE == 1   ? QStringLiteral("Réserve")
+                              : r.GENRERESERVE == 2 ? QStringLiteral("Réclamation")
+                                                    : QString();
+        const bool avecValeurs = !genre.isEmpty();
+        x.ouvrir(QStringLiteral("RESERVE%1").arg(n));
+        x.element("CODEGENRE", avecValeurs ? decimal(r.GENRERESERVE) : QString());
+        x.element("GENRE", genre);
+        x.element("HEURE", avecValeurs ? decimal(r.HEURE) : QString());
+        x.element("MINUTE", avecValeurs ? QString::asprintf("%.2d", r.MINUTE) : QString());
+        x.element("SCOREA", avecValeurs ? decimal(r.SCOREA) : QString());
+        x.element("SCOREX", avecValeurs ? decimal(r.SCOREX) : QString());
+        x.element("NOTE", avecValeurs ? r.NOTERESERVE.trimmed() : QString());
+        x.fermer();
+    }
+    x.fermer();
+}
+
+void ecrireArbitres(EcrivainXML& x, int idFeuille) {
+    x.ouvrir("arbitres");
+    for (int n = 1; n <= k_nbArbitres; ++n) {
+        const typeArbitre a = lireArbitre(idArbitre(idFeuille, n - 1));
+        x.ouvrir(QStringLiteral("ARBITRE%1").arg(n));
+        x.element("NOM", a.NOM.trimmed());
+        x.element("PRENOM", a.PRENOM.trimmed());
+        x.element("NUMLICENCE", a.NUMLICENCE.trimmed());
+        x.fermer();
+    }
+    x.fermer();
+}
+
+// ---- import ----
+
+// The elements of a document by their path from the root ("liste/recto/typeFeuille/ONGLET"), each
+// with the text it holds directly. Of two elements with the same path the first counts, as a
+// search by name finds it. Elements deeper than the file's own tree are read but not kept.
+class ArbreXML {
+public:
+    bool lire(const QByteArray& octets, QString& erreur) {
+        QXmlStreamReader lecteur(octets);
+        struct Ouvert {
+            QString chemin;
+            QString texte;
+        };
+        std::vector<Ouvert> pile;
+        int profondeur = 0;
+        while (!lecteur.atEnd()) {
+            switch (lecteur.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (profondeur == 0 && lecteur.name() != QLatin1String("liste")) {
+                    erreur = QStringLiteral("le document ne commence pas par l'élément liste");
+                    return false;
+                }
+                if (++profondeur <= k_profondeur)
+                    pile.push_back({pile.empty() ? lecteur.name().toString()
+                                                 : pile.back().chemin + '/' + lecteur.name().toString(),
+                                    QString()});
+                break;
+            case QXmlStreamReader::Characters:
+                if (profondeur <= k_profondeur && !pile.empty())
+                    pile.back().texte += lecteur.text();
+                break;
+            case QXmlStreamReader::EndElement:
+                if (profondeur-- <= k_profondeur) {
+                    if (!m_textes.contains(pile.back().chemin))
+                        m_textes.insert(pile.back().chemin, pile.back().texte);
+                    pile.pop_back();
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        if (lecteur.hasError()) {
+            erreur = QStringLiteral("le texte n'est pas du XML bien formé (ligne %1, colonne %2)")
+                         .arg(lecteur.lineNumber())
+                         .arg(lecteur.columnNumber());
+            return false;
+        }
+        if (m_textes.isEmpty()) {
+            erreur = QStringLiteral("le document ne commence pas par l'élément liste");
+            return false;
+        }
+        return true;
+    }
+
+    bool existe(const QString& chemin) const { return m_textes.contains(chemin); }
+    // The element's text; empty when the document lacks it.
+    QString texte(const QString& chemin) const { return textePlateforme(m_textes.value(chemin)); }
+
+private:
+    // liste/verso/cartons/CARTON1/NOM
+    static constexpr int k_profondeur = 5;
+
+    // Files written as Windows-1252 while they declare ISO-8859-1 give C1 control characters,
+    // which no sheet holds: read them as the Windows-1252 characters they stand for.
+    static QString textePlateforme(QString texte) {
+        for (QChar& c : texte)
+            if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
+                c = Windows1252::decoder(QByteArray(1, char(c.unicode()))).at(0);
+        return texte;
+    }
+
+    QHash<QString, QString> m_textes;
+};
+
+// The values of the document checked and gathered before anything is written.
+struct FeuilleLue {
+    typeFeuille feuille;
+    std::array<typeEquipe, 2> equipes;
+    std::array<bool, 2> avecJoueurs{};
+    std::array<typeJoueurEquipe, 12> joueurs;
+    std::array<typeScore, k_nbParties> scores;
+    std::vector<std::pair<int, typeCarton>> cartons;
+    std::vector<std::pair<int, typeReserve>> reserves;
+    std::vector<std::pair<int, typeArbitre>> arbitres;
+    QString rapport;
+};
+
+class LecteurFeuille {
+public:
+    explicit LecteurFeuille(const ArbreXML& arbre) : m_arbre(arbre) {}
+
+    std::optional<FeuilleLue> lire() {
+        FeuilleLue lue;
+        lireTypeFeuille(lue.feuille);
+        for (int cote = 0; cote < 2; ++cote)
+            lireEquipe(lue, cote);
+        for (int n = 1; n <= k_nbParties; ++n)
+            lireScore(lue.scores[n - 1], lue.feuille.GENREFEUILLE, n);
+        lireVerso(lue);
+        if (!m_erreur.isEmpty())
+            return std::nullopt;
+        return lue;
+    }
+
+    QString erreur() const { return m_erreur; }
+
+private:
+    QString texte(const QString& chemin) const { return m_arbre.texte(chemin); }
+    // The export's name of an element, else the name earlier files used.
+    QString texte(const QString& chemin, const QString& autreChemin) const {
+        const QString t = texte(chemin);
+        return t.isEmpty() ? texte(autreChemin) : t;
+    }
+
+    void refuser(const QString& raison) {
+        if (m_erreur.isEmpty())
+            m_erreur = raison;
+    }
+
+    static QString nomElement(const QString& chemin) { return chemin.mid(chemin.indexOf('/') + 1); }
+
+    // An empty element leaves the value as it is (a new sheet's); otherwise it must be a number.
+    void entier(const QString& chemin, int& valeur) {
+        const QString t = texte(chemin).trimmed();
+        if (t.isEmpty())
+            return;
+        bool ok = false;
+        const int lu = t.toInt(&ok, 10);
+        if (!ok) {
+            refuser(
+                QStringLiteral("\"%1\" n'est pas un nombre entier (élément %2)").arg(t, nomElement(chemin)));
+            return;
+        }
+        valeur = lu;
+    }
+
+    void lireTypeFeuille(typeFeuille& f) {
+        const QString base = QStringLiteral("liste/recto/typeFeuille/");
+        const QString cheminCode = base + "CODEFEUILLE";
+        if (texte(cheminCode).trimmed().isEmpty()) {
+            refuser(QStringLiteral("l'élément %1 manque").arg(nomElement(cheminCode)));
+            return;
+        }
+        int code = 0;
+        entier(cheminCode, code);
+        if (!m_erreur.isEmpty())
+            return;
+        if (formatFeuille(code).nbParties == 0) {
+            refuser(QStringLiteral("le code de feuille %1 est inconnu").arg(code));
+            return;
+        }
+        f.GENREFEUILLE = code;
+        f.ONGLET = texte(base + "ONGLET");
+        f.NUMEROJOURNEE = texte(base + "NUMEROJOURNEE");
+        f.LETTRECLUBRECEVANT = texte(base + "LETTRECLUBRECEVANT");
+        entier(base + "ARBITRAGEPARTAGE", f.ARBITRAGEPARTAGE);
+        entier(base + "SCOREACQUIS", f.SCOREACQUIS);
+        f.NOMJA = texte(base + "NOMJA");
+        f.PRENOMJA = texte(base + "PRENOMJA");
+        f.VILLEJA = texte(base + "VILLEJA");
+        f.CODEPOSTALJA = texte(base + "CODEPOSTALJA");
+        f.NUMEROLICENCEJA = texte(base + "NUMEROLICENCEJA");
+        f.NUMEROCLUBJA = texte(base + "NUMEROCLUBJA");
+        f.NOMCLUBJA = texte(base + "NOMCLUBJA");
+        f.LIEURENCONTRE = texte(base + "LIEURENCONTRE");
+        f.LIGUERENCONTRE = texte(base + "LIGUERENCONTRE");
+        f.DATERENCONTRE = texte(base + "DATERENCONTRE");
+        f.HEURERENCONTRE = texte(base + "HEURERENCONTRE");
+        f.DIVISIONRENCONTRE = texte(base + "DIVISIONRENCONTRE");
+        f.POULERENCONTRE = texte(base + "POULERENCONTRE");
+        f.NIVEAURENCONTRE = texte(base + "NIVEAURENCONTRE");
+        f.GENRERENCONTRE = texte(base + "GENRERENCONTRE");
+        f.PHASE = texte(base + "PHASE");
+        f.TITREGENERAL = texte(base + "TITREGENERAL");
+    }
+
+    void lireJoueur(typeJoueurEquipe& j, const QString& base) {
+        j.NUMEROLICENCEJOUEUR = texte(base + "NUMEROLICENCEJOUEUR");
+        if (j.NUMEROLICENCEJOUEUR.isEmpty())
+            return;
+        j.NOMJOUEUR = texte(base + "NOMJOUEUR");
+        j.PRENOMJOUEUR = texte(base + "PRENOMJOUEUR");
+        j.POINTSCLASSEMENTSJOUEUR = texte(base + "POINTSCLASSEMENTSJOUEUR");
+        j.DATEMUTATIONJOUEUR = texte(base + "DATEMUTATIONJOUEUR");
+        j.NATIONALITEJOUEUR = texte(base + "NATIONALITEJOUEUR");
+        j.CATEGORIESPORTIVE = texte(base + "CATEGORIESPORTIVEJOUEUR", base + "CATEGORIESPORTIVE");
+        j.CATEGORIEADMINISTRATIVE =
+            texte(base + "CATEGORIEADMINISTRATIVEJOUEUR", base + "CATEGORIEADMINISTRATIVE");
+        j.TYPELICENCE = texte(base + "TYPELICENCEJOUEUR", base + "TYPELICENCE");
+        j.DATEVALIDATIONLICENCE = texte(base + "DATEVALIDATIONLICENCEJOUEUR", base + "DATEVALIDATIONLICENCE");
+        j.SEXE = texte(base + "SEXE");
+    }
+
+    void lireEquipe(FeuilleLue& lue, int cote) {
+        const QString base =
+            cote == 0 ? QStringLiteral("liste/recto/equipeA/") : QStringLiteral("liste/recto/equipeX/");
+        typeEquipe& e = lue.equipes[cote];
+        e.LETTRE = cote == 0 ? "A" : "X";
+        e.NUMEROCLUB = texte(base + "NUMEROCLUB");
+        if (e.NUMEROCLUB.isEmpty())
+            return;
+        e.NOMCLUB = texte(base + "NOMCLUB");
+        e.NUMEROENTENTE = texte(base + "NUMEROENTENTE");
+        e.NOMENTENTE = texte(base + "NOMENTENTE");
+        entier(base + "NUMEROEQUIPE", e.NUMEROEQUIPE);
+        e.NOMCAPITAINE = texte(base + "NOMCAPITAINE");
+        e.PRENOMCAPITAINE = texte(base + "PRENOMCAPITAINE");
+        e.NUMEROLICENCECAPITAINE = texte(base + "NUMEROLICENCECAPITAINE");
+        e.DOUBLE1 = texte(base + "DOUBLE1");
+        e.DOUBLE2 = texte(base + "DOUBLE2");
+        entier(base + "TOTALPOINTS", e.TOTALPOINTS);
+        entier(base + "SETS", e.SETS);
+        entier(base + "DETAILPOINTS", e.DETAILPOINTS);
+        entier(base + "FORFAIT", e.FORFAIT);
+        lue.avecJoueurs[cote] = true;
+        for (int n = 1; n <= 6; ++n)
+            lireJoueur(lue.joueurs[cote * 6 + n - 1], base + QStringLiteral("JOUEUR%1/").arg(n));
+    }
+
+    // The score notation: "-1" for a set not entered, else the loser's points on two or three
+    // digits, with a minus when side X won the set; a cup relay marks its winner with "1" or "0".
+    static bool estTexteDeManche(const QString& t, int code, int manche) {
+        static const QRegularExpression notation(QStringLiteral("^-?[0-9]{2,3}$"));
+        if (t == QLatin1String("-1") || notation.match(t).hasMatch())
+            return true;
+        return code == 7000 && (manche == 2 || manche == 3) &&
+               (t == QLatin1String("0") || t == QLatin1String("1"));
+    }
+
+    void lireScore(typeScore& s, int code, int n) {
+        const QString base = QStringLiteral("liste/recto/parties/PARTIE%1/").arg(n);
+        for (int m = 0; m < 5; ++m) {
+            const QString chemin = base + QStringLiteral("MANCHE%1").arg(m + 1);
+            const QString t = texte(chemin).trimmed();
+            if (t.isEmpty())
+                continue; // stays "-1"
+            if (!estTexteDeManche(t, code, m))
+                refuser(QStringLiteral("\"%1\" n'est pas un score de manche (élément %2)")
+                            .arg(t, nomElement(chemin)));
+            s.SCORE[m] = t;
+        }
+        entier(base + "POINTSA", s.POINTSA);
+        entier(base + "POINTSX", s.POINTSX);
+        entier(base + "CODEREMARQUE1", s.PARTIEJOUEE);
+    }
+
+    void lireVerso(FeuilleLue& lue) {
+        for (int n = 1; n <= k_nbCartons; ++n) {
+            const QString exporte = QStringLiteral("liste/verso/cartons/CARTON%1").arg(n);
+            const QString base =
+                (m_arbre.existe(exporte) ? exporte : QStringLiteral("liste/verso/cartons/CARTONS%1").arg(n)) +
+                '/';
+            typeCarton c;
+            c.NOMPRENOM = texte(base + "NOM");
+            if (c.NOMPRENOM.isEmpty())
+                continue;
+            c.ASSOCIATION = texte(base + "ASSOCIATION");
+            entier(base + "JAUNE", c.JAUNE);
+            entier(base + "JAUNEROUGE1", c.JAUNEROUGE1);
+            entier(base + "JAUNEROUGE2", c.JAUNEROUGE2);
+            entier(base + "ROUGE", c.ROUGE);
+            entier(base + "NROEQUIPE", c.NROEQUIPE);
+            entier(base + "NROJOUEUR", c.NROJOUEUR);
+            c.MOTIF = texte(base + "MOTIF");
+            lue.cartons.push_back({n - 1, c});
+        }
+        for (int n = 1; n <= k_nbReserves; ++n) {
+            const QString base = QStringLiteral("liste/verso/reserves/RESERVE%1/").arg(n);
+            if (texte(base + "HEURE").trimmed().isEmpty())
+                continue;
+            typeReserve r;
+            entier(base + "CODEGENRE", r.GENRERESERVE);
+            entier(base + "HEURE", r.HEURE);
+            entier(base + "MINUTE", r.MINUTE);
+            entier(base + "SCOREA", r.SCOREA);
+            entier(base + "SCOREX", r.SCOREX);
+            r.NOTERESERVE = texte(base + "NOTE");
+            lue.reserves.push_back({n - 1, r});
+        }
+        for (int n = 1; n <= k_nbArbitres; ++n) {
+            const QString base = QStringLiteral("liste/verso/arbitres/ARBITRE%1/").arg(n);
+            typeArbitre a;
+            a.NOM = texte(base + "NOM");
+            if (a.NOM.isEmpty())
+                continue;
+            a.PRENOM = texte(base + "PRENOM");
+            a.NUMLICENCE = texte(base + "NUMLICENCE");
+            lue.arbitres.push_back({n - 1, a});
+        }
+        lue.rapport = texte("liste/verso/RAPPORTJA");
+    }
+
+    const ArbreXML& m_arbre;
+    QString m_erreur;
+};
+
+// Everything was checked: the writes below cannot fail half-way.
+QString ecrireFeuilleLue(const FeuilleLue& lue, int idFeuille) {
+    ecrireLigneFeuille(lue.feuille, idFeuille);
+    for (int cote = 0; cote < 2; ++cote) {
+        ecrireEquipe(lue.equipes[cote], idEquipe(idFeuille, cote));
+        if (lue.avecJoueurs[cote])
+            for (int n = 1; n <= 6; ++n)
+                ecrireJoueurEquipe(lue.joueurs[cote * 6 + n - 1], idJoueurEquipe(idFeuille, cote, n));
+    }
+    for (int n = 1; n <= k_nbParties; ++n)
+        ecrireLigneScore(lue.scores[n - 1], idPartie(idFeuille, n));
+    for (const auto& [n, carton] : lue.cartons)
+        ecrireCarton(carton, idCarton(idFeuille, n));
+    for (const auto& [n, reserve] : lue.reserves)
+        ecrireReserve(reserve, idReserve(idFeuille, n));
+    for (const auto& [n, arbitre] : lue.arbitres)
+        ecrireArbitre(arbitre, idArbitre(idFeuille, n));
+    if (!lue.rapport.isEmpty())
+        ecrireVerso({.IDVERSO = idFeuille, .RAPPORTJA = lue.rapport}, idFeuille);
+
+    Table& onglets = *data().CDSonglets;
+    onglets.effacerFiltre();
+    const int place = onglets.nombreLignes();
+    onglets.ajouter();
+    onglets.fixer("IDONGLET", idFeuille);
+    onglets.fixer("PLACE", place);
+    onglets.fixer("LIBELLE", lue.feuille.ONGLET);
+    onglets.fixer("ECRANSECONDAIREG", 1);
+    onglets.fixer("ECRANSECONDAIRED", 0);
+    onglets.fixer("COULEUR", 16777215);
+    onglets.poster();
+    // The caption as the tab row keeps it, so that the strip and a reopened workbook agree.
+    return onglets.texte("LIBELLE");
+}
+
+QString dossierXML() {
+    return barreFinale(dossierProgramme()) + QStringLiteral("VORENxml");
+}
+
+} // namespace
+
+QString cheminFeuilleXML(const QString& dossier, const QString& libelleOnglet) {
+    const QString nomClasseur = QFileInfo(cheminClasseur).fileName();
+    return sansExtension(barreFinale(dossier) + nomClasseur) + '_' +
+           sansPonctuation(sansAccents(libelleOnglet)) + QStringLiteral(".xml");
+}
+
+QByteArray documentFeuilleXML(const QString& note) {
+    const typeFeuille& f = feuilleCourante;
+    EcrivainXML x;
+    x.ouvrir("liste");
+    x.element("NOTEPERSO", note);
+    x.ouvrir("recto");
+    ecrireTypeFeuille(x, f);
+    for (int cote = 0; cote < 2; ++cote)
+        ecrireEquipe(x, f.IDFEUILLE, cote);
+    ecrireParties(x, f);
+    x.fermer();
+    x.ouvrir("verso");
+    ecrireCartons(x, f.IDFEUILLE);
+    ecrireReserves(x, f.IDFEUILLE);
+    ecrireArbitres(x, f.IDFEUILLE);
+    x.element("RAPPORTJA", lireVerso(f.IDFEUILLE).RAPPORTJA.trimmed());
+    x.fermer();
+    x.fermer();
+    return x.document();
+}
+
+std::optional<QString> ajouterFeuilleXML(const QByteArray& document, int idFeuille, QString* erreur) {
+    QString raison;
+    ArbreXML arbre;
+    std::optional<FeuilleLue> lue;
+    if (arbre.lire(document, raison)) {
+        LecteurFeuille lecteur(arbre);
+        lue = lecteur.lire();
+        raison = lecteur.erreur();
+    }
+    if (!lue) {
+        if (erreur)
+            *erreur = raison;
+        return std::nullopt;
+    }
+    return ecrireFeuilleLue(*lue, idFeuille);
+}
+
+void exporterFeuilleXML(FenetresFeuilleXML& fenetres) {
+    if (cheminClasseur.isEmpty()) {
+        avertir(k_aucuneFeuille);
+        return;
+    }
+    const QString note =
+        dialogues()
+            .saisie(QString(), QStringLiteral("Note personnelle (catégorie d'âge par exemple)"), QString())
+            .value_or(QString());
+    const QString dossier = dossierXML();
+    if (!QDir().mkpath(dossier)) {
+        avertir(QStringLiteral("impossible de créer le dossier VORENxml"));
+        return;
+    }
+    const QString chemin = cheminFeuilleXML(dossier, fenetres.libelleOngletActif());
+    if (!enregistrerFichierAtomique(chemin, documentFeuilleXML(note))) {
+        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin);
+        return;
+    }
+    informer(QStringLiteral("La feuille est dans le dossier VORENxml\r"));
+}
+
+void importerFeuilleXML(FenetresFeuilleXML& fenetres) {
+    if (cheminClasseur.isEmpty()) {
+        avertir(k_aucuneFeuille);
+        return;
+    }
+    const std::optional<int> idFeuille = nouvelIdFeuille();
+    if (!idFeuille) {
+        avertir(messageClasseurComplet());
+        return;
+    }
+    fenetres.fermerBanniere();
+    fenetres.fermerRecapitulation();
+
+    const QString dossier = QFileInfo(dossierXML()).isDir() ? barreFinale(dossierXML()) : dossierProgramme();
+    const QString chemin =
+        dialogues().ouvrirFichier(QStringLiteral(" Chargement d'une feuille au format XML."), dossier,
+                                  QStringLiteral("Fichiers VOREN XML (*.xml)"));
+    if (chemin.isEmpty())
+        return; // cancelled
+
+    QFile fichier(chemin);
+    if (fichier.size() > k_tailleMaximum) {
+        avertir(QStringLiteral("Le fichier\r%1\rest trop grand pour être une feuille au format XML.\rAbandon")
+                    .arg(chemin));
+        return;
+    }
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        avertir(QStringLiteral("Le fichier\r%1\rne peut pas être lu.\rAbandon").arg(chemin));
+        return;
+    }
+    const QByteArray document = fichier.readAll();
+    fichier.close();
+
+    QString raison;
+    const std::optional<QString> libelle = ajouterFeuilleXML(document, *idFeuille, &raison);
+    if (!libelle) {
+        avertir(QStringLiteral(
+                    "Le fichier\r%1\rn'est pas une feuille au format XML : %2.\rAucune feuille n'a été "
+                    "ajoutée.\rAbandon")
+                    .arg(chemin, raison));
+        return;
+    }
+    fenetres.ajouterOngletFeuille(*libelle);
+}
