@@ -2,6 +2,7 @@
 
 #include "data/Arbitrage.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -49,6 +50,80 @@ private Q_SLOTS:
             if (code != 4015 && variante == 4)
                 QVERIFY2(lettresX.contains(arbitre), qPrintable(cas));
         }
+    }
+
+    void rotationsDocumentees_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("variantes"); // umpire letters of games 1, 2, ...; "." no letter
+        QTest::newRow("205") << 205
+                             << QStringList{"B A Double X Y", "B A Double B A", "Y X Double B A",
+                                            "Y X Double X Y"};
+        QTest::newRow("405") << 405
+                             << QStringList{"B A Double X Y", "B A Double B A", "Y X Double B A",
+                                            "Y X Double X Y"};
+        QTest::newRow("304") << 304 << QStringList{"C Z A Y B", "B C A B A", "Z A X B Y", "Z Y X Y X"};
+        QTest::newRow("305") << 305 << QStringList{"C Y B Z A", "C A B C A", "Z A Y C X", "Z Y X Z X"};
+        QTest::newRow("306") << 306
+                             << QStringList{"C Y B Z A X", "C A B B A C", "Z A Y B X C", "Z Y X Z X Y"};
+        QTest::newRow("307") << 307
+                             << QStringList{"C Y B . Z A X", "C A B . B A C", "Z A Y . B X C",
+                                            "Z Y X . Z X Y"};
+        QTest::newRow("309") << 309
+                             << QStringList{"C Z A Y B X A Y B", "C A A C B A A B C", "Z C Y A X B Y A Z",
+                                            "Z X Y Z X X Y Z X"};
+        QTest::newRow("3010") << 3010
+                              << QStringList{"C Z A Y . B X A Y B", "C A A C . B A A B C",
+                                             "Z C Y A . X B Y A Z", "Z X Y Z . X X Y Z X"};
+        QTest::newRow("409") << 409
+                             << QStringList{"B D A C W Y X Z .", "B D A C B D A C .", "X Z W Y B D A C .",
+                                            "X Z W Y W Y X Z ."};
+        QTest::newRow("4010") << 4010
+                              << QStringList{"X D W C . B Y A Z .", "B D A C . B D A C .",
+                                             "X D W C . B Y A Z .", "X Z W Y . W Y X Z ."};
+        QTest::newRow("4011") << 4011
+                              << QStringList{"X D W C . . B Y A Z", "B D A C . . B D A C",
+                                             "X D W C . . B Y A Z", "X Z W Y . . W Y X Z"};
+        QTest::newRow("4014") << 4014
+                              << QStringList{"D Z B W C Y X A DOUBLE1 DOUBLE2 Z B W C",
+                                             "C D A B D C A B DOUBLE1 DOUBLE2 D B A C",
+                                             "D Z B W C Y X A DOUBLE1 DOUBLE2 Z B W C",
+                                             "Y Z X W Y Z X W DOUBLE1 DOUBLE2 X Z W Y"};
+        QTest::newRow("4015") << 4015
+                              << QStringList{"B X A W C Y D Z B X D Z C Y", "B X A W C Y D Z B X D Z C Y",
+                                             "B X A W C Y D Z B X D Z C Y", "B X A W C Y D Z B X D Z C Y"};
+        QTest::newRow("4017") << 4017
+                              << QStringList{"D Z B W C Y X A B Y X D A Z W C DOUBLE1",
+                                             "C D A B D C A B A B C D A B C D DOUBLE1",
+                                             "D Z B W C Y X A B Y X D A Z W C DOUBLE1",
+                                             "Y Z X W Y Z X W Z Y W X Y Z W X DOUBLE1"};
+        QTest::newRow("4018") << 4018
+                              << QStringList{"D Z B W C Y X A DOUBLE1 DOUBLE2 B Y X D A Z W C",
+                                             "C D A B D C A B DOUBLE1 DOUBLE2 A B C D A B C D",
+                                             "D Z B W C Y X A DOUBLE1 DOUBLE2 B Y X D A Z W C",
+                                             "Y Z X W Y Z X W DOUBLE1 DOUBLE2 Z Y W X Y Z W X"};
+        QTest::newRow("6020") << 6020
+                              << QStringList{"Z T A D Y R C DEF X S B E XYZ R A D Z T C F",
+                                             "C F A D B E C FDE B F A E ABC D A F B D C E",
+                                             "C F X R A E Y RST B F Z R ABC D Y S B E X T",
+                                             "Z T X R Y S Z RST Y S X R XYZ T Y S Z T X R"};
+        QTest::newRow("6021") << 6021
+                              << QStringList{"Z T A D Y R C DEF X S B E XYZ R A D Z T C F",
+                                             "C F A D B E C FDE B F A E ABC D A F B D C E",
+                                             "C F X R A E Y RST B F Z R ABC D Y S B E X T",
+                                             "Z T X R Y S Z RST Y S X R XYZ T Y S Z T X R"};
+    }
+
+    // The four rotations of every format, letter for letter as the umpiring rules give them.
+    void rotationsDocumentees() {
+        QFETCH(int, code);
+        QFETCH(QStringList, variantes);
+        for (int v = 1; v <= 4; ++v) {
+            QStringList attendues = variantes[v - 1].split(' ');
+            attendues.replaceInStrings(QRegularExpression("^\\.$"), QString());
+            QCOMPARE(lettresArbitrage(code, v), attendues);
+        }
+        QCOMPARE(lettresArbitrage(code, 0), QStringList());
+        QCOMPARE(lettresArbitrage(code, 5), QStringList());
     }
 
     void varianteSelonTypeEtCote_data() {

@@ -76,6 +76,18 @@ private Q_SLOTS:
         QCOMPARE(lireGenreFeuille(id + 1), 0);
     }
 
+    // The games of a sheet's recorded format, whatever sheet is current.
+    void gamesOfASheet() {
+        const int id305 = creerFeuilleDeTest(305);
+        const int id6020 = creerFeuilleDeTest(6020);
+        QCOMPARE(nombrePartiesFeuille(id305), 5);
+        QCOMPARE(nombrePartiesFeuille(id6020), 20);
+        QCOMPARE(nombrePartiesFeuille(id6020 + 1), 0);
+        QCOMPARE(nombrePartiesFeuille(-1), 0);
+        feuilleCourante.GENREFEUILLE = 7000; // the record in memory is not what counts
+        QCOMPARE(nombrePartiesFeuille(id6020), 20);
+    }
+
     void clubCaptions_data() {
         QTest::addColumn<QString>("entente");
         QTest::addColumn<int>("mode");
