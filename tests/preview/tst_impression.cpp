@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -241,6 +242,38 @@ private Q_SLOTS:
         QVERIFY(clair(100, 291));
         QVERIFY(!clair(15, 15));
         QVERIFY(!clair(195, 282));
+    }
+
+    // A JPEG picture keeps its colours on paper: a colour gradient comes back smooth, not reduced to
+    // the 256 colours of an 8-bit bitmap.
+    void jpegKeepsItsColoursOnPaper()
+    {
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("photo.pdf"));
+        imprimante().setOutputFormat(QPrinter::PdfFormat);
+        imprimante().setOutputFileName(pdf);
+        QImage degrade(256, 256, QImage::Format_RGB32);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                degrade.setPixel(x, y, qRgb(x, y, 128));
+        TApPageList doc;
+        doc.Clear();
+        doc.Canvas().StretchDraw(20, 20, 122.4L, 122.4L, TGraphic::jpegDepuis(degrade), apMillimeters);
+        doc.PrintRange(1, 1);
+        executer(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf,
+                                              dossier.filePath(QStringLiteral("j"))});
+        const QImage image(dossier.filePath(QStringLiteral("j-1.png")));
+        QVERIFY(!image.isNull());
+        // 102.4 mm for 256 pixels: 0.4 mm a pixel; each point is compared with the gradient there.
+        double ecart = 0;
+        int points = 0;
+        for (double y = 30; y < 110; y += 2)
+            for (double x = 30; x < 110; x += 2) {
+                const QColor c = image.pixelColor(qRound(x * ptParMm), qRound(y * ptParMm));
+                ecart += qAbs(c.red() - (x - 20) / 0.4) + qAbs(c.green() - (y - 20) / 0.4) + qAbs(c.blue() - 128);
+                ++points;
+            }
+        QVERIFY2(ecart / points < 6, qPrintable(QString::number(ecart / points)));
     }
 
     void noPrinterMessage()
