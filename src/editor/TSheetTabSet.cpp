@@ -253,7 +253,8 @@ void TSheetCustomTabSet::dessinerContour(TraitsGdi& t, const TRect& r, bool sele
         t.Rectangle(r, clNone);
         return;
     }
-    const auto [l, haut, droite, b] = r;
+    // plain copies: lambdas below capture them, which clang does not allow for structured bindings
+    const int l = r.Left, haut = r.Top, droite = r.Right, b = r.Bottom;
     const auto separateur = [&](bool vertical) {
         if (avantSelection)
             return;
