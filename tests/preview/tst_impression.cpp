@@ -186,6 +186,27 @@ private Q_SLOTS:
         QCOMPARE(feuille[1].first, QStringLiteral("Feuille2"));
         QVERIFY(qAbs(feuille[1].second.x() - (842.0 / 2 + 20 * 0.7 * ptParMm)) <= 0.5 * ptParMm);
         QVERIFY(qAbs(feuille[1].second.y() - 20 * 0.7 * ptParMm) <= 0.5 * ptParMm);
+
+        // Five pages four to a sheet: pages 1 to 4 in the quarters at 49 percent, page 5 on a second sheet.
+        for (int page = 4; page <= 5; ++page) {
+            doc.NewPage();
+            doc.Canvas().TextOut(20, 20, QStringLiteral("Feuille{PAGE}"), apMillimeters);
+        }
+        doc.SetPagesPerSheet(apFourPage);
+        doc.PrintRange(1, 5);
+        const QString info4 = executer(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info4.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info4));
+        QVERIFY2(info4.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842"))), qPrintable(info4));
+        const double demiX = 595.0 / 2, demiY = 842.0 / 2, decalage = 20 * 0.49 * ptParMm;
+        const QList<QPointF> coins{{0, 0}, {demiX, 0}, {0, demiY}, {demiX, demiY}};
+        const auto quarts = mots(pdf, 1);
+        QCOMPARE(quarts.size(), 4);
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(quarts[k].first, QStringLiteral("Feuille%1").arg(k + 1));
+            QVERIFY(qAbs(quarts[k].second.x() - (coins[k].x() + decalage)) <= 0.5 * ptParMm);
+            QVERIFY(qAbs(quarts[k].second.y() - (coins[k].y() + decalage)) <= 0.5 * ptParMm);
+        }
+        QCOMPARE(mots(pdf, 2).first().first, QStringLiteral("Feuille5"));
     }
 
     // A job stopped before it starts prints nothing and leaves the printer free for the next one.

@@ -102,7 +102,10 @@ private Q_SLOTS:
         remplirCoupe();
         ecrireSignatureDeTest(id(2), imageSignature(300, 100, "BMP"));
     }
-    void cleanup() { feuilleVierge = false; }
+    void cleanup() {
+        feuilleVierge = false;
+        feuilleSansScores = false;
+    }
 
     void avantTouteRelais_data();
     void avantTouteRelais();
@@ -115,6 +118,7 @@ private Q_SLOTS:
     void marqueJoueur();
     void entente();
     void feuilleVierge_();
+    void sansScoresIgnore();
     void canvasDejaUtilise();
     void versoStandard();
 };
@@ -470,6 +474,14 @@ void TestFeuilleCoupe::feuilleVierge_() {
     verifierAucunTexteContenant(objets, QStringLiteral("MARTIN"));
     verifierAucunTexteContenant(objets, QStringLiteral("PING ANGERS"));
     verifierAucuneImageSignature(objets);
+}
+
+// The cup sheet has no print mode without scores: its front page is drawn whole.
+void TestFeuilleCoupe::sansScoresIgnore() {
+    saisirRelais({{11, 2}});
+    const QStringList attendu = dessiner();
+    feuilleSansScores = true;
+    QCOMPARE(dessiner(), attendu);
 }
 
 // The page sets everything it draws with: a canvas left otherwise by an earlier page gives the
