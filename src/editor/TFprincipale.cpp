@@ -115,6 +115,7 @@ TFprincipale::TFprincipale(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Fprincipale"));
+    arguments = QCoreApplication::arguments();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, k_couleurFond);
     setPalette(palette);
@@ -179,6 +180,22 @@ void TFprincipale::montrerBouton(QToolButton* b, bool visible)
     for (QAction* a : ToolBar1->actions())
         if (ToolBar1->widgetForAction(a) == b)
             a->setVisible(visible);
+}
+
+bool TFprincipale::boutonVisible(QToolButton* b) const
+{
+    for (QAction* a : ToolBar1->actions())
+        if (ToolBar1->widgetForAction(a) == b)
+            return a->isVisible();
+    return false;
+}
+
+void TFprincipale::construireMenusLigues(QMenu* ligues, QMenu* comites)
+{
+    int numero = 0;
+    for (const auto& [menu, liste] : {std::pair{ligues, &listeLigues}, std::pair{comites, &listeDepartements}})
+        for (const QString& libelle : std::as_const(*liste))
+            menu->addAction(libelle)->setObjectName(QStringLiteral("ligueComite%1").arg(numero++));
 }
 
 void TFprincipale::creerBarreOutils()
@@ -468,6 +485,7 @@ void TFprincipale::FormShow()
 
     remplirLigues();
     remplirDepartements();
+    // The line-up window builds its league and committee menus from them (construireMenusLigues).
 
     PrintScale = 100; // the print scale (echelleImpression)
     saisieEnContinu = false;
@@ -587,7 +605,6 @@ void TFprincipale::construireMenuNouvelleFeuille()
 
 void TFprincipale::ouvrirClasseurLigneCommande()
 {
-    const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2 || !QFileInfo::exists(arguments.at(1)))
         return;
     cheminClasseur = arguments.at(1);
@@ -638,22 +655,17 @@ void TFprincipale::majEtatCommandes()
 
 bool TFprincipale::eventFilter(QObject* objet, QEvent* event)
 {
-    // A key goes first to the window system's window, then to the focus widget, then up to its
-    // parents: the shortcuts look at it once, at the widget that receives it first.
-    if (event->type() == QEvent::KeyPress && objet->isWidgetType()) {
-        QWidget* premier = QApplication::focusWidget();
-        if (!premier)
-            premier = QApplication::activeWindow();
-        if (!premier || objet == premier) {
-            const auto* touche = static_cast<QKeyEvent*>(event);
-            int code = touche->key();
-            if (touche->modifiers().testFlag(Qt::KeypadModifier) && (code == Qt::Key_Plus || code == Qt::Key_Minus))
-                code = code == Qt::Key_Plus ? 107 : 109;
-            else if (code == Qt::Key_F1 || code == Qt::Key_F11 || code == Qt::Key_F12)
-                code = 112 + (code - Qt::Key_F1);
-            if (ApplicationEvents1ShortCut(code, touche->modifiers()))
-                return true;
-        }
+    // A key from the window system reaches the program's window first, once, before any widget:
+    // the shortcuts look at it there, whichever window of the program has the focus.
+    if (event->type() == QEvent::KeyPress && objet->isWindowType()) {
+        const auto* touche = static_cast<QKeyEvent*>(event);
+        int code = touche->key();
+        if (touche->modifiers().testFlag(Qt::KeypadModifier) && (code == Qt::Key_Plus || code == Qt::Key_Minus))
+            code = code == Qt::Key_Plus ? 107 : 109;
+        else if (code == Qt::Key_F1 || code == Qt::Key_F11 || code == Qt::Key_F12)
+            code = 112 + (code - Qt::Key_F1);
+        if (ApplicationEvents1ShortCut(code, touche->modifiers()))
+            return true;
     }
     return QMainWindow::eventFilter(objet, event);
 }
@@ -665,12 +677,13 @@ bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers 
     const bool sansModificateur = !maj && !ctrl;
     const bool zoomPossible = EditScore1->isHidden() && !cheminClasseur.isEmpty();
 
+    // The commands themselves: a hidden tool button ignores clicks.
     if (touche == 107 && sansModificateur && zoomPossible) {
-        BTNzoomPlus->click();
+        BTNzoomPlusClick();
     } else if (touche == 109 && sansModificateur && zoomPossible) {
-        BTNzoomMoins->click();
+        BTNzoomMoinsClick();
     } else if (touche == 112 && sansModificateur) {
-        BTNaide->click();
+        BTNaideClick();
         return true;
     } else if ((touche == 122 || touche == 123) && ctrl) {
         auto* identification = FidentificationAdmin ? FidentificationAdmin : new TFidentificationAdmin(this);

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QFrame;
@@ -201,8 +202,14 @@ public:
     void Maintenancedufichierdeconfiguration1Click();
     // The no-workbook warning when no workbook is open; true when one is.
     bool classeurOuvert();
-    // Shows or hides a tool button (through its tool-bar action).
+    // Shows or hides a tool button (through its tool-bar action), and tells whether it is shown.
     void montrerBouton(QToolButton* b, bool visible);
+    bool boutonVisible(QToolButton* b) const;
+    // The league and committee items of the line-up window's menus: the leagues under ligues, the
+    // committees under comites, named "ligueComite" + a running number.
+    static void construireMenusLigues(QMenu* ligues, QMenu* comites);
+    // The command line; its first argument names the workbook opened at start-up.
+    QStringList arguments;
 
     // ---- Sheet display and print commands -----------------------------------------------------
     // Wires the display and print commands to their controls; called by the constructor.
@@ -211,6 +218,8 @@ public:
     void dessinerRecto();
     void dessinerVerso();
     void rafraichirEcranSecondaire();
+    void BTNzoomPlusClick();
+    void BTNzoomMoinsClick();
 
     // ---- Workbook and tab commands ------------------------------------------------------------
     // Wires the workbook and tab commands to their controls; called by the constructor.

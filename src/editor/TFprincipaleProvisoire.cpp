@@ -17,8 +17,18 @@
 
 void TFprincipale::brancherCommandesAffichage()
 {
-    connect(BTNzoomPlus, &QToolButton::clicked, this, [this] { APV->ZoomIn(); });
-    connect(BTNzoomMoins, &QToolButton::clicked, this, [this] { APV->ZoomOut(); });
+    connect(BTNzoomPlus, &QToolButton::clicked, this, &TFprincipale::BTNzoomPlusClick);
+    connect(BTNzoomMoins, &QToolButton::clicked, this, &TFprincipale::BTNzoomMoinsClick);
+}
+
+void TFprincipale::BTNzoomPlusClick()
+{
+    APV->ZoomIn();
+}
+
+void TFprincipale::BTNzoomMoinsClick()
+{
+    APV->ZoomOut();
 }
 
 void TFprincipale::afficherFeuilleActive()

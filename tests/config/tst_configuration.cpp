@@ -1,0 +1,368 @@
+#include "config/Configuration.h"
+#include "data/BasesClubs.h"
+#include "data/Tdata.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+QByteArray lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+// The lengths of the file's blocks, in order.
+QList<quint32> longueursBlocs(const QByteArray& image)
+{
+    QList<quint32> longueurs;
+    qsizetype position = 0;
+    while (position + 4 <= image.size()) {
+        const quint32 l = qFromLittleEndian<quint32>(image.constData() + position);
+        longueurs << l;
+        position += 4 + l;
+    }
+    return longueurs;
+}
+
+QByteArray bloc(const Table& t)
+{
+    const QByteArray flux = t.enregistrer();
+    char longueur[4];
+    qToLittleEndian<quint32>(quint32(flux.size()), longueur);
+    return QByteArray(longueur, 4) + flux;
+}
+
+void ajouterEntree(int id, int type, const QString& nom)
+{
+    Table& t = *data().CDScfgTableGenerale;
+    t.ajouter();
+    t.fixer("IDTABLE", id);
+    t.fixer("TYPEFICHIER", type);
+    t.fixer("DESCRIPTIF", nom);
+    t.poster();
+}
+
+void ajouterLigne(Table& t, const QString& colonne, int id)
+{
+    t.ajouter();
+    t.fixer(colonne, id);
+    t.poster();
+}
+
+int lignes(Table* t)
+{
+    t->effacerFiltre();
+    return t->nombreLignes();
+}
+
+} // namespace
+
+class TestConfiguration : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
+
+    QString ini() const { return m_dossier->chemin("VORENini"); }
+
+    // An older file copied from the fixtures into "VORENini" and listed as the start-up scan does.
+    QString ancien(const QString& fixture)
+    {
+        const QString chemin = ini() + "/" + fixture;
+        QFile::copy(QStringLiteral(VOREN_TEST_DATA "/") + fixture, chemin);
+        fichiersConfigurationAnciens << chemin;
+        return chemin;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
+        QDir().mkpath(ini());
+        creerTablesConfiguration();
+        creerTamponsConfiguration();
+        fichiersConfigurationAnciens.clear();
+        basesClubs.clear();
+        cheminConfiguration = cheminFichierConfiguration();
+    }
+
+    void cleanup() { m_dossier.reset(); }
+
+    void fichierVideSixBlocs()
+    {
+        QVERIFY(initialiserConfiguration());
+        const QByteArray image = lire(cheminConfiguration);
+        Tdata& d = data();
+        const QByteArray attendu = bloc(*d.CDScfgTableGenerale) + bloc(*d.CDScfgEquipe) + bloc(*d.CDScfgJournee) +
+                                   bloc(*d.CDScfgArbitres) + bloc(*d.CDScfgJA) + bloc(*d.CDScfgEcranSecondaire);
+        QCOMPARE(image, attendu);
+        QCOMPARE(longueursBlocs(image).size(), 6);
+        QVERIFY(chargerConfiguration());
+        for (Table* t : {d.CDScfgTableGenerale, d.CDScfgEquipe, d.CDScfgJournee, d.CDScfgArbitres, d.CDScfgJA,
+                         d.CDScfgEcranSecondaire})
+            QCOMPARE(lignes(t), 0);
+        QCOMPARE(dernierIdTable(), 0);
+        QCOMPARE(dernierIdJournee(), 0);
+        QCOMPARE(dernierIdEquipeCfg(), 0);
+        QCOMPARE(dernierIdArbitres(), 0);
+        QCOMPARE(dernierIdJAIndexe(), 0);
+    }
+
+    // A file of three or five blocks loads what it has; the other tables keep their rows.
+    void fichiersCourts_data()
+    {
+        QTest::addColumn<int>("blocs");
+        QTest::addColumn<int>("arbitres");
+        QTest::addColumn<int>("ecran");
+        QTest::newRow("three blocks") << 3 << 2 << 1;
+        QTest::newRow("five blocks") << 5 << 1 << 1;
+        QTest::newRow("six blocks") << 6 << 1 << 0;
+    }
+
+    void fichiersCourts()
+    {
+        QFETCH(int, blocs);
+        QFETCH(int, arbitres);
+        QFETCH(int, ecran);
+        Tdata& d = data();
+        ajouterEntree(1, 2, "Equipe");
+        ajouterLigne(*d.CDScfgEquipe, "IDEQUIPE", 1);
+        ajouterLigne(*d.CDScfgArbitres, "IDARBITRES", 1);
+        QVERIFY(enregistrerConfiguration());
+        const QByteArray complet = lire(cheminConfiguration);
+        qsizetype fin = 0;
+        const QList<quint32> longueurs = longueursBlocs(complet);
+        for (int k = 0; k < blocs; ++k)
+            fin += 4 + longueurs[k];
+        ecrire(cheminConfiguration, complet.left(fin));
+
+        // Rows in memory that the file does not have.
+        ajouterLigne(*d.CDScfgArbitres, "IDARBITRES", 2);
+        ajouterLigne(*d.CDScfgEcranSecondaire, "idFicheEcranSecondaire", 1);
+        ajouterEntree(2, 1, "Journees");
+        QVERIFY(chargerConfiguration());
+        QCOMPARE(lignes(d.CDScfgTableGenerale), 1);
+        QCOMPARE(lignes(d.CDScfgEquipe), 1);
+        QCOMPARE(lignes(d.CDScfgArbitres), arbitres);
+        QCOMPARE(lignes(d.CDScfgEcranSecondaire), ecran);
+    }
+
+    // A damaged file is said, loads nothing and is left as it is.
+    void fichierEndommage_data()
+    {
+        QTest::addColumn<int>("coupe"); // bytes kept of a good file; -1 for garbage
+        QTest::newRow("cut inside the required blocks") << 40;
+        QTest::newRow("cut inside a length") << 2;
+        QTest::newRow("not a table stream") << -1;
+    }
+
+    void fichierEndommage()
+    {
+        QFETCH(int, coupe);
+        ajouterEntree(1, 2, "Equipe");
+        QVERIFY(enregistrerConfiguration());
+        const QByteArray abime = coupe >= 0 ? lire(cheminConfiguration).left(coupe)
+                                            : QByteArray("\x10\0\0\0pas une table du tout", 24);
+        ecrire(cheminConfiguration, abime);
+        Tdata& d = data();
+        ajouterEntree(7, 1, "en memoire");
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il "
+                                              "n'est pas chargé et n'est pas modifié.\rAbandon")
+                                   .arg(cheminConfiguration));
+        QVERIFY(!chargerConfiguration());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lignes(d.CDScfgTableGenerale), 2);
+        QCOMPARE(lire(cheminConfiguration), abime);
+    }
+
+    void conversionJournees()
+    {
+        const QString cfg = ancien("journees8.cfg");
+        QVERIFY(initialiserConfiguration());
+        QVERIFY(!QFile::exists(cfg));
+        QVERIFY(QFile::exists(cheminConfiguration));
+        creerTablesConfiguration();
+        QVERIFY(chargerConfiguration());
+
+        Table& entrees = *data().CDScfgTableGenerale;
+        QCOMPARE(lignes(&entrees), 1);
+        entrees.premier();
+        QCOMPARE(entrees.entier("IDTABLE"), 1);
+        QCOMPARE(entrees.entier("TYPEFICHIER"), 1);
+        QCOMPARE(entrees.texte("DESCRIPTIF"), QStringLiteral("journees8"));
+
+        Table& j = *data().CDScfgJournee;
+        QCOMPARE(dernierIdJournee(), 7);
+        QList<int> numeros;
+        for (bool l = j.premier(); l; l = j.suivant())
+            numeros << j.entier("NUMEROJOURNEE");
+        QCOMPARE(numeros, (QList<int>{8, 9, 10, 11, 12, 13, 14}));
+
+        QVERIFY(j.localiser("NUMEROJOURNEE", 8));
+        QCOMPARE(j.entier("IDTABLE"), 1);
+        QCOMPARE(j.texte("LIEURENCONTRE"), QStringLiteral("Salle Jean Moulin"));
+        QCOMPARE(j.texte("LIGUERENCONTRE"), QStringLiteral("BRETAGNE"));
+        QCOMPARE(j.texte("PHASE"), QStringLiteral("1"));
+        QCOMPARE(j.entier("POINTSRENCONTRE"), 14);
+        QCOMPARE(j.entier("MANCHESGAGNANTES"), 2);
+        QCOMPARE(j.texte("NIVEAURENCONTRE"), QStringLiteral("1"));
+        QCOMPARE(j.texte("GENRERENCONTRE"), QStringLiteral("0"));
+        QCOMPARE(j.texte("HEURERENCONTRE"), QStringLiteral("20H00"));
+        QCOMPARE(j.texte("NOMCLUBLOCAL"), QStringLiteral("PING CLUB"));
+        QCOMPARE(j.texte("NUMEROCLUBLOCAL"), QStringLiteral("01234567"));
+        QCOMPARE(j.texte("NOMCLUBVISITEUR"), QStringLiteral("TT VILLE"));
+        QCOMPARE(j.texte("NUMEROCLUBVISITEUR"), QStringLiteral("03500012"));
+        QCOMPARE(j.texte("NOMENTENTEVISITEUR"), QString()); // no "/" in the value
+        QCOMPARE(j.entier("NUMEROEQUIPELOCAL"), 2);
+        QCOMPARE(j.texte("VILLEJA"), QStringLiteral("3 rue des Lilas"));
+        QCOMPARE(j.texte("CODEPOSTALJA"), QStringLiteral("35000 Rennes"));
+        QCOMPARE(j.texte("NOMCLUBJA"), QStringLiteral("TT VILLE"));
+
+        // A day without its section: defaults.
+        QVERIFY(j.localiser("NUMEROJOURNEE", 14));
+        QCOMPARE(j.texte("PHASE"), QStringLiteral("-1"));
+        QCOMPARE(j.entier("COMPTAGE"), -1);
+        QCOMPARE(j.texte("HEURERENCONTRE"), QStringLiteral("H"));
+    }
+
+    void conversionEquipesTypes()
+    {
+        basesClubs.push_back({"PING CLUB", "01234567", "01/01/2025 10:00:00", 3,
+                              ini() + "/../VORENbasesClubs/baseClub_PINGCLUB.cds", "D"});
+        ancien("equipe_une.eqt");
+        ancien("equipe_deux.eqt");
+        QVERIFY(initialiserConfiguration());
+        QVERIFY(QDir(ini()).entryList({"*.eqt"}).isEmpty());
+
+        Table& e = *data().CDScfgEquipe;
+        QCOMPARE(dernierIdEquipeCfg(), 2);
+        QVERIFY(e.localiser("IDEQUIPE", 1));
+        QCOMPARE(e.entier("IDTABLE"), 1);
+        QCOMPARE(e.texte("NUMEROCLUB"), QStringLiteral("01234567"));
+        QCOMPARE(e.texte("NOMCLUB"), QStringLiteral("PING CLUB"));
+        QCOMPARE(e.entier("CAPITAINE"), 1001);
+        QCOMPARE(e.entier("JOUEUR2"), 1002);
+        QCOMPARE(e.entier("JOUEUR3"), -1);
+        QVERIFY(e.localiser("IDEQUIPE", 2));
+        QCOMPARE(e.entier("IDTABLE"), 2);
+        QCOMPARE(e.texte("NUMEROCLUB"), QString());
+        QCOMPARE(e.texte("NOMCLUB"), QString());
+        QCOMPARE(e.entier("JOUEUR8"), 2008);
+
+        Table& t = *data().CDScfgTableGenerale;
+        QVERIFY(t.localiser("IDTABLE", 2));
+        QCOMPARE(t.entier("TYPEFICHIER"), 2);
+        QCOMPARE(t.texte("DESCRIPTIF"), QStringLiteral("equipe_deux"));
+    }
+
+    // A conversion that fails writes nothing and keeps every older file, converted or not.
+    void conversionEnErreur()
+    {
+        const QString bon = ancien("equipe_une.eqt");
+        const QString faux = ancien("points_faux.cfg");
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("L'ancien fichier de configuration\r%1\rn'a pas pu être converti : "
+                                              "« douze » n'est pas un nombre entier (champPointsRencontre)\r"
+                                              "Il est conservé.\rAbandon")
+                                   .arg(faux));
+        QVERIFY(!initialiserConfiguration());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(QFile::exists(bon));
+        QVERIFY(QFile::exists(faux));
+        QVERIFY(!QFile::exists(cheminConfiguration));
+        QCOMPARE(lignes(data().CDScfgTableGenerale), 0);
+        QCOMPARE(lignes(data().CDScfgEquipe), 0);
+    }
+
+    void fichierExistantNonConverti()
+    {
+        QVERIFY(enregistrerConfiguration());
+        const QString cfg = ancien("journees8.cfg");
+        QVERIFY(initialiserConfiguration());
+        QVERIFY(QFile::exists(cfg));
+        QCOMPARE(lignes(data().CDScfgJournee), 0);
+    }
+
+    void maintenance()
+    {
+        ajouterEntree(1, 2, "Equipe");
+        ajouterLigne(*data().CDScfgJA, "IDJA", 4);
+        ajouterLigne(*data().CDScfgEcranSecondaire, "idFicheEcranSecondaire", 1);
+        QVERIFY(enregistrerConfiguration());
+        ajouterLigne(*data().CDScfgJA1, "IDJA", 9);
+        QVERIFY(chargerConfigurationMaintenance(cheminConfiguration));
+        QCOMPARE(lignes(data().CDScfgTableGenerale1), 1);
+        Table& ja = *data().CDScfgJA1;
+        QCOMPARE(lignes(&ja), 1);
+        ja.premier();
+        QCOMPARE(ja.entier("IDJA"), 4);
+    }
+
+    void ecranSecondaireAllerRetour()
+    {
+        lireEcranSecondaire();
+        QCOMPARE(reglagesEcranSecondaire, typeEcranSecondaire{});
+        typeEcranSecondaire r{1, 30, 40, 12, 14, 2, 1, 10, 20, 800, 600, "bandeau.jpg", 90, "salle"};
+        reglagesEcranSecondaire = r;
+        ecrireEcranSecondaire();
+        QVERIFY(enregistrerConfiguration());
+        creerTablesConfiguration();
+        QVERIFY(chargerConfiguration());
+        reglagesEcranSecondaire = {};
+        lireEcranSecondaire();
+        QCOMPARE(reglagesEcranSecondaire, r);
+    }
+
+    void licenceEtIdentifiants()
+    {
+        Table& ja = *data().CDScfgJA;
+        for (int id : {3, 1, 2}) {
+            ja.ajouter();
+            ja.fixer("IDJA", id);
+            ja.fixer("NUMEROLICENCEJA", QStringLiteral("35%1").arg(id));
+            ja.poster();
+        }
+        QVERIFY(licenceJAConfiguree("352"));
+        QVERIFY(!licenceJAConfiguree("352 "));
+        QCOMPARE(dernierIdJAIndexe(), 3);
+        QCOMPARE(dernierIdJA(), 3);
+    }
+
+    void premierNombre_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<int>("nombre");
+        QTest::newRow("section") << QByteArray("[JOURNEE_8]\r\nx=12\r\n") << 8;
+        QTest::newRow("negative") << QByteArray("debut -4 fin\n") << -4;
+        QTest::newRow("no digit on the first line") << QByteArray("[JOURNEE]\n12\n") << -1;
+    }
+
+    void premierNombre()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(int, nombre);
+        const QString chemin = ini() + "/n.cfg";
+        ecrire(chemin, contenu);
+        QCOMPARE(premierNombreFichier(chemin), nombre);
+        QCOMPARE(premierNombreFichier(ini() + "/absent.cfg"), -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConfiguration)
+#include "tst_configuration.moc"

@@ -1,0 +1,504 @@
+#include "config/Configuration.h"
+#include "data/Classeur.h"
+#include "data/FeuillesDeTest.h"
+#include "data/FormatsFeuille.h"
+#include "data/LiguesDepartements.h"
+#include "data/Tdata.h"
+#include "editor/TFprincipale.h"
+#include "editor/TSheetTabSet.h"
+#include "platform/Bureau.h"
+#include "preview/TApPreview.h"
+#include "sheets/ModesImpression.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const char* const k_dossiers[] = {"VOREN_VEXO", "VORENclasseur", "VORENhtml", "VORENbasesClubs",
+                                   "VORENini",   "VORENpdf",      "VORENcsv"};
+
+QByteArray lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString k_configDir = QStringLiteral(VOREN_SOURCE_DIR "/tests/config/data/");
+
+} // namespace
+
+class TestTFprincipale : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
+    std::unique_ptr<TFprincipale> m_fenetre;
+
+    // The main window shown as the entry point shows it, with that command line.
+    TFprincipale& demarrer(const QStringList& arguments = {})
+    {
+        m_fenetre = std::make_unique<TFprincipale>();
+        m_fenetre->arguments = QStringList{"voren"} + arguments;
+        m_fenetre->show();
+        return *m_fenetre;
+    }
+
+    // A workbook of one standard sheet with its tab, written to VORENclasseur; the tables are
+    // emptied afterwards as at start-up.
+    QString classeurDeTest()
+    {
+        creerTablesClasseur();
+        const int id = creerFeuilleDeTest(405);
+        Table& onglets = *data().CDSonglets;
+        onglets.ajouter();
+        onglets.fixer("IDONGLET", id);
+        onglets.fixer("PLACE", 0);
+        onglets.fixer("LIBELLE", "Feuille 1");
+        onglets.poster();
+        cheminClasseur = m_dossier->chemin("VORENclasseur/essai.ren");
+        QDir().mkpath(m_dossier->chemin("VORENclasseur"));
+        enregistrerClasseur();
+        const QString chemin = cheminClasseur;
+        cheminClasseur.clear();
+        viderClasseur();
+        reinitialiserFeuilleCourante();
+        return chemin;
+    }
+
+    void appuyer(TFprincipale& f, Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
+    {
+        QTest::keyClick(f.windowHandle(), touche, modificateurs);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
+        cheminClasseur.clear();
+        reinitialiserFeuilleCourante();
+    }
+
+    void cleanup()
+    {
+        m_fenetre.reset();
+        m_dossier.reset();
+        fixerOuvreurDocuments({});
+        cheminClasseur.clear();
+    }
+
+    void demarrageDossierVide()
+    {
+        DialoguesScriptes script;
+        TFprincipale& f = demarrer();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+
+        for (const char* nom : k_dossiers)
+            QVERIFY2(QFileInfo(m_dossier->chemin(nom)).isDir(), nom);
+        const QByteArray config = lire(m_dossier->chemin("VORENini/VorenConfig.vcfg"));
+        QVERIFY(!config.isEmpty());
+        creerTablesConfiguration();
+        cheminConfiguration = cheminFichierConfiguration();
+        QVERIFY(chargerConfiguration());
+        QCOMPARE(data().CDScfgTableGenerale->nombreLignes(), 0);
+
+        QCOMPARE(f.windowTitle(), QStringLiteral("      V.O.R.E.N.    Version  3.5.0"));
+        QCOMPARE(policeFeuille, QStringLiteral("Arial"));
+        QCOMPARE(f.PopupMenuNouvelleFeuille->actions().size(), 2);
+
+        // The new-sheet menu: every position of the format list, separators included.
+        QList<QAction*> positions = f.Feuillesnationales1->actions() + f.Feuilleslocales1->actions();
+        QCOMPARE(positions.size(), 22);
+        QCOMPARE(listeGenresFeuille.size(), 22);
+        QCOMPARE(f.Feuillesnationales1->actions().size(), dernierGenreNational + 1);
+        for (int i = 0; i < positions.size(); ++i) {
+            QAction* a = positions[i];
+            QCOMPARE(a->objectName(), QStringLiteral("Feuille%1").arg(i));
+            QCOMPARE(a->data().toInt(), codeGenreFeuille(i));
+            QCOMPARE(a->isSeparator(), listeGenresFeuille[i] == "-");
+            if (!a->isSeparator())
+                QCOMPARE(a->text(), listeGenresFeuille[i]);
+        }
+
+        // Commands of "no workbook".
+        for (QToolButton* b : {f.BTNaide, f.BTNbases, f.BTNclasseur, f.BTNnouvelleFeuille, f.BTNconfigurer, f.BTNfermer})
+            QVERIFY2(f.boutonVisible(b), qPrintable(b->objectName()));
+        for (QToolButton* b : {f.BTNparametrage, f.BTNeditions, f.BTNzoomPlus, f.BTNzoomMoins, f.BTNthanks,
+                               f.BTNscoreAcquis, f.BTNeffacerPartie, f.BTNverrou})
+            QVERIFY2(!f.boutonVisible(b), qPrintable(b->objectName()));
+        QVERIFY(!f.Enregistrerleclasseursous1->isEnabled());
+    }
+
+    void menusLiguesComites()
+    {
+        remplirLigues();
+        remplirDepartements();
+        QMenu ligues;
+        QMenu comites;
+        TFprincipale::construireMenusLigues(&ligues, &comites);
+        QCOMPARE(ligues.actions().size(), 31);
+        QCOMPARE(ligues.actions().first()->text(), listeLigues.first());
+        QCOMPARE(ligues.actions().last()->objectName(), QStringLiteral("ligueComite30"));
+        QCOMPARE(comites.actions().size(), listeDepartements.size());
+        QCOMPARE(comites.actions().first()->objectName(), QStringLiteral("ligueComite31"));
+        QCOMPARE(comites.actions().first()->text(), listeDepartements.first());
+    }
+
+    void demarrageAnciensFichiers()
+    {
+        QDir().mkpath(m_dossier->chemin("VORENini/ancien"));
+        const QString cfg = m_dossier->chemin("VORENini/journees8.cfg");
+        const QString eqt = m_dossier->chemin("VORENini/ancien/equipe_une.eqt");
+        QVERIFY(QFile::copy(k_configDir + "journees8.cfg", cfg));
+        QVERIFY(QFile::copy(k_configDir + "equipe_une.eqt", eqt));
+        DialoguesScriptes script;
+        demarrer();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!QFile::exists(cfg));
+        QVERIFY(!QFile::exists(eqt));
+        QCOMPARE(data().CDScfgJournee->nombreLignes(), 7);
+        QCOMPARE(data().CDScfgEquipe->nombreLignes(), 1);
+        QCOMPARE(data().CDScfgTableGenerale->nombreLignes(), 2);
+
+        // The file written holds them.
+        creerTablesConfiguration();
+        QVERIFY(chargerConfiguration());
+        QCOMPARE(data().CDScfgJournee->nombreLignes(), 7);
+        QCOMPARE(data().CDScfgEquipe->nombreLignes(), 1);
+    }
+
+    // A damaged configuration file: said, empty tables, the file left as it is.
+    void configurationEndommagee()
+    {
+        QDir().mkpath(m_dossier->chemin("VORENini"));
+        const QString chemin = m_dossier->chemin("VORENini/VorenConfig.vcfg");
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\x05\0\0\0abc", 8);
+        f.close();
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il "
+                                              "n'est pas chargé et n'est pas modifié.\rAbandon")
+                                   .arg(chemin));
+        TFprincipale& fenetre = demarrer();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lire(chemin), QByteArray("\x05\0\0\0abc", 8));
+        QCOMPARE(data().CDScfgTableGenerale->nombreLignes(), 0);
+        QCOMPARE(fenetre.windowTitle(), QStringLiteral("      V.O.R.E.N.    Version  3.5.0"));
+    }
+
+    void dossierImpossible()
+    {
+        QFile bloque(m_dossier->chemin("VORENpdf"));
+        QVERIFY(bloque.open(QIODevice::WriteOnly));
+        bloque.close();
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("impossible de créer le dossier VORENpdf"));
+        TFprincipale& f = demarrer();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(QFileInfo(m_dossier->chemin("VORENini")).isDir());
+        QVERIFY(!QFileInfo::exists(m_dossier->chemin("VORENcsv")));
+        QVERIFY(!QFileInfo::exists(m_dossier->chemin("VORENini/VorenConfig.vcfg")));
+        // The window is that of "no workbook", never half set up.
+        for (QToolButton* b : {f.BTNaide, f.BTNbases, f.BTNclasseur, f.BTNnouvelleFeuille, f.BTNconfigurer, f.BTNfermer})
+            QVERIFY2(f.boutonVisible(b), qPrintable(b->objectName()));
+        for (QToolButton* b : {f.BTNparametrage, f.BTNeditions, f.BTNzoomPlus, f.BTNeffacerPartie, f.BTNverrou})
+            QVERIFY2(!f.boutonVisible(b), qPrintable(b->objectName()));
+        QVERIFY(!f.Enregistrerleclasseursous1->isEnabled());
+    }
+
+    void etatsCommandes_data()
+    {
+        QTest::addColumn<bool>("ouvert");
+        QTest::addColumn<int>("verrou");
+        QTest::addColumn<int>("genre");
+        // Shown: parametrage group, score acquis, effacer, verrou, configurer.
+        QTest::addColumn<QList<bool>>("boutons");
+        // Enabled: save as, block commands, referee signature, block the sheet.
+        QTest::addColumn<QList<bool>>("menus");
+        const QList<int> genres{405, 6500, 7000};
+        for (int genre : genres) {
+            const bool acquis = genre < 7000;
+            const QByteArray g = QByteArray::number(genre);
+            QTest::newRow("no workbook " + g) << false << 0 << genre << QList<bool>{false, false, false, false, true}
+                                              << QList<bool>{false, false, false, false};
+            QTest::newRow("VERROU 0 " + g) << true << 0 << genre << QList<bool>{true, acquis, true, false, true}
+                                           << QList<bool>{true, true, true, true};
+            QTest::newRow("VERROU -1 " + g) << true << -1 << genre << QList<bool>{true, acquis, true, false, true}
+                                            << QList<bool>{true, true, true, true};
+            QTest::newRow("VERROU 1 " + g) << true << 1 << genre << QList<bool>{true, acquis, false, true, false}
+                                           << QList<bool>{true, false, true, true};
+            QTest::newRow("VERROU 2 " + g) << true << 2 << genre << QList<bool>{true, acquis, false, false, false}
+                                           << QList<bool>{true, false, false, false};
+        }
+    }
+
+    void etatsCommandes()
+    {
+        QFETCH(bool, ouvert);
+        QFETCH(int, verrou);
+        QFETCH(int, genre);
+        QFETCH(QList<bool>, boutons);
+        QFETCH(QList<bool>, menus);
+        TFprincipale& f = demarrer();
+        const QList<QAction*> bloc{f.CartoucheJugeArbitre1, f.CartoucheRencontre1, f.CartouchequipeA1,
+                                   f.CartouchequipeX1,      f.Arbitrage1,          f.Saisiedesdoubles1,
+                                   f.Inverserles2quipes1,   f.Saisiecartons1,      f.Rclamationsrserves1,
+                                   f.RapportJA1,            f.CapitaineA1,         f.CapitaineX1,
+                                   f.Dtruirelafeuille1,     f.ProABgestiondesremplaants1};
+        // Without a workbook these keep what they had: start them all disabled.
+        for (QAction* a : bloc + QList<QAction*>{f.JugeArbitre1, f.Bloquerlafeuille1})
+            a->setEnabled(false);
+        f.RapportJA1->setText("autre");
+
+        cheminClasseur = ouvert ? QStringLiteral("classeur.ren") : QString();
+        feuilleCourante.VERROU = verrou;
+        feuilleCourante.GENREFEUILLE = genre;
+        f.majEtatCommandes();
+
+        for (QToolButton* b : {f.BTNaide, f.BTNbases, f.BTNfermer, f.BTNnouvelleFeuille, f.BTNclasseur})
+            QVERIFY(f.boutonVisible(b));
+        for (QToolButton* b : {f.BTNparametrage, f.BTNeditions, f.BTNzoomPlus, f.BTNzoomMoins, f.BTNthanks})
+            QCOMPARE(f.boutonVisible(b), boutons[0]);
+        QCOMPARE(f.boutonVisible(f.BTNscoreAcquis), boutons[1]);
+        QCOMPARE(f.boutonVisible(f.BTNeffacerPartie), boutons[2]);
+        QCOMPARE(f.boutonVisible(f.BTNverrou), boutons[3]);
+        QCOMPARE(f.boutonVisible(f.BTNconfigurer), boutons[4]);
+        for (QAction* a : {f.Enregistrerleclasseursous1, f.envoyerleclasseurverslaclUSB1,
+                           f.ExporterResultatsAutreCompetition})
+            QCOMPARE(a->isEnabled(), menus[0]);
+        for (QAction* a : bloc)
+            QVERIFY2(a->isEnabled() == menus[1], qPrintable(a->objectName()));
+        QCOMPARE(f.JugeArbitre1->isEnabled(), menus[2]);
+        QCOMPARE(f.Bloquerlafeuille1->isEnabled(), menus[3]);
+        QCOMPARE(f.RapportJA1->text(), ouvert ? QStringLiteral("Rapport JA du verso de la feuille") : "autre");
+    }
+
+    void etatDeuxPuisUn()
+    {
+        TFprincipale& f = demarrer();
+        cheminClasseur = QStringLiteral("classeur.ren");
+        feuilleCourante.VERROU = 2;
+        f.majEtatCommandes();
+        feuilleCourante.VERROU = 1;
+        f.majEtatCommandes();
+        QVERIFY(f.JugeArbitre1->isEnabled());
+        QVERIFY(f.boutonVisible(f.BTNverrou));
+    }
+
+    void zoomClavier_data()
+    {
+        QTest::addColumn<bool>("ouvert");
+        QTest::addColumn<bool>("casesScore");
+        QTest::addColumn<Qt::KeyboardModifiers>("modificateurs");
+        QTest::addColumn<bool>("zoom");
+        QTest::newRow("workbook") << true << false << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+        QTest::newRow("no workbook") << false << false << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+        QTest::newRow("score boxes open") << true << true << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+        QTest::newRow("with Ctrl") << true << false << (Qt::KeypadModifier | Qt::ControlModifier) << false;
+        QTest::newRow("main keyboard") << true << false << Qt::KeyboardModifiers() << false;
+    }
+
+    void zoomClavier()
+    {
+        QFETCH(bool, ouvert);
+        QFETCH(bool, casesScore);
+        QFETCH(Qt::KeyboardModifiers, modificateurs);
+        QFETCH(bool, zoom);
+        TFprincipale& f = demarrer();
+        cheminClasseur = ouvert ? QStringLiteral("classeur.ren") : QString();
+        f.EditScore1->setVisible(casesScore);
+        f.APV->setZoom(100);
+        appuyer(f, Qt::Key_Plus, modificateurs);
+        QCOMPARE(f.APV->Zoom(), zoom ? 105 : 100);
+        appuyer(f, Qt::Key_Minus, modificateurs);
+        appuyer(f, Qt::Key_Minus, modificateurs);
+        QCOMPARE(f.APV->Zoom(), zoom ? 95 : 100);
+    }
+
+    void aide()
+    {
+        TFprincipale& f = demarrer();
+        QStringList ouverts;
+        fixerOuvreurDocuments([&](const QString& chemin) {
+            ouverts << chemin;
+            return true;
+        });
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("le fichier d'aide du logiciel est absent ou mal installé\r"
+                                                  "allez sur le site http://www.voren.fr \r"
+                                                  "vous devez installer le fichier aideVOREN3_5.chm dans le même "
+                                                  "dossier que celui du logiciel\r%1\r"
+                                                  "éventuellement lisez les consignes d'installation sur ce même "
+                                                  "site.\r")
+                                       .arg(dossierProgramme()));
+            appuyer(f, Qt::Key_F1);
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+            QVERIFY(ouverts.isEmpty());
+        }
+        QFile aide(m_dossier->chemin("aideVOREN3_5.chm"));
+        QVERIFY(aide.open(QIODevice::WriteOnly));
+        aide.close();
+        DialoguesScriptes script;
+        appuyer(f, Qt::Key_F1);
+        QCOMPARE(ouverts, QStringList{dossierProgramme() + "aideVOREN3_5.chm"});
+        // Shift+F1 is no shortcut.
+        appuyer(f, Qt::Key_F1, Qt::ShiftModifier);
+        QCOMPARE(ouverts.size(), 1);
+    }
+
+    void administrateur_data()
+    {
+        QTest::addColumn<Qt::Key>("touche");
+        QTest::addColumn<int>("resultat");
+        QTest::addColumn<bool>("ecrit");
+        QTest::newRow("F11 refused") << Qt::Key_F11 << -2 << false;
+        QTest::newRow("F11 closed") << Qt::Key_F11 << -1 << false;
+        QTest::newRow("F11 accepted") << Qt::Key_F11 << 1 << true;
+        QTest::newRow("F12 refused") << Qt::Key_F12 << -2 << false;
+        QTest::newRow("F12 closed") << Qt::Key_F12 << -1 << false;
+        QTest::newRow("F12 accepted") << Qt::Key_F12 << 1 << false;
+    }
+
+    void administrateur()
+    {
+        QFETCH(Qt::Key, touche);
+        QFETCH(int, resultat);
+        QFETCH(bool, ecrit);
+        TFprincipale& f = demarrer();
+        const QString config = m_dossier->chemin("VORENini/VorenConfig.vcfg");
+        QVERIFY(QFile::remove(config));
+        DialoguesScriptes script;
+        script.attendreModal([&](QDialog* fenetre) {
+            [&] { QCOMPARE(fenetre->objectName(), QStringLiteral("FidentificationAdmin")); }();
+            return resultat;
+        });
+        if (resultat == -2)
+            script.attendreMessage(QStringLiteral("Erreur d'identification"));
+        appuyer(f, touche, Qt::ControlModifier);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(QFile::exists(config), ecrit);
+        // Without Ctrl: nothing at all.
+        appuyer(f, touche);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    void commandesGardees()
+    {
+        TFprincipale& f = demarrer();
+        DialoguesScriptes script;
+        for (QAction* a : {f.CartoucheJugeArbitre1, f.CartoucheRencontre1, f.CartouchequipeA1, f.Arbitrage1,
+                           f.Saisiedesdoubles1, f.Saisiecartons1, f.RapportJA1, f.Tableaupointsgagnsperdus1})
+            script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
+        script.attendreMessage(QStringLiteral("Cette option n'est valable que pour la feuille de Pro A ou B"));
+        for (QAction* a : {f.CartoucheJugeArbitre1, f.CartoucheRencontre1, f.CartouchequipeA1, f.Arbitrage1,
+                           f.Saisiedesdoubles1, f.Saisiecartons1, f.RapportJA1, f.Tableaupointsgagnsperdus1,
+                           f.ProABgestiondesremplaants1})
+            a->trigger();
+        QCOMPARE(equipeEnSaisie, -1);
+
+        cheminClasseur = QStringLiteral("classeur.ren");
+        feuilleCourante.GENREFEUILLE = 7000;
+        script.attendreMessage(QStringLiteral("Il n'y a pas de plan d'arbitrage pour cette feuille."));
+        script.attendreMessage(QStringLiteral("Impossible pour ce type de feuille."));
+        script.attendreMessage(QStringLiteral("Cette feuille ne peut pas être personnalisée."));
+        f.Arbitrage1->trigger();
+        f.Tableaupointsgagnsperdus1->trigger();
+        f.rencontreparjourne1->trigger();
+        feuilleCourante.GENREFEUILLE = 304;
+        script.attendreMessage(QStringLiteral("Les doubles sont constitués automatiquement.\r"));
+        f.Saisiedesdoubles1->trigger();
+        feuilleCourante.GENREFEUILLE = 305;
+        script.attendreMessage(QStringLiteral("Aucun double dans cette feuille.\rAbandon\r"));
+        f.Saisiedesdoubles1->trigger();
+
+        script.attendreMessage(
+            QStringLiteral("Pour la configuration, le logiciel utilise les bases de licenciés situées dans le "
+                           "dossier VORENbaseClubs.\rIl n'est pas nécessaire d'avoir un classeur ouvert.\r\r"
+                           "Vous devez avoir  :\r  …  la base de votre club pour configurer l'équipe type "
+                           "(utilisation Club)\rVoulez-vous continuer ?\r"),
+            Reponse::Non);
+        f.quipetype1->trigger();
+        script.attendreMessage(
+            QStringLiteral("ATTENTION\rCette fonction n'est pas à utiliser pour le championnat.\r\r"
+                           "Le Juge Arbitre responsable des épreuves telles que Interclubs, interligues, etc\r"
+                           "  …  peut remonter les résultats sous forme de fichier CSV\rCONSEIL\r"
+                           "Vérifiez au préalable dans le fichier XLS s'il existe des parties qui doivent être "
+                           "supprimées (abandon)\rSupprimez les alors à la ligne correspondante dans le fichier "
+                           "CSV\r\rVoulez-vous continuer ?\r"),
+            Reponse::Non);
+        f.ExporterlesrsultatsauformatCSV1->trigger();
+        QVERIFY(QFile::remove(m_dossier->chemin("VORENini/VorenConfig.vcfg")));
+        script.attendreMessage(QStringLiteral("Aucun fichier de configuration\rAbandon"));
+        f.Maintenancedufichierdeconfiguration1->trigger();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    void classeurLigneCommande()
+    {
+        const QString chemin = classeurDeTest();
+        const QDateTime ancienne = QDateTime::currentDateTime().addDays(-2);
+        {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(ancienne, QFileDevice::FileModificationTime));
+        }
+        DialoguesScriptes script;
+        TFprincipale& f = demarrer({chemin});
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(cheminClasseur, chemin);
+        QCOMPARE(f.classeur->SheetTabs()->Count(), 1);
+        QCOMPARE(feuilleCourante.GENREFEUILLE, 405);
+        QVERIFY(f.APV->PageCount() >= 1);
+        QVERIFY(f.boutonVisible(f.BTNparametrage));
+        f.BTNfermer->click();
+        QVERIFY(QFileInfo(chemin).lastModified() > ancienne.addDays(1));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    void classeurAbsentIgnore()
+    {
+        DialoguesScriptes script;
+        demarrer({m_dossier->chemin("absent.ren")});
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(cheminClasseur.isEmpty());
+    }
+
+    // A damaged workbook is said and never written over, by Quit or by closing.
+    void classeurEndommage()
+    {
+        const QString chemin = m_dossier->chemin("abime.ren");
+        const QByteArray octets("\x40\0\0\0pas un classeur", 19);
+        {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(octets);
+        }
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles "
+                                              "de rencontres.\rAbandon")
+                                   .arg(chemin));
+        TFprincipale& f = demarrer({chemin});
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!f.boutonVisible(f.BTNparametrage));
+        // Even with its path left set, closing writes nothing over it.
+        cheminClasseur = chemin;
+        f.BTNfermer->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lire(chemin), octets);
+    }
+};
+
+QTEST_MAIN(TestTFprincipale)
+#include "tst_tfprincipale.moc"
