@@ -21,8 +21,8 @@ struct LignesComposition {
     long double y(int i) const { return haut + 50 + arrondir(i * pas); }
 };
 
-LignesComposition lignesComposition(int code, long double haut) {
-    const int lignes = std::max(1, joueursParEquipe(code) + nombreDoubles(code));
+LignesComposition lignesComposition(int code, int nbJoueurs, long double haut) {
+    const int lignes = std::max(1, nbJoueurs + nombreDoubles(code));
     return {lignes, 60.0L / lignes, haut};
 }
 
@@ -161,7 +161,7 @@ void libellesPro(TApCanvas& canvas, long double haut) {
 void compositionEquipe(const QString& titreGeneral, const QString& texteRencontre, const QString& libelleClub,
                        int code, long double haut, int cote, int nbJoueurs, TApCanvas& canvas) {
     const long double T = haut;
-    const LignesComposition lignes = lignesComposition(code, T);
+    const LignesComposition lignes = lignesComposition(code, nbJoueurs, T);
     preparerCanvas(canvas);
     canvas.Rectangle(10, T, 200, T + 15, apMillimeters);
     texteCentre(canvas, 105, T, QStringLiteral("FICHE DE COMPOSITION D'EQUIPES"), 14, true);
@@ -236,8 +236,8 @@ void ordreDesParties(int code, long double haut, TApCanvas& canvas) {
 }
 
 void joueursComposition(int code, long double haut, int cote, TApCanvas& canvas) {
-    const LignesComposition lignes = lignesComposition(code, haut);
     const int p = joueursParEquipe(code);
+    const LignesComposition lignes = lignesComposition(code, p, haut);
     const int indexCote = cote == 2 ? 1 : 0;
     canvas.Font.Name = policeFeuille;
     choisirPolice(canvas, 13, true);

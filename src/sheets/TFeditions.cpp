@@ -5,6 +5,7 @@
 #include "data/FormatsFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "platform/Dialogues.h"
+#include "preview/ApCanvas.h"
 #include "preview/TApPreview.h"
 #include "sheets/CompoJoueurs.h"
 #include "sheets/EditionFichesParties.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QProgressBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -167,6 +169,9 @@ TFeditions::TFeditions(QWidget* parent) : QDialog(parent) {
     ApPreview1->setPagesPerSheet(apOnePage);
     ApPreview1->setPaperSize(A4);
     ApPreview1->setOrientation(apPortrait);
+    ApPreview1->Margins().setPen(TPen{clSilver, 1, psDot});
+    ApPreview1->Margins().setVisible(true);
+    ApPreview1->Canvas().setCompareGraphics(true);
 
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -219,7 +224,9 @@ QToolButton* TFeditions::bouton(const QString& nom, const QString& aide, const Q
 
 void TFeditions::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormShow();
+    // A window brought back from the task bar keeps its document.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TFeditions::FormShow() {
@@ -270,25 +277,28 @@ void TFeditions::editerFichesDeParties() {
 void TFeditions::editerFichesDoubles() {
     const typeFeuille& f = feuilleCourante;
     const int code = f.GENREFEUILLE;
-    const int doubles = nombreDoubles(code);
-    const int g1 = partieDouble(code, 1);
-    const int g2 = partieDouble(code, 2);
+    const int doubles = std::min(nombreDoubles(code), 2);
+    QList<int> parties;
+    for (int n = 1; n <= doubles; ++n) {
+        const int partie = partieDouble(code, n);
+        if (partie >= 1 && partie <= static_cast<int>(fichesParties.size()))
+            parties << partie;
+    }
+    // The pairs are those the doubles window wrote; the umpire-plan window then gives the umpires.
+    QList<typePAP> fiches;
+    for (const int partie : parties)
+        fiches << fichesParties[partie - 1];
     servicesEditeur().afficherPlanArbitrage();
+    for (int i = 0; i < parties.size(); ++i)
+        fiches[i].ARBITRE = fichesParties[parties[i] - 1].ARBITRE;
     const QString rencontre = texteRencontre();
     ApPreview1->Clear();
     ApPreview1->setOrientation(apPortrait);
     ApPreview1->BeginUpdate();
-    const auto fiche = [&](int quart, int partie) {
-        if (partie < 1 || partie > static_cast<int>(fichesParties.size()))
-            return;
-        const typePAP& pap = fichesParties[partie - 1];
-        ficheDePartie(quart, partie, f.TITREGENERAL, ApPreview1->Canvas(), pap.ARBITRE, pap.JOUEUR2,
-                      pap.JOUEUR1, rencontre, f.DATERENCONTRE, f.POULERENCONTRE, f.DIVISIONRENCONTRE);
-    };
-    if (doubles > 0)
-        fiche(1, g1);
-    if (doubles == 2)
-        fiche(2, g2);
+    for (int i = 0; i < parties.size(); ++i)
+        ficheDePartie(i + 1, parties[i], f.TITREGENERAL, ApPreview1->Canvas(), fiches[i].ARBITRE,
+                      fiches[i].JOUEUR2, fiches[i].JOUEUR1, rencontre, f.DATERENCONTRE, f.POULERENCONTRE,
+                      f.DIVISIONRENCONTRE);
     ApPreview1->EndUpdate();
     ApPreview1->FirstPage();
 }

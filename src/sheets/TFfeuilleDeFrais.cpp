@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -54,7 +55,7 @@ TFfeuilleDeFrais& FfeuilleDeFrais() {
 TFfeuilleDeFrais::TFfeuilleDeFrais(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FfeuilleDeFrais"));
     setWindowTitle(QStringLiteral("Feuille de frais"));
-    resize(1210, 700);
+    resize(1290, 700);
 
     auto* barre = new QToolBar(this);
     barre->setObjectName(QStringLiteral("myToolBar"));
@@ -117,7 +118,9 @@ TFfeuilleDeFrais::TFfeuilleDeFrais(QWidget* parent) : QDialog(parent) {
 
 void TFfeuilleDeFrais::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormShow();
+    // Brought back from the task bar, the window keeps what was typed.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TFfeuilleDeFrais::FormShow() {
