@@ -348,10 +348,7 @@ TApPreview::TApPreview(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
-    // The control's own colour around the page.
-    QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Window, couleurQt(clSilver));
-    viewport()->setPalette(palette);
+    setColor(clSilver);
     viewport()->setAutoFillBackground(true);
     horizontalScrollBar()->setSingleStep(8);
     verticalScrollBar()->setSingleStep(8);
@@ -368,6 +365,13 @@ TApPreview::~TApPreview() {
     printer.BeforePrint = printer.AfterPrint = printer.OnAbortPrint = printer.OnChangePrinter = nullptr;
     delete m_image;
     m_image = nullptr;
+}
+
+void TApPreview::setColor(TColor color) {
+    m_color = color;
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Window, couleurQt(color));
+    viewport()->setPalette(palette);
 }
 
 void TApPreview::brancherDocument() {

@@ -197,6 +197,9 @@ public:
     void setGutter(int pixels);
     TApShadow& Shadow() { return m_shadow; }
     TApPageGrid& PageGrid() { return m_grid; }
+    // The control's colour around the page.
+    TColor Color() const { return m_color; }
+    void setColor(TColor color);
 
     // Zoom
     int Zoom() const { return m_image->Zoom(); }
@@ -282,4 +285,5 @@ private:
     int m_maxZoom = 400;
     int m_minZoom = 5;
     bool m_calcul = false;
+    TColor m_color = clSilver;
 };

@@ -117,8 +117,9 @@ Reponse DialoguesScriptes::message(TypeMessage, const QString& texte, Boutons bo
     return a->reponse;
 }
 
-std::optional<QString> DialoguesScriptes::saisie(const QString&, const QString& invite, const QString&)
+std::optional<QString> DialoguesScriptes::saisie(const QString& titre, const QString& invite, const QString& valeur)
 {
+    m_saisiesVues << titre + QLatin1Char('|') + invite + QLatin1Char('|') + valeur;
     const Attendu* a = suivant(Genre::Saisie, QStringLiteral("input box \"%1\"").arg(invite));
     if (!a)
         return std::nullopt;

@@ -34,6 +34,8 @@ public:
 
     // Every message text shown so far, in order, whatever its script.
     QStringList messagesVus() const { return m_vus; }
+    // Every input box shown so far as "title|prompt|proposed text".
+    QStringList saisiesVues() const { return m_saisiesVues; }
     bool termine() const { return m_attendus.empty() && m_erreurs.isEmpty(); }
     QString rapport() const;
     // Forgets every expectation and error (a test that checks the failures themselves).
@@ -80,5 +82,6 @@ private:
     Attendu m_courant;
     QStringList m_erreurs;
     QStringList m_vus;
+    QStringList m_saisiesVues;
     Dialogues* m_precedent = nullptr;
 };

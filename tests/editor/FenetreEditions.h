@@ -1,0 +1,67 @@
+#pragma once
+
+// What the display and print tests share: a workbook of test sheets shown through the main
+// window's preview, tab strip and progress bar, and the print commands wired to them.
+
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/FeuillesDeTest.h"
+#include "data/Tdata.h"
+#include "editor/AffichageFeuille.h"
+#include "editor/CommandesEditions.h"
+#include "editor/TSheetTabSet.h"
+#include "editor/TTabCollection.h"
+#include "preview/TApPreview.h"
+#include "sheets/ModesImpression.h"
+
+#include <QProgressBar>
+#include <QWidget>
+
+struct FenetreEditions {
+    QWidget fenetre;
+    TSheetTabSet* classeur = new TSheetTabSet(&fenetre);
+    TApPreview* APV = new TApPreview(&fenetre);
+    QProgressBar* PB = new QProgressBar(&fenetre);
+    AffichageFeuille affichage{*APV, *classeur};
+    CommandesEditions editions{affichage, *PB, &fenetre};
+    QString titre;
+    int imageScoreAcquis = -1;
+    int majEtats = 0;
+
+    FenetreEditions() {
+        APV->setOrientation(apLandscape);
+        PB->hide();
+        affichage.fixerTitre = [this](const QString& t) { titre = t; };
+        affichage.imageScoreAcquis = [this](int image) { imageScoreAcquis = image; };
+        affichage.majEtatCommandes = [this] { ++majEtats; };
+    }
+
+    // A sheet of the format as the next tab, with its referee and decided-score management on so
+    // that the front print asks nothing; the tab becomes the active one.
+    int ajouterFeuille(int code, TColor couleur = clWhite) {
+        const int id = creerFeuilleDeTest(code);
+        feuilleCourante.NUMEROLICENCEJA = QStringLiteral("9312345");
+        feuilleCourante.NOMJA = QStringLiteral("ARBITRE");
+        feuilleCourante.SCOREACQUIS = 0;
+        enregistrerFeuille(id);
+        Table& onglets = *data().CDSonglets;
+        const int place = classeur->SheetTabs()->Count();
+        onglets.ajouter();
+        onglets.fixer("IDONGLET", id);
+        onglets.fixer("PLACE", place);
+        onglets.fixer("LIBELLE", feuilleCourante.ONGLET);
+        onglets.fixer("COULEUR", couleur);
+        onglets.poster();
+        classeur->SheetTabs()->Add()->SetCaption(feuilleCourante.ONGLET);
+        classeur->SetTabIndex(place);
+        return id;
+    }
+};
+
+// Every table empty, a workbook named, the print modes off.
+inline void nouveauClasseurDeTest(const QString& chemin) {
+    viderClasseur();
+    cheminClasseur = chemin;
+    feuilleVierge = feuilleSansScores = impressionRectoVerso = false;
+    nombreExemplairesRecto = 0;
+}
