@@ -6,11 +6,14 @@
 #include "data/FormatsFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "editor/AffichageFeuille.h"
+#include "editor/TFprincipale.h"
 #include "editor/TUpDown.h"
 #include "platform/Dialogues.h"
 #include "preview/ApPrinter.h"
 #include "preview/TApPreview.h"
 #include "sheets/ModesImpression.h"
+#include "sheets/TFeditions.h"
+#include "sheets/TFfeuilleDeFrais.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -21,8 +24,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
-
-int nombreExemplairesRecto = 0;
 
 namespace {
 
@@ -69,15 +70,13 @@ std::optional<int> echelleSaisie(const QString& texte) {
     return echelle;
 }
 
-CommandesEditions::CommandesEditions(AffichageFeuille& affichage, QProgressBar& PB, QWidget* parent)
-    : m_affichage(affichage), m_APV(affichage.preview()), m_PB(PB) {
-    creerPanneauEchelle(parent);
+CommandesEditions::CommandesEditions(AffichageFeuille& affichage, QProgressBar& PB, QFrame& PNreglageEchelle)
+    : PNreglageEchelle(&PNreglageEchelle), m_affichage(affichage), m_APV(affichage.preview()), m_PB(PB) {
+    remplirPanneauEchelle();
     brancherProgression();
 }
 
-void CommandesEditions::creerPanneauEchelle(QWidget* parent) {
-    PNreglageEchelle = new QFrame(parent);
-    PNreglageEchelle->setObjectName(QStringLiteral("PNreglageEchelle"));
+void CommandesEditions::remplirPanneauEchelle() {
     PNreglageEchelle->setFrameShape(QFrame::Panel);
     PNreglageEchelle->setFrameShadow(QFrame::Raised);
     PNreglageEchelle->setAutoFillBackground(true);
@@ -277,13 +276,18 @@ void CommandesEditions::FeuilleviergeRectoverso1Click() {
 
 // ---- documents and settings
 
+void CommandesEditions::montrerEditions(int tag) {
+    Feditions().setTag(tag);
+    dialogues().executerModal(&Feditions());
+}
+
 void CommandesEditions::Fichedecompositiondesquipes1Click() {
-    if (classeurOuvertSinonAvertir() && montrerEditions)
+    if (classeurOuvertSinonAvertir())
         montrerEditions(feuilleCourante.GENREFEUILLE);
 }
 
 void CommandesEditions::Fichesdeparties1Click() {
-    if (classeurOuvertSinonAvertir() && montrerEditions)
+    if (classeurOuvertSinonAvertir())
         montrerEditions(3);
 }
 
@@ -308,13 +312,11 @@ void CommandesEditions::Fichesdepartiesdesdoubles1Click() {
     }
     if (!doubleComplet(code, 1) || (doubles == 2 && !doubleComplet(code, 2)))
         return;
-    if (montrerEditions)
-        montrerEditions(5);
+    montrerEditions(5);
 }
 
 void CommandesEditions::Feuilledefrais1Click() {
-    if (montrerFeuilleDeFrais)
-        montrerFeuilleDeFrais();
+    dialogues().executerModal(&FfeuilleDeFrais());
 }
 
 void CommandesEditions::propritsdelimprimante1Click() {

@@ -14,9 +14,6 @@ class QWidget;
 class TApPreview;
 class TUpDown;
 
-// Copies last asked for the front print; 0 until the first one of the run.
-extern int nombreExemplairesRecto;
-
 // The score boxes over the preview, as the display commands reach them. The score entry fills
 // these in; while they are empty the boxes count as hidden.
 struct BoitesScores {
@@ -33,13 +30,10 @@ struct BoitesScores {
 // off again when the command ends, however it ends.
 class CommandesEditions {
 public:
-    // The print-scale panel is made on parent, over the preview; the progress bar is the window's.
-    CommandesEditions(AffichageFeuille& affichage, QProgressBar& PB, QWidget* parent);
+    // The window's progress bar shows the printing; its empty print-scale panel is filled here.
+    CommandesEditions(AffichageFeuille& affichage, QProgressBar& PB, QFrame& PNreglageEchelle);
 
     BoitesScores boitesScores;
-    // The print window TFeditions shown modally with its Tag, and the expense-sheet window.
-    std::function<void(int tag)> montrerEditions;
-    std::function<void()> montrerFeuilleDeFrais;
     // The tool button the print-scale panel is placed against.
     QWidget* BTNeditions = nullptr;
 
@@ -72,13 +66,14 @@ public:
     void affichage1Click();
     void rglages1Click();
 
-    QFrame* PNreglageEchelle = nullptr;
+    QFrame* PNreglageEchelle;
     QLineEdit* EreglageEchelle = nullptr;
     TUpDown* UpDown1 = nullptr;
     QPushButton* BTNReglageEchelleOK = nullptr;
 
 private:
-    void creerPanneauEchelle(QWidget* parent);
+    void remplirPanneauEchelle();
+    void montrerEditions(int tag);
     void brancherProgression();
     void APVBeforePrint();
     void APVAfterPrint();

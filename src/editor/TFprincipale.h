@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class AffichageFeuille;
+class CommandesEditions;
 class QAction;
 class QFrame;
 class QLabel;
@@ -211,9 +213,11 @@ public:
     // The command line; its first argument names the workbook opened at start-up.
     QStringList arguments;
 
-    // ---- Sheet display and print commands -----------------------------------------------------
+    // ---- Sheet display and print commands (TFprincipaleAffichage.cpp) --------------------------
     // Wires the display and print commands to their controls; called by the constructor.
     void brancherCommandesAffichage();
+    AffichageFeuille* affichage = nullptr;
+    CommandesEditions* editions = nullptr;
     void afficherFeuilleActive();
     void dessinerRecto();
     void dessinerVerso();

@@ -9,11 +9,13 @@
 #include "data/Tdata.h"
 #include "editor/AffichageFeuille.h"
 #include "editor/CommandesEditions.h"
+#include "editor/TFprincipale.h"
 #include "editor/TSheetTabSet.h"
 #include "editor/TTabCollection.h"
 #include "preview/TApPreview.h"
 #include "sheets/ModesImpression.h"
 
+#include <QFrame>
 #include <QProgressBar>
 #include <QWidget>
 
@@ -22,8 +24,9 @@ struct FenetreEditions {
     TSheetTabSet* classeur = new TSheetTabSet(&fenetre);
     TApPreview* APV = new TApPreview(&fenetre);
     QProgressBar* PB = new QProgressBar(&fenetre);
+    QFrame* PNreglageEchelle = new QFrame(&fenetre);
     AffichageFeuille affichage{*APV, *classeur};
-    CommandesEditions editions{affichage, *PB, &fenetre};
+    CommandesEditions editions{affichage, *PB, *PNreglageEchelle};
     QString titre;
     int imageScoreAcquis = -1;
     int majEtats = 0;

@@ -4,6 +4,7 @@
 #include "editor/TUpDown.h"
 #include "platform/Dialogues.h"
 #include "preview/ApPrinter.h"
+#include "sheets/TFeditions.h"
 #include "support/DialoguesScriptes.h"
 
 #include <QApplication>
@@ -117,6 +118,15 @@ void jouerPartie(int idFeuille, int partie) {
     s.POINTSX = 0;
     s.PARTIEJOUEE = 1;
     ecrireScore(s, idFeuille * 100 + partie - 1);
+}
+
+// Answers the print window's showing, keeping the Tag it was shown with.
+std::function<int(QDialog*)> tagDe(int& tag) {
+    return [&tag](QDialog* fenetre) {
+        auto* editions = qobject_cast<TFeditions*>(fenetre);
+        tag = editions ? editions->Tag() : -1;
+        return 0;
+    };
 }
 
 } // namespace
@@ -368,11 +378,12 @@ private Q_SLOTS:
         for (int n = 1; n <= joueurs1.size(); ++n)
             fichesParties[size_t(partieDouble(code, n) - 1)].JOUEUR1 = joueurs1[n - 1];
         int tagMontre = 0;
-        f.editions.montrerEditions = [&](int t) { tagMontre = t; };
         DialoguesScriptes script;
         for (int i = 0; i < messages.size(); ++i)
             script.attendreMessage(
                 messages[i], i < reponses.size() ? (reponses[i] ? Reponse::Oui : Reponse::Non) : Reponse::Ok);
+        if (tag != 0)
+            script.attendreModal(tagDe(tagMontre));
         f.editions.Fichesdepartiesdesdoubles1Click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(tagMontre, tag);
@@ -381,17 +392,24 @@ private Q_SLOTS:
     void printWindowTags() {
         FenetreEditions f;
         f.ajouterFeuille(4018);
-        QList<int> tags;
-        int frais = 0;
-        f.editions.montrerEditions = [&](int t) { tags << t; };
-        f.editions.montrerFeuilleDeFrais = [&] { ++frais; };
+        int composition = 0, fiches = 0;
+        DialoguesScriptes script;
+        script.attendreModal(tagDe(composition));
+        script.attendreModal(tagDe(fiches));
         f.editions.Fichedecompositiondesquipes1Click();
         f.editions.Fichesdeparties1Click();
-        QCOMPARE(tags, (QList<int>{4018, 3}));
+        QCOMPARE(composition, 4018);
+        QCOMPARE(fiches, 3);
         // The expense sheet needs no workbook.
         cheminClasseur.clear();
+        QString frais;
+        script.attendreModal([&](QDialog* fenetre) {
+            frais = fenetre->objectName();
+            return 0;
+        });
         f.editions.Feuilledefrais1Click();
-        QCOMPARE(frais, 1);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(frais, QStringLiteral("FfeuilleDeFrais"));
     }
 
     void printScale_data() {
