@@ -61,6 +61,8 @@ TFcadreFrais::TFcadreFrais(TFfeuilleDeFrais& fenetre, int tag, QWidget* parent)
     BTNimprimer->setObjectName(QStringLiteral("BTNimprimer"));
     BTNimprimer->setGeometry(1160, 8, 80, 28);
     BTNimprimer->setVisible(false);
+    // Enter belongs to the fields: it must not press a button of the dialog.
+    BTNimprimer->setAutoDefault(false);
     connect(BTNimprimer, &QPushButton::clicked, this, &TFcadreFrais::BTNimprimerClick);
 
     ErepartitionL1->setText(QStringLiteral("100"));

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void sansOnglet();
     void beaucoupDOnglets();
     void separateurDecimalIntact();
+    void clavier();
     void verification_data();
     void verification();
     void pageImprimee();
@@ -407,6 +408,24 @@ void TestFeuilleDeFrais::separateurDecimalIntact() {
     QCOMPARE(QLocale().name(), avant.name());
     QCOMPARE(QLocale().decimalPoint(), avant.decimalPoint());
     fenetre().FormShow();
+}
+
+// Enter validates a field and leaves the window open; leaving a field validates it too.
+void TestFeuilleDeFrais::clavier() {
+    fenetre().show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenetre()));
+    TFcadreFrais& l = ligne(0);
+    l.Enbkm->setFocus();
+    QTest::keyClicks(l.Enbkm, QStringLiteral("120"));
+    QTest::keyClick(l.Enbkm, Qt::Key_Return);
+    QCOMPARE(l.Efraiskm->text(), QStringLiteral("30.00 €"));
+    QVERIFY(fenetre().isVisible());
+    l.ErepartitionL1->setFocus();
+    l.ErepartitionL1->selectAll();
+    QTest::keyClicks(l.ErepartitionL1, QStringLiteral("60"));
+    l.Enbkm->setFocus();
+    QCOMPARE(l.EtotalL1->text(), QStringLiteral("18.00 €"));
+    fenetre().hide();
 }
 
 // Printing a line selects its tab, then checks the line and the sheet.
