@@ -5,6 +5,7 @@
 #include "data/Uchaines.h"
 #include "platform/Programme.h"
 
+#include <charconv>
 #include <limits>
 
 typeFeuille feuilleCourante;
@@ -142,9 +143,16 @@ void lireRang(typeJoueurEquipe& j) {
         j.PLACE = QString::number(place);
 }
 
-// Monthly points are written as a plain decimal number: 1523, or 1523.5 for a half.
+// Monthly points are written as a plain decimal number: 1523, or 1523.5 for a half. The import
+// keeps them to single precision: such a value is written with the digits it was read from
+// (1523.35, not 1523.34997558594).
 QString textePointsMensuels(double points) {
-    return QString::number(points, 'g', 15);
+    const float simple = float(points);
+    if (double(simple) != points)
+        return QString::number(points, 'g', 15);
+    char texte[64];
+    const auto fin = std::to_chars(texte, texte + sizeof texte, simple, std::chars_format::fixed);
+    return QString::fromLatin1(texte, fin.ptr - texte);
 }
 
 void lirePointsMensuels(typeJoueurEquipe& j) {

@@ -170,7 +170,7 @@ private Q_SLOTS:
     void import() {
         inscrire(3, "01", "Club A", "Ancien", "01/01/2026 00:00:00");
         ecrireBase(base("ClubA"), "01", "Club A", "01/09/2026 10:00:00",
-                   {{3, "", "A1", "1523.5"}, {5, "Neuf", "A5", "pas un nombre"}}, true);
+                   {{3, "", "A1", "1523.35"}, {5, "Neuf", "A5", "pas un nombre"}}, true);
         QVERIFY(importerBaseClub(base("ClubA")));
         QVERIFY(importerBaseClub(base("ClubA")));
         QCOMPARE(data().CDSinscrits->nombreLignes(), 2);
@@ -179,6 +179,12 @@ private Q_SLOTS:
         QCOMPARE(lireInscrit(5).NOM, QString("Neuf"));
         QCOMPARE(lireInscrit(5).NUMEROCLUB, QString("01"));
         QCOMPARE(data().CDSpointsMensuels->nombreLignes(), 1);
+        // Kept to single precision, the points still show as they were written in the base.
+        typeJoueurEquipe joueur;
+        joueur.NUMEROLICENCEJOUEUR = "A1";
+        joueur.POINTSCLASSEMENTSJOUEUR = "1500 / 12";
+        ecrireJoueurEquipe(joueur, 100);
+        QCOMPARE(lireJoueurEquipe(100).POINTSMENSUELS, QString("1523.35"));
         QCOMPARE(data().CDSjoueurs->nombreLignes(), 0);
         QCOMPARE(int(basesClubs.size()), 2);
         QVERIFY(!importerBaseClub("  "));

@@ -232,9 +232,15 @@ private Q_SLOTS:
 
     // The doubles of format 304 are B and C against Y and Z without anyone entering them.
     void fixedDoublesOf304() {
-        creerFeuilleDeTest(304);
+        const int id = creerFeuilleDeTest(304);
         QCOMPARE(equipesFeuille[0].DOUBLE1, QString("BC"));
         QCOMPARE(equipesFeuille[1].DOUBLE1, QString("YZ"));
+        QCOMPARE(lireEquipe(id * 100).DOUBLE1, QString()); // shown, not written into the team rows
+        // Asking the format changes no record, even one a window has cleared.
+        equipesFeuille[0].DOUBLE1.clear();
+        QCOMPARE(formatFeuille(304).nbParties, 5);
+        QCOMPARE(equipesFeuille[0].DOUBLE1, QString());
+        QCOMPARE(joueursPartie(id, 0, 3, 304).joueur2.NOMJOUEUR, QString("jC"));
         creerFeuilleDeTest(305);
         QCOMPARE(equipesFeuille[0].DOUBLE1, QString());
     }

@@ -86,6 +86,12 @@ private Q_SLOTS:
         QCOMPARE(nombrePartiesFeuille(-1), 0);
         feuilleCourante.GENREFEUILLE = 7000; // the record in memory is not what counts
         QCOMPARE(nombrePartiesFeuille(id6020), 20);
+        // The identifier -1 reads no table: a search would have cleared this filter.
+        Table& feuilles = *data().CDSfeuilles;
+        QVERIFY(feuilles.fixerFiltre("IDFEUILLE = 99"));
+        feuilles.filtrer(true);
+        QCOMPARE(nombrePartiesFeuille(-1), 0);
+        QCOMPARE(feuilles.filtre(), QString("IDFEUILLE = 99"));
     }
 
     void clubCaptions_data() {
