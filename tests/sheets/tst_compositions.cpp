@@ -66,7 +66,8 @@ private Q_SLOTS:
 
     void lignesDesJoueurs_data();
     void lignesDesJoueurs();
-    void ordreDesParties205();
+    void ordreDesParties_data();
+    void ordreDesParties();
     void cadreEtTextes();
     void coupe();
     void licenceVideEtAbsent();
@@ -111,14 +112,34 @@ void TestCompositions::lignesDesJoueurs() {
     verifierContient(moitie(code, haut, 0), attendus);
 }
 
-void TestCompositions::ordreDesParties205() {
-    remplirFeuilleType(205, 0);
-    const QStringList objets = moitie(205, 20, 0);
-    QStringList lignes;
+// The game list shares 60 mm: by the games, or by one game fewer beyond six games.
+void TestCompositions::ordreDesParties_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("attendus");
+    QTest::newRow("205") << 205
+                         << QStringList{centre(30, 66, "8", "A - X"), centre(30, 78, "8", "B - Y"),
+                                        centre(30, 90, "8", "Double - Double"), centre(30, 102, "8", "A - Y"),
+                                        centre(30, 114, "8", "B - X")};
+    // Pitch 60 / 19: the first line at 40 + rnd(1.58), the last at 40 + rnd(61.58).
+    QTest::newRow("6020") << 6020 << QStringList{centre(30, 62, "8", "A - X"), centre(30, 122, "8", "D - S")};
+    // Ten rows a column at twice the rounded half pitch.
+    QTest::newRow("6021 en deux colonnes")
+        << 6021 << QStringList{centre(19, 64, "8", "A - X"),  centre(40, 64, "8", "D - R"),
+                               centre(19, 76, "8", "C - Z"),  centre(40, 82, "8", "Double"),
+                               centre(19, 120, "8", "A - Y"), centre(40, 120, "8", "D - S")};
+}
+
+void TestCompositions::ordreDesParties() {
+    QFETCH(int, code);
+    QFETCH(QStringList, attendus);
+    remplirFeuilleType(code, 0);
+    const QStringList objets = moitie(code, 20, 0);
+    verifierContient(objets, attendus);
+    int lignes = 0;
     for (const QString& objet : objets)
-        if (objet.startsWith(QLatin1String("T c30,")) && objet.contains(QLatin1String(" 8 |")))
-            lignes << objet.section(QLatin1Char(' '), 1, 1);
-    QCOMPARE(lignes, (QStringList{"c30,66", "c30,78", "c30,90", "c30,102", "c30,114"}));
+        lignes += objet.startsWith(QLatin1String("T c")) && objet.contains(QLatin1String(" 8 |")) &&
+                  objet.section(QLatin1Char(','), 0, 0).mid(3).toDouble() < 45;
+    QCOMPARE(lignes, code == 205 ? 5 : 20);
 }
 
 void TestCompositions::cadreEtTextes() {
