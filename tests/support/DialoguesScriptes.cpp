@@ -129,20 +129,23 @@ std::optional<QString> DialoguesScriptes::saisie(const QString& titre, const QSt
     return a->saisie;
 }
 
-QString DialoguesScriptes::ouvrirFichier(const QString& titre, const QString&, const QString&)
+QString DialoguesScriptes::ouvrirFichier(const QString& titre, const QString& dossier, const QString&)
 {
+    m_proposes << dossier;
     const Attendu* a = suivant(Genre::OuvrirFichier, QStringLiteral("open dialog \"%1\"").arg(titre));
     return a ? a->texte : QString();
 }
 
-QString DialoguesScriptes::enregistrerFichier(const QString& titre, const QString&, const QString&)
+QString DialoguesScriptes::enregistrerFichier(const QString& titre, const QString& cheminPropose, const QString&)
 {
+    m_proposes << cheminPropose;
     const Attendu* a = suivant(Genre::EnregistrerFichier, QStringLiteral("save dialog \"%1\"").arg(titre));
     return a ? a->texte : QString();
 }
 
-QString DialoguesScriptes::choisirDossier(const QString& titre, const QString&)
+QString DialoguesScriptes::choisirDossier(const QString& titre, const QString& dossier)
 {
+    m_proposes << dossier;
     const Attendu* a = suivant(Genre::Dossier, QStringLiteral("folder dialog \"%1\"").arg(titre));
     return a ? a->texte : QString();
 }

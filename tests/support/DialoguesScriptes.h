@@ -36,6 +36,8 @@ public:
     QStringList messagesVus() const { return m_vus; }
     // Every input box shown so far as "title|prompt|proposed text".
     QStringList saisiesVues() const { return m_saisiesVues; }
+    // The path or folder each file or folder dialog was opened on, in order.
+    QStringList cheminsProposes() const { return m_proposes; }
     bool termine() const { return m_attendus.empty() && m_erreurs.isEmpty(); }
     QString rapport() const;
     // Forgets every expectation and error (a test that checks the failures themselves).
@@ -83,5 +85,6 @@ private:
     QStringList m_erreurs;
     QStringList m_vus;
     QStringList m_saisiesVues;
+    QStringList m_proposes;
     Dialogues* m_precedent = nullptr;
 };

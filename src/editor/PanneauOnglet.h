@@ -1,0 +1,47 @@
+#pragma once
+
+#include "preview/ApTypes.h"
+
+#include <QLabel>
+#include <QList>
+
+class QScrollArea;
+
+// One tab of the workbook shown as a coloured bar in the tab order and tab colour windows: named
+// "onglet_" + its place, it keeps the tab's row (IDONGLET) and, for the order window, its position
+// code (place + 100). With dragging on it can be dropped on another bar.
+class PanneauOnglet : public QLabel
+{
+    Q_OBJECT
+
+public:
+    PanneauOnglet(int idOnglet, int place, const QString& libelle, TColor couleur, bool glissable, QWidget* parent);
+
+    int idOnglet() const { return m_idOnglet; }
+    int code = 0;
+    TColor couleur() const { return m_couleur; }
+    void fixerCouleur(TColor couleur);
+
+Q_SIGNALS:
+    // Another bar (its object name) was dropped on this one.
+    void depose(const QString& source);
+    void doubleClic();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    int m_idOnglet;
+    TColor m_couleur = 0;
+    bool m_glissable;
+    QPoint m_depart;
+};
+
+// The bars of every CDSonglets row in PLACE order, at left 5 and top i × 30 + 5, 380 × 25, in the
+// scroll box's content.
+QList<PanneauOnglet*> creerPanneauxOnglets(QScrollArea* boite, bool glissables);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class TRadioGroup;
+
+// "Configuration - Validation": after a preset match day was picked in the match block, the user
+// confirms or corrects its teams, referee and sheet presentation, which are written into the
+// sheet's row and its two team rows at once.
+class TFconfigurationComplement : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFconfigurationComplement(QWidget* parent = nullptr);
+
+    // The preset day (IDJOURNEE of CDScfgJournee) the window shows; set by the match block.
+    int idJournee = 0;
+
+    TRadioGroup* RGcolonneCartons;
+    TRadioGroup* RGpointsSets;
+    QLineEdit* nomEquipeLocale;
+    QLineEdit* numeroClubEquipeLocale;
+    QLineEdit* nomEquipeLocaleEntente;
+    QLineEdit* numeroclubEquipeLocaleEntente;
+    QLineEdit* numeroEquipeLocale;
+    QLineEdit* nomEquipeVisiteuse;
+    QLineEdit* numeroClubEquipeVisiteuse;
+    QLineEdit* nomEquipeVisiteuseEntente;
+    QLineEdit* numeroClubEquipeVisiteuseEntente;
+    QLineEdit* numeroEquipeVisiteuse;
+    QLineEdit* champNomJA;
+    QLineEdit* champPrenomJA;
+    QLineEdit* champAdresseJA;
+    QLineEdit* champVilleJA;
+    QLineEdit* champNumeroLicenceJA;
+    QLineEdit* champNumeroClubJA;
+    QLineEdit* champClubJA;
+    QPushButton* BTNsauvegarderRencontre;
+    QPushButton* BTNabandonRencontre;
+
+    void FormShow();
+    void BTNsauvegarderRencontreClick();
+    void BTNabandonRencontreClick();
+
+    void reject() override {} // no title-bar button: only the two buttons leave
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Writes one team row; false (with its warning) when the team number is refused.
+    bool ecrireEquipeConfiguree(int cote);
+};

@@ -1,0 +1,108 @@
+#include "data/Tdata.h"
+#include "editor/PanneauOnglet.h"
+#include "editor/TFchoixCouleurs.h"
+#include "editor/TFordreOnglets.h"
+#include "support/DialoguesScriptes.h"
+
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+
+// The tab order window (drag rule, places written to their own rows) and the tab colour window.
+class TestFenetresOnglets : public QObject
+{
+    Q_OBJECT
+
+    // Tab rows 1 to n with places 0 to n - 1; labels given in place order.
+    static void creerOnglets(const QStringList& libelles)
+    {
+        creerTablesClasseur();
+        Table& t = *data().CDSonglets;
+        for (int i = 0; i < libelles.size(); ++i) {
+            t.ajouter();
+            t.fixer("IDONGLET", i + 1);
+            t.fixer("PLACE", i);
+            t.fixer("LIBELLE", libelles.at(i));
+            t.fixer("COULEUR", 16777215);
+            t.poster();
+        }
+    }
+
+    // The tab identifiers in the order of their places.
+    static QList<int> ordre()
+    {
+        Table& t = *data().CDSonglets;
+        t.effacerFiltre();
+        t.choisirIndex("idxONGLET");
+        QList<int> ids;
+        for (bool l = t.premier(); l; l = t.suivant())
+            ids << t.entier("IDONGLET");
+        return ids;
+    }
+
+private Q_SLOTS:
+    void glisser_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("cible");
+        QTest::addColumn<QList<int>>("attendu");
+        QTest::newRow("premier sur le troisième") << 0 << 2 << QList<int>{2, 1, 3, 4};
+        QTest::newRow("quatrième sur le deuxième") << 3 << 1 << QList<int>{1, 4, 2, 3};
+        QTest::newRow("sur lui-même") << 2 << 2 << QList<int>{1, 2, 3, 4};
+        QTest::newRow("dernier sur le premier") << 3 << 0 << QList<int>{4, 1, 2, 3};
+    }
+
+    void glisser()
+    {
+        QFETCH(int, source);
+        QFETCH(int, cible);
+        QFETCH(QList<int>, attendu);
+        creerOnglets({"Un", "Deux", "Trois", "Quatre"});
+        TFordreOnglets f;
+        f.show();
+        QCOMPARE(f.panneaux().size(), 4);
+        QCOMPARE(f.panneaux()[1]->objectName(), QStringLiteral("onglet_1"));
+        QCOMPARE(f.panneaux()[1]->geometry(), QRect(5, 35, 380, 25));
+        f.deposerOnglet(f.panneaux()[source], f.panneaux()[cible]);
+        f.BTNfermer->click();
+        QVERIFY(!f.isVisible());
+        QCOMPARE(ordre(), attendu);
+    }
+
+    // Two drops in a row, the second through the bar's drop signal; two tabs with the same
+    // label each keep their own new place.
+    void memeLibelle()
+    {
+        creerOnglets({"Pomarez", "Dax", "Pomarez"});
+        TFordreOnglets f;
+        f.show();
+        f.deposerOnglet(f.panneaux()[2], f.panneaux()[0]);
+        Q_EMIT f.panneaux()[0]->depose(QStringLiteral("onglet_1"));
+        f.BTNfermer->click();
+        QCOMPARE(ordre(), (QList<int>{3, 2, 1}));
+    }
+
+    void couleurs()
+    {
+        creerOnglets({"Un", "Deux"});
+        TFchoixCouleurs f;
+        f.show();
+        QCOMPARE(f.panneaux()[1]->text(), QStringLiteral("Deux"));
+        {
+            DialoguesScriptes script;
+            script.attendreCouleur(QColor(255, 128, 0));
+            script.attendreCouleur(std::nullopt);
+            QTest::mouseDClick(f.panneaux()[1], Qt::LeftButton);
+            f.choisirCouleur(f.panneaux()[0]);
+        }
+        f.BTNfermer->click();
+        Table& t = *data().CDSonglets;
+        QVERIFY(chercher(t, "IDONGLET", 2));
+        QCOMPARE(t.entier("COULEUR"), 0x0080FF);
+        QVERIFY(chercher(t, "IDONGLET", 1));
+        QCOMPARE(t.entier("COULEUR"), 16777215);
+    }
+};
+
+QTEST_MAIN(TestFenetresOnglets)
+#include "tst_fenetresonglets.moc"

@@ -1,0 +1,480 @@
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/FeuillesDeTest.h"
+#include "data/LiguesDepartements.h"
+#include "data/Tdata.h"
+#include "editor/FenetreCartouche.h"
+#include "editor/TFsaisieRencontre.h"
+#include "editor/TFsaisieRencontreCDF.h"
+#include "editor/TFsaisieRencontreProAB.h"
+#include "editor/TRadioGroup.h"
+#include "platform/Horloge.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The three match-block windows: their checks in order with their texts, the time text, the
+// counting rule, the league completion and the workbook name proposed for a new workbook.
+class TestSaisieRencontre : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
+
+    // A workbook open on a file of the temporary folder, with one sheet of the format loaded.
+    int preparer(int code, bool avecClasseur = true)
+    {
+        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
+        QDir(m_dossier->chemin()).mkpath(QStringLiteral("VORENclasseur"));
+        creerTablesClasseur();
+        cheminClasseur = avecClasseur ? m_dossier->chemin(QStringLiteral("VORENclasseur/ouvert.ren")) : QString();
+        return creerFeuilleDeTest(code);
+    }
+
+    // A standard block that passes every check.
+    static void remplir(TFsaisieRencontre& f)
+    {
+        f.champLieuRencontre->setText(QStringLiteral("SALLE OMNISPORTS"));
+        f.champLigueRencontre->setText(QStringLiteral("BRETAGNE"));
+        f.champDivisionRencontre->setText(QStringLiteral("PR"));
+        f.champPouleRencontre->setText(QStringLiteral("B"));
+        f.champNumeroJournee->setText(QStringLiteral("5"));
+        f.champPhase->setText(QStringLiteral("2"));
+        f.RGcomptage->setItemIndex(0);
+        f.RGcomptageClick();
+        f.RGmanches->setItemIndex(2);
+        f.champtitreGeneral->setText(QStringLiteral("Championnat par Equipes"));
+        f.RadioGroupNiveau->setItemIndex(1);
+        f.RadioGroupTypeRencontre->setItemIndex(0);
+        f.champDateRencontre->setDate(QDate(2025, 3, 7));
+        f.champHeure->setText(QStringLiteral("20"));
+        f.champMinutes->setText(QStringLiteral("00"));
+    }
+
+    static QString colonneFeuille(int id, const char* colonne)
+    {
+        Table& t = *data().CDSfeuilles;
+        return chercher(t, QStringLiteral("IDFEUILLE"), id) ? t.texte(colonne) : QStringLiteral("<aucune ligne>");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        fixerHorloge([] { return QDateTime(QDate(2025, 3, 7), QTime(14, 30, 15)); });
+    }
+    void cleanup()
+    {
+        fixerHorloge({});
+        cheminClasseur.clear();
+        m_dossier.reset();
+    }
+
+    void controlesStandard_data()
+    {
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<bool>("question");
+        const auto ligne = [](const char* nom, const char* champ, const char* valeur, const char* attendu,
+                              bool question = false) {
+            QTest::newRow(nom) << QString::fromUtf8(champ) << QString::fromUtf8(valeur) << QString::fromUtf8(attendu)
+                               << question;
+        };
+        ligne("lieu", "champLieuRencontre", "", "Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez.");
+        ligne("ligue", "champLigueRencontre", "", "Le champ LIGUE ne peut pas être vide.\rRecommencez.");
+        ligne("division", "champDivisionRencontre", "", "Le champ DIVISION ne peut pas être vide.\rRecommencez.");
+        ligne("poule", "champPouleRencontre", "", "Le champ POULE ne peut pas être vide.\rRecommencez.");
+        ligne("phase", "champPhase", "", "Le champ phase est vide.\rEst-ce normal?", true);
+        ligne("comptage", "RGcomptage", "-1", "Le Décompte des points partie n'a pas été sélectionné.\rRecommencez.");
+        ligne("points lettres", "champPointsRencontre", "DIX", "Le nombre de points rencontre est erroné.\rRecommencez.");
+        ligne("points 0", "champPointsRencontre", "0",
+              "La partie ne peut pas se jouer sur moins de 0 point.\rRecommencez.");
+        ligne("points négatifs", "champPointsRencontre", "-4",
+              "La partie ne peut pas se jouer sur moins de 0 point.\rRecommencez.");
+        ligne("manches", "RGmanches", "-1", "Le nombre de manches n'a pas été sélectionné.\rRecommencez.");
+        ligne("titre", "champtitreGeneral", "   ", "Le titre est vide.\rConfirmez-vous.", true);
+        ligne("niveau", "RadioGroupNiveau", "-1", "Le NIVEAU n'a pas été sélectionné.\rRecommencez.");
+        ligne("type", "RadioGroupTypeRencontre", "-1", "Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez.");
+        ligne("heure vide", "champHeure", "", "Le champ Heure doit être un nombre.\rRecommencez.");
+        ligne("heure lettres", "champHeure", "HH", "Le champ Heure doit être un nombre.\rRecommencez.");
+        ligne("heure négative", "champHeure", "-3", "Le champ Heure ne peut pas être négatif.\rRecommencez.");
+        ligne("heure 25", "champHeure", "25", "Le champ Heure ne peut pas être supérieur à 24.\rRecommencez.");
+        ligne("minutes lettres", "champMinutes", "MN", "Le champ Minutes doit être un nombre.\rRecommencez.");
+        ligne("minutes négatives", "champMinutes", "-1", "Le champ Minutes ne peut pas être négatif.\rRecommencez.");
+        ligne("minutes 60", "champMinutes", "60", "Le champ Minutes ne peut pas être supérieur à 59.\rRecommencez.");
+        ligne("journée", "champNumeroJournee", "  ", "Le numéro de journée ne peut pas être vide.\rRecommencez.");
+    }
+
+    // Each refused check leaves the window open and writes nothing: no row change, no file.
+    void controlesStandard()
+    {
+        QFETCH(QString, champ);
+        QFETCH(QString, valeur);
+        QFETCH(QString, attendu);
+        QFETCH(bool, question);
+        const int id = preparer(4010);
+        TFsaisieRencontre f;
+        f.show();
+        remplir(f);
+        if (auto* groupe = f.findChild<TRadioGroup*>(champ)) {
+            groupe->setItemIndex(valeur.toInt());
+        } else {
+            if (champ == QLatin1String("champPointsRencontre")) {
+                f.RGcomptage->setItemIndex(2);
+                f.RGcomptageClick();
+            }
+            f.findChild<QLineEdit*>(champ)->setText(valeur);
+        }
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(attendu, question ? Reponse::Non : Reponse::Ok);
+            f.BTNsauvegarderRencontre->click();
+        }
+        QCOMPARE(f.Tag, 0);
+        QVERIFY(f.isVisible());
+        QCOMPARE(colonneFeuille(id, "LIEURENCONTRE"), QString());
+        QVERIFY(!QFileInfo::exists(cheminClasseur));
+    }
+
+    void heureEnregistree_data()
+    {
+        QTest::addColumn<QString>("heure");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("24 et 59 acceptés") << "24" << "59" << "24H59";
+        QTest::newRow("9 et 5") << "9" << "5" << "09H05";
+        QTest::newRow("chiffres après des lettres") << "H7" << "05MIN" << "07H05";
+    }
+
+    // A block that passes is written to the row and to the current sheet, the file is written and
+    // the sheet reloaded from it.
+    void heureEnregistree()
+    {
+        QFETCH(QString, heure);
+        QFETCH(QString, minutes);
+        QFETCH(QString, texte);
+        const int id = preparer(4010);
+        TFsaisieRencontre f;
+        f.show();
+        remplir(f);
+        f.champHeure->setText(heure);
+        f.champMinutes->setText(minutes);
+        f.champLigueRencontre->setText(QStringLiteral(" BRETAGNE "));
+        f.BTNsauvegarderRencontre->click();
+        QCOMPARE(f.Tag, 1);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(colonneFeuille(id, "HEURERENCONTRE"), texte);
+        QCOMPARE(colonneFeuille(id, "LIGUERENCONTRE"), QStringLiteral("BRETAGNE"));
+        QCOMPARE(colonneFeuille(id, "DATERENCONTRE"), QStringLiteral("07/03/2025"));
+        QCOMPARE(colonneFeuille(id, "NIVEAURENCONTRE"), QStringLiteral("Régional"));
+        QCOMPARE(colonneFeuille(id, "GENRERENCONTRE"), QStringLiteral("Masculin"));
+        QCOMPARE(colonneFeuille(id, "POINTSRENCONTRE"), QStringLiteral("10"));
+        QCOMPARE(feuilleCourante.HEURERENCONTRE, texte);
+        QCOMPARE(feuilleCourante.MANCHESGAGNANTES, 3);
+        QCOMPARE(feuilleCourante.IDFEUILLE, id);
+        QVERIFY(QFileInfo(cheminClasseur).size() > 0);
+    }
+
+    // The points follow the counting choice on the format's number of games; once a team has
+    // points the choice is closed.
+    void regleDesPoints()
+    {
+        preparer(4010);
+        feuilleCourante.POINTSRENCONTRE = 17;
+        TFsaisieRencontre f;
+        f.show();
+        f.RGcomptage->setItemIndex(1);
+        f.RGcomptageClick();
+        QCOMPARE(f.champPointsRencontre->text(), QStringLiteral("30"));
+        QVERIFY(!f.champPointsRencontre->isEnabled());
+        f.RGcomptage->setItemIndex(0);
+        f.RGcomptageClick();
+        QCOMPARE(f.champPointsRencontre->text(), QStringLiteral("10"));
+        f.RGcomptage->setItemIndex(2);
+        f.RGcomptageClick();
+        QCOMPARE(f.champPointsRencontre->text(), QStringLiteral("17"));
+        QVERIFY(f.champPointsRencontre->isEnabled());
+        f.champPointsRencontre->setText(QStringLiteral("douze"));
+        f.champPointsRencontreExit();
+        QCOMPARE(f.champPointsRencontre->text(), QStringLiteral("0"));
+        f.hide();
+
+        equipesFeuille[1].TOTALPOINTS = 2;
+        feuilleCourante.COMPTAGE = 2;
+        f.show();
+        QVERIFY(!f.RGcomptage->isEnabled());
+        QVERIFY(!f.champPointsRencontre->isEnabled());
+    }
+
+    // What the window shows of a stored block: the time split, "H" alone as no time, an empty
+    // title as the championship's.
+    void affichage()
+    {
+        preparer(4010);
+        feuilleCourante.HEURERENCONTRE = QStringLiteral("H");
+        feuilleCourante.DATERENCONTRE = QStringLiteral("14/11/2024");
+        feuilleCourante.NIVEAURENCONTRE = QStringLiteral("Départemental");
+        feuilleCourante.TITREGENERAL.clear();
+        TFsaisieRencontre f;
+        f.show();
+        QCOMPARE(f.champHeure->text(), QString());
+        QCOMPARE(f.champMinutes->text(), QStringLiteral("00"));
+        QCOMPARE(f.champDateRencontre->date(), QDate(2024, 11, 14));
+        QCOMPARE(f.RadioGroupNiveau->ItemIndex(), 2);
+        QCOMPARE(f.champtitreGeneral->text(), QStringLiteral("Championnat par Equipes"));
+        QCOMPARE(feuilleCourante.TITREGENERAL, QStringLiteral("Championnat par Equipes"));
+        f.hide();
+        feuilleCourante.HEURERENCONTRE = QStringLiteral("18H45");
+        feuilleCourante.DATERENCONTRE.clear();
+        f.show();
+        QCOMPARE(f.champHeure->text(), QStringLiteral("18"));
+        QCOMPARE(f.champMinutes->text(), QStringLiteral("45"));
+        QCOMPARE(f.champDateRencontre->date(), QDate(2025, 3, 7));
+    }
+
+    void nomsProposes()
+    {
+        QCOMPARE(nomClasseurStandard(QStringLiteral("Championnat par Equipes"), QStringLiteral("PR"),
+                                     QStringLiteral("B"), QDate(2025, 3, 7), QStringLiteral("2"), QStringLiteral("5")),
+                 QStringLiteral("classeur_2025_03_07_PH2_J5.ren"));
+        QCOMPARE(nomClasseurStandard(QStringLiteral("Coupe d'hiver"), QStringLiteral(" D1 "), QStringLiteral("B"),
+                                     QDate(2025, 3, 7), QString(), QString()),
+                 QStringLiteral("Coupe_dhiver_D1_B.ren"));
+        QCOMPARE(nomClasseurCoupe(QDate(2025, 1, 18), QStringLiteral("C"), QStringLiteral("Tour 2")),
+                 QStringLiteral("classeur_2025_01_18_CDF_C_Tour_2.ren"));
+        QCOMPARE(nomClasseurPro(QStringLiteral("CHAMPIONNAT DE FRANCE PAR EQUIPES"), false, QDate(2025, 3, 7),
+                                QStringLiteral("1"), QStringLiteral("9")),
+                 QStringLiteral("classeur_2025_03_07_PH1_J9_ProB.ren"));
+        QCOMPARE(nomClasseurPro(QStringLiteral("Play-off"), true, QDate(2025, 3, 7), QString(), QString()),
+                 QStringLiteral("Playoff_ProA.ren"));
+        QCOMPARE(avecExtensionRen(QStringLiteral("/tmp/a.b/classeur.txt")), QStringLiteral("/tmp/a.b/classeur.ren"));
+        QCOMPARE(avecExtensionRen(QStringLiteral("/tmp/a.b/classeur")), QStringLiteral("/tmp/a.b/classeur.ren"));
+    }
+
+    // A new workbook is proposed in "VORENclasseur"; cancelling the dialog keeps the proposal,
+    // accepting takes the chosen name with the ".ren" extension.
+    void nouveauClasseurStandard()
+    {
+        preparer(4010, false);
+        const QString propose = m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5.ren"));
+        {
+            TFsaisieRencontre f;
+            f.show();
+            remplir(f);
+            DialoguesScriptes script;
+            script.attendreEnregistrerFichier(QString());
+            f.BTNsauvegarderRencontre->click();
+            QCOMPARE(script.cheminsProposes(), QStringList{propose});
+        }
+        QCOMPARE(cheminClasseur, propose);
+        QVERIFY(QFileInfo::exists(propose));
+
+        cheminClasseur.clear();
+        TFsaisieRencontre f;
+        f.show();
+        remplir(f);
+        DialoguesScriptes script;
+        script.attendreEnregistrerFichier(m_dossier->chemin(QStringLiteral("autre.txt")));
+        f.BTNsauvegarderRencontre->click();
+        QCOMPARE(cheminClasseur, m_dossier->chemin(QStringLiteral("autre.ren")));
+    }
+
+    // Without its "VORENclasseur" folder the program folder itself receives the workbook.
+    void sansDossierClasseurs()
+    {
+        preparer(4010, false);
+        QDir(m_dossier->chemin(QStringLiteral("VORENclasseur"))).removeRecursively();
+        TFsaisieRencontre f;
+        f.show();
+        remplir(f);
+        DialoguesScriptes script;
+        script.attendreEnregistrerFichier(QString());
+        f.BTNsauvegarderRencontre->click();
+        QCOMPARE(cheminClasseur, m_dossier->chemin(QStringLiteral("classeur_2025_03_07_PH2_J5.ren")));
+    }
+
+    // A proposal never names a workbook that exists: its contents would be replaced by this one
+    // when the dialog is cancelled.
+    void propositionNeRemplacePas()
+    {
+        preparer(4010, false);
+        const QString existant = m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5.ren"));
+        QFile fichier(existant);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write("un autre classeur");
+        fichier.close();
+        TFsaisieRencontre f;
+        f.show();
+        remplir(f);
+        DialoguesScriptes script;
+        script.attendreEnregistrerFichier(QString());
+        f.BTNsauvegarderRencontre->click();
+        QCOMPARE(cheminClasseur, m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5_n1.ren")));
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        QCOMPARE(fichier.readAll(), QByteArray("un autre classeur"));
+    }
+
+    void proAB()
+    {
+        const int id = preparer(6500, false);
+        feuilleCourante.DIVISIONRENCONTRE = QStringLiteral("Pro A");
+        const QString existant = m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH1_J3_ProA.ren"));
+        QFile(existant).open(QIODevice::WriteOnly);
+        TFsaisieRencontreProAB f;
+        f.show();
+        QCOMPARE(f.RGpro->ItemIndex(), 0);
+        QCOMPARE(f.champtitreGeneral->text(), QStringLiteral("CHAMPIONNAT DE FRANCE PAR EQUIPES"));
+        f.champLieuRencontre->setText(QStringLiteral("PALAIS"));
+        f.champLigueRencontre->setText(QStringLiteral("PACA"));
+        f.champPhase->setText(QStringLiteral("1"));
+        f.champNumeroJournee->setText(QStringLiteral("3"));
+        f.champDateRencontre->setDate(QDate(2025, 3, 7));
+        f.champHeure->setText(QStringLiteral("19"));
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez."));
+            f.BTNsauvegarderRencontre->click();
+        }
+        f.RadioGroupTypeRencontre->setItemIndex(1);
+        {
+            DialoguesScriptes script;
+            script.attendreEnregistrerFichier(QString());
+            f.BTNsauvegarderRencontre->click();
+            QCOMPARE(script.cheminsProposes(),
+                     QStringList{m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH1_J3_ProA_n1.ren"))});
+        }
+        QCOMPARE(f.Tag, 1);
+        QCOMPARE(colonneFeuille(id, "DIVISIONRENCONTRE"), QStringLiteral("A"));
+        QCOMPARE(colonneFeuille(id, "GENRERENCONTRE"), QStringLiteral("Féminin"));
+        QCOMPARE(colonneFeuille(id, "POINTSRENCONTRE"), QStringLiteral("6"));
+        QCOMPARE(colonneFeuille(id, "HEURERENCONTRE"), QStringLiteral("19H00"));
+        QCOMPARE(feuilleCourante.DIVISIONRENCONTRE, QStringLiteral("A"));
+        QVERIFY(QFileInfo(cheminClasseur).size() > 0);
+
+        // Closing it by its title bar abandons.
+        f.Tag = 0;
+        f.show();
+        f.close();
+        QCOMPARE(f.result(), 0);
+        QCOMPARE(f.Tag, 0);
+    }
+
+    void controlesCoupe_data()
+    {
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<bool>("question");
+        QTest::newRow("lieu") << "champLieuRencontre"
+                              << "Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez." << false;
+        QTest::newRow("ligue") << "champLigueRencontre" << "Le champ LIGUE ne peut pas être vide.\rRecommencez."
+                               << false;
+        QTest::newRow("heure") << "champHeure" << "Le champ Heure doit être un nombre.\rRecommencez." << false;
+        QTest::newRow("minutes") << "champMinutes" << "Le champ Minutes doit être un nombre.\rRecommencez." << false;
+        QTest::newRow("niveau") << "champNiveau" << "Le champ NIVEAU ne peut pas être vide.\rRecommencez." << false;
+        QTest::newRow("poule") << "champPouleRencontre" << "Le champ POULE ne peut pas être vide.\rRecommencez."
+                               << false;
+        QTest::newRow("rencontre") << "champRencontre" << "Le champ RENCONTRE est vide.\rEst-ce normal?" << true;
+    }
+
+    void controlesCoupe()
+    {
+        QFETCH(QString, champ);
+        QFETCH(QString, attendu);
+        QFETCH(bool, question);
+        const int id = preparer(7000);
+        TFsaisieRencontreCDF f;
+        f.show();
+        f.champLieuRencontre->setText(QStringLiteral("GYMNASE"));
+        f.champLigueRencontre->setText(QStringLiteral("ALSACE"));
+        f.champHeure->setText(QStringLiteral("14"));
+        f.champNiveau->setCurrentIndex(0);
+        f.champPouleRencontre->setText(QStringLiteral("C"));
+        f.champRencontre->setText(QStringLiteral("Tour 2"));
+        if (auto* combo = f.findChild<QComboBox*>(champ))
+            combo->setCurrentIndex(-1);
+        else
+            f.findChild<QLineEdit*>(champ)->clear();
+        DialoguesScriptes script;
+        script.attendreMessage(attendu, question ? Reponse::Non : Reponse::Ok);
+        f.BTNsauvegarderRencontre->click();
+        QCOMPARE(f.Tag, 0);
+        QCOMPARE(colonneFeuille(id, "LIEURENCONTRE"), QString());
+    }
+
+    // The cup window names a new workbook without a dialog; a taken name gets the first free
+    // suffix and the user is told. It writes the row only: the current sheet stays as it was.
+    void coupeNouveauClasseur()
+    {
+        const int id = preparer(7000, false);
+        feuilleCourante.DATERENCONTRE = QStringLiteral("18/01/2025 10:20:30");
+        const QString dossier = m_dossier->chemin(QStringLiteral("VORENclasseur/"));
+        QFile(dossier + QStringLiteral("classeur_2025_01_18_CDF_C_Tour_2.ren")).open(QIODevice::WriteOnly);
+        QFile(dossier + QStringLiteral("classeur_2025_01_18_CDF_C_Tour_2_n1.ren")).open(QIODevice::WriteOnly);
+        TFsaisieRencontreCDF f;
+        f.show();
+        QCOMPARE(f.champtitreGeneral->text(), QStringLiteral("COUPE DE FRANCE DES CLUBS"));
+        f.champLieuRencontre->setText(QStringLiteral(" GYMNASE "));
+        f.champLigueRencontre->setText(QStringLiteral("ALSACE"));
+        f.champHeure->setText(QStringLiteral("14"));
+        f.champMinutes->setText(QStringLiteral("5"));
+        f.champNiveau->setCurrentIndex(2);
+        f.champPouleRencontre->setText(QStringLiteral("C"));
+        f.champRencontre->setText(QStringLiteral("Tour 2 "));
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral(
+                "Un fichier classeur portant le même nom existe\rdate : 18/01/2025\rpoule : C\rrencontre : Tour 2\r\r"
+                "Le classeur a été sauvegardé sous le nom :\rclasseur_2025_01_18_CDF_C_Tour_2_n2.ren"));
+            f.BTNsauvegarderRencontre->click();
+        }
+        QCOMPARE(f.Tag, 1);
+        QCOMPARE(cheminClasseur, dossier + QStringLiteral("classeur_2025_01_18_CDF_C_Tour_2_n2.ren"));
+        QVERIFY(!QFileInfo::exists(cheminClasseur));
+        QCOMPARE(colonneFeuille(id, "DATERENCONTRE"), QStringLiteral("18/01/2025 10:20:30"));
+        QCOMPARE(colonneFeuille(id, "HEURERENCONTRE"), QStringLiteral("14H05"));
+        QCOMPARE(colonneFeuille(id, "LIEURENCONTRE"), QStringLiteral("GYMNASE"));
+        QCOMPARE(colonneFeuille(id, "NIVEAURENCONTRE"), QStringLiteral("Départemental"));
+        QCOMPARE(colonneFeuille(id, "GENRERENCONTRE"), QStringLiteral("Tour 2 "));
+        QCOMPARE(colonneFeuille(id, "PHASE"), QStringLiteral("Tour 2"));
+        QCOMPARE(colonneFeuille(id, "COMPTAGE"), QStringLiteral("-1"));
+        QCOMPARE(colonneFeuille(id, "TITREGENERAL"), QStringLiteral("COUPE DE FRANCE DES CLUBS"));
+        QCOMPARE(feuilleCourante.LIEURENCONTRE, QString());
+    }
+
+    void completionLigue()
+    {
+        preparer(4010);
+        TFsaisieRencontre f;
+        f.show();
+        {
+            // Several leagues begin with "B": nothing is proposed.
+            DialoguesScriptes script;
+            f.champLigueRencontre->setText(QStringLiteral("b"));
+            f.champLigueRencontreKeyUp(Qt::Key_B);
+        }
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("BRETAGNE"), Reponse::Annuler);
+            f.champLigueRencontre->setText(QStringLiteral("bre"));
+            f.champLigueRencontreKeyUp(Qt::Key_E);
+            QCOMPARE(f.champLigueRencontre->text(), QStringLiteral("bre"));
+            // Backspace never proposes.
+            f.champLigueRencontreKeyUp(Qt::Key_Backspace);
+        }
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("BRETAGNE"), Reponse::Ok);
+        QTest::keyClick(f.champLigueRencontre, Qt::Key_T);
+        QCOMPARE(f.champLigueRencontre->text(), QStringLiteral("BRETAGNE"));
+    }
+};
+
+QTEST_MAIN(TestSaisieRencontre)
+#include "tst_saisierencontre.moc"
