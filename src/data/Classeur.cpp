@@ -29,6 +29,8 @@ constexpr quint32 k_blanc = 16777215;
 QString g_cheminNonCharge;
 // The file the tables were last loaded from or saved to.
 QString g_cheminDesTables;
+// The backup folder whose failed copy was already said: saving goes on without saying it again.
+QString g_sauvegardeEnEchec;
 
 QString messageEndommage(const QString& chemin)
 {
@@ -201,11 +203,13 @@ bool enregistrerClasseur()
     }
     g_cheminDesTables = chemin;
     // The copy goes into the backup folder's "VORENclasseur", which the backup command made; a
-    // failed copy is said but leaves the main file written.
+    // failed copy is said once for that folder and leaves the main file written.
     if (!dossierSauvegarde.isEmpty()) {
         const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(chemin).fileName();
-        if (!enregistrerFichierAtomique(copie, image))
+        if (!enregistrerFichierAtomique(copie, image) && g_sauvegardeEnEchec != dossierSauvegarde) {
+            g_sauvegardeEnEchec = dossierSauvegarde;
             avertirEchecEcriture(QStringLiteral("La copie de sauvegarde"), copie);
+        }
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 class AffichageFeuille;
 class CommandesEditions;
+class FenetreCartouche;
 class QAction;
 class QFrame;
 class QLabel;
@@ -18,6 +19,11 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TApPreview;
+class TFchoixCouleurs;
+class TFordreOnglets;
+class TFsaisieRencontre;
+class TFsaisieRencontreCDF;
+class TFsaisieRencontreProAB;
 class TScruteDossier;
 class TSheetTabSet;
 
@@ -228,8 +234,40 @@ public:
     // ---- Workbook and tab commands ------------------------------------------------------------
     // Wires the workbook and tab commands to their controls; called by the constructor.
     void brancherCommandesClasseur();
+    // Writes the workbook; without a file yet, the match block names it first (false when it is
+    // abandoned or the write fails).
     bool sauverClasseur();
-    void ouvrirClasseur();
+    // Loads cheminClasseur and shows its tabs; a file that does not load leaves the workbook
+    // precedent (whose tables are still those in memory) open again, or no workbook at all.
+    bool ouvrirClasseur(const QString& precedent = QString());
+    void choisirNouvelleFeuille(QAction* element);
+    void ajouterFeuille(int genre);
+    void Crerunnouveauclasseur1Click();
+    void Ouvrirunclasseur1Click();
+    void Enregistrerleclasseursous1Click();
+    void envoyerleclasseurverslaclUSB1Click();
+    void chargerleclasseurdepuislaclUSB1Click();
+    void doubleSauvegardeClick();
+    void Inverserles2quipes1Click();
+    void Dtruirelafeuille1Click();
+    void ExporterFeuilleActiveClick();
+    void Renommerlesonglets1Click();
+    void Ordonnerlesonglets1Click();
+    void Changerlacouleurdelafeuille1Click();
+    void classeurChanged(int onglet);
+    // The match-block window of a format, and its showing for the current sheet (its Tag: 1 saved).
+    FenetreCartouche* fenetreCartouche(int genre) const;
+    int saisirCartouche();
+    // The tab strip rebuilt from CDSonglets in PLACE order, and a tab made active with its colour,
+    // neither of them showing a sheet.
+    void reconstruireOnglets();
+    void activerOnglet(int index);
+    void cacherCasesScore();
+    TFsaisieRencontre* FsaisieRencontre = nullptr;
+    TFsaisieRencontreCDF* FsaisieRencontreCDF = nullptr;
+    TFsaisieRencontreProAB* FsaisieRencontreProAB = nullptr;
+    TFordreOnglets* FordreOnglets = nullptr;
+    TFchoixCouleurs* FchoixCouleurs = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -248,6 +286,12 @@ private:
     void placerSurPremierEcran();
 
     bool m_formShowFait = false;
+
+    // Workbook commands (TFprincipaleClasseur.cpp).
+    void afficherClasseurCharge();
+    void fermerClasseur();
+    void viderOngletsEtApercu();
+    bool m_reconstructionOnglets = false; // the tab strip's changes are ours: no sheet shown for them
 };
 
 // The instance, made by the entry point.

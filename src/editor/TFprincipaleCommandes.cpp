@@ -77,6 +77,8 @@ void TFprincipale::CartoucheRencontre1Click()
 {
     if (!classeurOuvert())
         return;
+    if (saisirCartouche() == 1)
+        sauverClasseur();
     afficherFeuilleActive();
 }
 

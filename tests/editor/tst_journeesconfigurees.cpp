@@ -1,3 +1,4 @@
+#include "config/Configuration.h"
 #include "data/BasesClubs.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
@@ -23,31 +24,6 @@ class TestJourneesConfigurees : public QObject
 
     std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
     int m_idFeuille = 0;
-
-    // The configuration columns the match block reads.
-    static void definirConfiguration()
-    {
-        Tdata& d = data();
-        d.CDScfgTableGenerale->definir({colEntier("IDTABLE"), colEntier("TYPEFICHIER"), colTexte("DESCRIPTIF", 200)});
-        d.CDScfgTableGenerale->definirIndex("idxDESCRIPTIF", "DESCRIPTIF");
-        QList<Colonne> c{colEntier("IDJOURNEE"), colEntier("IDTABLE"), colEntier("NUMEROJOURNEE")};
-        for (const char* texte : {"LIEURENCONTRE", "LIGUERENCONTRE", "DIVISIONRENCONTRE", "POULERENCONTRE", "PHASE"})
-            c << colTexte(texte, 64);
-        c << colEntier("COMPTAGE") << colEntier("POINTSRENCONTRE") << colEntier("MANCHESGAGNANTES")
-          << colTexte("TITREGENERAL", 50) << colTexte("NIVEAURENCONTRE", 15) << colTexte("GENRERENCONTRE", 15)
-          << colEntier("COLONNECARTONS") << colEntier("AVECSETS") << colTexte("DATERENCONTRE", 25)
-          << colTexte("HEURERENCONTRE", 10);
-        for (const char* texte : {"NUMEROCLUBLOCAL", "NOMCLUBLOCAL", "NUMEROENTENTELOCAL", "NOMENTENTELOCAL"})
-            c << colTexte(texte, 70);
-        c << colEntier("NUMEROEQUIPELOCAL");
-        for (const char* texte : {"NUMEROCLUBVISITEUR", "NOMCLUBVISITEUR", "NUMEROENTENTEVISITEUR", "NOMENTENTEVISITEUR"})
-            c << colTexte(texte, 70);
-        c << colEntier("NUMEROEQUIPEVISITEUR");
-        for (const char* texte :
-             {"NOMJA", "PRENOMJA", "VILLEJA", "CODEPOSTALJA", "NUMEROLICENCEJA", "NUMEROCLUBJA", "NOMCLUBJA"})
-            c << colTexte(texte, 100);
-        d.CDScfgJournee->definir(c);
-    }
 
     static void ajouterEntree(int id, int type, const QString& descriptif)
     {
@@ -100,7 +76,7 @@ private Q_SLOTS:
     {
         m_dossier = std::make_unique<DossierProgrammeTemporaire>();
         creerTablesClasseur();
-        definirConfiguration();
+        creerTablesConfiguration();
         cheminClasseur = m_dossier->chemin(QStringLiteral("classeur.ren"));
         m_idFeuille = creerFeuilleDeTest(4010);
         // The home club's players are already in the workbook.
@@ -117,8 +93,7 @@ private Q_SLOTS:
     void cleanup()
     {
         cheminClasseur.clear();
-        data().CDScfgTableGenerale->definir({});
-        data().CDScfgJournee->definir({});
+        viderConfiguration();
         m_dossier.reset();
     }
 

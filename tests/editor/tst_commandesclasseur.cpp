@@ -1,0 +1,712 @@
+#include "config/Configuration.h"
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/FeuillesDeTest.h"
+#include "data/RequetesFeuille.h"
+#include "data/Tdata.h"
+#include "editor/PanneauOnglet.h"
+#include "editor/TFchoixCouleurs.h"
+#include "editor/TFordreOnglets.h"
+#include "editor/TFprincipale.h"
+#include "editor/TFsaisieRencontre.h"
+#include "editor/TFsaisieRencontreCDF.h"
+#include "editor/TFsaisieRencontreProAB.h"
+#include "editor/TRadioGroup.h"
+#include "editor/TSheetTabSet.h"
+#include "platform/Horloge.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+// The workbook and tab commands of the main window, driven through the commands with scripted
+// answers: new workbook, sheets of every format, match blocks, saving, opening, copies, export,
+// swapping, destroying, renaming, ordering and recolouring tabs.
+class TestCommandesClasseur : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
+    std::unique_ptr<TFprincipale> m_principale;
+
+    TFprincipale& p() { return *m_principale; }
+    QString chemin(const QString& relatif) const { return m_dossier->chemin(relatif); }
+
+    // The match-block window of any format filled so that it passes, then saved.
+    static int remplirCartouche(QDialog* fenetre)
+    {
+        fenetre->show();
+        if (auto* f = qobject_cast<TFsaisieRencontre*>(fenetre)) {
+            f->champLieuRencontre->setText(QStringLiteral("HALLE DES SPORTS"));
+            f->champLigueRencontre->setText(QStringLiteral("BRETAGNE"));
+            f->champDivisionRencontre->setText(QStringLiteral("PR"));
+            f->champPouleRencontre->setText(QStringLiteral("B"));
+            f->champNumeroJournee->setText(QStringLiteral("5"));
+            f->champPhase->setText(QStringLiteral("2"));
+            f->RGcomptage->setItemIndex(1);
+            f->RGcomptageClick();
+            f->RadioGroupNiveau->setItemIndex(2);
+            f->RadioGroupTypeRencontre->setItemIndex(2);
+            f->champDateRencontre->setDate(QDate(2025, 3, 7));
+            f->champHeure->setText(QStringLiteral("20"));
+        } else if (auto* c = qobject_cast<TFsaisieRencontreCDF*>(fenetre)) {
+            c->champLieuRencontre->setText(QStringLiteral("GYMNASE"));
+            c->champLigueRencontre->setText(QStringLiteral("ALSACE"));
+            c->champHeure->setText(QStringLiteral("14"));
+            c->champNiveau->setCurrentIndex(0);
+            c->champPouleRencontre->setText(QStringLiteral("C"));
+            c->champRencontre->setText(QStringLiteral("Tour 2"));
+        } else if (auto* r = qobject_cast<TFsaisieRencontreProAB*>(fenetre)) {
+            r->champLieuRencontre->setText(QStringLiteral("PALAIS"));
+            r->champLigueRencontre->setText(QStringLiteral("PACA"));
+            r->champPhase->setText(QStringLiteral("1"));
+            r->champNumeroJournee->setText(QStringLiteral("3"));
+            r->champHeure->setText(QStringLiteral("19"));
+            r->RadioGroupTypeRencontre->setItemIndex(0);
+        }
+        auto* cartouche = static_cast<FenetreCartouche*>(fenetre);
+        cartouche->BTNsauvegarderRencontre->click();
+        return cartouche->Tag;
+    }
+
+    // The prompts of a new sheet up to its match block.
+    static void annoncerNouvelleFeuille(DialoguesScriptes& script, int genre, const QString& libelle)
+    {
+        script.attendreMessage(QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?"),
+                               Reponse::Oui);
+        if (genre != 7000)
+            script.attendreMessage(QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
+                                   Reponse::Non);
+        script.attendreSaisie(libelle, QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / "
+                                                      "SM 4\r20 caractères maximum."));
+    }
+
+    QStringList libellesOnglets()
+    {
+        QStringList libelles;
+        for (int i = 0; i < p().classeur->SheetTabs()->Count(); ++i)
+            libelles << p().classeur->SheetTabs()->Items(i)->Caption();
+        return libelles;
+    }
+
+    // Sheet identifiers by tab row, in PLACE order.
+    static QList<int> feuillesParPlace()
+    {
+        Table& t = *data().CDSonglets;
+        t.effacerFiltre();
+        t.choisirIndex("idxONGLET");
+        QList<int> ids;
+        for (bool l = t.premier(); l; l = t.suivant())
+            ids << t.entier("IDONGLET");
+        return ids;
+    }
+
+    static int lignesDe(Table* t, const char* colonne, int debut, int fin)
+    {
+        t->effacerFiltre();
+        int n = 0;
+        for (bool l = t->premier(); l; l = t->suivant())
+            n += t->entier(colonne) >= debut && t->entier(colonne) <= fin;
+        return n;
+    }
+
+    // A workbook file with sheets of those formats, each with its tab, written and opened through
+    // the open command's routine.
+    void classeurDeTest(const QList<int>& genres, const QStringList& libelles)
+    {
+        for (int i = 0; i < genres.size(); ++i) {
+            const int id = creerFeuilleDeTest(genres.at(i));
+            Table& t = *data().CDSonglets;
+            t.ajouter();
+            t.fixer("IDONGLET", id);
+            t.fixer("PLACE", i);
+            t.fixer("LIBELLE", libelles.at(i));
+            t.fixer("COULEUR", 16777215);
+            t.poster();
+        }
+        cheminClasseur = chemin(QStringLiteral("VORENclasseur/essai.ren"));
+        QVERIFY(enregistrerClasseur());
+        // The clubs of the test sheets have no base: the open says so.
+        DialoguesScriptes script;
+        script.attendreMessage(basesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+        QVERIFY(p().ouvrirClasseur());
+    }
+
+    // A tool button is shown and hidden through its action.
+    bool boutonVisible(QToolButton* b)
+    {
+        for (QAction* a : p().ToolBar1->actions())
+            if (p().ToolBar1->widgetForAction(a) == b)
+                return a->isVisible();
+        return false;
+    }
+
+    // The two questions before a sheet is exported and blocked.
+    static void annoncerBlocage(DialoguesScriptes& script)
+    {
+        script.attendreMessage(signaturesManquantes() + QStringLiteral("Voulez-vous quand même continuer?\r"),
+                               Reponse::Oui);
+        script.attendreMessage(QStringLiteral("L'exportation de la feuille pour remonter les résultats va bloquer "
+                                              "celle-ci,\rplus aucune modification ne sera possible\rVoulez-vous "
+                                              "continuer?\r"),
+                               Reponse::Oui);
+    }
+
+    static QString basesManquantes(const QStringList& clubs)
+    {
+        QString texte = QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
+                                       "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
+                                       "1 - vous devez les télécharger\r"
+                                       "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r");
+        for (const QString& c : clubs)
+            texte += QStringLiteral("club n° ") + c + QStringLiteral("\r");
+        return texte;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        fixerHorloge([] { return QDateTime(QDate(2025, 3, 7), QTime(9, 0)); });
+        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
+        m_principale = std::make_unique<TFprincipale>();
+        DialoguesScriptes script;
+        p().show();
+        cheminClasseur.clear();
+        dossierSauvegarde.clear();
+    }
+    void cleanup()
+    {
+        m_principale.reset();
+        cheminClasseur.clear();
+        dossierSauvegarde.clear();
+        m_dossier.reset();
+        fixerHorloge({});
+    }
+
+    // The whole road: a new workbook, a sheet of each of the twenty formats with its match block,
+    // a colour, saved, closed and opened again with the same sheets, tabs, captions and colours.
+    void parcoursComplet()
+    {
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Le nouveau classeur est prêt à recevoir des feuilles."));
+            p().Crerunnouveauclasseur1Click();
+        }
+        const QString fichier = chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5.ren"));
+        QStringList libelles;
+        for (int genre : tousLesFormats) {
+            const QString libelle = QStringLiteral("Feuille %1").arg(genre);
+            libelles << libelle;
+            DialoguesScriptes script;
+            annoncerNouvelleFeuille(script, genre, libelle);
+            script.attendreModal(&remplirCartouche);
+            if (cheminClasseur.isEmpty())
+                script.attendreEnregistrerFichier(QString()); // the proposal is kept
+            p().ajouterFeuille(genre);
+            QCOMPARE(cheminClasseur, fichier);
+            QCOMPARE(feuilleCourante.GENREFEUILLE, genre);
+            QCOMPARE(p().classeur->TabIndex(), p().classeur->SheetTabs()->Count() - 1);
+        }
+        QCOMPARE(libellesOnglets(), libelles);
+        QVERIFY(boutonVisible(p().BTNparametrage));
+        {
+            DialoguesScriptes script;
+            script.attendreModal([](QDialog* fenetre) {
+                auto* f = qobject_cast<TFchoixCouleurs*>(fenetre);
+                f->show();
+                f->choisirCouleur(f->panneaux()[2]);
+                f->BTNfermer->click();
+                return 1;
+            });
+            script.attendreCouleur(QColor(0, 128, 255));
+            p().classeur->SetTabIndex(2);
+            p().Changerlacouleurdelafeuille1Click();
+        }
+        QCOMPARE(p().classeur->TabIndex(), 2);
+        QVERIFY(p().sauverClasseur());
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"), Reponse::Oui);
+            p().Crerunnouveauclasseur1Click();
+        }
+        QVERIFY(cheminClasseur.isEmpty());
+        QCOMPARE(p().classeur->SheetTabs()->Count(), 0);
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 0);
+        {
+            DialoguesScriptes script;
+            script.attendreOuvrirFichier(fichier);
+            p().Ouvrirunclasseur1Click();
+            QCOMPARE(script.cheminsProposes(), QStringList{chemin(QStringLiteral("VORENclasseur/"))});
+        }
+        QCOMPARE(cheminClasseur, fichier);
+        QCOMPARE(libellesOnglets(), libelles);
+        QCOMPARE(p().classeur->TabIndex(), 0);
+        QCOMPARE(p().classeur->SheetTabs()->Items(2)->TabColor(), TColor(0xFF8000));
+        QCOMPARE(p().classeur->SheetTabs()->Items(3)->TabColor(), TColor(16777215));
+        for (int i = 0; i < tousLesFormats.size(); ++i) {
+            Table& f = *data().CDSfeuilles;
+            QVERIFY(chercher(f, "IDFEUILLE", i + 1));
+            QCOMPARE(f.entier("GENREFEUILLE"), tousLesFormats.at(i));
+            QCOMPARE(f.texte("ONGLET"), libelles.at(i));
+            QVERIFY(!f.texte("LIEURENCONTRE").isEmpty());
+        }
+        Table& versions = *data().CDSversion;
+        versions.effacerFiltre();
+        QCOMPARE(versions.nombreLignes(), 1);
+        QVERIFY(chercher(versions, "IDVERSION", 1));
+        QCOMPARE(feuilleCourante.GENREFEUILLE, 205);
+        QCOMPARE(feuilleCourante.HEURERENCONTRE, QStringLiteral("20H00"));
+    }
+
+    // Abandoning the match block of a new sheet removes every row of it, also the federation link
+    // its first write made, so that the identifier is given again to a clean sheet.
+    void nouvelleFeuilleAbandonnee()
+    {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        DialoguesScriptes script;
+        annoncerNouvelleFeuille(script, 405, QStringLiteral("Deux"));
+        script.attendreModal([](QDialog*) { return 0; });
+        script.attendreMessage(QStringLiteral("La feuille n'a pas pu être sauvegardée\rAbandon"));
+        p().ajouterFeuille(405);
+        for (auto [table, colonne] : {std::pair{data().CDSfeuilles, "IDFEUILLE"}, {data().CDSrencontre, "IDficheRencontre"},
+                                      {data().CDSonglets, "IDONGLET"}})
+            QCOMPARE(lignesDe(table, colonne, 2, 2), 0);
+        QCOMPARE(lignesDe(data().CDSequipes, "IDEQUIPE", 200, 299), 0);
+        QCOMPARE(p().classeur->SheetTabs()->Count(), 1);
+        QCOMPARE(feuilleCourante.IDFEUILLE, 1);
+    }
+
+    // A cancelled tab name keeps the proposal.
+    void nomOngletAnnule()
+    {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?"),
+                               Reponse::Oui);
+        script.attendreMessage(QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
+                               Reponse::Non);
+        script.attendreSaisie(std::nullopt);
+        script.attendreModal(&remplirCartouche);
+        p().ajouterFeuille(405);
+        QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Nom de l'onglet")}));
+        QCOMPARE(feuillesParPlace(), (QList<int>{1, 2}));
+    }
+
+    // Without a file, saving asks for the match block once: abandoning it ends the save.
+    void sauverSansFichier()
+    {
+        creerFeuilleDeTest(4010);
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Vous devez commencer par remplir le cartouche Rencontre.\r"));
+        script.attendreModal([](QDialog* fenetre) {
+            fenetre->show();
+            static_cast<FenetreCartouche*>(fenetre)->BTNabandonRencontre->click();
+            return 0;
+        });
+        QVERIFY(!p().sauverClasseur());
+        QVERIFY(cheminClasseur.isEmpty());
+    }
+
+    // A file that does not load leaves the previous workbook open as it was; with none before,
+    // no workbook at all and no tables of another one.
+    void ouvertureEchouee()
+    {
+        classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
+        const QString ouvert = cheminClasseur;
+        const QString abime = chemin(QStringLiteral("VORENclasseur/abime.ren"));
+        QFile f(abime);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("pas un classeur");
+        f.close();
+        {
+            DialoguesScriptes script;
+            script.attendreOuvrirFichier(abime);
+            script.attendreMessage(QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles "
+                                                  "de rencontres.\rAbandon")
+                                       .arg(abime));
+            p().Ouvrirunclasseur1Click();
+        }
+        QCOMPARE(cheminClasseur, ouvert);
+        QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Deux")}));
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
+
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"), Reponse::Non);
+            p().Crerunnouveauclasseur1Click();
+        }
+        classeurDeTest({4010}, {QStringLiteral("Trois")});
+        cheminClasseur = abime;
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles "
+                                                  "de rencontres.\rAbandon")
+                                       .arg(abime));
+            QVERIFY(!p().ouvrirClasseur());
+        }
+        QVERIFY(cheminClasseur.isEmpty());
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 0);
+        QCOMPARE(p().classeur->SheetTabs()->Count(), 0);
+    }
+
+    void inverserEquipes()
+    {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        typeEquipe a = lireEquipe(100);
+        a.DOUBLE1 = QStringLiteral("AB");
+        ecrireEquipe(a, 100);
+        p().Inverserles2quipes1Click();
+        QCOMPARE(lireEquipe(100).NOMCLUB, QStringLiteral("Club X"));
+        QCOMPARE(lireEquipe(100).LETTRE, QStringLiteral("A"));
+        QCOMPARE(lireEquipe(101).NOMCLUB, QStringLiteral("Club A"));
+        QCOMPARE(lireEquipe(101).LETTRE, QStringLiteral("X"));
+        QCOMPARE(lireEquipe(101).DOUBLE1, QString());
+        QCOMPARE(lireJoueurEquipe(100).NOMJOUEUR, QStringLiteral("jW"));
+        QCOMPARE(lireJoueurEquipe(110).NOMJOUEUR, QStringLiteral("jA"));
+        QCOMPARE(feuilleCourante.LETTRECLUBRECEVANT, QStringLiteral("X"));
+        QCOMPARE(joueursFeuille[0].NOMJOUEUR, QStringLiteral("jW"));
+
+        typeEquipe x = lireEquipe(101);
+        x.TOTALPOINTS = 1;
+        ecrireEquipe(x, 101);
+        chargerFeuille(1);
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Un score est déjà enregistré.\rAbandon\r"));
+            p().Inverserles2quipes1Click();
+        }
+        x.TOTALPOINTS = 0;
+        x.NUMEROCLUB.clear();
+        ecrireEquipe(x, 101);
+        chargerFeuille(1);
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Les deux équipes ne sont pas saisies.\rAbandon\r"));
+        p().Inverserles2quipes1Click();
+    }
+
+    // The middle one of three tabs destroyed: the last takes place 1, the first is shown, and no
+    // row of the sheet survives; the workbook's version row stays.
+    void detruireFeuille()
+    {
+        classeurDeTest({4010, 405, 205}, {QStringLiteral("Un"), QStringLiteral("Deux"), QStringLiteral("Trois")});
+        // Rows that a destroyed sheet must not leave to a later one with its identifier.
+        ecrireArbitre(typeArbitre{}, 250);
+        for (int id : {201, 30201, 10202}) {
+            Table& s = *data().CDSsignatures;
+            s.ajouter();
+            s.fixer("IDsignature", id);
+            s.poster();
+        }
+        Table& rapport = *data().CDSrapportRencontre;
+        rapport.ajouter();
+        rapport.fixer("IDrapportRencontre", 2);
+        rapport.poster();
+        p().classeur->SetTabIndex(1);
+        QCOMPARE(feuilleCourante.IDFEUILLE, 2);
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
+            Reponse::Oui);
+        p().Dtruirelafeuille1Click();
+        QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Trois")}));
+        QCOMPARE(feuillesParPlace(), (QList<int>{1, 3}));
+        QCOMPARE(p().classeur->TabIndex(), 0);
+        QCOMPARE(feuilleCourante.IDFEUILLE, 1);
+        QCOMPARE(lignesDe(data().CDSfeuilles, "IDFEUILLE", 2, 2), 0);
+        QCOMPARE(lignesDe(data().CDSrencontre, "IDficheRencontre", 2, 2), 0);
+        QCOMPARE(lignesDe(data().CDSrapportRencontre, "IDrapportRencontre", 2, 2), 0);
+        QCOMPARE(lignesDe(data().CDSjoueurEquipe, "IDJOUEUREQUIPE", 200, 299), 0);
+        QCOMPARE(lignesDe(data().CDSarbitres, "IDARBITRE", 200, 299), 0);
+        QCOMPARE(lignesDe(data().CDSsignatures, "IDsignature", 0, 999999), 0);
+        QCOMPARE(lignesDe(data().CDSjoueurEquipe, "IDJOUEUREQUIPE", 100, 199), 8);
+        QCOMPARE(lignesDe(data().CDSversion, "IDVERSION", 1, 1), 1);
+
+        // Sheet 1 gone, the workbook keeps its version row 1.
+        script.attendreMessage(
+            QStringLiteral("Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
+            Reponse::Oui);
+        p().Dtruirelafeuille1Click();
+        QCOMPARE(feuillesParPlace(), QList<int>{3});
+        QCOMPARE(lignesDe(data().CDSversion, "IDVERSION", 1, 1), 1);
+    }
+
+    // Destroying the last sheet closes the workbook and its commands.
+    void detruireDerniereFeuille()
+    {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        QVERIFY(boutonVisible(p().BTNparametrage));
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
+            Reponse::Oui);
+        p().Dtruirelafeuille1Click();
+        QVERIFY(cheminClasseur.isEmpty());
+        QVERIFY(!boutonVisible(p().BTNparametrage));
+        QVERIFY(!p().Enregistrerleclasseursous1->isEnabled());
+        QCOMPARE(data().CDSonglets->nombreLignes(), 0);
+        // The file keeps the sheet until a save.
+        QVERIFY(QFileInfo(chemin(QStringLiteral("VORENclasseur/essai.ren"))).size() > 0);
+        script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
+        p().Dtruirelafeuille1Click();
+    }
+
+    void renommer_data()
+    {
+        QTest::addColumn<QString>("libelle");
+        QTest::addColumn<QString>("invite");
+        QTest::addColumn<QString>("propose");
+        QTest::addColumn<std::optional<QString>>("reponse");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("nouveau nom") << "(1) Pomarez" << "Pomarez" << "Pomarez" << std::optional<QString>(" Dax 3 ")
+                                     << "Dax 3";
+        QTest::newRow("blancs") << "Pomarez 2" << "Pomarez 2" << "" << std::optional<QString>("   ") << "Pomarez 2";
+        QTest::newRow("annulé") << "(7) Dax" << "(7) Dax" << "Dax" << std::optional<QString>() << "Dax";
+    }
+
+    void renommer()
+    {
+        QFETCH(QString, libelle);
+        QFETCH(QString, invite);
+        QFETCH(QString, propose);
+        QFETCH(std::optional<QString>, reponse);
+        QFETCH(QString, attendu);
+        classeurDeTest({4010}, {libelle});
+        DialoguesScriptes script;
+        script.attendreSaisie(reponse, invite);
+        p().Renommerlesonglets1Click();
+        QCOMPARE(libellesOnglets(), QStringList{attendu});
+        QCOMPARE(feuilleCourante.ONGLET, attendu);
+        Table& t = *data().CDSonglets;
+        QVERIFY(chercher(t, "PLACE", 0));
+        QCOMPARE(t.texte("LIBELLE"), attendu);
+    }
+
+    void ordonner()
+    {
+        classeurDeTest({4010, 405, 205, 304},
+                       {QStringLiteral("Un"), QStringLiteral("Deux"), QStringLiteral("Trois"), QStringLiteral("Quatre")});
+        p().classeur->SetTabIndex(2);
+        DialoguesScriptes script;
+        script.attendreModal([](QDialog* fenetre) {
+            auto* f = qobject_cast<TFordreOnglets*>(fenetre);
+            f->show();
+            f->deposerOnglet(f->panneaux()[3], f->panneaux()[1]);
+            f->BTNfermer->click();
+            return 1;
+        });
+        p().Ordonnerlesonglets1Click();
+        QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Quatre"),
+                                                 QStringLiteral("Deux"), QStringLiteral("Trois")}));
+        QCOMPARE(p().classeur->TabIndex(), 0);
+        QCOMPARE(feuilleCourante.IDFEUILLE, 1);
+        p().classeur->SetTabIndex(1);
+        QCOMPARE(feuilleCourante.IDFEUILLE, 4);
+    }
+
+    // The one-sheet export: its name and message, the sheet blocked once written and the workbook
+    // read back with every sheet.
+    void exporterFeuille()
+    {
+        classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
+        p().classeur->SetTabIndex(1);
+        rencontreCourante.IDrencontre = 4321;
+        enregistrerFeuille(2);
+        const QString vexo = chemin(QStringLiteral("VOREN_VEXO/"));
+        const QString fichier = vexo + QStringLiteral("4321_ClubA1_ClubX2.ren");
+        {
+            DialoguesScriptes script;
+            annoncerBlocage(script);
+            script.attendreEnregistrerFichier(fichier);
+            script.attendreMessage(basesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+            script.attendreMessage(
+                QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ") + vexo);
+            p().ExporterFeuilleActiveClick();
+            QCOMPARE(script.cheminsProposes(), QStringList{fichier});
+        }
+        QCOMPARE(cheminClasseur, chemin(QStringLiteral("VORENclasseur/essai.ren")));
+        QCOMPARE(p().classeur->TabIndex(), 1);
+        QCOMPARE(feuilleCourante.IDFEUILLE, 2);
+        QCOMPARE(feuilleCourante.VERROU, 2);
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
+
+        // The exported workbook holds that sheet alone, blocked, on the first tab.
+        cheminClasseur = fichier;
+        QVERIFY(chargerClasseur());
+        QCOMPARE(feuillesParPlace(), QList<int>{2});
+        QVERIFY(chercher(*data().CDSfeuilles, "IDFEUILLE", 2));
+        QCOMPARE(data().CDSfeuilles->entier("VERROU"), 2);
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
+        QCOMPARE(lignesDe(data().CDSjoueurEquipe, "IDJOUEUREQUIPE", 100, 199), 0);
+    }
+
+    // A cancelled target or a failed write leaves the sheet as it was and the workbook open.
+    void exportationSansFichier()
+    {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        feuilleCourante.VERROU = 1;
+        enregistrerFeuille(1);
+        {
+            DialoguesScriptes script;
+            annoncerBlocage(script);
+            script.attendreEnregistrerFichier(QString());
+            p().ExporterFeuilleActiveClick();
+        }
+        QCOMPARE(feuilleCourante.VERROU, 1);
+        QFile bloquant(chemin(QStringLiteral("fichier")));
+        QVERIFY(bloquant.open(QIODevice::WriteOnly));
+        bloquant.close();
+        const QString impossible = chemin(QStringLiteral("fichier/sous/export.ren"));
+        {
+            DialoguesScriptes script;
+            annoncerBlocage(script);
+            script.attendreEnregistrerFichier(impossible);
+            script.attendreMessage(QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : dossier absent, "
+                                                  "disque plein ou accès refusé ?\rLe fichier précédent n'a pas été "
+                                                  "modifié.")
+                                       .arg(impossible));
+            script.attendreMessage(basesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+            p().ExporterFeuilleActiveClick();
+        }
+        QCOMPARE(cheminClasseur, chemin(QStringLiteral("VORENclasseur/essai.ren")));
+        QCOMPARE(feuilleCourante.VERROU, 1);
+        QVERIFY(chercher(*data().CDSfeuilles, "IDFEUILLE", 1));
+        QCOMPARE(data().CDSfeuilles->entier("VERROU"), 1);
+    }
+
+    void copiesCleUSB()
+    {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        QDir().mkpath(chemin(QStringLiteral("cle")));
+        QVERIFY(enregistrerConfiguration());
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+            script.attendreDossier(chemin(QStringLiteral("cle")));
+            script.attendreMessage(
+                QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de configuration?"),
+                Reponse::Oui);
+            script.attendreMessage(QStringLiteral("Le fichier de configuration a été copié sur la clé USB"));
+            p().envoyerleclasseurverslaclUSB1Click();
+        }
+        QVERIFY(QFileInfo::exists(chemin(QStringLiteral("cle/essai.ren"))));
+        QVERIFY(QFileInfo::exists(chemin(QStringLiteral("cle/VorenConfig.vcfg"))));
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+            script.attendreDossier(chemin(QStringLiteral("cle")));
+            script.attendreMessage(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?"), Reponse::Non);
+            p().envoyerleclasseurverslaclUSB1Click();
+        }
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+            script.attendreDossier(QString());
+            script.attendreMessage(QStringLiteral("La clé USB n'a pas été sélectionnée"));
+            p().envoyerleclasseurverslaclUSB1Click();
+        }
+
+        // Back from the drive into another folder, then opened.
+        QDir().mkpath(chemin(QStringLiteral("arrivee")));
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+        script.attendreDossier(chemin(QStringLiteral("cle")));
+        script.attendreMessage(QStringLiteral("Sélectionnez le classeur à transférer"));
+        script.attendreOuvrirFichier(chemin(QStringLiteral("cle/essai.ren")));
+        script.attendreMessage(QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."));
+        script.attendreDossier(chemin(QStringLiteral("arrivee")));
+        script.attendreMessage(QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
+                                              "configuration qui écrasera votre fichier actuel?"),
+                               Reponse::Oui);
+        script.attendreMessage(QStringLiteral("Le fichier de configuration a été copié."));
+        script.attendreMessage(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?"), Reponse::Oui);
+        script.attendreMessage(basesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+        p().chargerleclasseurdepuislaclUSB1Click();
+        QCOMPARE(cheminClasseur, chemin(QStringLiteral("arrivee/essai.ren")));
+        QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("Un")});
+    }
+
+    void chargementCleAnnule()
+    {
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+        script.attendreDossier(chemin(QStringLiteral("cle")));
+        script.attendreMessage(QStringLiteral("Sélectionnez le classeur à transférer"));
+        script.attendreOuvrirFichier(QString());
+        script.attendreMessage(QStringLiteral("Le classeur n'a pas pu être copié."));
+        p().chargerleclasseurdepuislaclUSB1Click();
+    }
+
+    // The double backup copies the three folders and keeps a copy of every later save; a copy that
+    // fails later is said once and the saves go on.
+    void doubleSauvegarde()
+    {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        const QString secours = chemin(QStringLiteral("secours"));
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Voulez-vous effectuer une double sauvegarde des dossiers\r"
+                                                  "VORENclasseur et VORENbasesClubs\rsur une clé USB par exemple?"),
+                                   Reponse::Oui);
+            script.attendreDossier(secours);
+            script.attendreMessage(QStringLiteral("Copie du dossier des classeurs effectuée avec succès"));
+            script.attendreMessage(QStringLiteral("Copie du dossier des clubs effectuée avec succès"));
+            script.attendreMessage(QStringLiteral("Copie du dossier des fichiers de configuration effectuée avec succès"));
+            script.attendreMessage(QStringLiteral("A partir de maintenant toute modification dans un classeur sera "
+                                                  "enregistrée également dans ce dossier de sauvegarde secondaire\ret "
+                                                  "ceci jusqu'à la fermeture du logiciel"));
+            p().doubleSauvegardeClick();
+        }
+        QCOMPARE(dossierSauvegarde, secours + "/");
+        QFile::remove(secours + QStringLiteral("/VORENclasseur/essai.ren"));
+        QVERIFY(p().sauverClasseur());
+        QVERIFY(QFileInfo::exists(secours + QStringLiteral("/VORENclasseur/essai.ren")));
+
+        // The backup folder becomes a file: its copy fails.
+        QDir(secours).removeRecursively();
+        QFile bloquant(secours);
+        QVERIFY(bloquant.open(QIODevice::WriteOnly));
+        bloquant.close();
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("La copie de sauvegarde\r%1\rn'a pas pu être enregistré : dossier "
+                                              "absent, disque plein ou accès refusé ?\rLe fichier précédent n'a pas "
+                                              "été modifié.")
+                                   .arg(secours + QStringLiteral("/VORENclasseur/essai.ren")));
+        QVERIFY(p().sauverClasseur());
+        QVERIFY(p().sauverClasseur());
+    }
+
+    void doubleSauvegardeAnnulee()
+    {
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Voulez-vous effectuer une double sauvegarde des dossiers\r"
+                                              "VORENclasseur et VORENbasesClubs\rsur une clé USB par exemple?"),
+                               Reponse::Oui);
+        script.attendreDossier(QString());
+        script.attendreMessage(QStringLiteral("La double sauvegarde des dossiers ne pourra pas être effetuée"));
+        p().doubleSauvegardeClick();
+        QVERIFY(dossierSauvegarde.isEmpty());
+    }
+
+    void enregistrerSous()
+    {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        DialoguesScriptes script;
+        script.attendreEnregistrerFichier(chemin(QStringLiteral("copie.txt")));
+        p().Enregistrerleclasseursous1Click();
+        QCOMPARE(script.cheminsProposes(), QStringList{chemin(QStringLiteral("VORENclasseur/essai.ren"))});
+        QCOMPARE(cheminClasseur, chemin(QStringLiteral("copie.ren")));
+        QVERIFY(QFileInfo(cheminClasseur).size() > 0);
+    }
+};
+
+QTEST_MAIN(TestCommandesClasseur)
+#include "tst_commandesclasseur.moc"
