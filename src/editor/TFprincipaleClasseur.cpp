@@ -6,6 +6,7 @@
 #include "data/BasesClubs.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
+#include "data/FichierXmlFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
@@ -179,6 +180,37 @@ QString nomEquipeExport(const typeEquipe& e)
     return sansPonctuation(e.NOMCLUB + QString::number(e.NUMEROEQUIPE));
 }
 
+// The sheet XML commands over the main window: the active tab's caption, the banner, and the new
+// sheet's tab, whose selection shows it.
+class FenetresXmlPrincipale : public FenetresFeuilleXML
+{
+public:
+    explicit FenetresXmlPrincipale(TFprincipale& principale)
+        : m_principale(principale)
+    {
+    }
+    QString libelleOngletActif() override
+    {
+        TTabCollection& onglets = *m_principale.classeur->SheetTabs();
+        const int actif = m_principale.classeur->TabIndex();
+        return actif >= 0 && actif < onglets.Count() ? onglets.Items(actif)->Caption() : QString();
+    }
+    void fermerBanniere() override { fermerBandeau(); }
+    // The scoreboard window is not in the program yet: nothing to close.
+    void fermerRecapitulation() override {}
+    void ajouterOngletFeuille(const QString& libelle) override
+    {
+        TTabCollectionItem* onglet = m_principale.classeur->SheetTabs()->Add();
+        onglet->SetCaption(libelle);
+        onglet->SetTabColor(TColor(k_blanc));
+        // The first tab of a strip is selected as it comes; any other by its selection.
+        m_principale.classeur->SetTabIndex(m_principale.classeur->SheetTabs()->Count() - 1);
+    }
+
+private:
+    TFprincipale& m_principale;
+};
+
 } // namespace
 
 // ---- Wiring and the match-block windows -------------------------------------------------------
@@ -207,6 +239,9 @@ void TFprincipale::brancherCommandesClasseur()
     connect(Ordonnerlesonglets1, &QAction::triggered, this, &TFprincipale::Ordonnerlesonglets1Click);
     connect(Changerlacouleurdesfeuilles1, &QAction::triggered, this,
             &TFprincipale::Changerlacouleurdelafeuille1Click);
+    connect(exportXML1, &QAction::triggered, this, &TFprincipale::exportXML1Click);
+    connect(ImporterunefeuilleauformatXML1, &QAction::triggered, this,
+            &TFprincipale::ImporterunefeuilleauformatXML1Click);
     for (QMenu* groupe : {Feuillesnationales1, Feuilleslocales1})
         connect(groupe, &QMenu::triggered, this, &TFprincipale::choisirNouvelleFeuille);
     classeur->OnChanged = [this](int onglet) { classeurChanged(onglet); };
@@ -691,6 +726,18 @@ void TFprincipale::ExporterFeuilleActiveClick()
     }
     informer(QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ")
              + barreFinale(QFileInfo(cible).absolutePath()));
+}
+
+void TFprincipale::exportXML1Click()
+{
+    FenetresXmlPrincipale fenetres(*this);
+    exporterFeuilleXML(fenetres);
+}
+
+void TFprincipale::ImporterunefeuilleauformatXML1Click()
+{
+    FenetresXmlPrincipale fenetres(*this);
+    importerFeuilleXML(fenetres);
 }
 
 // ---- Tab commands ---------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
+#include "data/FichierXmlFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "editor/PanneauOnglet.h"
@@ -694,6 +695,30 @@ private Q_SLOTS:
         script.attendreMessage(QStringLiteral("La double sauvegarde des dossiers ne pourra pas être effetuée"));
         p().doubleSauvegardeClick();
         QVERIFY(dossierSauvegarde.isEmpty());
+    }
+
+    // The sheet XML commands of the main window: the shown sheet written, then brought back as a
+    // new sheet with its tab, shown at once.
+    void feuilleXML()
+    {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        {
+            DialoguesScriptes script;
+            script.attendreSaisie(QStringLiteral("Seniors"));
+            script.attendreMessage(QStringLiteral("La feuille est dans le dossier VORENxml\r"));
+            p().exportXML1->trigger();
+        }
+        const QString fichier = cheminFeuilleXML(chemin(QStringLiteral("VORENxml")), QStringLiteral("Un"));
+        QVERIFY(QFileInfo(fichier).size() > 0);
+        DialoguesScriptes script;
+        script.attendreOuvrirFichier(fichier);
+        p().ImporterunefeuilleauformatXML1->trigger();
+        QCOMPARE(p().classeur->SheetTabs()->Count(), 2);
+        QCOMPARE(p().classeur->TabIndex(), 1);
+        QCOMPARE(feuillesParPlace(), (QList<int>{1, 2}));
+        QCOMPARE(feuilleCourante.IDFEUILLE, 2);
+        QCOMPARE(feuilleCourante.GENREFEUILLE, 4010);
+        QCOMPARE(joueursFeuille[0].NOMJOUEUR, QStringLiteral("JA"));
     }
 
     void enregistrerSous()
