@@ -90,6 +90,20 @@ private Q_SLOTS:
         QCOMPARE(evenements, QStringList({"debut", racine.path() + "/a.eqt", "fin"}));
     }
 
+    // A linked folder that leads back up the tree is announced but not entered, so the walk ends.
+    void dossierLieNonParcouru() {
+        QTemporaryDir racine;
+        construireArbre(racine.path());
+        QVERIFY(QFile::link(racine.path(), racine.filePath("s1/s2/retour")));
+        TScruteDossier scrute;
+        scrute.Dossier = racine.path();
+        scrute.Filtre = "*.txt";
+        scrute.MaxPenetration = -1;
+        QCOMPARE(parcours(scrute, racine.path()),
+                 QStringList({"F f.txt", "D .cache", "D note.txt.cfg", "D s1", "F s1/g.txt", "D s1/s2",
+                              "F s1/s2/h.txt", "D s1/s2/retour"}));
+    }
+
     void dossierAbsent() {
         QTemporaryDir racine;
         TScruteDossier scrute;

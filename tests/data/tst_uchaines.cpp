@@ -1,6 +1,7 @@
 #include "data/Uchaines.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -409,6 +410,7 @@ private Q_SLOTS:
         ecrire(source + "/a.ren", "a");
         ecrire(source + "/.cache", "c");
         ecrire(source + "/sous/.cache/b.ren", "b");
+        QVERIFY(QFile::link(source, source + "/sous/retour")); // a linked folder back up the tree
         const QString cible = dossier.filePath("sauvegarde/VORENclasseur");
         QVERIFY(QDir().mkpath(cible));
         ecrire(cible + "/a.ren", "ancien");
@@ -417,6 +419,7 @@ private Q_SLOTS:
         QCOMPARE(lire(cible + "/a.ren"), QByteArray("a"));
         QCOMPARE(lire(cible + "/.cache"), QByteArray("c"));
         QCOMPARE(lire(cible + "/sous/.cache/b.ren"), QByteArray("b"));
+        QVERIFY(!QFileInfo::exists(cible + "/sous/retour")); // not followed: the copy ends
 
         QVERIFY(!copierDossier(dossier.filePath("absent"), cible));
         QVERIFY(!copierDossier(source, source + "/sous/copie"));
