@@ -235,6 +235,33 @@ private Q_SLOTS:
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 3);
     }
 
+    void blocsOptionnels_data()
+    {
+        QTest::addColumn<int>("blocs");
+        for (int blocs = 12; blocs <= 16; ++blocs)
+            QTest::addRow("%d blocs", blocs) << blocs;
+    }
+
+    // Files of older versions stop after block 12, 13, 14 or 15: they load, the blocks they lack
+    // leave their tables empty, and only a file without the tab block gets its tabs rebuilt.
+    void blocsOptionnels()
+    {
+        QFETCH(int, blocs);
+        remplirClasseur();
+        QVERIFY(enregistrerClasseur());
+        const QByteArray complet = lire(m_chemin);
+        ecrire(m_chemin, complet.left(finsDeBlocs(complet).at(blocs - 1)));
+        remplirClasseur(); // another workbook in memory
+
+        QVERIFY(chargerClasseur());
+        const auto& tables = data().tablesClasseur();
+        for (int bloc = 13; bloc <= 16; ++bloc) {
+            const int attendues = bloc <= blocs ? 2 : (bloc == 15 ? data().CDSfeuilles->nombreLignes() : 0);
+            QCOMPARE(tables[size_t(bloc - 1)]->nombreLignes(), attendues);
+        }
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
+    }
+
     void copieDeSauvegarde()
     {
         remplirClasseur();
