@@ -241,6 +241,33 @@ private Q_SLOTS:
         QCOMPARE(polices, QSet<QString>{QStringLiteral("DejaVu Sans")});
         policeFeuille = QStringLiteral("Liberation Sans");
     }
+
+    // "affichage" shows the scoreboard with its instructions; "réglages" needs it showing.
+    void scoreboardCommands() {
+        FenetreEditions f;
+        f.ajouterFeuille(4010);
+        bool visible = false;
+        int reglages = 0;
+        f.affichage.recapitulation.visible = [&] { return visible; };
+        f.affichage.recapitulation.montrer = [&] { visible = true; };
+        f.affichage.recapitulation.reglages = [&] { ++reglages; };
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("Vous devez commencer par ouvrir la fenêtre d'affichage des résultats.\r"));
+        f.editions.rglages1Click();
+        QCOMPARE(reglages, 0);
+        script.attendreMessage(
+            QStringLiteral("Déplacez la fenêtre sur l'écran secondaire.\rAgrandissez-la au maximum "
+                           "...\r... puis effectuez les réglages"));
+        f.majEtats = 0;
+        f.editions.affichage1Click();
+        QVERIFY(visible);
+        QCOMPARE(f.majEtats, 1);
+        f.editions.rglages1Click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(reglages, 1);
+        QCOMPARE(f.majEtats, 2);
+    }
 };
 
 QTEST_MAIN(TestAffichageFeuille)

@@ -6,7 +6,9 @@
 #include "preview/ApPrinter.h"
 #include "sheets/TFeditions.h"
 #include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -489,6 +492,50 @@ private Q_SLOTS:
         QVERIFY(sablier);
         QVERIFY(f.PB->isHidden());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // The main window's menu items and buttons reach the commands: the caption and the decided-score
+    // button follow the sheet shown, "Recto de la feuille" prints it, the print-scale panel opens
+    // beside "Les éditions".
+    void mainWindowWiring() {
+        DossierProgrammeTemporaire dossier;
+        TFprincipale f;
+        const int id = creerFeuilleDeTest(405);
+        feuilleCourante.NUMEROLICENCEJA = QStringLiteral("9312345");
+        feuilleCourante.SCOREACQUIS = 0;
+        enregistrerFeuille(id);
+        Table& onglets = *data().CDSonglets;
+        onglets.ajouter();
+        onglets.fixer("IDONGLET", id);
+        onglets.fixer("PLACE", 0);
+        onglets.poster();
+        f.classeur->SheetTabs()->Add()->SetCaption(QStringLiteral("Feuille 1"));
+        f.classeur->SetTabIndex(0);
+        f.afficherFeuilleActive();
+        QVERIFY(f.windowTitle().startsWith(
+            QStringLiteral("   V.O.R.E.N.   Version  3.5.0  /  Championnat   /  ")));
+        QCOMPARE(f.BTNscoreAcquis->property("imageIndex").toInt(), 16);
+
+        Travaux imprimes(*f.APV);
+        {
+            DialoguesScriptes script;
+            script.attendreSaisie(QStringLiteral("2"));
+            f.Rectodelafeuille1->trigger();
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        const QList<Travail> lus = imprimes.lus();
+        QCOMPARE(lus.size(), 1);
+        QCOMPARE(lus[0].copies, 2);
+        QCOMPARE(lus[0].pages, 1);
+
+        f.Rglagechelleimpression1->trigger();
+        QVERIFY(!f.PNreglageEchelle->isHidden());
+        QCOMPARE(f.PNreglageEchelle->x(), f.BTNeditions->geometry().right() + 1);
+        QVERIFY(f.PNreglageEchelle->findChild<QLineEdit*>(QStringLiteral("EreglageEchelle")));
+
+        const int zoom = f.APV->Zoom();
+        f.BTNzoomMoinsClick();
+        QCOMPARE(f.APV->Zoom(), zoom - 5);
     }
 };
 
