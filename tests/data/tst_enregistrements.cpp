@@ -141,6 +141,15 @@ private Q_SLOTS:
                      300); // the key is the identifier passed
         QCOMPARE(lireEquipe(300).IDEQUIPE, 300);
         QCOMPARE(lireEquipe(300).NOMCLUB, QString("Club"));
+        // The current sheet's teams are written from the side asked for, under the identifier given.
+        equipesFeuille[0] = {.IDEQUIPE = 1, .LETTRE = "A", .NOMCLUB = "Côté A", .DOUBLE1 = "AB"};
+        equipesFeuille[1] = {.IDEQUIPE = 2, .LETTRE = "X", .NOMCLUB = "Côté X", .FORFAIT = 1};
+        ecrireEquipeCourante(301, 1);
+        ecrireEquipeCourante(300, 0);
+        QCOMPARE(lireEquipe(301),
+                 (typeEquipe{.IDEQUIPE = 301, .LETTRE = "X", .NOMCLUB = "Côté X", .FORFAIT = 1}));
+        QCOMPARE(lireEquipe(300),
+                 (typeEquipe{.IDEQUIPE = 300, .LETTRE = "A", .NOMCLUB = "Côté A", .DOUBLE1 = "AB"}));
     }
 
     void emptyRecords() {

@@ -145,6 +145,8 @@ private Q_SLOTS:
     void nomsEtTextes() {
         const int id = creerFeuilleDeTest(6500);
         QCOMPARE(nomJoueurLettre(id, 6500, "Rpt"), QString("JRPT  Prenom"));
+        ecrireJoueurEquipe(joueurDeTest("Substitut", "marc"), id * 100 + 13); // side X's fourth
+        QCOMPARE(nomJoueurLettre(id, 6500, "Rpt"), QString("SUBSTITUT  Marc"));
         QCOMPARE(nomJoueurLettre(id, 6500, "DEF"), QString("  "));
         QCOMPARE(nomJoueurLettre(id, 6500, ""), QString("  "));
         QCOMPARE(texteJoueursPartie(id, 6500, 1, 1), QString("JY  Prenom"));
@@ -168,6 +170,8 @@ private Q_SLOTS:
         QCOMPARE(pointsJoueurPartie(id, 205, 3, 0), 0);
         ecrireJoueurEquipe(joueurDeTest("Absent", ""), id * 100);
         QCOMPARE(texteJoueursPartie(id, 205, 3, 0), QString());
+        equipesFeuille[0].DOUBLE1 = "BQ"; // no position holds Q: the texts show B as a single
+        QCOMPARE(texteJoueursPartie(id, 205, 3, 0), QString("JB  Prenom"));
     }
 };
 
