@@ -494,6 +494,22 @@ private Q_SLOTS:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // A job the printer refuses to start reports no end: the bar and the hourglass go all the same.
+    void refusedJob() {
+        FenetreEditions f;
+        f.ajouterFeuille(4010);
+        imprimante().setOutputFormat(QPrinter::PdfFormat);
+        imprimante().setOutputFileName(QStringLiteral("/nonexistent-folder/feuille.pdf"));
+        DialoguesScriptes script;
+        script.attendreSaisie(QStringLiteral("1"));
+        script.attendreMessage(QStringLiteral("Impossible d'imprimer le document."));
+        f.editions.Rectodelafeuille1Click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(f.PB->isHidden());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(f.APV->ApPrinter().PrintCopies(), 1);
+    }
+
     // The main window's menu items and buttons reach the commands: the caption and the decided-score
     // button follow the sheet shown, "Recto de la feuille" prints it, the print-scale panel opens
     // beside "Les éditions".
