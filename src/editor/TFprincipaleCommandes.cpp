@@ -6,6 +6,7 @@
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
+#include "editor/CommandesEditions.h"
 #include "editor/TFprincipale.h"
 #include "editor/TFvoren.h"
 #include "platform/Dialogues.h"
@@ -54,10 +55,7 @@ bool feuillePersonnalisable()
 
 bool TFprincipale::classeurOuvert()
 {
-    if (!cheminClasseur.isEmpty())
-        return true;
-    avertir(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
-    return false;
+    return classeurOuvertSinonAvertir();
 }
 
 void TFprincipale::BTNbasesClick()
