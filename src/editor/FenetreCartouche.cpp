@@ -20,8 +20,7 @@
 namespace {
 
 // The first run of digits of a text (negative after a minus sign); nothing when it holds none.
-std::optional<int> nombreSaisi(const QString& texte)
-{
+std::optional<int> nombreSaisi(const QString& texte) {
     const int a = extraireNombre(texte, 1, -1);
     const int b = extraireNombre(texte, 1, -2);
     if (a == -1 && b == -2)
@@ -30,8 +29,7 @@ std::optional<int> nombreSaisi(const QString& texte)
 }
 
 // hour or minutes: the three warnings of one field, in their order.
-std::optional<int> partieHeure(const QString& texte, const QString& champ, int maximum)
-{
+std::optional<int> partieHeure(const QString& texte, const QString& champ, int maximum) {
     const std::optional<int> n = nombreSaisi(texte);
     if (!n) {
         avertir(QStringLiteral("Le champ %1 doit être un nombre.\rRecommencez.").arg(champ));
@@ -42,32 +40,30 @@ std::optional<int> partieHeure(const QString& texte, const QString& champ, int m
         return std::nullopt;
     }
     if (*n > maximum) {
-        avertir(QStringLiteral("Le champ %1 ne peut pas être supérieur à %2.\rRecommencez.").arg(champ).arg(maximum));
+        avertir(QStringLiteral("Le champ %1 ne peut pas être supérieur à %2.\rRecommencez.")
+                    .arg(champ)
+                    .arg(maximum));
         return std::nullopt;
     }
     return n;
 }
 
-QString dateFichier(const QDate& date)
-{
+QString dateFichier(const QDate& date) {
     return date.toString(QStringLiteral("yyyy_MM_dd"));
 }
 
 } // namespace
 
-QString texteHeureRencontre(int heure, int minutes)
-{
+QString texteHeureRencontre(int heure, int minutes) {
     return QStringLiteral("%1H%2").arg(heure, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
 }
 
-QString dossierClasseurs()
-{
+QString dossierClasseurs() {
     const QString classeurs = dossierProgramme() + QStringLiteral("VORENclasseur");
     return QFileInfo(classeurs).isDir() ? barreFinale(classeurs) : dossierProgramme();
 }
 
-QString cheminClasseurLibre(const QString& dossier, const QString& nom)
-{
+QString cheminClasseurLibre(const QString& dossier, const QString& nom) {
     const QString chemin = barreFinale(dossier) + nom;
     if (!QFileInfo::exists(chemin))
         return chemin;
@@ -80,8 +76,7 @@ QString cheminClasseurLibre(const QString& dossier, const QString& nom)
     }
 }
 
-QString avecExtensionRen(const QString& chemin)
-{
+QString avecExtensionRen(const QString& chemin) {
     const QFileInfo info(chemin);
     const QString nom = info.fileName();
     const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
@@ -89,33 +84,29 @@ QString avecExtensionRen(const QString& chemin)
     return chemin.left(chemin.size() - nom.size()) + base + QStringLiteral(".ren");
 }
 
-QString nomClasseurStandard(const QString& titre, const QString& division, const QString& poule, const QDate& date,
-                            const QString& phase, const QString& journee)
-{
+QString nomClasseurStandard(const QString& titre, const QString& division, const QString& poule,
+                            const QDate& date, const QString& phase, const QString& journee) {
     if (titre.trimmed() != QLatin1String("Championnat par Equipes"))
         return nomFichierValide(titre.trimmed() + "_" + division.trimmed() + "_" + poule.trimmed() + ".ren");
-    return nomFichierValide("classeur_" + dateFichier(date) + "_PH" + phase.trimmed() + "_J" + journee.trimmed()
-                            + ".ren");
+    return nomFichierValide("classeur_" + dateFichier(date) + "_PH" + phase.trimmed() + "_J" +
+                            journee.trimmed() + ".ren");
 }
 
-QString nomClasseurCoupe(const QDate& date, const QString& poule, const QString& rencontre)
-{
-    return nomFichierValide("classeur_" + dateFichier(date) + "_CDF_" + poule.trimmed() + "_" + rencontre.trimmed()
-                            + ".ren");
+QString nomClasseurCoupe(const QDate& date, const QString& poule, const QString& rencontre) {
+    return nomFichierValide("classeur_" + dateFichier(date) + "_CDF_" + poule.trimmed() + "_" +
+                            rencontre.trimmed() + ".ren");
 }
 
 QString nomClasseurPro(const QString& titre, bool proA, const QDate& date, const QString& phase,
-                       const QString& journee)
-{
+                       const QString& journee) {
     const QString suffixe = proA ? QStringLiteral("_ProA.ren") : QStringLiteral("_ProB.ren");
     if (titre.trimmed() != QLatin1String("CHAMPIONNAT DE FRANCE PAR EQUIPES"))
         return nomFichierValide(titre.trimmed() + suffixe);
-    return nomFichierValide("classeur_" + dateFichier(date) + "_PH" + phase.trimmed() + "_J" + journee.trimmed()
-                            + suffixe);
+    return nomFichierValide("classeur_" + dateFichier(date) + "_PH" + phase.trimmed() + "_J" +
+                            journee.trimmed() + suffixe);
 }
 
-void forcerMajuscules(QLineEdit* champ)
-{
+void forcerMajuscules(QLineEdit* champ) {
     QObject::connect(champ, &QLineEdit::textChanged, champ, [champ](const QString& texte) {
         const QString majuscules = texte.toUpper();
         if (majuscules == texte)
@@ -126,8 +117,7 @@ void forcerMajuscules(QLineEdit* champ)
     });
 }
 
-void copierCartouche(const typeFeuille& source, typeFeuille& cible)
-{
+void copierCartouche(const typeFeuille& source, typeFeuille& cible) {
     cible.LIEURENCONTRE = source.LIEURENCONTRE;
     cible.LIGUERENCONTRE = source.LIGUERENCONTRE;
     cible.DATERENCONTRE = source.DATERENCONTRE;
@@ -144,8 +134,7 @@ void copierCartouche(const typeFeuille& source, typeFeuille& cible)
     cible.TITREGENERAL = source.TITREGENERAL;
 }
 
-void ecrireLigneCartouche(const typeFeuille& c)
-{
+void ecrireLigneCartouche(const typeFeuille& c) {
     Table& t = *data().CDSfeuilles;
     ouvrirLigne(t, QStringLiteral("IDFEUILLE"), c.IDFEUILLE);
     t.fixer("LIEURENCONTRE", c.LIEURENCONTRE);
@@ -166,8 +155,7 @@ void ecrireLigneCartouche(const typeFeuille& c)
 }
 
 FenetreCartouche::FenetreCartouche(const QString& nom, QWidget* parent)
-    : QDialog(parent), m_formulaire(new QFormLayout(this))
-{
+    : QDialog(parent), m_formulaire(new QFormLayout(this)) {
     setObjectName(nom);
     champLieuRencontre = new QLineEdit(this);
     champLieuRencontre->setObjectName(QStringLiteral("champLieuRencontre"));
@@ -203,34 +191,30 @@ FenetreCartouche::FenetreCartouche(const QString& nom, QWidget* parent)
     m_formulaire->addRow(QStringLiteral("Heure"), heure);
 }
 
-void FenetreCartouche::terminerDisposition()
-{
+void FenetreCartouche::terminerDisposition() {
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(BTNsauvegarderRencontre);
     boutons->addWidget(BTNabandonRencontre);
     m_formulaire->addRow(boutons);
 }
 
-void FenetreCartouche::showEvent(QShowEvent* event)
-{
+void FenetreCartouche::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
 
-bool FenetreCartouche::eventFilter(QObject* objet, QEvent* event)
-{
-    if (objet == champLigueRencontre && event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+bool FenetreCartouche::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == champLigueRencontre && event->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
         champLigueRencontreKeyUp(static_cast<QKeyEvent*>(event)->key());
     return QDialog::eventFilter(objet, event);
 }
 
-void FenetreCartouche::BTNabandonRencontreClick()
-{
+void FenetreCartouche::BTNabandonRencontreClick() {
     done(Tag);
 }
 
-void FenetreCartouche::champLigueRencontreKeyUp(int touche)
-{
+void FenetreCartouche::champLigueRencontreKeyUp(int touche) {
     if (touche == Qt::Key_Backspace)
         return;
     const QString tape = champLigueRencontre->text().toUpper();
@@ -240,8 +224,7 @@ void FenetreCartouche::champLigueRencontreKeyUp(int touche)
     }
 }
 
-bool FenetreCartouche::proposerLigue()
-{
+bool FenetreCartouche::proposerLigue() {
     const QString tape = champLigueRencontre->text().toUpper();
     QStringList candidates;
     for (const QString& ligue : listeLigues) {
@@ -257,8 +240,7 @@ bool FenetreCartouche::proposerLigue()
     return true;
 }
 
-void FenetreCartouche::afficherDate(const QString& dateStockee)
-{
+void FenetreCartouche::afficherDate(const QString& dateStockee) {
     const QString d = dateStockee.trimmed();
     QDate date = maintenant().date();
     if (!d.isEmpty()) {
@@ -269,8 +251,7 @@ void FenetreCartouche::afficherDate(const QString& dateStockee)
     champDateRencontre->setDate(date);
 }
 
-void FenetreCartouche::afficherHeure(const QString& heureStockee, bool hSeulVide)
-{
+void FenetreCartouche::afficherHeure(const QString& heureStockee, bool hSeulVide) {
     const QString h = heureStockee.trimmed();
     if (h.isEmpty() || (hSeulVide && h == QLatin1String("H"))) {
         champHeure->clear();
@@ -281,24 +262,21 @@ void FenetreCartouche::afficherHeure(const QString& heureStockee, bool hSeulVide
     champMinutes->setText(heureStockee.mid(3, 2));
 }
 
-bool FenetreCartouche::champRempli(const QLineEdit* champ, const QString& message) const
-{
+bool FenetreCartouche::champRempli(const QLineEdit* champ, const QString& message) const {
     if (!champ->text().isEmpty())
         return true;
     avertir(message);
     return false;
 }
 
-bool FenetreCartouche::dateRemplie() const
-{
+bool FenetreCartouche::dateRemplie() const {
     if (champDateRencontre->date().isValid())
         return true;
     avertir(QStringLiteral("Le champ DATE ne peut pas être vide.\rRecommencez."));
     return false;
 }
 
-std::optional<QString> FenetreCartouche::heureSaisie() const
-{
+std::optional<QString> FenetreCartouche::heureSaisie() const {
     const std::optional<int> h = partieHeure(champHeure->text(), QStringLiteral("Heure"), 24);
     if (!h)
         return std::nullopt;
@@ -308,9 +286,9 @@ std::optional<QString> FenetreCartouche::heureSaisie() const
     return texteHeureRencontre(*h, *m);
 }
 
-QString FenetreCartouche::choisirClasseur(const QString& nomPropose) const
-{
+QString FenetreCartouche::choisirClasseur(const QString& nomPropose) const {
     const QString propose = cheminClasseurLibre(dossierClasseurs(), nomPropose);
-    const QString choisi = dialogues().enregistrerFichier(QString(), propose, QStringLiteral("Fichier classeur (*.ren)"));
+    const QString choisi =
+        dialogues().enregistrerFichier(QString(), propose, QStringLiteral("Fichier classeur (*.ren)"));
     return choisi.isEmpty() ? propose : avecExtensionRen(choisi);
 }

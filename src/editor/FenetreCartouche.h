@@ -29,8 +29,8 @@ QString cheminClasseurLibre(const QString& dossier, const QString& nom);
 QString avecExtensionRen(const QString& chemin);
 
 // Proposed workbook names (already cleaned for a file name).
-QString nomClasseurStandard(const QString& titre, const QString& division, const QString& poule, const QDate& date,
-                            const QString& phase, const QString& journee);
+QString nomClasseurStandard(const QString& titre, const QString& division, const QString& poule,
+                            const QDate& date, const QString& phase, const QString& journee);
 QString nomClasseurCoupe(const QDate& date, const QString& poule, const QString& rencontre);
 QString nomClasseurPro(const QString& titre, bool proA, const QDate& date, const QString& phase,
                        const QString& journee);
@@ -44,8 +44,7 @@ void copierCartouche(const typeFeuille& source, typeFeuille& cible);
 // sheet has none yet) and posts it.
 void ecrireLigneCartouche(const typeFeuille& cartouche);
 
-class FenetreCartouche : public QDialog
-{
+class FenetreCartouche : public QDialog {
     Q_OBJECT
 
 public:

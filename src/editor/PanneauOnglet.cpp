@@ -16,8 +16,7 @@ const QString k_format = QStringLiteral("application/x-voren-onglet");
 
 PanneauOnglet::PanneauOnglet(int idOnglet, int place, const QString& libelle, TColor couleur, bool glissable,
                              QWidget* parent)
-    : QLabel(libelle, parent), m_idOnglet(idOnglet), m_glissable(glissable)
-{
+    : QLabel(libelle, parent), m_idOnglet(idOnglet), m_glissable(glissable) {
     setObjectName(QStringLiteral("onglet_%1").arg(place));
     code = place + 100;
     setCursor(Qt::PointingHandCursor);
@@ -29,24 +28,21 @@ PanneauOnglet::PanneauOnglet(int idOnglet, int place, const QString& libelle, TC
     fixerCouleur(couleur);
 }
 
-void PanneauOnglet::fixerCouleur(TColor couleur)
-{
+void PanneauOnglet::fixerCouleur(TColor couleur) {
     m_couleur = couleur;
     QPalette p = palette();
     p.setColor(QPalette::Window, couleurQt(couleur));
     setPalette(p);
 }
 
-void PanneauOnglet::mousePressEvent(QMouseEvent* event)
-{
+void PanneauOnglet::mousePressEvent(QMouseEvent* event) {
     m_depart = event->position().toPoint();
     QLabel::mousePressEvent(event);
 }
 
-void PanneauOnglet::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_glissable || !(event->buttons() & Qt::LeftButton)
-        || (event->position().toPoint() - m_depart).manhattanLength() < QApplication::startDragDistance())
+void PanneauOnglet::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_glissable || !(event->buttons() & Qt::LeftButton) ||
+        (event->position().toPoint() - m_depart).manhattanLength() < QApplication::startDragDistance())
         return QLabel::mouseMoveEvent(event);
     auto* donnees = new QMimeData;
     donnees->setData(k_format, objectName().toUtf8());
@@ -55,34 +51,29 @@ void PanneauOnglet::mouseMoveEvent(QMouseEvent* event)
     glisser->exec(Qt::MoveAction);
 }
 
-void PanneauOnglet::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void PanneauOnglet::mouseDoubleClickEvent(QMouseEvent* event) {
     Q_EMIT doubleClic();
     QLabel::mouseDoubleClickEvent(event);
 }
 
-void PanneauOnglet::dragEnterEvent(QDragEnterEvent* event)
-{
+void PanneauOnglet::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasFormat(k_format))
         event->acceptProposedAction();
 }
 
-void PanneauOnglet::dragMoveEvent(QDragMoveEvent* event)
-{
+void PanneauOnglet::dragMoveEvent(QDragMoveEvent* event) {
     if (event->mimeData()->hasFormat(k_format))
         event->acceptProposedAction();
 }
 
-void PanneauOnglet::dropEvent(QDropEvent* event)
-{
+void PanneauOnglet::dropEvent(QDropEvent* event) {
     if (!event->mimeData()->hasFormat(k_format))
         return;
     event->acceptProposedAction();
     Q_EMIT depose(QString::fromUtf8(event->mimeData()->data(k_format)));
 }
 
-QList<PanneauOnglet*> creerPanneauxOnglets(QScrollArea* boite, bool glissables)
-{
+QList<PanneauOnglet*> creerPanneauxOnglets(QScrollArea* boite, bool glissables) {
     QWidget* contenu = boite->widget();
     Table& onglets = *::data().CDSonglets;
     onglets.effacerFiltre();
@@ -90,8 +81,9 @@ QList<PanneauOnglet*> creerPanneauxOnglets(QScrollArea* boite, bool glissables)
     QList<PanneauOnglet*> panneaux;
     int i = 0;
     for (bool ligne = onglets.premier(); ligne; ligne = onglets.suivant(), ++i) {
-        auto* p = new PanneauOnglet(onglets.entier("IDONGLET"), onglets.entier("PLACE"), onglets.texte("LIBELLE"),
-                                    TColor(onglets.entier("COULEUR")), glissables, contenu);
+        auto* p =
+            new PanneauOnglet(onglets.entier("IDONGLET"), onglets.entier("PLACE"), onglets.texte("LIBELLE"),
+                              TColor(onglets.entier("COULEUR")), glissables, contenu);
         p->setGeometry(5, i * 30 + 5, 380, 25);
         p->show();
         panneaux << p;

@@ -10,12 +10,12 @@ class QScrollArea;
 // One tab of the workbook shown as a coloured bar in the tab order and tab colour windows: named
 // "onglet_" + its place, it keeps the tab's row (IDONGLET) and, for the order window, its position
 // code (place + 100). With dragging on it can be dropped on another bar.
-class PanneauOnglet : public QLabel
-{
+class PanneauOnglet : public QLabel {
     Q_OBJECT
 
 public:
-    PanneauOnglet(int idOnglet, int place, const QString& libelle, TColor couleur, bool glissable, QWidget* parent);
+    PanneauOnglet(int idOnglet, int place, const QString& libelle, TColor couleur, bool glissable,
+                  QWidget* parent);
 
     int idOnglet() const { return m_idOnglet; }
     int code = 0;

@@ -10,9 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFchoixCouleurs::TFchoixCouleurs(QWidget* parent)
-    : QDialog(parent)
-{
+TFchoixCouleurs::TFchoixCouleurs(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FchoixCouleurs"));
     setWindowTitle(QStringLiteral("Choix des couleurs"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -33,14 +31,12 @@ TFchoixCouleurs::TFchoixCouleurs(QWidget* parent)
     disposition->addWidget(SBonglets);
 }
 
-void TFchoixCouleurs::showEvent(QShowEvent* event)
-{
+void TFchoixCouleurs::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
 
-void TFchoixCouleurs::FormShow()
-{
+void TFchoixCouleurs::FormShow() {
     centrerFenetre(this);
     qDeleteAll(m_panneaux);
     m_panneaux = creerPanneauxOnglets(SBonglets, false);
@@ -48,8 +44,7 @@ void TFchoixCouleurs::FormShow()
         connect(p, &PanneauOnglet::doubleClic, this, [this, p] { choisirCouleur(p); });
 }
 
-void TFchoixCouleurs::choisirCouleur(PanneauOnglet* panneau)
-{
+void TFchoixCouleurs::choisirCouleur(PanneauOnglet* panneau) {
     const std::optional<QColor> couleur = dialogues().choisirCouleur(couleurQt(panneau->couleur()));
     if (!couleur)
         return;
@@ -61,8 +56,7 @@ void TFchoixCouleurs::choisirCouleur(PanneauOnglet* panneau)
     }
 }
 
-void TFchoixCouleurs::BTNfermerClick()
-{
+void TFchoixCouleurs::BTNfermerClick() {
     qDeleteAll(m_panneaux);
     m_panneaux.clear();
     accept();

@@ -10,8 +10,7 @@ class QToolButton;
 
 // "Choix des couleurs": the workbook's tabs as bars; a double click on one chooses its colour,
 // kept at once in its tab row.
-class TFchoixCouleurs : public QDialog
-{
+class TFchoixCouleurs : public QDialog {
     Q_OBJECT
 
 public:

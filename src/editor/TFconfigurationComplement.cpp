@@ -15,16 +15,14 @@
 
 namespace {
 
-QLineEdit* champ(QWidget* parent, const QString& nom, const QString& texte = QString())
-{
+QLineEdit* champ(QWidget* parent, const QString& nom, const QString& texte = QString()) {
     auto* e = new QLineEdit(texte, parent);
     e->setObjectName(nom);
     return e;
 }
 
 // The presentation of the sheet: cards column, then sets and points.
-int presentation(int colonneCartons, int avecSets)
-{
+int presentation(int colonneCartons, int avecSets) {
     if (colonneCartons == 1)
         return avecSets == 0 ? 1 : 2;
     if (colonneCartons == 0)
@@ -34,18 +32,18 @@ int presentation(int colonneCartons, int avecSets)
 
 } // namespace
 
-TFconfigurationComplement::TFconfigurationComplement(QWidget* parent)
-    : QDialog(parent)
-{
+TFconfigurationComplement::TFconfigurationComplement(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FconfigurationComplement"));
     setWindowTitle(QStringLiteral("Configuration - Validation"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    RGcolonneCartons = new TRadioGroup(QStringLiteral("RGcolonneCartons"), QString(),
-                                       {QStringLiteral("avec colonne Cartons puis Journée et Phase"),
-                                        QStringLiteral("sans colonne Cartons ni  Phase (anciennes feuilles)")},
-                                       this);
-    RGpointsSets = new TRadioGroup(QStringLiteral("RGpointsSets"), QString(),
-                                   {QStringLiteral("avec sets et points"), QStringLiteral("sans sets et points")}, this);
+    RGcolonneCartons =
+        new TRadioGroup(QStringLiteral("RGcolonneCartons"), QString(),
+                        {QStringLiteral("avec colonne Cartons puis Journée et Phase"),
+                         QStringLiteral("sans colonne Cartons ni  Phase (anciennes feuilles)")},
+                        this);
+    RGpointsSets =
+        new TRadioGroup(QStringLiteral("RGpointsSets"), QString(),
+                        {QStringLiteral("avec sets et points"), QStringLiteral("sans sets et points")}, this);
 
     auto* locale = new QGroupBox(QStringLiteral("Equipe locale"), this);
     nomEquipeLocale = champ(locale, QStringLiteral("nomEquipeLocale"));
@@ -98,7 +96,8 @@ TFconfigurationComplement::TFconfigurationComplement(QWidget* parent)
     BTNabandonRencontre->setAutoDefault(false);
     connect(BTNsauvegarderRencontre, &QPushButton::clicked, this,
             &TFconfigurationComplement::BTNsauvegarderRencontreClick);
-    connect(BTNabandonRencontre, &QPushButton::clicked, this, &TFconfigurationComplement::BTNabandonRencontreClick);
+    connect(BTNabandonRencontre, &QPushButton::clicked, this,
+            &TFconfigurationComplement::BTNabandonRencontreClick);
 
     auto* disposition = new QVBoxLayout(this);
     auto* options = new QHBoxLayout;
@@ -116,14 +115,12 @@ TFconfigurationComplement::TFconfigurationComplement(QWidget* parent)
     disposition->addLayout(boutons);
 }
 
-void TFconfigurationComplement::showEvent(QShowEvent* event)
-{
+void TFconfigurationComplement::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
 
-void TFconfigurationComplement::FormShow()
-{
+void TFconfigurationComplement::FormShow() {
     centrerFenetre(this);
     Table& j = *::data().CDScfgJournee;
     if (!chercher(j, QStringLiteral("IDJOURNEE"), idJournee))
@@ -149,8 +146,7 @@ void TFconfigurationComplement::FormShow()
     champClubJA->setText(j.texte("NOMCLUBJA"));
 }
 
-void TFconfigurationComplement::BTNsauvegarderRencontreClick()
-{
+void TFconfigurationComplement::BTNsauvegarderRencontreClick() {
     const int id = feuilleCourante.IDFEUILLE;
     Table& feuilles = *::data().CDSfeuilles;
     feuilles.choisirIndex(QStringLiteral("idxIDFEUILLE"));
@@ -190,21 +186,20 @@ void TFconfigurationComplement::BTNsauvegarderRencontreClick()
             manquantes += QStringLiteral("club n° ") + club + QStringLiteral("\r");
     }
     if (!manquantes.isEmpty())
-        avertir(QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
-                               "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
-                               "1 - vous devez les télécharger\r"
-                               "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r")
-                + manquantes);
+        avertir(
+            QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
+                           "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
+                           "1 - vous devez les télécharger\r"
+                           "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r") +
+            manquantes);
     accept();
 }
 
-void TFconfigurationComplement::BTNabandonRencontreClick()
-{
+void TFconfigurationComplement::BTNabandonRencontreClick() {
     QDialog::reject();
 }
 
-bool TFconfigurationComplement::ecrireEquipeConfiguree(int cote)
-{
+bool TFconfigurationComplement::ecrireEquipeConfiguree(int cote) {
     const bool locale = cote == 0;
     const QString texteNumero = (locale ? numeroEquipeLocale : numeroEquipeVisiteuse)->text();
     const QString equipe = locale ? QStringLiteral("locale") : QStringLiteral("visiteuse");
@@ -224,7 +219,8 @@ bool TFconfigurationComplement::ecrireEquipeConfiguree(int cote)
     t.fixer("LETTRE", locale ? QStringLiteral("A") : QStringLiteral("X"));
     t.fixer("NUMEROCLUB", (locale ? numeroClubEquipeLocale : numeroClubEquipeVisiteuse)->text());
     t.fixer("NOMCLUB", (locale ? nomEquipeLocale : nomEquipeVisiteuse)->text());
-    t.fixer("NUMEROENTENTE", (locale ? numeroclubEquipeLocaleEntente : numeroClubEquipeVisiteuseEntente)->text());
+    t.fixer("NUMEROENTENTE",
+            (locale ? numeroclubEquipeLocaleEntente : numeroClubEquipeVisiteuseEntente)->text());
     t.fixer("NOMENTENTE", (locale ? nomEquipeLocaleEntente : nomEquipeVisiteuseEntente)->text());
     t.fixer("NUMEROEQUIPE", numero);
     t.poster();

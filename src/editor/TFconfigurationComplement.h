@@ -9,8 +9,7 @@ class TRadioGroup;
 // "Configuration - Validation": after a preset match day was picked in the match block, the user
 // confirms or corrects its teams, referee and sheet presentation, which are written into the
 // sheet's row and its two team rows at once.
-class TFconfigurationComplement : public QDialog
-{
+class TFconfigurationComplement : public QDialog {
     Q_OBJECT
 
 public:

@@ -9,9 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFordreOnglets::TFordreOnglets(QWidget* parent)
-    : QDialog(parent)
-{
+TFordreOnglets::TFordreOnglets(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FordreOnglets"));
     setWindowTitle(QStringLiteral("Ordre des onglets"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -32,14 +30,12 @@ TFordreOnglets::TFordreOnglets(QWidget* parent)
     disposition->addWidget(SBonglets);
 }
 
-void TFordreOnglets::showEvent(QShowEvent* event)
-{
+void TFordreOnglets::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
 
-void TFordreOnglets::FormShow()
-{
+void TFordreOnglets::FormShow() {
     centrerFenetre(this);
     qDeleteAll(m_panneaux);
     m_panneaux = creerPanneauxOnglets(SBonglets, true);
@@ -51,8 +47,7 @@ void TFordreOnglets::FormShow()
     }
 }
 
-void TFordreOnglets::deposerOnglet(PanneauOnglet* source, PanneauOnglet* cible)
-{
+void TFordreOnglets::deposerOnglet(PanneauOnglet* source, PanneauOnglet* cible) {
     if (source == cible)
         return;
     const int s = source->y();
@@ -77,8 +72,7 @@ void TFordreOnglets::deposerOnglet(PanneauOnglet* source, PanneauOnglet* cible)
     source->code = cible->code - 1;
 }
 
-void TFordreOnglets::BTNfermerClick()
-{
+void TFordreOnglets::BTNfermerClick() {
     // Each row is found by its own identifier: two tabs may bear the same label.
     Table& onglets = *::data().CDSonglets;
     for (const PanneauOnglet* p : m_panneaux) {

@@ -10,8 +10,7 @@ class QToolButton;
 
 // "Ordre des onglets": the workbook's tabs as bars that the user drags before one another; on
 // closing each tab's row takes its new place.
-class TFordreOnglets : public QDialog
-{
+class TFordreOnglets : public QDialog {
     Q_OBJECT
 
 public:

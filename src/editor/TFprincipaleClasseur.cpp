@@ -35,15 +35,13 @@ namespace {
 constexpr int k_blanc = 16777215;
 const QString k_filtreClasseurs = QStringLiteral("Fichiers VOREN (*.ren)");
 
-void fermerBandeau()
-{
+void fermerBandeau() {
     if (Fvoren)
         Fvoren->fermerSiVisible();
 }
 
 // Deletes every row of the table whose key column (read as a number) passes the test.
-void supprimerLignes(Table& t, const QString& colonne, const std::function<bool(int)>& aSupprimer)
-{
+void supprimerLignes(Table& t, const QString& colonne, const std::function<bool(int)>& aSupprimer) {
     t.effacerFiltre();
     t.filtrer(false);
     const int position = t.positionColonne(colonne);
@@ -64,8 +62,7 @@ void supprimerLignes(Table& t, const QString& colonne, const std::function<bool(
 // games and per-game sheets, cards, umpires, reserves, report, venue report, federation link and
 // signatures. A later sheet may take the same identifier and must start clean. The version row is
 // the workbook's, not the sheet's.
-void supprimerFeuilleDesTables(int n)
-{
+void supprimerFeuilleDesTables(int n) {
     Tdata& d = data();
     const auto egal = [n](int id) { return id == n; };
     const auto plage = [n](int debut, int fin) {
@@ -74,8 +71,9 @@ void supprimerFeuilleDesTables(int n)
     supprimerLignes(*d.CDSfeuilles, QStringLiteral("IDFEUILLE"), egal);
     supprimerLignes(*d.CDSonglets, QStringLiteral("IDONGLET"), egal);
     supprimerLignes(*d.CDSequipes, QStringLiteral("IDEQUIPE"), plage(0, 1));
-    supprimerLignes(*d.CDSjoueurEquipe, QStringLiteral("IDJOUEUREQUIPE"),
-                    [n](int id) { return (id >= n * 100 && id <= n * 100 + 5) || (id >= n * 100 + 10 && id <= n * 100 + 15); });
+    supprimerLignes(*d.CDSjoueurEquipe, QStringLiteral("IDJOUEUREQUIPE"), [n](int id) {
+        return (id >= n * 100 && id <= n * 100 + 5) || (id >= n * 100 + 10 && id <= n * 100 + 15);
+    });
     supprimerLignes(*d.CDSscores, QStringLiteral("IDSCORE"), plage(0, 19));
     supprimerLignes(*d.CDSpap, QStringLiteral("IDPAP"), plage(0, 19));
     supprimerLignes(*d.CDScartons, QStringLiteral("IDCARTON"), plage(0, 9));
@@ -86,14 +84,13 @@ void supprimerFeuilleDesTables(int n)
     supprimerLignes(*d.CDSrencontre, QStringLiteral("IDficheRencontre"), egal);
     supprimerLignes(*d.CDSsignatures, QStringLiteral("IDsignature"), [n](int id) {
         const int k = id - n * 100;
-        return (k >= 1 && k <= 3) || (k >= 30001 && k <= 30003) || (k >= 10001 && k <= 10004)
-               || (k >= 20001 && k <= 20004);
+        return (k >= 1 && k <= 3) || (k >= 30001 && k <= 30003) || (k >= 10001 && k <= 10004) ||
+               (k >= 20001 && k <= 20004);
     });
 }
 
 // The sheet identifiers of the tab rows.
-QList<int> feuillesDesOnglets()
-{
+QList<int> feuillesDesOnglets() {
     Table& onglets = *data().CDSonglets;
     onglets.effacerFiltre();
     QList<int> ids;
@@ -104,8 +101,7 @@ QList<int> feuillesDesOnglets()
 
 // The club numbers the workbook uses: referees' clubs, teams' clubs and joint teams' clubs,
 // trimmed, without empty values or duplicates, sorted.
-QStringList clubsDuClasseur()
-{
+QStringList clubsDuClasseur() {
     std::set<QString> clubs;
     Table& feuilles = *data().CDSfeuilles;
     feuilles.effacerFiltre();
@@ -121,19 +117,17 @@ QStringList clubsDuClasseur()
     return QStringList(clubs.begin(), clubs.end());
 }
 
-QString messageBasesManquantes(const QString& liste)
-{
+QString messageBasesManquantes(const QString& liste) {
     return QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
                           "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
                           "1 - vous devez les télécharger\r"
-                          "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r")
-           + liste;
+                          "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r") +
+           liste;
 }
 
 // The registered players of the clubs the workbook no longer uses go; the bases of the clubs it
 // uses without registered players are imported.
-void reconcilierBasesClubs()
-{
+void reconcilierBasesClubs() {
     const QStringList clubs = clubsDuClasseur();
     bool supprimes = false;
     Table& inscrits = *data().CDSinscrits;
@@ -158,8 +152,7 @@ void reconcilierBasesClubs()
         listeBasesClubs();
 }
 
-void ecrireVersionClasseur()
-{
+void ecrireVersionClasseur() {
     Table& versions = *data().CDSversion;
     ouvrirLigne(versions, QStringLiteral("IDVERSION"), 1);
     versions.fixer("VERSION", versionProgramme());
@@ -167,14 +160,12 @@ void ecrireVersionClasseur()
 }
 
 // The tab row at a place; false when none.
-bool ongletALaPlace(int place)
-{
+bool ongletALaPlace(int place) {
     return chercher(*data().CDSonglets, QStringLiteral("PLACE"), place);
 }
 
 // Receiving side first: club name and team number, without punctuation.
-QString nomEquipeExport(const typeEquipe& e)
-{
+QString nomEquipeExport(const typeEquipe& e) {
     if (e.NOMCLUB.isEmpty())
         return QString();
     return sansPonctuation(e.NOMCLUB + QString::number(e.NUMEROEQUIPE));
@@ -182,15 +173,10 @@ QString nomEquipeExport(const typeEquipe& e)
 
 // The sheet XML commands over the main window: the active tab's caption, the banner, and the new
 // sheet's tab, whose selection shows it.
-class FenetresXmlPrincipale : public FenetresFeuilleXML
-{
+class FenetresXmlPrincipale : public FenetresFeuilleXML {
 public:
-    explicit FenetresXmlPrincipale(TFprincipale& principale)
-        : m_principale(principale)
-    {
-    }
-    QString libelleOngletActif() override
-    {
+    explicit FenetresXmlPrincipale(TFprincipale& principale) : m_principale(principale) {}
+    QString libelleOngletActif() override {
         TTabCollection& onglets = *m_principale.classeur->SheetTabs();
         const int actif = m_principale.classeur->TabIndex();
         return actif >= 0 && actif < onglets.Count() ? onglets.Items(actif)->Caption() : QString();
@@ -198,8 +184,7 @@ public:
     void fermerBanniere() override { fermerBandeau(); }
     // The scoreboard window is not in the program yet: nothing to close.
     void fermerRecapitulation() override {}
-    void ajouterOngletFeuille(const QString& libelle) override
-    {
+    void ajouterOngletFeuille(const QString& libelle) override {
         TTabCollectionItem* onglet = m_principale.classeur->SheetTabs()->Add();
         onglet->SetCaption(libelle);
         onglet->SetTabColor(TColor(k_blanc));
@@ -215,8 +200,7 @@ private:
 
 // ---- Wiring and the match-block windows -------------------------------------------------------
 
-void TFprincipale::brancherCommandesClasseur()
-{
+void TFprincipale::brancherCommandesClasseur() {
     FsaisieRencontre = new TFsaisieRencontre(this);
     FsaisieRencontreCDF = new TFsaisieRencontreCDF(this);
     FsaisieRencontreProAB = new TFsaisieRencontreProAB(this);
@@ -225,7 +209,8 @@ void TFprincipale::brancherCommandesClasseur()
 
     connect(Crerunnouveauclasseur1, &QAction::triggered, this, &TFprincipale::Crerunnouveauclasseur1Click);
     connect(Ouvrirunclasseur1, &QAction::triggered, this, &TFprincipale::Ouvrirunclasseur1Click);
-    connect(Enregistrerleclasseursous1, &QAction::triggered, this, &TFprincipale::Enregistrerleclasseursous1Click);
+    connect(Enregistrerleclasseursous1, &QAction::triggered, this,
+            &TFprincipale::Enregistrerleclasseursous1Click);
     connect(envoyerleclasseurverslaclUSB1, &QAction::triggered, this,
             &TFprincipale::envoyerleclasseurverslaclUSB1Click);
     connect(chargerleclasseurdepuislaclUSB1, &QAction::triggered, this,
@@ -247,8 +232,7 @@ void TFprincipale::brancherCommandesClasseur()
     classeur->OnChanged = [this](int onglet) { classeurChanged(onglet); };
 }
 
-FenetreCartouche* TFprincipale::fenetreCartouche(int genre) const
-{
+FenetreCartouche* TFprincipale::fenetreCartouche(int genre) const {
     if (genre == 6500)
         return FsaisieRencontreProAB;
     if (genre == 7000)
@@ -256,8 +240,7 @@ FenetreCartouche* TFprincipale::fenetreCartouche(int genre) const
     return FsaisieRencontre;
 }
 
-int TFprincipale::saisirCartouche()
-{
+int TFprincipale::saisirCartouche() {
     FenetreCartouche* fenetre = fenetreCartouche(feuilleCourante.GENREFEUILLE);
     fenetre->Tag = 0;
     dialogues().executerModal(fenetre);
@@ -266,8 +249,7 @@ int TFprincipale::saisirCartouche()
 
 // ---- Save and open -------------------------------------------------------------------------------
 
-bool TFprincipale::sauverClasseur()
-{
+bool TFprincipale::sauverClasseur() {
     if (cheminClasseur.trimmed().isEmpty()) {
         avertir(QStringLiteral("Vous devez commencer par remplir le cartouche Rencontre.\r"));
         // The match block names the file; abandoning it abandons the save.
@@ -279,8 +261,7 @@ bool TFprincipale::sauverClasseur()
     return ecrit;
 }
 
-void TFprincipale::reconstruireOnglets()
-{
+void TFprincipale::reconstruireOnglets() {
     m_reconstructionOnglets = true;
     TTabCollection& onglets = *classeur->SheetTabs();
     onglets.Clear();
@@ -296,8 +277,7 @@ void TFprincipale::reconstruireOnglets()
     m_reconstructionOnglets = false;
 }
 
-void TFprincipale::activerOnglet(int index)
-{
+void TFprincipale::activerOnglet(int index) {
     if (index < 0 || index >= classeur->SheetTabs()->Count())
         return;
     m_reconstructionOnglets = true;
@@ -306,8 +286,7 @@ void TFprincipale::activerOnglet(int index)
     classeur->SetSelectedColor(classeur->SheetTabs()->Items(index)->TabColor());
 }
 
-void TFprincipale::fermerClasseur()
-{
+void TFprincipale::fermerClasseur() {
     cheminClasseur.clear();
     viderClasseur();
     listeBasesClubs();
@@ -319,8 +298,7 @@ void TFprincipale::fermerClasseur()
     majEtatCommandes();
 }
 
-bool TFprincipale::ouvrirClasseur(const QString& precedent)
-{
+bool TFprincipale::ouvrirClasseur(const QString& precedent) {
     fermerBandeau();
     if (cheminClasseur.isEmpty())
         return false;
@@ -340,8 +318,7 @@ bool TFprincipale::ouvrirClasseur(const QString& precedent)
     return true;
 }
 
-void TFprincipale::afficherClasseurCharge()
-{
+void TFprincipale::afficherClasseurCharge() {
     reconstruireOnglets();
     activerOnglet(0);
     if (classeur->SheetTabs()->Count() > 0)
@@ -349,8 +326,7 @@ void TFprincipale::afficherClasseurCharge()
     majEtatCommandes();
 }
 
-void TFprincipale::viderOngletsEtApercu()
-{
+void TFprincipale::viderOngletsEtApercu() {
     m_reconstructionOnglets = true;
     classeur->SheetTabs()->Clear();
     m_reconstructionOnglets = false;
@@ -359,8 +335,7 @@ void TFprincipale::viderOngletsEtApercu()
 
 // ---- Workbook commands ----------------------------------------------------------------------------
 
-void TFprincipale::Crerunnouveauclasseur1Click()
-{
+void TFprincipale::Crerunnouveauclasseur1Click() {
     fermerBandeau();
     if (!cheminClasseur.isEmpty()) {
         if (demanderOuiNon(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?")))
@@ -371,22 +346,20 @@ void TFprincipale::Crerunnouveauclasseur1Click()
     fermerClasseur();
 }
 
-void TFprincipale::Ouvrirunclasseur1Click()
-{
+void TFprincipale::Ouvrirunclasseur1Click() {
     fermerBandeau();
     const QString precedent = cheminClasseur;
     if (!precedent.isEmpty()) {
         sauverClasseur();
         viderOngletsEtApercu();
     }
-    const QString choisi =
-        dialogues().ouvrirFichier(QStringLiteral(" Ouverture d'un classeur."), dossierClasseurs(), k_filtreClasseurs);
+    const QString choisi = dialogues().ouvrirFichier(QStringLiteral(" Ouverture d'un classeur."),
+                                                     dossierClasseurs(), k_filtreClasseurs);
     cheminClasseur = choisi.isEmpty() ? precedent : choisi;
     ouvrirClasseur(precedent);
 }
 
-void TFprincipale::Enregistrerleclasseursous1Click()
-{
+void TFprincipale::Enregistrerleclasseursous1Click() {
     fermerBandeau();
     if (!classeurOuvert())
         return;
@@ -399,8 +372,7 @@ void TFprincipale::Enregistrerleclasseursous1Click()
     enregistrerClasseur();
 }
 
-void TFprincipale::envoyerleclasseurverslaclUSB1Click()
-{
+void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
     fermerBandeau();
     if (!classeurOuvert())
         return;
@@ -411,7 +383,8 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click()
         return;
     }
     const QString cible = barreFinale(cle) + QFileInfo(cheminClasseur).fileName();
-    if (QFileInfo::exists(cible) && !demanderOuiNon(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?")))
+    if (QFileInfo::exists(cible) &&
+        !demanderOuiNon(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?")))
         return;
     if (!copierFichier(cheminClasseur, cible, false)) {
         avertir(QStringLiteral("Le classeur n'a pas pu être copié sur la clé USB"));
@@ -422,8 +395,8 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click()
         return;
     const QString configuration = cheminFichierConfiguration();
     const QString cibleConfiguration = barreFinale(cle) + QFileInfo(configuration).fileName();
-    if (QFileInfo::exists(cibleConfiguration)
-        && !demanderOuiNon(QStringLiteral("Le fichier de configuration existe déjà, voulez-vous l'écraser?")))
+    if (QFileInfo::exists(cibleConfiguration) &&
+        !demanderOuiNon(QStringLiteral("Le fichier de configuration existe déjà, voulez-vous l'écraser?")))
         return;
     if (copierFichier(configuration, cibleConfiguration, false))
         informer(QStringLiteral("Le fichier de configuration a été copié sur la clé USB"));
@@ -431,8 +404,7 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click()
         avertir(QStringLiteral("Le fichier de configuration n'a pas pu être copié sur la clé USB"));
 }
 
-void TFprincipale::chargerleclasseurdepuislaclUSB1Click()
-{
+void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
     fermerBandeau();
     const QString echec = QStringLiteral("Le classeur n'a pas pu être copié.");
     informer(QStringLiteral("Sélectionnez la clé USB"));
@@ -440,16 +412,19 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click()
     if (cle.isEmpty())
         return avertir(echec);
     informer(QStringLiteral("Sélectionnez le classeur à transférer"));
-    const QString source = dialogues().ouvrirFichier(QStringLiteral(" Sélection du classeur."), cle, k_filtreClasseurs);
+    const QString source =
+        dialogues().ouvrirFichier(QStringLiteral(" Sélection du classeur."), cle, k_filtreClasseurs);
     if (source.isEmpty())
         return avertir(echec);
     informer(QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."));
-    const QString dossier = dialogues().choisirDossier(QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."),
-                                                       dossierProgramme() + QStringLiteral("VORENclasseur"));
+    const QString dossier = dialogues().choisirDossier(
+        QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."),
+        dossierProgramme() + QStringLiteral("VORENclasseur"));
     if (dossier.isEmpty())
         return avertir(echec);
     const QString copie = barreFinale(dossier) + QFileInfo(source).fileName();
-    if (QFileInfo::exists(copie) && !demanderOuiNon(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?")))
+    if (QFileInfo::exists(copie) &&
+        !demanderOuiNon(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?")))
         return avertir(echec);
     if (!copierFichier(source, copie, false))
         return avertir(echec);
@@ -458,9 +433,10 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click()
         viderOngletsEtApercu();
         ouvrirClasseur();
     }
-    if (demanderOuiNon(QStringLiteral(
-            "Le classeur a été copié, faut-il copier également le fichier de configuration qui écrasera votre fichier actuel?"))
-        && copierFichier(barreFinale(cle) + QStringLiteral("VorenConfig.vcfg"), cheminFichierConfiguration(), false))
+    if (demanderOuiNon(QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
+                                      "configuration qui écrasera votre fichier actuel?")) &&
+        copierFichier(barreFinale(cle) + QStringLiteral("VorenConfig.vcfg"), cheminFichierConfiguration(),
+                      false))
         informer(QStringLiteral("Le fichier de configuration a été copié."));
     if (!demanderOuiNon(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?")))
         return;
@@ -473,13 +449,14 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click()
     ouvrirClasseur(precedent);
 }
 
-void TFprincipale::doubleSauvegardeClick()
-{
-    if (!demanderOuiNon(QStringLiteral("Voulez-vous effectuer une double sauvegarde des dossiers\rVORENclasseur et "
-                                       "VORENbasesClubs\rsur une clé USB par exemple?")))
+void TFprincipale::doubleSauvegardeClick() {
+    if (!demanderOuiNon(
+            QStringLiteral("Voulez-vous effectuer une double sauvegarde des dossiers\rVORENclasseur et "
+                           "VORENbasesClubs\rsur une clé USB par exemple?")))
         return;
     dossierSauvegarde.clear();
-    const QString dossier = dialogues().choisirDossier(QStringLiteral("Sélection du dossier des sauvegardes"), QString());
+    const QString dossier =
+        dialogues().choisirDossier(QStringLiteral("Sélection du dossier des sauvegardes"), QString());
     if (dossier.isEmpty()) {
         signalerErreur(QStringLiteral("La double sauvegarde des dossiers ne pourra pas être effetuée"));
         return;
@@ -488,30 +465,31 @@ void TFprincipale::doubleSauvegardeClick()
     const struct {
         const char* dossier;
         const char* nom;
-    } copies[] = {{"VORENclasseur", "des classeurs"}, {"VORENbasesClubs", "des clubs"},
+    } copies[] = {{"VORENclasseur", "des classeurs"},
+                  {"VORENbasesClubs", "des clubs"},
                   {"VORENini", "des fichiers de configuration"}};
     for (const auto& c : copies) {
         const QString nom = QString::fromLatin1(c.dossier);
         if (!copierDossier(dossierProgramme() + nom, dossierSauvegarde + nom)) {
-            signalerErreur(QStringLiteral("Copie du dossier %1 non effectuée\rAbandon").arg(QString::fromLatin1(c.nom)));
+            signalerErreur(
+                QStringLiteral("Copie du dossier %1 non effectuée\rAbandon").arg(QString::fromLatin1(c.nom)));
             return;
         }
         informer(QStringLiteral("Copie du dossier %1 effectuée avec succès").arg(QString::fromLatin1(c.nom)));
     }
-    informer(QStringLiteral("A partir de maintenant toute modification dans un classeur sera enregistrée également "
-                            "dans ce dossier de sauvegarde secondaire\ret ceci jusqu'à la fermeture du logiciel"));
+    informer(QStringLiteral(
+        "A partir de maintenant toute modification dans un classeur sera enregistrée également "
+        "dans ce dossier de sauvegarde secondaire\ret ceci jusqu'à la fermeture du logiciel"));
 }
 
 // ---- Sheet commands ---------------------------------------------------------------------------------
 
-void TFprincipale::choisirNouvelleFeuille(QAction* element)
-{
+void TFprincipale::choisirNouvelleFeuille(QAction* element) {
     if (element && element->data().toInt() > 0)
         ajouterFeuille(element->data().toInt());
 }
 
-void TFprincipale::ajouterFeuille(int genre)
-{
+void TFprincipale::ajouterFeuille(int genre) {
     fermerBandeau();
     if (!demanderOuiNon(QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?")))
         return;
@@ -526,19 +504,21 @@ void TFprincipale::ajouterFeuille(int genre)
         // The championship match choice of the federation's web service is not in this program
         // yet: the sheet goes on without it.
         const Reponse vexo = dialogues().message(
-            TypeMessage::Confirmation, QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
+            TypeMessage::Confirmation,
+            QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
             Boutons::OuiNonAnnuler);
         if (vexo == Reponse::Annuler)
             return;
     }
     const QString propose = feuilleCourante.ONGLET.trimmed().isEmpty() ? QStringLiteral("Nom de l'onglet")
-                                                                        : feuilleCourante.ONGLET;
-    const QString libelle = dialogues()
-                                .saisie(QString(),
-                                        QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 "
-                                                       "/ SM 4\r20 caractères maximum."),
-                                        propose)
-                                .value_or(propose);
+                                                                       : feuilleCourante.ONGLET;
+    const QString libelle =
+        dialogues()
+            .saisie(QString(),
+                    QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 "
+                                   "/ SM 4\r20 caractères maximum."),
+                    propose)
+            .value_or(propose);
     feuilleCourante.ONGLET = libelle;
     feuilleCourante.GENREFEUILLE = genre;
     feuilleCourante.VERROU = 0;
@@ -582,8 +562,7 @@ void TFprincipale::ajouterFeuille(int genre)
     majEtatCommandes();
 }
 
-void TFprincipale::Inverserles2quipes1Click()
-{
+void TFprincipale::Inverserles2quipes1Click() {
     if (!classeurOuvert())
         return;
     if (rencontreEntamee()) {
@@ -619,8 +598,7 @@ void TFprincipale::Inverserles2quipes1Click()
     afficherFeuilleActive();
 }
 
-void TFprincipale::cacherCasesScore()
-{
+void TFprincipale::cacherCasesScore() {
     for (QWidget* c : {static_cast<QWidget*>(EditScore1), static_cast<QWidget*>(EditScore2),
                        static_cast<QWidget*>(EditScore3), static_cast<QWidget*>(EditScore4),
                        static_cast<QWidget*>(EditScore5), static_cast<QWidget*>(EditPoint1),
@@ -628,12 +606,13 @@ void TFprincipale::cacherCasesScore()
         c->hide();
 }
 
-void TFprincipale::Dtruirelafeuille1Click()
-{
+void TFprincipale::Dtruirelafeuille1Click() {
     if (!classeurOuvert())
         return;
-    if (!demanderOuiNon(QStringLiteral("Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
-                        TypeMessage::Avertissement))
+    if (!demanderOuiNon(
+            QStringLiteral(
+                "Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
+            TypeMessage::Avertissement))
         return;
     const int actif = classeur->TabIndex();
     if (!ongletALaPlace(actif))
@@ -662,17 +641,18 @@ void TFprincipale::Dtruirelafeuille1Click()
     }
 }
 
-void TFprincipale::ExporterFeuilleActiveClick()
-{
+void TFprincipale::ExporterFeuilleActiveClick() {
     if (!classeurOuvert())
         return;
     if (feuilleCourante.VERROU < 2) {
         const QString manquantes = signaturesManquantes();
-        if (!manquantes.isEmpty()
-            && !demanderOuiNon(manquantes + QStringLiteral("Voulez-vous quand même continuer?") + QStringLiteral("\r")))
+        if (!manquantes.isEmpty() &&
+            !demanderOuiNon(manquantes + QStringLiteral("Voulez-vous quand même continuer?") +
+                            QStringLiteral("\r")))
             return;
-        if (!demanderOuiNon(QStringLiteral("L'exportation de la feuille pour remonter les résultats va bloquer celle-ci,\r"
-                                           "plus aucune modification ne sera possible\rVoulez-vous continuer?\r")))
+        if (!demanderOuiNon(QStringLiteral(
+                "L'exportation de la feuille pour remonter les résultats va bloquer celle-ci,\r"
+                "plus aucune modification ne sera possible\rVoulez-vous continuer?\r")))
             return;
     }
     const typeEquipe& a = equipesFeuille[0];
@@ -681,10 +661,11 @@ void TFprincipale::ExporterFeuilleActiveClick()
     const QString recevant = nomEquipeExport(recoitA ? a : x);
     const QString visiteur = nomEquipeExport(recoitA ? x : a);
     const QString noms = !recevant.isEmpty() && !visiteur.isEmpty() ? recevant + "_" + visiteur : QString();
-    const QString propose = dossierProgramme() + QStringLiteral("VOREN_VEXO/")
-                            + QString::number(rencontreCourante.IDrencontre) + "_" + noms + QStringLiteral(".ren");
-    const QString cible = dialogues().enregistrerFichier(QStringLiteral("exporter la feuille au format VOREN"), propose,
-                                                         k_filtreClasseurs);
+    const QString propose = dossierProgramme() + QStringLiteral("VOREN_VEXO/") +
+                            QString::number(rencontreCourante.IDrencontre) + "_" + noms +
+                            QStringLiteral(".ren");
+    const QString cible = dialogues().enregistrerFichier(
+        QStringLiteral("exporter la feuille au format VOREN"), propose, k_filtreClasseurs);
     if (cible.isEmpty())
         return;
 
@@ -724,26 +705,23 @@ void TFprincipale::ExporterFeuilleActiveClick()
         enregistrerClasseur();
         afficherFeuilleActive();
     }
-    informer(QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ")
-             + barreFinale(QFileInfo(cible).absolutePath()));
+    informer(QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ") +
+             barreFinale(QFileInfo(cible).absolutePath()));
 }
 
-void TFprincipale::exportXML1Click()
-{
+void TFprincipale::exportXML1Click() {
     FenetresXmlPrincipale fenetres(*this);
     exporterFeuilleXML(fenetres);
 }
 
-void TFprincipale::ImporterunefeuilleauformatXML1Click()
-{
+void TFprincipale::ImporterunefeuilleauformatXML1Click() {
     FenetresXmlPrincipale fenetres(*this);
     importerFeuilleXML(fenetres);
 }
 
 // ---- Tab commands ---------------------------------------------------------------------------------
 
-void TFprincipale::Renommerlesonglets1Click()
-{
+void TFprincipale::Renommerlesonglets1Click() {
     if (!classeurOuvert())
         return;
     const int actif = classeur->TabIndex();
@@ -767,8 +745,7 @@ void TFprincipale::Renommerlesonglets1Click()
     }
 }
 
-void TFprincipale::Ordonnerlesonglets1Click()
-{
+void TFprincipale::Ordonnerlesonglets1Click() {
     if (!classeurOuvert())
         return;
     dialogues().executerModal(FordreOnglets);
@@ -777,8 +754,7 @@ void TFprincipale::Ordonnerlesonglets1Click()
     afficherFeuilleActive();
 }
 
-void TFprincipale::Changerlacouleurdelafeuille1Click()
-{
+void TFprincipale::Changerlacouleurdelafeuille1Click() {
     if (!classeurOuvert())
         return;
     const int actif = classeur->TabIndex();
@@ -788,8 +764,7 @@ void TFprincipale::Changerlacouleurdelafeuille1Click()
     afficherFeuilleActive();
 }
 
-void TFprincipale::classeurChanged(int onglet)
-{
+void TFprincipale::classeurChanged(int onglet) {
     if (m_reconstructionOnglets)
         return;
     if (onglet >= 0 && onglet < classeur->SheetTabs()->Count())

@@ -24,8 +24,7 @@ namespace {
 const QString k_titreChampionnat = QStringLiteral("Championnat par Equipes");
 
 // A configuration column holding an item index as text; anything else reads as none.
-int indexConfiguration(const Table& t, const QString& colonne)
-{
+int indexConfiguration(const Table& t, const QString& colonne) {
     bool ok = false;
     const int n = t.texte(colonne).trimmed().toInt(&ok);
     return ok ? n : -1;
@@ -34,8 +33,7 @@ int indexConfiguration(const Table& t, const QString& colonne)
 } // namespace
 
 TFsaisieRencontre::TFsaisieRencontre(QWidget* parent)
-    : FenetreCartouche(QStringLiteral("FsaisieRencontre"), parent)
-{
+    : FenetreCartouche(QStringLiteral("FsaisieRencontre"), parent) {
     setWindowTitle(QStringLiteral("Rencontre"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
@@ -51,31 +49,32 @@ TFsaisieRencontre::TFsaisieRencontre(QWidget* parent)
     champPhase = new QLineEdit(this);
     champPhase->setObjectName(QStringLiteral("champPhase"));
     champPhase->setMaxLength(20);
-    RGcomptage = new TRadioGroup(QStringLiteral("RGcomptage"), QStringLiteral("   Décompte des points 'parties'  "),
-                                 {QStringLiteral("une victoire : 1 point / une défaite : 0 point"),
-                                  QStringLiteral("une victoire : 2 points / une défaite : 1 point / un forfait : 0 point"),
-                                  QStringLiteral("autre cas")},
-                                 this);
+    RGcomptage = new TRadioGroup(
+        QStringLiteral("RGcomptage"), QStringLiteral("   Décompte des points 'parties'  "),
+        {QStringLiteral("une victoire : 1 point / une défaite : 0 point"),
+         QStringLiteral("une victoire : 2 points / une défaite : 1 point / un forfait : 0 point"),
+         QStringLiteral("autre cas")},
+        this);
     connect(RGcomptage, &TRadioGroup::onClick, this, &TFsaisieRencontre::RGcomptageClick);
     champPointsRencontre = new QLineEdit(this);
     champPointsRencontre->setObjectName(QStringLiteral("champPointsRencontre"));
     forcerMajuscules(champPointsRencontre);
-    connect(champPointsRencontre, &QLineEdit::editingFinished, this, &TFsaisieRencontre::champPointsRencontreExit);
-    RGmanches = new TRadioGroup(QStringLiteral("RGmanches"),
-                                QStringLiteral("   Nombre de manches à gagner pour remporter la partie   "),
-                                {QStringLiteral("1 manche"), QStringLiteral("2 manches"), QStringLiteral("3 manches")}, this);
+    connect(champPointsRencontre, &QLineEdit::editingFinished, this,
+            &TFsaisieRencontre::champPointsRencontreExit);
+    RGmanches = new TRadioGroup(
+        QStringLiteral("RGmanches"),
+        QStringLiteral("   Nombre de manches à gagner pour remporter la partie   "),
+        {QStringLiteral("1 manche"), QStringLiteral("2 manches"), QStringLiteral("3 manches")}, this);
     RGmanches->setItemIndex(2);
     champtitreGeneral = new QLineEdit(k_titreChampionnat, this);
     champtitreGeneral->setObjectName(QStringLiteral("champtitreGeneral"));
     champtitreGeneral->setMaxLength(50);
-    RadioGroupNiveau = new TRadioGroup(QStringLiteral("RadioGroupNiveau"), QString(),
-                                       {QStringLiteral("National"), QStringLiteral("Régional"),
-                                        QStringLiteral("Départemental")},
-                                       this);
-    RadioGroupTypeRencontre = new TRadioGroup(QStringLiteral("RadioGroupTypeRencontre"), QString(),
-                                              {QStringLiteral("Masculin"), QStringLiteral("Féminin"),
-                                               QStringLiteral("Mixte")},
-                                              this);
+    RadioGroupNiveau = new TRadioGroup(
+        QStringLiteral("RadioGroupNiveau"), QString(),
+        {QStringLiteral("National"), QStringLiteral("Régional"), QStringLiteral("Départemental")}, this);
+    RadioGroupTypeRencontre = new TRadioGroup(
+        QStringLiteral("RadioGroupTypeRencontre"), QString(),
+        {QStringLiteral("Masculin"), QStringLiteral("Féminin"), QStringLiteral("Mixte")}, this);
     EidentifiantRencontre = new QLineEdit(this);
     EidentifiantRencontre->setObjectName(QStringLiteral("EidentifiantRencontre"));
     EidentifiantRencontre->setReadOnly(true);
@@ -107,8 +106,7 @@ TFsaisieRencontre::TFsaisieRencontre(QWidget* parent)
     terminerDisposition();
 }
 
-void TFsaisieRencontre::FormShow()
-{
+void TFsaisieRencontre::FormShow() {
     centrerFenetre(this);
     RGcomptage->setEnabled(!rencontreEntamee());
     remplirLigues();
@@ -117,8 +115,7 @@ void TFsaisieRencontre::FormShow()
     champLieuRencontre->setFocus();
 }
 
-void TFsaisieRencontre::afficherRencontre()
-{
+void TFsaisieRencontre::afficherRencontre() {
     const typeFeuille& f = feuilleCourante;
     EidentifiantRencontre->setText(QString::number(rencontreCourante.IDrencontre));
     champLieuRencontre->setText(f.LIEURENCONTRE);
@@ -141,8 +138,7 @@ void TFsaisieRencontre::afficherRencontre()
     champtitreGeneral->setText(feuilleCourante.TITREGENERAL);
 }
 
-void TFsaisieRencontre::RGcomptageClick()
-{
+void TFsaisieRencontre::RGcomptageClick() {
     const int parties = formatFeuille(feuilleCourante.GENREFEUILLE).nbParties;
     switch (RGcomptage->ItemIndex()) {
     case 0:
@@ -157,25 +153,30 @@ void TFsaisieRencontre::RGcomptageClick()
         champPointsRencontre->setText(QString::number(feuilleCourante.POINTSRENCONTRE));
         champPointsRencontre->setEnabled(RGcomptage->isEnabled());
         break;
-    default: champPointsRencontre->setEnabled(false); break;
+    default:
+        champPointsRencontre->setEnabled(false);
+        break;
     }
 }
 
-void TFsaisieRencontre::champPointsRencontreExit()
-{
+void TFsaisieRencontre::champPointsRencontreExit() {
     bool ok = false;
     const int points = champPointsRencontre->text().trimmed().toInt(&ok);
     champPointsRencontre->setText(QString::number(ok ? points : 0));
 }
 
-void TFsaisieRencontre::BTNsauvegarderRencontreClick()
-{
-    if (!champRempli(champLieuRencontre, QStringLiteral("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez."))
-        || !champRempli(champLigueRencontre, QStringLiteral("Le champ LIGUE ne peut pas être vide.\rRecommencez."))
-        || !champRempli(champDivisionRencontre, QStringLiteral("Le champ DIVISION ne peut pas être vide.\rRecommencez."))
-        || !champRempli(champPouleRencontre, QStringLiteral("Le champ POULE ne peut pas être vide.\rRecommencez.")))
+void TFsaisieRencontre::BTNsauvegarderRencontreClick() {
+    if (!champRempli(champLieuRencontre,
+                     QStringLiteral("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez.")) ||
+        !champRempli(champLigueRencontre,
+                     QStringLiteral("Le champ LIGUE ne peut pas être vide.\rRecommencez.")) ||
+        !champRempli(champDivisionRencontre,
+                     QStringLiteral("Le champ DIVISION ne peut pas être vide.\rRecommencez.")) ||
+        !champRempli(champPouleRencontre,
+                     QStringLiteral("Le champ POULE ne peut pas être vide.\rRecommencez.")))
         return;
-    if (champPhase->text().isEmpty() && !demanderOuiNon(QStringLiteral("Le champ phase est vide.\rEst-ce normal?")))
+    if (champPhase->text().isEmpty() &&
+        !demanderOuiNon(QStringLiteral("Le champ phase est vide.\rEst-ce normal?")))
         return;
     if (RGcomptage->ItemIndex() < 0) {
         avertir(QStringLiteral("Le Décompte des points partie n'a pas été sélectionné.\rRecommencez."));
@@ -195,8 +196,8 @@ void TFsaisieRencontre::BTNsauvegarderRencontreClick()
         avertir(QStringLiteral("Le nombre de manches n'a pas été sélectionné.\rRecommencez."));
         return;
     }
-    if (champtitreGeneral->text().trimmed().isEmpty()
-        && !demanderOuiNon(QStringLiteral("Le titre est vide.\rConfirmez-vous.")))
+    if (champtitreGeneral->text().trimmed().isEmpty() &&
+        !demanderOuiNon(QStringLiteral("Le titre est vide.\rConfirmez-vous.")))
         return;
     if (RadioGroupNiveau->ItemIndex() < 0) {
         avertir(QStringLiteral("Le NIVEAU n'a pas été sélectionné.\rRecommencez."));
@@ -217,9 +218,9 @@ void TFsaisieRencontre::BTNsauvegarderRencontreClick()
     }
 
     if (cheminClasseur.trimmed().isEmpty())
-        cheminClasseur = choisirClasseur(nomClasseurStandard(champtitreGeneral->text(), champDivisionRencontre->text(),
-                                                             champPouleRencontre->text(), champDateRencontre->date(),
-                                                             champPhase->text(), champNumeroJournee->text()));
+        cheminClasseur = choisirClasseur(nomClasseurStandard(
+            champtitreGeneral->text(), champDivisionRencontre->text(), champPouleRencontre->text(),
+            champDateRencontre->date(), champPhase->text(), champNumeroJournee->text()));
 
     typeFeuille c = feuilleCourante;
     c.LIEURENCONTRE = champLieuRencontre->text();
@@ -244,13 +245,11 @@ void TFsaisieRencontre::BTNsauvegarderRencontreClick()
     done(Tag);
 }
 
-void TFsaisieRencontre::ButtonCFGClick()
-{
+void TFsaisieRencontre::ButtonCFGClick() {
     PopupMenuSelCFG->popup(ButtonCFG->mapToGlobal(ButtonCFG->rect().bottomLeft()));
 }
 
-void TFsaisieRencontre::construireMenuJournees()
-{
+void TFsaisieRencontre::construireMenuJournees() {
     PopupMenuSelCFG->clear();
     Table& entrees = *::data().CDScfgTableGenerale;
     Table& journees = *::data().CDScfgJournee;
@@ -270,7 +269,8 @@ void TFsaisieRencontre::construireMenuJournees()
         journees.filtrer(true);
         for (bool jour = journees.premier(); jour; jour = journees.suivant()) {
             const int id = journees.entier("IDJOURNEE");
-            QAction* a = item->addAction(QStringLiteral("journée n° %1").arg(journees.texte("NUMEROJOURNEE")));
+            QAction* a =
+                item->addAction(QStringLiteral("journée n° %1").arg(journees.texte("NUMEROJOURNEE")));
             a->setData(id);
             connect(a, &QAction::triggered, this, [this, id] { choisirJourneeConfiguree(id); });
         }
@@ -282,8 +282,7 @@ void TFsaisieRencontre::construireMenuJournees()
     journees.filtrer(false);
 }
 
-void TFsaisieRencontre::choisirJourneeConfiguree(int idJournee)
-{
+void TFsaisieRencontre::choisirJourneeConfiguree(int idJournee) {
     Table& j = *::data().CDScfgJournee;
     if (!chercher(j, QStringLiteral("IDJOURNEE"), idJournee))
         return;
@@ -300,9 +299,14 @@ void TFsaisieRencontre::choisirJourneeConfiguree(int idJournee)
     RadioGroupTypeRencontre->setItemIndex(indexConfiguration(j, QStringLiteral("GENRERENCONTRE")));
     f.GENRERENCONTRE = RadioGroupTypeRencontre->texteItem(RadioGroupTypeRencontre->ItemIndex());
     switch (indexConfiguration(j, QStringLiteral("PHASE"))) {
-    case 0: f.PHASE = QStringLiteral("1"); break;
-    case 1: f.PHASE = QStringLiteral("2"); break;
-    default: break;
+    case 0:
+        f.PHASE = QStringLiteral("1");
+        break;
+    case 1:
+        f.PHASE = QStringLiteral("2");
+        break;
+    default:
+        break;
     }
     RGmanches->setItemIndex(j.entier("MANCHESGAGNANTES"));
     f.MANCHESGAGNANTES = j.entier("MANCHESGAGNANTES") + 1;

@@ -11,8 +11,7 @@ class TRadioGroup;
 // The match block of a sheet of any standard format: where, when and in which competition the
 // match is played, how game points count and the title of the sheet. It alone offers the preset
 // match days of the configuration file.
-class TFsaisieRencontre : public FenetreCartouche
-{
+class TFsaisieRencontre : public FenetreCartouche {
     Q_OBJECT
 
 public:

@@ -16,8 +16,7 @@ namespace {
 
 const QString k_titreCoupe = QStringLiteral("COUPE DE FRANCE DES CLUBS");
 
-QDateTime momentStocke(const QString& texte)
-{
+QDateTime momentStocke(const QString& texte) {
     const QString t = texte.trimmed();
     if (t.isEmpty())
         return maintenant();
@@ -30,8 +29,7 @@ QDateTime momentStocke(const QString& texte)
 } // namespace
 
 TFsaisieRencontreCDF::TFsaisieRencontreCDF(QWidget* parent)
-    : FenetreCartouche(QStringLiteral("FsaisieRencontreCDF"), parent)
-{
+    : FenetreCartouche(QStringLiteral("FsaisieRencontreCDF"), parent) {
     setWindowTitle(QStringLiteral("Rencontre de Coupe de France des Clubs"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     champPouleRencontre = new QLineEdit(this);
@@ -39,7 +37,8 @@ TFsaisieRencontreCDF::TFsaisieRencontreCDF(QWidget* parent)
     forcerMajuscules(champPouleRencontre);
     champNiveau = new QComboBox(this);
     champNiveau->setObjectName(QStringLiteral("champNiveau"));
-    champNiveau->addItems({QStringLiteral("National"), QStringLiteral("Régional"), QStringLiteral("Départemental")});
+    champNiveau->addItems(
+        {QStringLiteral("National"), QStringLiteral("Régional"), QStringLiteral("Départemental")});
     champRencontre = new QLineEdit(this);
     champRencontre->setObjectName(QStringLiteral("champRencontre"));
     champtitreGeneral = new QLineEdit(this);
@@ -54,14 +53,12 @@ TFsaisieRencontreCDF::TFsaisieRencontreCDF(QWidget* parent)
     terminerDisposition();
 }
 
-void TFsaisieRencontreCDF::FormShow()
-{
+void TFsaisieRencontreCDF::FormShow() {
     centrerFenetre(this);
     afficherRencontre();
 }
 
-void TFsaisieRencontreCDF::afficherRencontre()
-{
+void TFsaisieRencontreCDF::afficherRencontre() {
     const typeFeuille& f = feuilleCourante;
     champLieuRencontre->setText(f.LIEURENCONTRE);
     champLigueRencontre->setText(f.LIGUERENCONTRE);
@@ -75,11 +72,12 @@ void TFsaisieRencontreCDF::afficherRencontre()
     champtitreGeneral->setText(f.TITREGENERAL.isEmpty() ? k_titreCoupe : f.TITREGENERAL);
 }
 
-void TFsaisieRencontreCDF::BTNsauvegarderRencontreClick()
-{
-    if (!champRempli(champLieuRencontre, QStringLiteral("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez."))
-        || !champRempli(champLigueRencontre, QStringLiteral("Le champ LIGUE ne peut pas être vide.\rRecommencez."))
-        || !dateRemplie())
+void TFsaisieRencontreCDF::BTNsauvegarderRencontreClick() {
+    if (!champRempli(champLieuRencontre,
+                     QStringLiteral("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez.")) ||
+        !champRempli(champLigueRencontre,
+                     QStringLiteral("Le champ LIGUE ne peut pas être vide.\rRecommencez.")) ||
+        !dateRemplie())
         return;
     const std::optional<QString> heure = heureSaisie();
     if (!heure)
@@ -88,13 +86,14 @@ void TFsaisieRencontreCDF::BTNsauvegarderRencontreClick()
         avertir(QStringLiteral("Le champ NIVEAU ne peut pas être vide.\rRecommencez."));
         return;
     }
-    if (!champRempli(champPouleRencontre, QStringLiteral("Le champ POULE ne peut pas être vide.\rRecommencez.")))
+    if (!champRempli(champPouleRencontre,
+                     QStringLiteral("Le champ POULE ne peut pas être vide.\rRecommencez.")))
         return;
-    if (champRencontre->text().isEmpty()
-        && !demanderOuiNon(QStringLiteral("Le champ RENCONTRE est vide.\rEst-ce normal?")))
+    if (champRencontre->text().isEmpty() &&
+        !demanderOuiNon(QStringLiteral("Le champ RENCONTRE est vide.\rEst-ce normal?")))
         return;
-    if (champtitreGeneral->text().isEmpty()
-        && !demanderOuiNon(QStringLiteral("Le champ titre général est vide.\rEst-ce normal?")))
+    if (champtitreGeneral->text().isEmpty() &&
+        !demanderOuiNon(QStringLiteral("Le champ titre général est vide.\rEst-ce normal?")))
         return;
 
     const QDate date = champDateRencontre->date();
@@ -103,11 +102,11 @@ void TFsaisieRencontreCDF::BTNsauvegarderRencontreClick()
         cheminClasseur = cheminClasseurLibre(dossierClasseurs(), nom);
         const QString retenu = QFileInfo(cheminClasseur).fileName();
         if (retenu != nom)
-            avertir(QStringLiteral("Un fichier classeur portant le même nom existe\rdate : ")
-                    + date.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\rpoule : ")
-                    + champPouleRencontre->text().trimmed() + QStringLiteral("\rrencontre : ")
-                    + champRencontre->text().trimmed() + QStringLiteral("\r\rLe classeur a été sauvegardé sous le nom :\r")
-                    + retenu);
+            avertir(QStringLiteral("Un fichier classeur portant le même nom existe\rdate : ") +
+                    date.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\rpoule : ") +
+                    champPouleRencontre->text().trimmed() + QStringLiteral("\rrencontre : ") +
+                    champRencontre->text().trimmed() +
+                    QStringLiteral("\r\rLe classeur a été sauvegardé sous le nom :\r") + retenu);
     }
 
     typeFeuille c = feuilleCourante;

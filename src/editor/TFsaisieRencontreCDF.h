@@ -9,8 +9,7 @@ class QLineEdit;
 
 // "Rencontre de Coupe de France des Clubs": the match block of a cup relay sheet. It only writes the
 // sheet's row: its caller saves the workbook and reloads the sheet.
-class TFsaisieRencontreCDF : public FenetreCartouche
-{
+class TFsaisieRencontreCDF : public FenetreCartouche {
     Q_OBJECT
 
 public:

@@ -18,10 +18,10 @@ const QString k_titrePro = QStringLiteral("CHAMPIONNAT DE FRANCE PAR EQUIPES");
 } // namespace
 
 TFsaisieRencontreProAB::TFsaisieRencontreProAB(QWidget* parent)
-    : FenetreCartouche(QStringLiteral("FsaisieRencontreProAB"), parent)
-{
+    : FenetreCartouche(QStringLiteral("FsaisieRencontreProAB"), parent) {
     setWindowTitle(QStringLiteral("Rencontre Pro A - Pro B"));
-    RGpro = new TRadioGroup(QStringLiteral("RGpro"), QString(), {QStringLiteral("Pro A"), QStringLiteral("Pro B")}, this);
+    RGpro = new TRadioGroup(QStringLiteral("RGpro"), QString(),
+                            {QStringLiteral("Pro A"), QStringLiteral("Pro B")}, this);
     champNumeroJournee = new QLineEdit(this);
     champNumeroJournee->setObjectName(QStringLiteral("champNumeroJournee"));
     champNumeroJournee->setMaxLength(20);
@@ -47,22 +47,21 @@ TFsaisieRencontreProAB::TFsaisieRencontreProAB(QWidget* parent)
     terminerDisposition();
 }
 
-void TFsaisieRencontreProAB::FormShow()
-{
+void TFsaisieRencontreProAB::FormShow() {
     centrerFenetre(this);
     remplirLigues();
     afficherRencontre();
 }
 
-void TFsaisieRencontreProAB::afficherRencontre()
-{
+void TFsaisieRencontreProAB::afficherRencontre() {
     const typeFeuille& f = feuilleCourante;
     EidentifiantRencontre->setText(QString::number(rencontreCourante.IDrencontre));
     champLieuRencontre->setText(f.LIEURENCONTRE);
     champLigueRencontre->setText(f.LIGUERENCONTRE);
     afficherDate(f.DATERENCONTRE);
     afficherHeure(f.HEURERENCONTRE, true);
-    const bool proA = f.DIVISIONRENCONTRE == QLatin1String("A") || f.DIVISIONRENCONTRE == QLatin1String("Pro A");
+    const bool proA =
+        f.DIVISIONRENCONTRE == QLatin1String("A") || f.DIVISIONRENCONTRE == QLatin1String("Pro A");
     RGpro->setItemIndex(proA ? 0 : 1);
     champNumeroJournee->setText(f.NUMEROJOURNEE);
     champPhase->setText(f.PHASE);
@@ -71,19 +70,21 @@ void TFsaisieRencontreProAB::afficherRencontre()
     champtitreGeneral->setText(f.TITREGENERAL.isEmpty() ? k_titrePro : f.TITREGENERAL);
 }
 
-void TFsaisieRencontreProAB::BTNsauvegarderRencontreClick()
-{
-    if (!champRempli(champLieuRencontre, QStringLiteral("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez."))
-        || !champRempli(champLigueRencontre, QStringLiteral("Le champ LIGUE ne peut pas être vide.\rRecommencez.")))
+void TFsaisieRencontreProAB::BTNsauvegarderRencontreClick() {
+    if (!champRempli(champLieuRencontre,
+                     QStringLiteral("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez.")) ||
+        !champRempli(champLigueRencontre,
+                     QStringLiteral("Le champ LIGUE ne peut pas être vide.\rRecommencez.")))
         return;
     if (RGpro->ItemIndex() < 0) {
         avertir(QStringLiteral("Le champ DIVISION n'a pas été sélectionné.\rRecommencez."));
         return;
     }
-    if (champPhase->text().isEmpty() && !demanderOuiNon(QStringLiteral("Le champ phase est vide.\rEst-ce normal?")))
+    if (champPhase->text().isEmpty() &&
+        !demanderOuiNon(QStringLiteral("Le champ phase est vide.\rEst-ce normal?")))
         return;
-    if (champtitreGeneral->text().trimmed().isEmpty()
-        && !demanderOuiNon(QStringLiteral("Le titre est vide.\rConfirmez-vous.")))
+    if (champtitreGeneral->text().trimmed().isEmpty() &&
+        !demanderOuiNon(QStringLiteral("Le titre est vide.\rConfirmez-vous.")))
         return;
     if (RadioGroupTypeRencontre->ItemIndex() < 0) {
         avertir(QStringLiteral("Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez."));
@@ -101,8 +102,9 @@ void TFsaisieRencontreProAB::BTNsauvegarderRencontreClick()
 
     const bool proA = RGpro->ItemIndex() == 0;
     if (cheminClasseur.trimmed().isEmpty())
-        cheminClasseur = choisirClasseur(nomClasseurPro(champtitreGeneral->text(), proA, champDateRencontre->date(),
-                                                        champPhase->text(), champNumeroJournee->text()));
+        cheminClasseur =
+            choisirClasseur(nomClasseurPro(champtitreGeneral->text(), proA, champDateRencontre->date(),
+                                           champPhase->text(), champNumeroJournee->text()));
 
     typeFeuille c = feuilleCourante;
     c.LIEURENCONTRE = champLieuRencontre->text().trimmed();

@@ -7,8 +7,7 @@ class TRadioGroup;
 
 // The match block of a professional-league sheet (Pro A or Pro B). Unlike the other two it has
 // the ordinary close button, which abandons.
-class TFsaisieRencontreProAB : public FenetreCartouche
-{
+class TFsaisieRencontreProAB : public FenetreCartouche {
     Q_OBJECT
 
 public:

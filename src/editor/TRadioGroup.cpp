@@ -5,8 +5,7 @@
 #include <QVBoxLayout>
 
 TRadioGroup::TRadioGroup(const QString& nom, const QString& titre, const QStringList& items, QWidget* parent)
-    : QGroupBox(titre, parent), m_items(items), m_groupe(new QButtonGroup(this))
-{
+    : QGroupBox(titre, parent), m_items(items), m_groupe(new QButtonGroup(this)) {
     setObjectName(nom);
     auto* disposition = new QVBoxLayout(this);
     for (int i = 0; i < items.size(); ++i) {
@@ -18,13 +17,11 @@ TRadioGroup::TRadioGroup(const QString& nom, const QString& titre, const QString
     connect(m_groupe, &QButtonGroup::idClicked, this, &TRadioGroup::onClick);
 }
 
-int TRadioGroup::ItemIndex() const
-{
+int TRadioGroup::ItemIndex() const {
     return m_groupe->checkedId();
 }
 
-void TRadioGroup::setItemIndex(int index)
-{
+void TRadioGroup::setItemIndex(int index) {
     if (QAbstractButton* b = m_groupe->button(index)) {
         b->setChecked(true);
         return;
@@ -36,17 +33,14 @@ void TRadioGroup::setItemIndex(int index)
     m_groupe->setExclusive(true);
 }
 
-QString TRadioGroup::texteItem(int index) const
-{
+QString TRadioGroup::texteItem(int index) const {
     return index >= 0 && index < m_items.size() ? m_items.at(index) : QString();
 }
 
-int TRadioGroup::indexDe(const QString& texte) const
-{
+int TRadioGroup::indexDe(const QString& texte) const {
     return int(m_items.indexOf(texte));
 }
 
-QRadioButton* TRadioGroup::bouton(int index) const
-{
+QRadioButton* TRadioGroup::bouton(int index) const {
     return qobject_cast<QRadioButton*>(m_groupe->button(index));
 }

@@ -8,12 +8,12 @@ class QRadioButton;
 
 // A titled group of exclusive radio buttons read and set by item index, -1 meaning nothing
 // selected, like the radio groups of the entry windows. onClick fires when the user picks an item.
-class TRadioGroup : public QGroupBox
-{
+class TRadioGroup : public QGroupBox {
     Q_OBJECT
 
 public:
-    TRadioGroup(const QString& nom, const QString& titre, const QStringList& items, QWidget* parent = nullptr);
+    TRadioGroup(const QString& nom, const QString& titre, const QStringList& items,
+                QWidget* parent = nullptr);
 
     int ItemIndex() const;
     void setItemIndex(int index); // any index outside the items clears the selection

@@ -32,8 +32,7 @@
 // The workbook and tab commands of the main window, driven through the commands with scripted
 // answers: new workbook, sheets of every format, match blocks, saving, opening, copies, export,
 // swapping, destroying, renaming, ordering and recolouring tabs.
-class TestCommandesClasseur : public QObject
-{
+class TestCommandesClasseur : public QObject {
     Q_OBJECT
 
     std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
@@ -43,8 +42,7 @@ class TestCommandesClasseur : public QObject
     QString chemin(const QString& relatif) const { return m_dossier->chemin(relatif); }
 
     // The match-block window of any format filled so that it passes, then saved.
-    static int remplirCartouche(QDialog* fenetre)
-    {
+    static int remplirCartouche(QDialog* fenetre) {
         fenetre->show();
         if (auto* f = qobject_cast<TFsaisieRencontre*>(fenetre)) {
             f->champLieuRencontre->setText(QStringLiteral("HALLE DES SPORTS"));
@@ -80,19 +78,20 @@ class TestCommandesClasseur : public QObject
     }
 
     // The prompts of a new sheet up to its match block.
-    static void annoncerNouvelleFeuille(DialoguesScriptes& script, int genre, const QString& libelle)
-    {
-        script.attendreMessage(QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?"),
-                               Reponse::Oui);
+    static void annoncerNouvelleFeuille(DialoguesScriptes& script, int genre, const QString& libelle) {
+        script.attendreMessage(
+            QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?"),
+            Reponse::Oui);
         if (genre != 7000)
-            script.attendreMessage(QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
-                                   Reponse::Non);
-        script.attendreSaisie(libelle, QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / "
-                                                      "SM 4\r20 caractères maximum."));
+            script.attendreMessage(
+                QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
+                Reponse::Non);
+        script.attendreSaisie(
+            libelle, QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / "
+                                    "SM 4\r20 caractères maximum."));
     }
 
-    QStringList libellesOnglets()
-    {
+    QStringList libellesOnglets() {
         QStringList libelles;
         for (int i = 0; i < p().classeur->SheetTabs()->Count(); ++i)
             libelles << p().classeur->SheetTabs()->Items(i)->Caption();
@@ -100,8 +99,7 @@ class TestCommandesClasseur : public QObject
     }
 
     // Sheet identifiers by tab row, in PLACE order.
-    static QList<int> feuillesParPlace()
-    {
+    static QList<int> feuillesParPlace() {
         Table& t = *data().CDSonglets;
         t.effacerFiltre();
         t.choisirIndex("idxONGLET");
@@ -111,8 +109,7 @@ class TestCommandesClasseur : public QObject
         return ids;
     }
 
-    static int lignesDe(Table* t, const char* colonne, int debut, int fin)
-    {
+    static int lignesDe(Table* t, const char* colonne, int debut, int fin) {
         t->effacerFiltre();
         int n = 0;
         for (bool l = t->premier(); l; l = t->suivant())
@@ -122,8 +119,8 @@ class TestCommandesClasseur : public QObject
 
     // A workbook file with sheets of those formats, each with its tab, written and opened through
     // the open command's routine.
-    void classeurDeTest(const QList<int>& genres, const QStringList& libelles)
-    {
+    void classeurDeTest(const QList<int>& genres, const QStringList& libelles) {
+        viderClasseur();
         for (int i = 0; i < genres.size(); ++i) {
             const int id = creerFeuilleDeTest(genres.at(i));
             Table& t = *data().CDSonglets;
@@ -143,8 +140,7 @@ class TestCommandesClasseur : public QObject
     }
 
     // A tool button is shown and hidden through its action.
-    bool boutonVisible(QToolButton* b)
-    {
+    bool boutonVisible(QToolButton* b) {
         for (QAction* a : p().ToolBar1->actions())
             if (p().ToolBar1->widgetForAction(a) == b)
                 return a->isVisible();
@@ -152,30 +148,29 @@ class TestCommandesClasseur : public QObject
     }
 
     // The two questions before a sheet is exported and blocked.
-    static void annoncerBlocage(DialoguesScriptes& script)
-    {
+    static void annoncerBlocage(DialoguesScriptes& script) {
         script.attendreMessage(signaturesManquantes() + QStringLiteral("Voulez-vous quand même continuer?\r"),
                                Reponse::Oui);
-        script.attendreMessage(QStringLiteral("L'exportation de la feuille pour remonter les résultats va bloquer "
-                                              "celle-ci,\rplus aucune modification ne sera possible\rVoulez-vous "
-                                              "continuer?\r"),
-                               Reponse::Oui);
+        script.attendreMessage(
+            QStringLiteral("L'exportation de la feuille pour remonter les résultats va bloquer "
+                           "celle-ci,\rplus aucune modification ne sera possible\rVoulez-vous "
+                           "continuer?\r"),
+            Reponse::Oui);
     }
 
-    static QString basesManquantes(const QStringList& clubs)
-    {
-        QString texte = QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
-                                       "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
-                                       "1 - vous devez les télécharger\r"
-                                       "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r");
+    static QString basesManquantes(const QStringList& clubs) {
+        QString texte =
+            QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
+                           "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
+                           "1 - vous devez les télécharger\r"
+                           "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r");
         for (const QString& c : clubs)
             texte += QStringLiteral("club n° ") + c + QStringLiteral("\r");
         return texte;
     }
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         fixerHorloge([] { return QDateTime(QDate(2025, 3, 7), QTime(9, 0)); });
         m_dossier = std::make_unique<DossierProgrammeTemporaire>();
         m_principale = std::make_unique<TFprincipale>();
@@ -184,8 +179,7 @@ private Q_SLOTS:
         cheminClasseur.clear();
         dossierSauvegarde.clear();
     }
-    void cleanup()
-    {
+    void cleanup() {
         m_principale.reset();
         cheminClasseur.clear();
         dossierSauvegarde.clear();
@@ -195,8 +189,7 @@ private Q_SLOTS:
 
     // The whole road: a new workbook, a sheet of each of the twenty formats with its match block,
     // a colour, saved, closed and opened again with the same sheets, tabs, captions and colours.
-    void parcoursComplet()
-    {
+    void parcoursComplet() {
         {
             DialoguesScriptes script;
             script.attendreMessage(QStringLiteral("Le nouveau classeur est prêt à recevoir des feuilles."));
@@ -236,7 +229,8 @@ private Q_SLOTS:
         QVERIFY(p().sauverClasseur());
         {
             DialoguesScriptes script;
-            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"), Reponse::Oui);
+            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
+                                   Reponse::Oui);
             p().Crerunnouveauclasseur1Click();
         }
         QVERIFY(cheminClasseur.isEmpty());
@@ -270,15 +264,15 @@ private Q_SLOTS:
 
     // Abandoning the match block of a new sheet removes every row of it, also the federation link
     // its first write made, so that the identifier is given again to a clean sheet.
-    void nouvelleFeuilleAbandonnee()
-    {
+    void nouvelleFeuilleAbandonnee() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         DialoguesScriptes script;
         annoncerNouvelleFeuille(script, 405, QStringLiteral("Deux"));
         script.attendreModal([](QDialog*) { return 0; });
         script.attendreMessage(QStringLiteral("La feuille n'a pas pu être sauvegardée\rAbandon"));
         p().ajouterFeuille(405);
-        for (auto [table, colonne] : {std::pair{data().CDSfeuilles, "IDFEUILLE"}, {data().CDSrencontre, "IDficheRencontre"},
+        for (auto [table, colonne] : {std::pair{data().CDSfeuilles, "IDFEUILLE"},
+                                      {data().CDSrencontre, "IDficheRencontre"},
                                       {data().CDSonglets, "IDONGLET"}})
             QCOMPARE(lignesDe(table, colonne, 2, 2), 0);
         QCOMPARE(lignesDe(data().CDSequipes, "IDEQUIPE", 200, 299), 0);
@@ -287,14 +281,15 @@ private Q_SLOTS:
     }
 
     // A cancelled tab name keeps the proposal.
-    void nomOngletAnnule()
-    {
+    void nomOngletAnnule() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?"),
-                               Reponse::Oui);
-        script.attendreMessage(QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
-                               Reponse::Non);
+        script.attendreMessage(
+            QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?"),
+            Reponse::Oui);
+        script.attendreMessage(
+            QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
+            Reponse::Non);
         script.attendreSaisie(std::nullopt);
         script.attendreModal(&remplirCartouche);
         p().ajouterFeuille(405);
@@ -303,8 +298,7 @@ private Q_SLOTS:
     }
 
     // Without a file, saving asks for the match block once: abandoning it ends the save.
-    void sauverSansFichier()
-    {
+    void sauverSansFichier() {
         creerFeuilleDeTest(4010);
         DialoguesScriptes script;
         script.attendreMessage(QStringLiteral("Vous devez commencer par remplir le cartouche Rencontre.\r"));
@@ -319,8 +313,7 @@ private Q_SLOTS:
 
     // A file that does not load leaves the previous workbook open as it was; with none before,
     // no workbook at all and no tables of another one.
-    void ouvertureEchouee()
-    {
+    void ouvertureEchouee() {
         classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
         const QString ouvert = cheminClasseur;
         const QString abime = chemin(QStringLiteral("VORENclasseur/abime.ren"));
@@ -331,9 +324,10 @@ private Q_SLOTS:
         {
             DialoguesScriptes script;
             script.attendreOuvrirFichier(abime);
-            script.attendreMessage(QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles "
-                                                  "de rencontres.\rAbandon")
-                                       .arg(abime));
+            script.attendreMessage(
+                QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles "
+                               "de rencontres.\rAbandon")
+                    .arg(abime));
             p().Ouvrirunclasseur1Click();
         }
         QCOMPARE(cheminClasseur, ouvert);
@@ -342,16 +336,18 @@ private Q_SLOTS:
 
         {
             DialoguesScriptes script;
-            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"), Reponse::Non);
+            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
+                                   Reponse::Non);
             p().Crerunnouveauclasseur1Click();
         }
         classeurDeTest({4010}, {QStringLiteral("Trois")});
         cheminClasseur = abime;
         {
             DialoguesScriptes script;
-            script.attendreMessage(QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles "
-                                                  "de rencontres.\rAbandon")
-                                       .arg(abime));
+            script.attendreMessage(
+                QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles "
+                               "de rencontres.\rAbandon")
+                    .arg(abime));
             QVERIFY(!p().ouvrirClasseur());
         }
         QVERIFY(cheminClasseur.isEmpty());
@@ -359,8 +355,7 @@ private Q_SLOTS:
         QCOMPARE(p().classeur->SheetTabs()->Count(), 0);
     }
 
-    void inverserEquipes()
-    {
+    void inverserEquipes() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         typeEquipe a = lireEquipe(100);
         a.DOUBLE1 = QStringLiteral("AB");
@@ -396,9 +391,9 @@ private Q_SLOTS:
 
     // The middle one of three tabs destroyed: the last takes place 1, the first is shown, and no
     // row of the sheet survives; the workbook's version row stays.
-    void detruireFeuille()
-    {
-        classeurDeTest({4010, 405, 205}, {QStringLiteral("Un"), QStringLiteral("Deux"), QStringLiteral("Trois")});
+    void detruireFeuille() {
+        classeurDeTest({4010, 405, 205},
+                       {QStringLiteral("Un"), QStringLiteral("Deux"), QStringLiteral("Trois")});
         // Rows that a destroyed sheet must not leave to a later one with its identifier.
         ecrireArbitre(typeArbitre{}, 250);
         for (int id : {201, 30201, 10202}) {
@@ -415,7 +410,8 @@ private Q_SLOTS:
         QCOMPARE(feuilleCourante.IDFEUILLE, 2);
         DialoguesScriptes script;
         script.attendreMessage(
-            QStringLiteral("Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
+            QStringLiteral(
+                "Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
             Reponse::Oui);
         p().Dtruirelafeuille1Click();
         QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Trois")}));
@@ -433,7 +429,8 @@ private Q_SLOTS:
 
         // Sheet 1 gone, the workbook keeps its version row 1.
         script.attendreMessage(
-            QStringLiteral("Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
+            QStringLiteral(
+                "Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
             Reponse::Oui);
         p().Dtruirelafeuille1Click();
         QCOMPARE(feuillesParPlace(), QList<int>{3});
@@ -441,13 +438,13 @@ private Q_SLOTS:
     }
 
     // Destroying the last sheet closes the workbook and its commands.
-    void detruireDerniereFeuille()
-    {
+    void detruireDerniereFeuille() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         QVERIFY(boutonVisible(p().BTNparametrage));
         DialoguesScriptes script;
         script.attendreMessage(
-            QStringLiteral("Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
+            QStringLiteral(
+                "Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
             Reponse::Oui);
         p().Dtruirelafeuille1Click();
         QVERIFY(cheminClasseur.isEmpty());
@@ -460,21 +457,24 @@ private Q_SLOTS:
         p().Dtruirelafeuille1Click();
     }
 
-    void renommer_data()
-    {
+    void renommer_data() {
         QTest::addColumn<QString>("libelle");
         QTest::addColumn<QString>("invite");
         QTest::addColumn<QString>("propose");
         QTest::addColumn<std::optional<QString>>("reponse");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("nouveau nom") << "(1) Pomarez" << "Pomarez" << "Pomarez" << std::optional<QString>(" Dax 3 ")
-                                     << "Dax 3";
-        QTest::newRow("blancs") << "Pomarez 2" << "Pomarez 2" << "" << std::optional<QString>("   ") << "Pomarez 2";
-        QTest::newRow("annulé") << "(7) Dax" << "(7) Dax" << "Dax" << std::optional<QString>() << "Dax";
+        QTest::newRow("nouveau nom") << "(1) Pomarez"
+                                     << "Pomarez"
+                                     << "Pomarez" << std::optional<QString>(" Dax 3 ") << "Dax 3";
+        QTest::newRow("blancs") << "Pomarez 2"
+                                << "Pomarez 2"
+                                << "" << std::optional<QString>("   ") << "Pomarez 2";
+        QTest::newRow("annulé") << "(7) Dax"
+                                << "(7) Dax"
+                                << "Dax" << std::optional<QString>() << "Dax";
     }
 
-    void renommer()
-    {
+    void renommer() {
         QFETCH(QString, libelle);
         QFETCH(QString, invite);
         QFETCH(QString, propose);
@@ -491,10 +491,9 @@ private Q_SLOTS:
         QCOMPARE(t.texte("LIBELLE"), attendu);
     }
 
-    void ordonner()
-    {
-        classeurDeTest({4010, 405, 205, 304},
-                       {QStringLiteral("Un"), QStringLiteral("Deux"), QStringLiteral("Trois"), QStringLiteral("Quatre")});
+    void ordonner() {
+        classeurDeTest({4010, 405, 205, 304}, {QStringLiteral("Un"), QStringLiteral("Deux"),
+                                               QStringLiteral("Trois"), QStringLiteral("Quatre")});
         p().classeur->SetTabIndex(2);
         DialoguesScriptes script;
         script.attendreModal([](QDialog* fenetre) {
@@ -515,8 +514,7 @@ private Q_SLOTS:
 
     // The one-sheet export: its name and message, the sheet blocked once written and the workbook
     // read back with every sheet.
-    void exporterFeuille()
-    {
+    void exporterFeuille() {
         classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
         p().classeur->SetTabIndex(1);
         rencontreCourante.IDrencontre = 4321;
@@ -550,8 +548,7 @@ private Q_SLOTS:
     }
 
     // A cancelled target or a failed write leaves the sheet as it was and the workbook open.
-    void exportationSansFichier()
-    {
+    void exportationSansFichier() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         feuilleCourante.VERROU = 1;
         enregistrerFeuille(1);
@@ -570,10 +567,11 @@ private Q_SLOTS:
             DialoguesScriptes script;
             annoncerBlocage(script);
             script.attendreEnregistrerFichier(impossible);
-            script.attendreMessage(QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : dossier absent, "
-                                                  "disque plein ou accès refusé ?\rLe fichier précédent n'a pas été "
-                                                  "modifié.")
-                                       .arg(impossible));
+            script.attendreMessage(
+                QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : dossier absent, "
+                               "disque plein ou accès refusé ?\rLe fichier précédent n'a pas été "
+                               "modifié.")
+                    .arg(impossible));
             script.attendreMessage(basesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
             p().ExporterFeuilleActiveClick();
         }
@@ -583,8 +581,7 @@ private Q_SLOTS:
         QCOMPARE(data().CDSfeuilles->entier("VERROU"), 1);
     }
 
-    void copiesCleUSB()
-    {
+    void copiesCleUSB() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         QDir().mkpath(chemin(QStringLiteral("cle")));
         QVERIFY(enregistrerConfiguration());
@@ -593,7 +590,8 @@ private Q_SLOTS:
             script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
             script.attendreDossier(chemin(QStringLiteral("cle")));
             script.attendreMessage(
-                QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de configuration?"),
+                QStringLiteral(
+                    "Le classeur a été copié, faut-il copier également le fichier de configuration?"),
                 Reponse::Oui);
             script.attendreMessage(QStringLiteral("Le fichier de configuration a été copié sur la clé USB"));
             p().envoyerleclasseurverslaclUSB1Click();
@@ -604,7 +602,8 @@ private Q_SLOTS:
             DialoguesScriptes script;
             script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
             script.attendreDossier(chemin(QStringLiteral("cle")));
-            script.attendreMessage(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?"), Reponse::Non);
+            script.attendreMessage(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?"),
+                                   Reponse::Non);
             p().envoyerleclasseurverslaclUSB1Click();
         }
         {
@@ -622,21 +621,96 @@ private Q_SLOTS:
         script.attendreDossier(chemin(QStringLiteral("cle")));
         script.attendreMessage(QStringLiteral("Sélectionnez le classeur à transférer"));
         script.attendreOuvrirFichier(chemin(QStringLiteral("cle/essai.ren")));
-        script.attendreMessage(QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."));
+        script.attendreMessage(
+            QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."));
         script.attendreDossier(chemin(QStringLiteral("arrivee")));
-        script.attendreMessage(QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
-                                              "configuration qui écrasera votre fichier actuel?"),
-                               Reponse::Oui);
+        script.attendreMessage(
+            QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
+                           "configuration qui écrasera votre fichier actuel?"),
+            Reponse::Oui);
         script.attendreMessage(QStringLiteral("Le fichier de configuration a été copié."));
-        script.attendreMessage(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?"), Reponse::Oui);
+        script.attendreMessage(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?"),
+                               Reponse::Oui);
         script.attendreMessage(basesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
         p().chargerleclasseurdepuislaclUSB1Click();
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("arrivee/essai.ren")));
         QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("Un")});
     }
 
-    void chargementCleAnnule()
-    {
+    // A copy brought over the open workbook's own file replaces it in memory at once: the open
+    // workbook's tables are never written over the copy afterwards.
+    void chargementSurClasseurOuvert() {
+        classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
+        const QString ouvert = cheminClasseur;
+        QDir().mkpath(chemin(QStringLiteral("cle")));
+        QVERIFY(QFile::copy(ouvert, chemin(QStringLiteral("cle/essai.ren"))));
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(
+                QStringLiteral("Confirmez-vous la destruction de cette feuille ?\rAttention, ceci "
+                               "est irréversible."),
+                Reponse::Oui);
+            p().Dtruirelafeuille1Click();
+            QVERIFY(p().sauverClasseur());
+        }
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+        script.attendreDossier(chemin(QStringLiteral("cle")));
+        script.attendreMessage(QStringLiteral("Sélectionnez le classeur à transférer"));
+        script.attendreOuvrirFichier(chemin(QStringLiteral("cle/essai.ren")));
+        script.attendreMessage(
+            QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."));
+        script.attendreDossier(chemin(QStringLiteral("VORENclasseur")));
+        script.attendreMessage(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?"),
+                               Reponse::Oui);
+        script.attendreMessage(basesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+        script.attendreMessage(
+            QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
+                           "configuration qui écrasera votre fichier actuel?"),
+            Reponse::Non);
+        script.attendreMessage(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?"),
+                               Reponse::Non);
+        p().chargerleclasseurdepuislaclUSB1Click();
+        QCOMPARE(cheminClasseur, ouvert);
+        QVERIFY(p().sauverClasseur());
+        cheminClasseur = ouvert;
+        QVERIFY(chargerClasseur());
+        QCOMPARE(feuillesParPlace(), (QList<int>{1, 2}));
+    }
+
+    // The match block asked by a save is the window of the sheet's format, as the match block
+    // command shows it; its save names the file.
+    void cartoucheSelonFormat() {
+        creerFeuilleDeTest(7000);
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(
+                QStringLiteral("Vous devez commencer par remplir le cartouche Rencontre.\r"));
+            script.attendreModal([](QDialog* fenetre) {
+                [&] { QVERIFY(qobject_cast<TFsaisieRencontreCDF*>(fenetre)); }();
+                return remplirCartouche(fenetre);
+            });
+            QVERIFY(p().sauverClasseur());
+        }
+        QCOMPARE(cheminClasseur,
+                 chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_CDF_C_Tour_2.ren")));
+        QVERIFY(QFileInfo(cheminClasseur).size() > 0);
+
+        classeurDeTest({6500}, {QStringLiteral("Pro")});
+        DialoguesScriptes script;
+        script.attendreModal([](QDialog* fenetre) {
+            [&] { QVERIFY(qobject_cast<TFsaisieRencontreProAB*>(fenetre)); }();
+            return remplirCartouche(fenetre);
+        });
+        p().CartoucheRencontre1->trigger();
+        QCOMPARE(feuilleCourante.LIEURENCONTRE, QStringLiteral("PALAIS"));
+        cheminClasseur = chemin(QStringLiteral("VORENclasseur/essai.ren"));
+        QVERIFY(chargerClasseur());
+        QVERIFY(chercher(*data().CDSfeuilles, "IDFEUILLE", 1));
+        QCOMPARE(data().CDSfeuilles->texte("LIEURENCONTRE"), QStringLiteral("PALAIS"));
+    }
+
+    void chargementCleAnnule() {
         DialoguesScriptes script;
         script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
         script.attendreDossier(chemin(QStringLiteral("cle")));
@@ -648,22 +722,24 @@ private Q_SLOTS:
 
     // The double backup copies the three folders and keeps a copy of every later save; a copy that
     // fails later is said once and the saves go on.
-    void doubleSauvegarde()
-    {
+    void doubleSauvegarde() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         const QString secours = chemin(QStringLiteral("secours"));
         {
             DialoguesScriptes script;
-            script.attendreMessage(QStringLiteral("Voulez-vous effectuer une double sauvegarde des dossiers\r"
-                                                  "VORENclasseur et VORENbasesClubs\rsur une clé USB par exemple?"),
-                                   Reponse::Oui);
+            script.attendreMessage(
+                QStringLiteral("Voulez-vous effectuer une double sauvegarde des dossiers\r"
+                               "VORENclasseur et VORENbasesClubs\rsur une clé USB par exemple?"),
+                Reponse::Oui);
             script.attendreDossier(secours);
             script.attendreMessage(QStringLiteral("Copie du dossier des classeurs effectuée avec succès"));
             script.attendreMessage(QStringLiteral("Copie du dossier des clubs effectuée avec succès"));
-            script.attendreMessage(QStringLiteral("Copie du dossier des fichiers de configuration effectuée avec succès"));
-            script.attendreMessage(QStringLiteral("A partir de maintenant toute modification dans un classeur sera "
-                                                  "enregistrée également dans ce dossier de sauvegarde secondaire\ret "
-                                                  "ceci jusqu'à la fermeture du logiciel"));
+            script.attendreMessage(
+                QStringLiteral("Copie du dossier des fichiers de configuration effectuée avec succès"));
+            script.attendreMessage(
+                QStringLiteral("A partir de maintenant toute modification dans un classeur sera "
+                               "enregistrée également dans ce dossier de sauvegarde secondaire\ret "
+                               "ceci jusqu'à la fermeture du logiciel"));
             p().doubleSauvegardeClick();
         }
         QCOMPARE(dossierSauvegarde, secours + "/");
@@ -677,30 +753,31 @@ private Q_SLOTS:
         QVERIFY(bloquant.open(QIODevice::WriteOnly));
         bloquant.close();
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("La copie de sauvegarde\r%1\rn'a pas pu être enregistré : dossier "
-                                              "absent, disque plein ou accès refusé ?\rLe fichier précédent n'a pas "
-                                              "été modifié.")
-                                   .arg(secours + QStringLiteral("/VORENclasseur/essai.ren")));
+        script.attendreMessage(
+            QStringLiteral("La copie de sauvegarde\r%1\rn'a pas pu être enregistré : dossier "
+                           "absent, disque plein ou accès refusé ?\rLe fichier précédent n'a pas "
+                           "été modifié.")
+                .arg(secours + QStringLiteral("/VORENclasseur/essai.ren")));
         QVERIFY(p().sauverClasseur());
         QVERIFY(p().sauverClasseur());
     }
 
-    void doubleSauvegardeAnnulee()
-    {
+    void doubleSauvegardeAnnulee() {
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("Voulez-vous effectuer une double sauvegarde des dossiers\r"
-                                              "VORENclasseur et VORENbasesClubs\rsur une clé USB par exemple?"),
-                               Reponse::Oui);
+        script.attendreMessage(
+            QStringLiteral("Voulez-vous effectuer une double sauvegarde des dossiers\r"
+                           "VORENclasseur et VORENbasesClubs\rsur une clé USB par exemple?"),
+            Reponse::Oui);
         script.attendreDossier(QString());
-        script.attendreMessage(QStringLiteral("La double sauvegarde des dossiers ne pourra pas être effetuée"));
+        script.attendreMessage(
+            QStringLiteral("La double sauvegarde des dossiers ne pourra pas être effetuée"));
         p().doubleSauvegardeClick();
         QVERIFY(dossierSauvegarde.isEmpty());
     }
 
     // The sheet XML commands of the main window: the shown sheet written, then brought back as a
     // new sheet with its tab, shown at once.
-    void feuilleXML()
-    {
+    void feuilleXML() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         {
             DialoguesScriptes script;
@@ -721,8 +798,7 @@ private Q_SLOTS:
         QCOMPARE(joueursFeuille[0].NOMJOUEUR, QStringLiteral("JA"));
     }
 
-    void enregistrerSous()
-    {
+    void enregistrerSous() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         DialoguesScriptes script;
         script.attendreEnregistrerFichier(chemin(QStringLiteral("copie.txt")));

@@ -9,13 +9,11 @@
 #include <QToolButton>
 
 // The tab order window (drag rule, places written to their own rows) and the tab colour window.
-class TestFenetresOnglets : public QObject
-{
+class TestFenetresOnglets : public QObject {
     Q_OBJECT
 
     // Tab rows 1 to n with places 0 to n - 1; labels given in place order.
-    static void creerOnglets(const QStringList& libelles)
-    {
+    static void creerOnglets(const QStringList& libelles) {
         creerTablesClasseur();
         Table& t = *data().CDSonglets;
         for (int i = 0; i < libelles.size(); ++i) {
@@ -29,8 +27,7 @@ class TestFenetresOnglets : public QObject
     }
 
     // The tab identifiers in the order of their places.
-    static QList<int> ordre()
-    {
+    static QList<int> ordre() {
         Table& t = *data().CDSonglets;
         t.effacerFiltre();
         t.choisirIndex("idxONGLET");
@@ -41,8 +38,7 @@ class TestFenetresOnglets : public QObject
     }
 
 private Q_SLOTS:
-    void glisser_data()
-    {
+    void glisser_data() {
         QTest::addColumn<int>("source");
         QTest::addColumn<int>("cible");
         QTest::addColumn<QList<int>>("attendu");
@@ -52,8 +48,7 @@ private Q_SLOTS:
         QTest::newRow("dernier sur le premier") << 3 << 0 << QList<int>{4, 1, 2, 3};
     }
 
-    void glisser()
-    {
+    void glisser() {
         QFETCH(int, source);
         QFETCH(int, cible);
         QFETCH(QList<int>, attendu);
@@ -71,8 +66,7 @@ private Q_SLOTS:
 
     // Two drops in a row, the second through the bar's drop signal; two tabs with the same
     // label each keep their own new place.
-    void memeLibelle()
-    {
+    void memeLibelle() {
         creerOnglets({"Pomarez", "Dax", "Pomarez"});
         TFordreOnglets f;
         f.show();
@@ -82,8 +76,7 @@ private Q_SLOTS:
         QCOMPARE(ordre(), (QList<int>{3, 2, 1}));
     }
 
-    void couleurs()
-    {
+    void couleurs() {
         creerOnglets({"Un", "Deux"});
         TFchoixCouleurs f;
         f.show();

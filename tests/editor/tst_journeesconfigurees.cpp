@@ -18,15 +18,13 @@
 
 // The preset match days of the configuration in the match block: the menu, what a picked day puts
 // in the block, and the validation window that writes the teams, the referee and the presentation.
-class TestJourneesConfigurees : public QObject
-{
+class TestJourneesConfigurees : public QObject {
     Q_OBJECT
 
     std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
     int m_idFeuille = 0;
 
-    static void ajouterEntree(int id, int type, const QString& descriptif)
-    {
+    static void ajouterEntree(int id, int type, const QString& descriptif) {
         Table& t = *data().CDScfgTableGenerale;
         t.ajouter();
         t.fixer("IDTABLE", id);
@@ -36,8 +34,7 @@ class TestJourneesConfigurees : public QObject
     }
 
     // A day whose values can be told apart; the caller changes what it tests.
-    static void ajouterJournee(int id, int idTable, int numero)
-    {
+    static void ajouterJournee(int id, int idTable, int numero) {
         Table& t = *data().CDScfgJournee;
         t.ajouter();
         t.fixer("IDJOURNEE", id);
@@ -72,8 +69,7 @@ class TestJourneesConfigurees : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         m_dossier = std::make_unique<DossierProgrammeTemporaire>();
         creerTablesClasseur();
         creerTablesConfiguration();
@@ -90,15 +86,13 @@ private Q_SLOTS:
         inscrits.poster();
         listeBasesClubs();
     }
-    void cleanup()
-    {
+    void cleanup() {
         cheminClasseur.clear();
         viderConfiguration();
         m_dossier.reset();
     }
 
-    void menuVide()
-    {
+    void menuVide() {
         TFsaisieRencontre f;
         f.show();
         QVERIFY(f.PopupMenuSelCFG->actions().isEmpty());
@@ -109,8 +103,7 @@ private Q_SLOTS:
     }
 
     // One item per set of days in name order (team types left out), one sub-item per day.
-    void menu()
-    {
+    void menu() {
         ajouterEntree(1, 1, QStringLiteral("Zone Ouest"));
         ajouterEntree(2, 2, QStringLiteral("Equipe type"));
         ajouterEntree(3, 1, QStringLiteral("Automne"));
@@ -135,8 +128,7 @@ private Q_SLOTS:
     // A picked day fills the block (phase 1 is the second phase, level -1 none) and the
     // validation window writes the sheet's referee and presentation and the two teams; a club
     // already registered is not imported, a club without base is listed.
-    void choixJournee()
-    {
+    void choixJournee() {
         ajouterEntree(3, 1, QStringLiteral("Automne"));
         ajouterJournee(11, 3, 4);
         TFsaisieRencontre f;
@@ -162,12 +154,14 @@ private Q_SLOTS:
             v->BTNsauvegarderRencontre->click();
             return v->result();
         });
-        script.attendreMessage(QStringLiteral("Le n° de l'équipe visiteuse ne peut pas être inférieur à 1.\r"));
+        script.attendreMessage(
+            QStringLiteral("Le n° de l'équipe visiteuse ne peut pas être inférieur à 1.\r"));
         script.attendreMessage(QStringLiteral("Le n° de l'équipe visiteuse doit être un nombre.\r"));
         script.attendreMessage(QStringLiteral(
             "la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
             "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r1 - vous devez les télécharger\r"
-            "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\rclub n° 07290002\r"));
+            "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\rclub n° "
+            "07290002\r"));
         f.PopupMenuSelCFG->actions()[0]->menu()->actions()[0]->trigger();
 
         QCOMPARE(feuilleCourante.PHASE, QStringLiteral("2"));
@@ -200,8 +194,7 @@ private Q_SLOTS:
     }
 
     // Team number 0 for the home side is refused; abandoning the validation writes nothing.
-    void validationAbandonnee()
-    {
+    void validationAbandonnee() {
         ajouterEntree(3, 1, QStringLiteral("Automne"));
         ajouterJournee(11, 3, 4);
         TFsaisieRencontre f;

@@ -23,25 +23,23 @@
 
 // The three match-block windows: their checks in order with their texts, the time text, the
 // counting rule, the league completion and the workbook name proposed for a new workbook.
-class TestSaisieRencontre : public QObject
-{
+class TestSaisieRencontre : public QObject {
     Q_OBJECT
 
     std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
 
     // A workbook open on a file of the temporary folder, with one sheet of the format loaded.
-    int preparer(int code, bool avecClasseur = true)
-    {
+    int preparer(int code, bool avecClasseur = true) {
         m_dossier = std::make_unique<DossierProgrammeTemporaire>();
         QDir(m_dossier->chemin()).mkpath(QStringLiteral("VORENclasseur"));
         creerTablesClasseur();
-        cheminClasseur = avecClasseur ? m_dossier->chemin(QStringLiteral("VORENclasseur/ouvert.ren")) : QString();
+        cheminClasseur =
+            avecClasseur ? m_dossier->chemin(QStringLiteral("VORENclasseur/ouvert.ren")) : QString();
         return creerFeuilleDeTest(code);
     }
 
     // A standard block that passes every check.
-    static void remplir(TFsaisieRencontre& f)
-    {
+    static void remplir(TFsaisieRencontre& f) {
         f.champLieuRencontre->setText(QStringLiteral("SALLE OMNISPORTS"));
         f.champLigueRencontre->setText(QStringLiteral("BRETAGNE"));
         f.champDivisionRencontre->setText(QStringLiteral("PR"));
@@ -59,42 +57,43 @@ class TestSaisieRencontre : public QObject
         f.champMinutes->setText(QStringLiteral("00"));
     }
 
-    static QString colonneFeuille(int id, const char* colonne)
-    {
+    static QString colonneFeuille(int id, const char* colonne) {
         Table& t = *data().CDSfeuilles;
-        return chercher(t, QStringLiteral("IDFEUILLE"), id) ? t.texte(colonne) : QStringLiteral("<aucune ligne>");
+        return chercher(t, QStringLiteral("IDFEUILLE"), id) ? t.texte(colonne)
+                                                            : QStringLiteral("<aucune ligne>");
     }
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         fixerHorloge([] { return QDateTime(QDate(2025, 3, 7), QTime(14, 30, 15)); });
     }
-    void cleanup()
-    {
+    void cleanup() {
         fixerHorloge({});
         cheminClasseur.clear();
         m_dossier.reset();
     }
 
-    void controlesStandard_data()
-    {
+    void controlesStandard_data() {
         QTest::addColumn<QString>("champ");
         QTest::addColumn<QString>("valeur");
         QTest::addColumn<QString>("attendu");
         QTest::addColumn<bool>("question");
         const auto ligne = [](const char* nom, const char* champ, const char* valeur, const char* attendu,
                               bool question = false) {
-            QTest::newRow(nom) << QString::fromUtf8(champ) << QString::fromUtf8(valeur) << QString::fromUtf8(attendu)
-                               << question;
+            QTest::newRow(nom) << QString::fromUtf8(champ) << QString::fromUtf8(valeur)
+                               << QString::fromUtf8(attendu) << question;
         };
-        ligne("lieu", "champLieuRencontre", "", "Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez.");
+        ligne("lieu", "champLieuRencontre", "",
+              "Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez.");
         ligne("ligue", "champLigueRencontre", "", "Le champ LIGUE ne peut pas être vide.\rRecommencez.");
-        ligne("division", "champDivisionRencontre", "", "Le champ DIVISION ne peut pas être vide.\rRecommencez.");
+        ligne("division", "champDivisionRencontre", "",
+              "Le champ DIVISION ne peut pas être vide.\rRecommencez.");
         ligne("poule", "champPouleRencontre", "", "Le champ POULE ne peut pas être vide.\rRecommencez.");
         ligne("phase", "champPhase", "", "Le champ phase est vide.\rEst-ce normal?", true);
-        ligne("comptage", "RGcomptage", "-1", "Le Décompte des points partie n'a pas été sélectionné.\rRecommencez.");
-        ligne("points lettres", "champPointsRencontre", "DIX", "Le nombre de points rencontre est erroné.\rRecommencez.");
+        ligne("comptage", "RGcomptage", "-1",
+              "Le Décompte des points partie n'a pas été sélectionné.\rRecommencez.");
+        ligne("points lettres", "champPointsRencontre", "DIX",
+              "Le nombre de points rencontre est erroné.\rRecommencez.");
         ligne("points 0", "champPointsRencontre", "0",
               "La partie ne peut pas se jouer sur moins de 0 point.\rRecommencez.");
         ligne("points négatifs", "champPointsRencontre", "-4",
@@ -102,20 +101,24 @@ private Q_SLOTS:
         ligne("manches", "RGmanches", "-1", "Le nombre de manches n'a pas été sélectionné.\rRecommencez.");
         ligne("titre", "champtitreGeneral", "   ", "Le titre est vide.\rConfirmez-vous.", true);
         ligne("niveau", "RadioGroupNiveau", "-1", "Le NIVEAU n'a pas été sélectionné.\rRecommencez.");
-        ligne("type", "RadioGroupTypeRencontre", "-1", "Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez.");
+        ligne("type", "RadioGroupTypeRencontre", "-1",
+              "Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez.");
         ligne("heure vide", "champHeure", "", "Le champ Heure doit être un nombre.\rRecommencez.");
         ligne("heure lettres", "champHeure", "HH", "Le champ Heure doit être un nombre.\rRecommencez.");
         ligne("heure négative", "champHeure", "-3", "Le champ Heure ne peut pas être négatif.\rRecommencez.");
-        ligne("heure 25", "champHeure", "25", "Le champ Heure ne peut pas être supérieur à 24.\rRecommencez.");
+        ligne("heure 25", "champHeure", "25",
+              "Le champ Heure ne peut pas être supérieur à 24.\rRecommencez.");
         ligne("minutes lettres", "champMinutes", "MN", "Le champ Minutes doit être un nombre.\rRecommencez.");
-        ligne("minutes négatives", "champMinutes", "-1", "Le champ Minutes ne peut pas être négatif.\rRecommencez.");
-        ligne("minutes 60", "champMinutes", "60", "Le champ Minutes ne peut pas être supérieur à 59.\rRecommencez.");
-        ligne("journée", "champNumeroJournee", "  ", "Le numéro de journée ne peut pas être vide.\rRecommencez.");
+        ligne("minutes négatives", "champMinutes", "-1",
+              "Le champ Minutes ne peut pas être négatif.\rRecommencez.");
+        ligne("minutes 60", "champMinutes", "60",
+              "Le champ Minutes ne peut pas être supérieur à 59.\rRecommencez.");
+        ligne("journée", "champNumeroJournee", "  ",
+              "Le numéro de journée ne peut pas être vide.\rRecommencez.");
     }
 
     // Each refused check leaves the window open and writes nothing: no row change, no file.
-    void controlesStandard()
-    {
+    void controlesStandard() {
         QFETCH(QString, champ);
         QFETCH(QString, valeur);
         QFETCH(QString, attendu);
@@ -144,20 +147,24 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(cheminClasseur));
     }
 
-    void heureEnregistree_data()
-    {
+    void heureEnregistree_data() {
         QTest::addColumn<QString>("heure");
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("texte");
-        QTest::newRow("24 et 59 acceptés") << "24" << "59" << "24H59";
-        QTest::newRow("9 et 5") << "9" << "5" << "09H05";
-        QTest::newRow("chiffres après des lettres") << "H7" << "05MIN" << "07H05";
+        QTest::newRow("24 et 59 acceptés") << "24"
+                                           << "59"
+                                           << "24H59";
+        QTest::newRow("9 et 5") << "9"
+                                << "5"
+                                << "09H05";
+        QTest::newRow("chiffres après des lettres") << "H7"
+                                                    << "05MIN"
+                                                    << "07H05";
     }
 
     // A block that passes is written to the row and to the current sheet, the file is written and
     // the sheet reloaded from it.
-    void heureEnregistree()
-    {
+    void heureEnregistree() {
         QFETCH(QString, heure);
         QFETCH(QString, minutes);
         QFETCH(QString, texte);
@@ -185,8 +192,7 @@ private Q_SLOTS:
 
     // The points follow the counting choice on the format's number of games; once a team has
     // points the choice is closed.
-    void regleDesPoints()
-    {
+    void regleDesPoints() {
         preparer(4010);
         feuilleCourante.POINTSRENCONTRE = 17;
         TFsaisieRencontre f;
@@ -216,8 +222,7 @@ private Q_SLOTS:
 
     // What the window shows of a stored block: the time split, "H" alone as no time, an empty
     // title as the championship's.
-    void affichage()
-    {
+    void affichage() {
         preparer(4010);
         feuilleCourante.HEURERENCONTRE = QStringLiteral("H");
         feuilleCourante.DATERENCONTRE = QStringLiteral("14/11/2024");
@@ -240,13 +245,13 @@ private Q_SLOTS:
         QCOMPARE(f.champDateRencontre->date(), QDate(2025, 3, 7));
     }
 
-    void nomsProposes()
-    {
+    void nomsProposes() {
         QCOMPARE(nomClasseurStandard(QStringLiteral("Championnat par Equipes"), QStringLiteral("PR"),
-                                     QStringLiteral("B"), QDate(2025, 3, 7), QStringLiteral("2"), QStringLiteral("5")),
+                                     QStringLiteral("B"), QDate(2025, 3, 7), QStringLiteral("2"),
+                                     QStringLiteral("5")),
                  QStringLiteral("classeur_2025_03_07_PH2_J5.ren"));
-        QCOMPARE(nomClasseurStandard(QStringLiteral("Coupe d'hiver"), QStringLiteral(" D1 "), QStringLiteral("B"),
-                                     QDate(2025, 3, 7), QString(), QString()),
+        QCOMPARE(nomClasseurStandard(QStringLiteral("Coupe d'hiver"), QStringLiteral(" D1 "),
+                                     QStringLiteral("B"), QDate(2025, 3, 7), QString(), QString()),
                  QStringLiteral("Coupe_dhiver_D1_B.ren"));
         QCOMPARE(nomClasseurCoupe(QDate(2025, 1, 18), QStringLiteral("C"), QStringLiteral("Tour 2")),
                  QStringLiteral("classeur_2025_01_18_CDF_C_Tour_2.ren"));
@@ -255,16 +260,18 @@ private Q_SLOTS:
                  QStringLiteral("classeur_2025_03_07_PH1_J9_ProB.ren"));
         QCOMPARE(nomClasseurPro(QStringLiteral("Play-off"), true, QDate(2025, 3, 7), QString(), QString()),
                  QStringLiteral("Playoff_ProA.ren"));
-        QCOMPARE(avecExtensionRen(QStringLiteral("/tmp/a.b/classeur.txt")), QStringLiteral("/tmp/a.b/classeur.ren"));
-        QCOMPARE(avecExtensionRen(QStringLiteral("/tmp/a.b/classeur")), QStringLiteral("/tmp/a.b/classeur.ren"));
+        QCOMPARE(avecExtensionRen(QStringLiteral("/tmp/a.b/classeur.txt")),
+                 QStringLiteral("/tmp/a.b/classeur.ren"));
+        QCOMPARE(avecExtensionRen(QStringLiteral("/tmp/a.b/classeur")),
+                 QStringLiteral("/tmp/a.b/classeur.ren"));
     }
 
     // A new workbook is proposed in "VORENclasseur"; cancelling the dialog keeps the proposal,
     // accepting takes the chosen name with the ".ren" extension.
-    void nouveauClasseurStandard()
-    {
+    void nouveauClasseurStandard() {
         preparer(4010, false);
-        const QString propose = m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5.ren"));
+        const QString propose =
+            m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5.ren"));
         {
             TFsaisieRencontre f;
             f.show();
@@ -288,8 +295,7 @@ private Q_SLOTS:
     }
 
     // Without its "VORENclasseur" folder the program folder itself receives the workbook.
-    void sansDossierClasseurs()
-    {
+    void sansDossierClasseurs() {
         preparer(4010, false);
         QDir(m_dossier->chemin(QStringLiteral("VORENclasseur"))).removeRecursively();
         TFsaisieRencontre f;
@@ -303,10 +309,10 @@ private Q_SLOTS:
 
     // A proposal never names a workbook that exists: its contents would be replaced by this one
     // when the dialog is cancelled.
-    void propositionNeRemplacePas()
-    {
+    void propositionNeRemplacePas() {
         preparer(4010, false);
-        const QString existant = m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5.ren"));
+        const QString existant =
+            m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5.ren"));
         QFile fichier(existant);
         QVERIFY(fichier.open(QIODevice::WriteOnly));
         fichier.write("un autre classeur");
@@ -317,16 +323,17 @@ private Q_SLOTS:
         DialoguesScriptes script;
         script.attendreEnregistrerFichier(QString());
         f.BTNsauvegarderRencontre->click();
-        QCOMPARE(cheminClasseur, m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5_n1.ren")));
+        QCOMPARE(cheminClasseur,
+                 m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5_n1.ren")));
         QVERIFY(fichier.open(QIODevice::ReadOnly));
         QCOMPARE(fichier.readAll(), QByteArray("un autre classeur"));
     }
 
-    void proAB()
-    {
+    void proAB() {
         const int id = preparer(6500, false);
         feuilleCourante.DIVISIONRENCONTRE = QStringLiteral("Pro A");
-        const QString existant = m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH1_J3_ProA.ren"));
+        const QString existant =
+            m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH1_J3_ProA.ren"));
         QFile(existant).open(QIODevice::WriteOnly);
         TFsaisieRencontreProAB f;
         f.show();
@@ -340,7 +347,8 @@ private Q_SLOTS:
         f.champHeure->setText(QStringLiteral("19"));
         {
             DialoguesScriptes script;
-            script.attendreMessage(QStringLiteral("Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez."));
+            script.attendreMessage(
+                QStringLiteral("Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez."));
             f.BTNsauvegarderRencontre->click();
         }
         f.RadioGroupTypeRencontre->setItemIndex(1);
@@ -348,8 +356,8 @@ private Q_SLOTS:
             DialoguesScriptes script;
             script.attendreEnregistrerFichier(QString());
             f.BTNsauvegarderRencontre->click();
-            QCOMPARE(script.cheminsProposes(),
-                     QStringList{m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH1_J3_ProA_n1.ren"))});
+            QCOMPARE(script.cheminsProposes(), QStringList{m_dossier->chemin(QStringLiteral(
+                                                   "VORENclasseur/classeur_2025_03_07_PH1_J3_ProA_n1.ren"))});
         }
         QCOMPARE(f.Tag, 1);
         QCOMPARE(colonneFeuille(id, "DIVISIONRENCONTRE"), QStringLiteral("A"));
@@ -367,25 +375,27 @@ private Q_SLOTS:
         QCOMPARE(f.Tag, 0);
     }
 
-    void controlesCoupe_data()
-    {
+    void controlesCoupe_data() {
         QTest::addColumn<QString>("champ");
         QTest::addColumn<QString>("attendu");
         QTest::addColumn<bool>("question");
         QTest::newRow("lieu") << "champLieuRencontre"
                               << "Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez." << false;
-        QTest::newRow("ligue") << "champLigueRencontre" << "Le champ LIGUE ne peut pas être vide.\rRecommencez."
-                               << false;
-        QTest::newRow("heure") << "champHeure" << "Le champ Heure doit être un nombre.\rRecommencez." << false;
-        QTest::newRow("minutes") << "champMinutes" << "Le champ Minutes doit être un nombre.\rRecommencez." << false;
-        QTest::newRow("niveau") << "champNiveau" << "Le champ NIVEAU ne peut pas être vide.\rRecommencez." << false;
-        QTest::newRow("poule") << "champPouleRencontre" << "Le champ POULE ne peut pas être vide.\rRecommencez."
-                               << false;
-        QTest::newRow("rencontre") << "champRencontre" << "Le champ RENCONTRE est vide.\rEst-ce normal?" << true;
+        QTest::newRow("ligue") << "champLigueRencontre"
+                               << "Le champ LIGUE ne peut pas être vide.\rRecommencez." << false;
+        QTest::newRow("heure") << "champHeure"
+                               << "Le champ Heure doit être un nombre.\rRecommencez." << false;
+        QTest::newRow("minutes") << "champMinutes"
+                                 << "Le champ Minutes doit être un nombre.\rRecommencez." << false;
+        QTest::newRow("niveau") << "champNiveau"
+                                << "Le champ NIVEAU ne peut pas être vide.\rRecommencez." << false;
+        QTest::newRow("poule") << "champPouleRencontre"
+                               << "Le champ POULE ne peut pas être vide.\rRecommencez." << false;
+        QTest::newRow("rencontre") << "champRencontre"
+                                   << "Le champ RENCONTRE est vide.\rEst-ce normal?" << true;
     }
 
-    void controlesCoupe()
-    {
+    void controlesCoupe() {
         QFETCH(QString, champ);
         QFETCH(QString, attendu);
         QFETCH(bool, question);
@@ -411,8 +421,7 @@ private Q_SLOTS:
 
     // The cup window names a new workbook without a dialog; a taken name gets the first free
     // suffix and the user is told. It writes the row only: the current sheet stays as it was.
-    void coupeNouveauClasseur()
-    {
+    void coupeNouveauClasseur() {
         const int id = preparer(7000, false);
         feuilleCourante.DATERENCONTRE = QStringLiteral("18/01/2025 10:20:30");
         const QString dossier = m_dossier->chemin(QStringLiteral("VORENclasseur/"));
@@ -431,7 +440,8 @@ private Q_SLOTS:
         {
             DialoguesScriptes script;
             script.attendreMessage(QStringLiteral(
-                "Un fichier classeur portant le même nom existe\rdate : 18/01/2025\rpoule : C\rrencontre : Tour 2\r\r"
+                "Un fichier classeur portant le même nom existe\rdate : 18/01/2025\rpoule : C\rrencontre : "
+                "Tour 2\r\r"
                 "Le classeur a été sauvegardé sous le nom :\rclasseur_2025_01_18_CDF_C_Tour_2_n2.ren"));
             f.BTNsauvegarderRencontre->click();
         }
@@ -449,8 +459,7 @@ private Q_SLOTS:
         QCOMPARE(feuilleCourante.LIEURENCONTRE, QString());
     }
 
-    void completionLigue()
-    {
+    void completionLigue() {
         preparer(4010);
         TFsaisieRencontre f;
         f.show();
