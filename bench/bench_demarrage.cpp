@@ -1,0 +1,68 @@
+// Start-up: the main window constructed and shown on an empty program folder (its folders, the
+// configuration file written, the menus built), beside a bare QMainWindow with a tool bar and a
+// scroll area shown the same way. The first should stay within 3 times the second.
+
+#include "editor/TFprincipale.h"
+#include "platform/Programme.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void BM_DemarrageFprincipale(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dossier = std::make_unique<QTemporaryDir>();
+        fixerDossierProgramme(dossier->path());
+        state.ResumeTiming();
+        {
+            TFprincipale fenetre;
+            fenetre.arguments = QStringList{QStringLiteral("voren")};
+            fenetre.show();
+            QCoreApplication::processEvents();
+        }
+        state.PauseTiming();
+        dossier.reset();
+        state.ResumeTiming();
+    }
+    fixerDossierProgramme(QString());
+}
+BENCHMARK(BM_DemarrageFprincipale)->Unit(benchmark::kMillisecond);
+
+void BM_QMainWindowNu(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QMainWindow fenetre;
+        auto* barre = fenetre.addToolBar(QStringLiteral("barre"));
+        for (int i = 0; i < 14; ++i)
+            barre->addAction(QStringLiteral("b%1").arg(i));
+        auto* defilement = new QScrollArea;
+        defilement->setWidget(new QLabel(QStringLiteral("page")));
+        fenetre.setCentralWidget(defilement);
+        fenetre.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_QMainWindowNu)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
