@@ -281,7 +281,7 @@ public:
 
     bool existe(const QString& chemin) const { return m_textes.contains(chemin); }
     // The element's text; empty when the document lacks it.
-    QString texte(const QString& chemin) const { return textePlateforme(m_textes.value(chemin)); }
+    QString texte(const QString& chemin) const { return sansControlesC1(m_textes.value(chemin)); }
 
 private:
     // liste/verso/cartons/CARTON1/NOM
@@ -289,7 +289,7 @@ private:
 
     // Files written as Windows-1252 while they declare ISO-8859-1 give C1 control characters,
     // which no sheet holds: read them as the Windows-1252 characters they stand for.
-    static QString textePlateforme(QString texte) {
+    static QString sansControlesC1(QString texte) {
         for (QChar& c : texte)
             if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
                 c = Windows1252::decoder(QByteArray(1, char(c.unicode()))).at(0);

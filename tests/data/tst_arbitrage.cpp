@@ -179,6 +179,11 @@ private Q_SLOTS:
                 QCOMPARE(fiche.ARBITRE, sansArbitre ? QString() : lettre);
                 continue;
             }
+            // With or without umpires, the players of every game are named.
+            if (code != 7000) {
+                QVERIFY2(!fiche.JOUEUR1.trimmed().isEmpty(), qPrintable(QString("game %1").arg(g)));
+                QVERIFY2(!fiche.JOUEUR2.trimmed().isEmpty(), qPrintable(QString("game %1").arg(g)));
+            }
             if (sansArbitre)
                 QVERIFY(fiche.ARBITRE.trimmed().isEmpty());
             else
