@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int premierDocumentFrais = 10000;
-
 void erreur(const QString& texte) {
     dialogues().message(TypeMessage::Erreur, texte, Boutons::Ok);
 }

@@ -27,11 +27,10 @@ constexpr int codeCoupe = 7000;
 constexpr int codePro = 6500;
 constexpr int documentFichesParties = 3;
 constexpr int documentFichesDoubles = 5;
-constexpr int premierDocumentFrais = 10000;
 constexpr int dernierDocumentFrais = 1000000;
 
 // The players per team printed on the composition sheet of each format code.
-int joueursComposition(int code) {
+int joueursDuDocument(int code) {
     switch (code) {
     case 205:
         return 2;
@@ -235,8 +234,8 @@ void TFeditions::FormShow() {
         editerFichesDeParties();
     else if (m_tag == documentFichesDoubles)
         editerFichesDoubles();
-    else if (joueursComposition(m_tag) > 0)
-        editerComposition(m_tag, joueursComposition(m_tag));
+    else if (joueursDuDocument(m_tag) > 0)
+        editerComposition(m_tag, joueursDuDocument(m_tag));
     else if (m_tag >= premierDocumentFrais && m_tag <= dernierDocumentFrais) {
         editerFeuilleDeFrais(*ApPreview1, m_tag);
         afficherNavigation();

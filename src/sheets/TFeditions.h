@@ -19,6 +19,9 @@ class TApPreview;
 //   a format code the composition sheet of both teams,
 //   10000 + n     the expense claim of the expense window's line n,
 //   anything else nothing (one blank page).
+// The expense claim of the expense window's line n is the document premierDocumentFrais + n.
+constexpr int premierDocumentFrais = 10000;
+
 class TFeditions : public QDialog {
     Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "sheets/FeuilleCommun.h"
 #include "sheets/ServicesEditeur.h"
 #include "sheets/TFcadreFrais.h"
+#include "sheets/TFeditions.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -24,7 +25,6 @@ namespace {
 
 const Montant vacationParDefaut = Montant::euros(15);
 const Montant tarifKmParDefaut = Montant::euros(0, 25);
-constexpr int premierDocumentFrais = 10000;
 constexpr int pasLignes = 50;
 
 QLabel* libelle(QWidget* parent, const QString& texte, int x, int y, int largeur = 150) {
