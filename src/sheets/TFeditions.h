@@ -11,6 +11,9 @@ class QToolBar;
 class QToolButton;
 class TApPreview;
 
+// The expense claim of the expense window's line n is the document premierDocumentFrais + n.
+constexpr int premierDocumentFrais = 10000;
+
 // The window in which every printed document other than the match sheet is built, previewed and
 // printed. The caller puts a document code in its Tag and shows it modally; each showing empties
 // the preview and builds that document anew from the current sheet:
@@ -19,8 +22,6 @@ class TApPreview;
 //   a format code the composition sheet of both teams,
 //   10000 + n     the expense claim of the expense window's line n,
 //   anything else nothing (one blank page).
-// The expense claim of the expense window's line n is the document premierDocumentFrais + n.
-constexpr int premierDocumentFrais = 10000;
 
 class TFeditions : public QDialog {
     Q_OBJECT
