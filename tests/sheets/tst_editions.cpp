@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -196,19 +197,30 @@ void TestEditions::planEnregistreGarde() {
     QCOMPARE(fichesParties, fiches);
 }
 
-// The doubles' sheets sit in the first two quarters; the buttons stay as the last document left them.
+// The doubles' sheets sit in the first two quarters with the pairs known before the umpire-plan
+// window and the umpires it gave; the buttons stay as the last document left them.
 void TestEditions::fichesDesDoubles() {
     remplirFeuilleType(6020, 0);
     DialoguesScriptes script;
     Feditions().setTag(6020);
     Feditions().FormShow();
     QVERIFY(action("BTNimprimerPageUnique")->isVisible());
+    fichesParties[12].JOUEUR1 = QStringLiteral("PAIRE A");
+    fichesParties[12].JOUEUR2 = QStringLiteral("PAIRE X");
+    m_plan.typeChoisi = 0;
     Feditions().setTag(5);
     Feditions().FormShow();
     // Double 1 of this format is game 13, double 2 game 8.
     QCOMPARE(fichesParPage(), (QList<QStringList>{{"13", "8"}}));
     QCOMPARE(m_plan.appels, 1);
     QVERIFY(action("BTNimprimerPageUnique")->isVisible());
+    QStringList objets;
+    const TApBaseObjectList& liste = Feditions().preview().Pages().GetPage(1)->Objects();
+    for (int i = 0; i < liste.Count(); ++i)
+        objets << decrireObjet(*liste.Items(i));
+    verifierContient(objets, {"B 9,52-41,73 8 c m |PAIRE A|", "B 9,78-41,99 8 c m |PAIRE X|",
+                              "B 9,34-69,40 8 g m |Arbitre: " + fichesParties[12].ARBITRE + "|"});
+    QVERIFY(!fichesParties[12].ARBITRE.isEmpty());
 }
 
 void TestEditions::composition() {
@@ -265,6 +277,12 @@ void TestEditions::impressionPdf() {
     imprimante().setOutputFileName(toutes);
     Feditions().outeslespages1Click();
     QCOMPARE(pagesPdf(toutes), 2);
+    // The progress bar followed the job and went away with the hourglass.
+    const auto* progression = Feditions().findChild<QProgressBar*>(QStringLiteral("PB"));
+    QCOMPARE(progression->maximum(), 2);
+    QCOMPARE(progression->value(), 2);
+    QVERIFY(progression->isHidden());
+    QVERIFY(!QApplication::overrideCursor());
     const QString info = executer(QStringLiteral("pdfinfo"), {toutes});
     const auto taille =
         QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
