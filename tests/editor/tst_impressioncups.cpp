@@ -134,13 +134,18 @@ private Q_SLOTS:
                  "cups-pdf's driver is missing (scripts/setup installs printer-driver-cups-pdf)");
         // The queue lays a landscape page sideways on its A4 paper and marks the PDF it writes as
         // turned only when it sees the page's text: Poppler's PostScript keeps the text as text.
-        int code = 0;
-        const QString sortie =
-            executer(QStringLiteral("lpadmin"),
-                     {QStringLiteral("-p"), nomFile, QStringLiteral("-E"), QStringLiteral("-v"),
-                      QStringLiteral("cups-pdf:/"), QStringLiteral("-P"), ppd, QStringLiteral("-o"),
-                      QStringLiteral("pdftops-renderer-default=pdftops")},
-                     &code);
+        // A scheduler just started may still drop a connection now and then: a few tries.
+        int code = -1;
+        QString sortie;
+        for (int essai = 0; essai < 50 && code != 0; ++essai) {
+            if (essai > 0)
+                QTest::qWait(100);
+            sortie = executer(QStringLiteral("lpadmin"),
+                              {QStringLiteral("-p"), nomFile, QStringLiteral("-E"), QStringLiteral("-v"),
+                               QStringLiteral("cups-pdf:/"), QStringLiteral("-P"), ppd, QStringLiteral("-o"),
+                               QStringLiteral("pdftops-renderer-default=pdftops")},
+                              &code);
+        }
         QVERIFY2(code == 0, qPrintable(sortie));
         m_sortie = dossierSortieCupsPdf();
         creerTablesClasseur();
