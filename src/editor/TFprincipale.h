@@ -291,7 +291,8 @@ private:
     bool m_formShowFait = false;
 
     // Workbook commands (TFprincipaleClasseur.cpp).
-    void afficherClasseurCharge();
+    // The tabs of the tables just loaded, the club bases of a new opening, and the first sheet.
+    void afficherClasseurCharge(bool reconcilierBases);
     void fermerClasseur();
     void viderOngletsEtApercu();
     bool m_reconstructionOnglets = false; // the tab strip's changes are ours: no sheet shown for them

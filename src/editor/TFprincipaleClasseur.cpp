@@ -89,14 +89,18 @@ void supprimerFeuilleDesTables(int n) {
     });
 }
 
-// The sheet identifiers of the tab rows.
-QList<int> feuillesDesOnglets() {
+// The sheet identifiers of the sheet rows and of the tab rows.
+QList<int> feuillesDuClasseur() {
+    std::set<int> ids;
+    Table& feuilles = *data().CDSfeuilles;
+    feuilles.effacerFiltre();
+    for (bool ligne = feuilles.premier(); ligne; ligne = feuilles.suivant())
+        ids.insert(feuilles.entier("IDFEUILLE"));
     Table& onglets = *data().CDSonglets;
     onglets.effacerFiltre();
-    QList<int> ids;
     for (bool ligne = onglets.premier(); ligne; ligne = onglets.suivant())
-        ids << onglets.entier("IDONGLET");
-    return ids;
+        ids.insert(onglets.entier("IDONGLET"));
+    return QList<int>(ids.begin(), ids.end());
 }
 
 // The club numbers the workbook uses: referees' clubs, teams' clubs and joint teams' clubs,
@@ -306,21 +310,22 @@ bool TFprincipale::ouvrirClasseur(const QString& precedent) {
         // The tables are those they were: the previous workbook's when there was one.
         if (!precedent.isEmpty() && tablesDuClasseur(precedent)) {
             cheminClasseur = precedent;
-            afficherClasseurCharge();
+            afficherClasseurCharge(false);
         } else {
             fermerClasseur();
         }
         return false;
     }
     listeBasesClubs();
-    afficherClasseurCharge();
-    reconcilierBasesClubs();
+    afficherClasseurCharge(true);
     return true;
 }
 
-void TFprincipale::afficherClasseurCharge() {
+void TFprincipale::afficherClasseurCharge(bool reconcilierBases) {
     reconstruireOnglets();
     activerOnglet(0);
+    if (reconcilierBases)
+        reconcilierBasesClubs();
     if (classeur->SheetTabs()->Count() > 0)
         afficherFeuilleActive();
     majEtatCommandes();
@@ -679,7 +684,7 @@ void TFprincipale::ExporterFeuilleActiveClick() {
 
     feuilleCourante.VERROU = 2;
     enregistrerFeuille(n);
-    for (int autre : feuillesDesOnglets()) {
+    for (int autre : feuillesDuClasseur()) {
         if (autre != n)
             supprimerFeuilleDesTables(autre);
     }
