@@ -298,7 +298,6 @@ void TFprincipale::fermerClasseur() {
     classeur->SheetTabs()->Clear();
     m_reconstructionOnglets = false;
     APV->Clear();
-    reinitialiserFeuilleCourante();
     majEtatCommandes();
 }
 
