@@ -280,6 +280,35 @@ private Q_SLOTS:
         QCOMPARE(feuilleCourante.IDFEUILLE, 1);
     }
 
+    // No new sheet when the user declines, cancels the results question, or the workbook has no
+    // identifier left.
+    void nouvelleFeuilleRefusee() {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        const QString confirmation =
+            QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?");
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(confirmation, Reponse::Non);
+            p().ajouterFeuille(405);
+            script.attendreMessage(confirmation, Reponse::Oui);
+            script.attendreMessage(
+                QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
+                Reponse::Annuler);
+            p().ajouterFeuille(405);
+        }
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
+        Table& feuilles = *data().CDSfeuilles;
+        feuilles.ajouter();
+        feuilles.fixer("IDFEUILLE", k_idFeuilleMaximum);
+        feuilles.poster();
+        DialoguesScriptes script;
+        script.attendreMessage(confirmation, Reponse::Oui);
+        script.attendreMessage(messageClasseurComplet());
+        p().ajouterFeuille(7000);
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
+        QCOMPARE(p().classeur->SheetTabs()->Count(), 1);
+    }
+
     // A cancelled tab name keeps the proposal.
     void nomOngletAnnule() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
