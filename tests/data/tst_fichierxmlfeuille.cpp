@@ -261,7 +261,8 @@ QByteArray petitFichier() {
     return QByteArrayLiteral(
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
         "<liste><recto><typeFeuille><ONGLET>Import</ONGLET>"
-        "<CODEFEUILLE>305</CODEFEUILLE><SCOREACQUIS/></typeFeuille>"
+        "<GENREFEUILLE>Coupe de France des clubs</GENREFEUILLE><CODEFEUILLE>305</CODEFEUILLE>"
+        "<SCOREACQUIS/></typeFeuille>"
         "<equipeA><NUMEROCLUB>10400001</NUMEROCLUB><NUMEROEQUIPE>1</NUMEROEQUIPE>"
         "<JOUEUR1><NUMEROLICENCEJOUEUR>401</NUMEROLICENCEJOUEUR><NOMJOUEUR>NOM</NOMJOUEUR>"
         "</JOUEUR1></equipeA>"
@@ -449,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(ajouterFeuilleXML(petitFichier(), 7, &erreur).value_or("refused"), QStringLiteral("Import"));
         QCOMPARE(erreur, QString());
         chargerFeuille(7);
-        QCOMPARE(feuilleCourante.GENREFEUILLE, 305);
+        QCOMPARE(feuilleCourante.GENREFEUILLE, 305); // the code, never the caption
         QCOMPARE(feuilleCourante.SCOREACQUIS, -1);
         QCOMPARE(feuilleCourante.MANCHESGAGNANTES, 3);
         QCOMPARE(feuilleCourante.VERROU, 0);
