@@ -2,6 +2,8 @@
 #include "data/Tdata.h"
 #include "editor/TFprincipale.h"
 #include "editor/TFvoren.h"
+#include "sheets/TFeditions.h"
+#include "sheets/TFfeuilleDeFrais.h"
 #include "sheets/TFimages.h"
 
 #include <QApplication>
@@ -19,9 +21,11 @@ int main(int argc, char* argv[])
     // The banner left open never keeps the program running.
     bandeau.setAttribute(Qt::WA_QuitOnClose, false);
     Fvoren = &bandeau;
+    Feditions();
     TFidentificationAdmin identificationAdmin(&principale);
     FidentificationAdmin = &identificationAdmin;
     Fimages();
+    FfeuilleDeFrais();
 
     principale.showMaximized();
     const int resultat = application.exec();

@@ -284,6 +284,8 @@ void TFprincipale::creerCorps()
     APV->setMaxZoom(400);
     APV->setZoom(400);
     APV->Shadow().setVisible(false);
+    APV->setColor(clWhite);
+    APV->Margins().setPen(TPen{clSilver, 1, psDot});
     SB->setWidget(APV);
 
     for (int i = 1; i <= 5; ++i)

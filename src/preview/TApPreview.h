@@ -197,6 +197,8 @@ public:
     void setGutter(int pixels);
     TApShadow& Shadow() { return m_shadow; }
     TApPageGrid& PageGrid() { return m_grid; }
+    // Left to the owner (the main window keeps there the time of the last click on the page).
+    int Tag = 0;
     // The control's colour around the page.
     TColor Color() const { return m_color; }
     void setColor(TColor color);
