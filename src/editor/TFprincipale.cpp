@@ -722,7 +722,8 @@ void TFprincipale::BTNaideClick()
 
 void TFprincipale::BTNthanksClick()
 {
-    const QPoint droite = BTNthanks->mapTo(APV, QPoint(BTNthanks->width(), 0));
+    // The button and the panel have no parent in common below the window.
+    const QPoint droite = PNthanks->parentWidget()->mapFromGlobal(BTNthanks->mapToGlobal(QPoint(BTNthanks->width(), 0)));
     PNthanks->move(droite.x(), PNthanks->y());
     PNthanks->setVisible(!PNthanks->isVisible());
 }

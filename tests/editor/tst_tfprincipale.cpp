@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -392,6 +393,26 @@ private Q_SLOTS:
         // Without Ctrl: nothing at all.
         appuyer(f, touche);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    void barreDesTachesEtRemerciements()
+    {
+        TFprincipale& f = demarrer();
+        QCOMPARE(etatBarreTaches, 1);
+        f.MontrerCacherlabarredestaches1->trigger();
+        QCOMPARE(etatBarreTaches, 0);
+        QVERIFY(f.windowState().testFlag(Qt::WindowFullScreen));
+        f.MontrerCacherlabarredestaches1->trigger();
+        QCOMPARE(etatBarreTaches, 1);
+        QVERIFY(!f.windowState().testFlag(Qt::WindowFullScreen));
+
+        QVERIFY(f.PNthanks->isHidden());
+        QCOMPARE(f.LBthanks1->text(), QStringLiteral("Remerciements à"));
+        QCOMPARE(f.LBthanks4->text(), QStringLiteral("pour leur aide précieuse."));
+        f.BTNthanksClick();
+        QVERIFY(!f.PNthanks->isHidden());
+        f.BTNthanksClick();
+        QVERIFY(f.PNthanks->isHidden());
     }
 
     void commandesGardees()
