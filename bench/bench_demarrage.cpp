@@ -18,8 +18,7 @@
 
 namespace {
 
-void BM_DemarrageFprincipale(benchmark::State& state)
-{
+void BM_DemarrageFprincipale(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto dossier = std::make_unique<QTemporaryDir>();
@@ -39,8 +38,7 @@ void BM_DemarrageFprincipale(benchmark::State& state)
 }
 BENCHMARK(BM_DemarrageFprincipale)->Unit(benchmark::kMillisecond);
 
-void BM_QMainWindowNu(benchmark::State& state)
-{
+void BM_QMainWindowNu(benchmark::State& state) {
     for (auto _ : state) {
         QMainWindow fenetre;
         auto* barre = fenetre.addToolBar(QStringLiteral("barre"));
@@ -57,8 +55,7 @@ BENCHMARK(BM_QMainWindowNu)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -10,8 +10,7 @@
 
 // Creates the windows and the data module in their fixed order, each kept for the whole run, then
 // runs the message loop until the main window closes.
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
 
     TFprincipale principale;

@@ -30,30 +30,27 @@ constexpr int k_blocsObligatoires = 3;
 std::array<QByteArray, k_blocs> g_tampons;
 
 // The tables in the order of the file's blocks.
-std::array<Table*, k_blocs> tablesFichier()
-{
+std::array<Table*, k_blocs> tablesFichier() {
     Tdata& d = data();
-    return {d.CDScfgTableGenerale, d.CDScfgEquipe, d.CDScfgJournee, d.CDScfgArbitres, d.CDScfgJA,
-            d.CDScfgEcranSecondaire};
+    return {d.CDScfgTableGenerale, d.CDScfgEquipe, d.CDScfgJournee,
+            d.CDScfgArbitres,      d.CDScfgJA,     d.CDScfgEcranSecondaire};
 }
 
-std::array<Table*, 5> tablesMaintenance()
-{
+std::array<Table*, 5> tablesMaintenance() {
     Tdata& d = data();
     return {d.CDScfgTableGenerale1, d.CDScfgEquipe1, d.CDScfgJournee1, d.CDScfgArbitres1, d.CDScfgJA1};
 }
 
-void definirEntrees(Table& t)
-{
+void definirEntrees(Table& t) {
     t.definir({colEntier("IDTABLE"), colEntier("TYPEFICHIER"), colTexte("DESCRIPTIF", 200)});
     t.definirIndex("idxIDTABLEcfg", "IDTABLE");
     t.definirIndex("idxDESCRIPTIF", "DESCRIPTIF");
 }
 
-void definirEquipes(Table& t)
-{
-    QList<Colonne> colonnes{colEntier("IDEQUIPE"),         colEntier("IDTABLE"),        colTexte("NUMEROCLUB", 20),
-                            colTexte("NOMCLUB", 70),       colTexte("NUMEROENTENTE", 20), colTexte("NOMENTENTE", 40),
+void definirEquipes(Table& t) {
+    QList<Colonne> colonnes{colEntier("IDEQUIPE"),         colEntier("IDTABLE"),
+                            colTexte("NUMEROCLUB", 20),    colTexte("NOMCLUB", 70),
+                            colTexte("NUMEROENTENTE", 20), colTexte("NOMENTENTE", 40),
                             colEntier("CAPITAINE")};
     for (int i = 1; i <= 8; ++i)
         colonnes.append(colEntier(QStringLiteral("JOUEUR%1").arg(i)));
@@ -61,8 +58,7 @@ void definirEquipes(Table& t)
     t.definirIndex("idxIDEQUIPEcfg", "IDEQUIPE");
 }
 
-void definirJournees(Table& t)
-{
+void definirJournees(Table& t) {
     t.definir({colEntier("IDJOURNEE"),
                colEntier("IDTABLE"),
                colEntier("NUMEROJOURNEE"),
@@ -102,15 +98,14 @@ void definirJournees(Table& t)
     t.definirIndex("idxIDJOURNEEcfg", "IDJOURNEE");
 }
 
-void definirArbitres(Table& t)
-{
-    t.definir({colEntier("IDARBITRES"), colTexte("NOM", 64), colTexte("PRENOM", 15), colTexte("NUMEROLICENCE", 8)});
+void definirArbitres(Table& t) {
+    t.definir(
+        {colEntier("IDARBITRES"), colTexte("NOM", 64), colTexte("PRENOM", 15), colTexte("NUMEROLICENCE", 8)});
     t.definirIndex("idxIDARBITREScfg", "IDARBITRES");
     t.definirIndex("idxARB", "IDARBITRES");
 }
 
-void definirJA(Table& t)
-{
+void definirJA(Table& t) {
     t.definir({colEntier("IDJA"), colTexte("NOMJA", 64), colTexte("PRENOMJA", 15), colTexte("VILLEJA", 100),
                colTexte("CODEPOSTALJA", 50), colTexte("NUMEROLICENCEJA", 8), colTexte("NUMEROCLUBJA", 8),
                colTexte("NOMCLUBJA", 32)});
@@ -118,25 +113,23 @@ void definirJA(Table& t)
     t.definirIndex("idxNPja", "NOMJA;PRENOMJA");
 }
 
-void definirEcranSecondaire(Table& t)
-{
-    t.definir({colEntier("idFicheEcranSecondaire"), colEntier("hauteurLigneEquipe"), colEntier("hauteurLigneScore"),
-               colEntier("taillePoliceEquipe"), colEntier("taillePoliceScore"), colEntier("nbColonnes"),
-               colEntier("vainqueurEnGras"), colEntier("gaucheF"), colEntier("hautF"), colEntier("largeurF"),
-               colEntier("hauteurF"), colTexte("urlImage", 160), colEntier("hauteurImage"),
-               colTexte("description", 100)});
+void definirEcranSecondaire(Table& t) {
+    t.definir({colEntier("idFicheEcranSecondaire"), colEntier("hauteurLigneEquipe"),
+               colEntier("hauteurLigneScore"), colEntier("taillePoliceEquipe"),
+               colEntier("taillePoliceScore"), colEntier("nbColonnes"), colEntier("vainqueurEnGras"),
+               colEntier("gaucheF"), colEntier("hautF"), colEntier("largeurF"), colEntier("hauteurF"),
+               colTexte("urlImage", 160), colEntier("hauteurImage"), colTexte("description", 100)});
 }
 
-void avertirEndommage(const QString& chemin)
-{
-    avertir(QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il n'est pas chargé "
-                           "et n'est pas modifié.\rAbandon")
-                .arg(chemin));
+void avertirEndommage(const QString& chemin) {
+    avertir(
+        QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il n'est pas chargé "
+                       "et n'est pas modifié.\rAbandon")
+            .arg(chemin));
 }
 
 // Reads block k at position into brouillon (with the columns of modele) through buffer k.
-bool lireBloc(const QByteArray& image, qsizetype& position, int k, Table& brouillon, const Table& modele)
-{
+bool lireBloc(const QByteArray& image, qsizetype& position, int k, Table& brouillon, const Table& modele) {
     if (image.size() - position < 4)
         return false;
     const quint32 longueur = qFromLittleEndian<quint32>(image.constData() + position);
@@ -154,8 +147,7 @@ bool lireBloc(const QByteArray& image, qsizetype& position, int k, Table& brouil
 // first are required, each later one is read while bytes remain. Nothing when the file is not
 // whole; otherwise the copies of the blocks found.
 template <size_t N>
-std::optional<std::vector<Table>> lireFichier(const QString& chemin, const std::array<Table*, N>& tables)
-{
+std::optional<std::vector<Table>> lireFichier(const QString& chemin, const std::array<Table*, N>& tables) {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -174,14 +166,12 @@ std::optional<std::vector<Table>> lireFichier(const QString& chemin, const std::
     return brouillons;
 }
 
-void viderTable(Table& t)
-{
+void viderTable(Table& t) {
     t.effacerFiltre();
     t.vider();
 }
 
-int dernierId(Table& t, const QString& index, const QString& colonne)
-{
+int dernierId(Table& t, const QString& index, const QString& colonne) {
     t.effacerFiltre();
     t.premier();
     t.choisirIndex(index);
@@ -189,8 +179,7 @@ int dernierId(Table& t, const QString& index, const QString& colonne)
 }
 
 // "PING CLUB / 01234567": the name before the first "/", the number after it, both trimmed.
-std::pair<QString, QString> separerNomNumero(const QString& valeur)
-{
+std::pair<QString, QString> separerNomNumero(const QString& valeur) {
     const QString v = valeur.trimmed();
     const qsizetype barre = v.indexOf(QLatin1Char('/'));
     if (barre < 0)
@@ -203,8 +192,7 @@ struct ErreurConversion {
 };
 
 // A whole number typed in an older file; an empty text leaves the column without value.
-void fixerEntierTexte(Table& t, const QString& colonne, const QString& texte, const QString& cle)
-{
+void fixerEntierTexte(Table& t, const QString& colonne, const QString& texte, const QString& cle) {
     const QString nombre = texte.trimmed();
     if (nombre.isEmpty())
         return;
@@ -215,16 +203,14 @@ void fixerEntierTexte(Table& t, const QString& colonne, const QString& texte, co
     t.fixer(colonne, valeur);
 }
 
-FichierIni lireIni(const QString& chemin)
-{
+FichierIni lireIni(const QString& chemin) {
     FichierIni ini;
     if (!ini.ouvrir(chemin))
         throw ErreurConversion{ini.erreur()};
     return ini;
 }
 
-void convertirEquipeType(const QString& chemin, int idTable, int idEquipe)
-{
+void convertirEquipeType(const QString& chemin, int idTable, int idEquipe) {
     const FichierIni ini = lireIni(chemin);
     const QString section = QStringLiteral("EQUIPE TYPE");
     Tdata& d = data();
@@ -240,12 +226,12 @@ void convertirEquipeType(const QString& chemin, int idTable, int idEquipe)
     equipes.fixer("NOMENTENTE", nomClubFichier(entente));
     equipes.fixer("CAPITAINE", ini.lireEntier(section, "idCapitaine", -1));
     for (int i = 1; i <= 8; ++i)
-        equipes.fixer(QStringLiteral("JOUEUR%1").arg(i), ini.lireEntier(section, QStringLiteral("idJoueur%1").arg(i), -1));
+        equipes.fixer(QStringLiteral("JOUEUR%1").arg(i),
+                      ini.lireEntier(section, QStringLiteral("idJoueur%1").arg(i), -1));
     equipes.poster();
 }
 
-void convertirJournee(const FichierIni& ini, int idJournee, int idTable, int numero)
-{
+void convertirJournee(const FichierIni& ini, int idJournee, int idTable, int numero) {
     const QString s = QStringLiteral("JOURNEE_%1").arg(numero);
     Table& t = *data().CDScfgJournee;
     auto texte = [&](const char* cle) { return ini.lireTexte(s, QString::fromLatin1(cle)); };
@@ -293,16 +279,14 @@ void convertirJournee(const FichierIni& ini, int idJournee, int idTable, int num
     t.poster();
 }
 
-void convertirJournees(const QString& chemin, int idTable, int idJournee)
-{
+void convertirJournees(const QString& chemin, int idTable, int idJournee) {
     const FichierIni ini = lireIni(chemin);
     const int n = premierNombreFichier(chemin);
     for (int i = 0; i < 7; ++i)
         convertirJournee(ini, idJournee + i + 1, idTable, n + i);
 }
 
-void ajouterEntree(int idTable, int type, const QString& chemin)
-{
+void ajouterEntree(int idTable, int type, const QString& chemin) {
     Table& t = *data().CDScfgTableGenerale;
     t.ajouter();
     t.fixer("IDTABLE", idTable);
@@ -313,8 +297,7 @@ void ajouterEntree(int idTable, int type, const QString& chemin)
 
 // Converts every listed older file into the tables; the paths converted. An error leaves the
 // tables as they were before the conversion.
-QStringList convertirFichiersAnciens()
-{
+QStringList convertirFichiersAnciens() {
     std::vector<Table> sauvegarde;
     for (Table* t : tablesFichier())
         sauvegarde.push_back(*t);
@@ -344,17 +327,17 @@ QStringList convertirFichiersAnciens()
         size_t i = 0;
         for (Table* t : tablesFichier())
             *t = std::move(sauvegarde[i++]);
-        throw ErreurConversion{QStringLiteral("L'ancien fichier de configuration\r%1\rn'a pas pu être converti : "
-                                              "%2\rIl est conservé.\rAbandon")
-                                   .arg(enCours, erreur.texte)};
+        throw ErreurConversion{
+            QStringLiteral("L'ancien fichier de configuration\r%1\rn'a pas pu être converti : "
+                           "%2\rIl est conservé.\rAbandon")
+                .arg(enCours, erreur.texte)};
     }
     return convertis;
 }
 
 } // namespace
 
-void creerTablesConfiguration()
-{
+void creerTablesConfiguration() {
     Tdata& d = data();
     definirEntrees(*d.CDScfgTableGenerale);
     definirEquipes(*d.CDScfgEquipe);
@@ -369,25 +352,21 @@ void creerTablesConfiguration()
     definirJA(*d.CDScfgJA1);
 }
 
-void creerTamponsConfiguration()
-{
+void creerTamponsConfiguration() {
     for (QByteArray& tampon : g_tampons)
         tampon.clear();
 }
 
-void libererTamponsConfiguration()
-{
+void libererTamponsConfiguration() {
     for (QByteArray& tampon : g_tampons)
         tampon = QByteArray();
 }
 
-QString cheminFichierConfiguration()
-{
+QString cheminFichierConfiguration() {
     return dossierProgramme() + QStringLiteral("VORENini/VorenConfig.vcfg");
 }
 
-bool chargerConfiguration()
-{
+bool chargerConfiguration() {
     const auto tables = tablesFichier();
     auto brouillons = lireFichier(cheminConfiguration, tables);
     if (!brouillons) {
@@ -400,8 +379,7 @@ bool chargerConfiguration()
     return true;
 }
 
-bool chargerConfigurationMaintenance(const QString& chemin)
-{
+bool chargerConfigurationMaintenance(const QString& chemin) {
     const auto tables = tablesMaintenance();
     auto brouillons = lireFichier(chemin, tables);
     if (!brouillons) {
@@ -415,8 +393,7 @@ bool chargerConfigurationMaintenance(const QString& chemin)
     return true;
 }
 
-bool enregistrerConfiguration()
-{
+bool enregistrerConfiguration() {
     cheminConfiguration = cheminFichierConfiguration();
     QByteArray image;
     size_t k = 0;
@@ -439,8 +416,7 @@ bool enregistrerConfiguration()
     return true;
 }
 
-bool initialiserConfiguration()
-{
+bool initialiserConfiguration() {
     cheminConfiguration = cheminFichierConfiguration();
     if (QFileInfo::exists(cheminConfiguration))
         return true;
@@ -459,55 +435,47 @@ bool initialiserConfiguration()
     return true;
 }
 
-bool ouvrirConfiguration()
-{
+bool ouvrirConfiguration() {
     cheminConfiguration = cheminFichierConfiguration();
     if (QFileInfo::exists(cheminConfiguration))
         return chargerConfiguration();
     return initialiserConfiguration();
 }
 
-void viderConfiguration()
-{
+void viderConfiguration() {
     Tdata& d = data();
-    for (Table* t : {d.CDScfgTableGenerale, d.CDScfgJournee, d.CDScfgEquipe, d.CDScfgJA, d.CDScfgEcranSecondaire})
+    for (Table* t :
+         {d.CDScfgTableGenerale, d.CDScfgJournee, d.CDScfgEquipe, d.CDScfgJA, d.CDScfgEcranSecondaire})
         viderTable(*t);
 }
 
-int dernierIdTable()
-{
+int dernierIdTable() {
     return dernierId(*data().CDScfgTableGenerale, "idxIDTABLEcfg", "IDTABLE");
 }
 
-int dernierIdJournee()
-{
+int dernierIdJournee() {
     return dernierId(*data().CDScfgJournee, "idxIDJOURNEEcfg", "IDJOURNEE");
 }
 
-int dernierIdEquipeCfg()
-{
+int dernierIdEquipeCfg() {
     return dernierId(*data().CDScfgEquipe, "idxIDEQUIPEcfg", "IDEQUIPE");
 }
 
-int dernierIdArbitres()
-{
+int dernierIdArbitres() {
     return dernierId(*data().CDScfgArbitres, "idxIDARBITREScfg", "IDARBITRES");
 }
 
-int dernierIdJA()
-{
+int dernierIdJA() {
     return dernierId(*data().CDScfgJA, "idxJa", "IDJA");
 }
 
-int dernierIdJAIndexe()
-{
+int dernierIdJAIndexe() {
     // Index names are matched without regard to case: this redefines idxJa on the same column.
     data().CDScfgJA->definirIndex("idxJA", "IDJA");
     return dernierIdJA();
 }
 
-bool licenceJAConfiguree(const QString& licence)
-{
+bool licenceJAConfiguree(const QString& licence) {
     Table& t = *data().CDScfgJA;
     t.effacerFiltre();
     for (bool ligne = t.premier(); ligne; ligne = t.suivant())
@@ -516,16 +484,14 @@ bool licenceJAConfiguree(const QString& licence)
     return false;
 }
 
-int premierNombreFichier(const QString& chemin)
-{
+int premierNombreFichier(const QString& chemin) {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return -1;
     return extraireNombre(Windows1252::decoder(fichier.readLine()), 1, -1);
 }
 
-void lireEcranSecondaire()
-{
+void lireEcranSecondaire() {
     typeEcranSecondaire& r = reglagesEcranSecondaire;
     r = typeEcranSecondaire{};
     Table& t = *data().CDScfgEcranSecondaire;
@@ -550,8 +516,7 @@ void lireEcranSecondaire()
     t.effacerFiltre();
 }
 
-void ecrireEcranSecondaire()
-{
+void ecrireEcranSecondaire() {
     const typeEcranSecondaire& r = reglagesEcranSecondaire;
     Table& t = *data().CDScfgEcranSecondaire;
     t.effacerFiltre();

@@ -11,14 +11,12 @@
 
 namespace {
 
-QByteArray lire(const QString& chemin)
-{
+QByteArray lire(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void ecrire(const QString& chemin, const QByteArray& octets)
-{
+void ecrire(const QString& chemin, const QByteArray& octets) {
     QDir().mkpath(QFileInfo(chemin).path());
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -26,8 +24,7 @@ void ecrire(const QString& chemin, const QByteArray& octets)
 }
 
 // The lengths of the file's blocks, in order.
-QList<quint32> longueursBlocs(const QByteArray& image)
-{
+QList<quint32> longueursBlocs(const QByteArray& image) {
     QList<quint32> longueurs;
     qsizetype position = 0;
     while (position + 4 <= image.size()) {
@@ -38,16 +35,14 @@ QList<quint32> longueursBlocs(const QByteArray& image)
     return longueurs;
 }
 
-QByteArray bloc(const Table& t)
-{
+QByteArray bloc(const Table& t) {
     const QByteArray flux = t.enregistrer();
     char longueur[4];
     qToLittleEndian<quint32>(quint32(flux.size()), longueur);
     return QByteArray(longueur, 4) + flux;
 }
 
-void ajouterEntree(int id, int type, const QString& nom)
-{
+void ajouterEntree(int id, int type, const QString& nom) {
     Table& t = *data().CDScfgTableGenerale;
     t.ajouter();
     t.fixer("IDTABLE", id);
@@ -56,23 +51,20 @@ void ajouterEntree(int id, int type, const QString& nom)
     t.poster();
 }
 
-void ajouterLigne(Table& t, const QString& colonne, int id)
-{
+void ajouterLigne(Table& t, const QString& colonne, int id) {
     t.ajouter();
     t.fixer(colonne, id);
     t.poster();
 }
 
-int lignes(Table* t)
-{
+int lignes(Table* t) {
     t->effacerFiltre();
     return t->nombreLignes();
 }
 
 } // namespace
 
-class TestConfiguration : public QObject
-{
+class TestConfiguration : public QObject {
     Q_OBJECT
 
 private:
@@ -81,8 +73,7 @@ private:
     QString ini() const { return m_dossier->chemin("VORENini"); }
 
     // An older file copied from the fixtures into "VORENini" and listed as the start-up scan does.
-    QString ancien(const QString& fixture)
-    {
+    QString ancien(const QString& fixture) {
         const QString chemin = ini() + "/" + fixture;
         QFile::copy(QStringLiteral(VOREN_TEST_DATA "/") + fixture, chemin);
         fichiersConfigurationAnciens << chemin;
@@ -90,8 +81,7 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         m_dossier = std::make_unique<DossierProgrammeTemporaire>();
         QDir().mkpath(ini());
         creerTablesConfiguration();
@@ -103,13 +93,13 @@ private Q_SLOTS:
 
     void cleanup() { m_dossier.reset(); }
 
-    void fichierVideSixBlocs()
-    {
+    void fichierVideSixBlocs() {
         QVERIFY(initialiserConfiguration());
         const QByteArray image = lire(cheminConfiguration);
         Tdata& d = data();
-        const QByteArray attendu = bloc(*d.CDScfgTableGenerale) + bloc(*d.CDScfgEquipe) + bloc(*d.CDScfgJournee) +
-                                   bloc(*d.CDScfgArbitres) + bloc(*d.CDScfgJA) + bloc(*d.CDScfgEcranSecondaire);
+        const QByteArray attendu = bloc(*d.CDScfgTableGenerale) + bloc(*d.CDScfgEquipe) +
+                                   bloc(*d.CDScfgJournee) + bloc(*d.CDScfgArbitres) + bloc(*d.CDScfgJA) +
+                                   bloc(*d.CDScfgEcranSecondaire);
         QCOMPARE(image, attendu);
         QCOMPARE(longueursBlocs(image).size(), 6);
         QVERIFY(chargerConfiguration());
@@ -124,8 +114,7 @@ private Q_SLOTS:
     }
 
     // A file of three or five blocks loads what it has; the other tables keep their rows.
-    void fichiersCourts_data()
-    {
+    void fichiersCourts_data() {
         QTest::addColumn<int>("blocs");
         QTest::addColumn<int>("arbitres");
         QTest::addColumn<int>("ecran");
@@ -134,8 +123,7 @@ private Q_SLOTS:
         QTest::newRow("six blocks") << 6 << 1 << 0;
     }
 
-    void fichiersCourts()
-    {
+    void fichiersCourts() {
         QFETCH(int, blocs);
         QFETCH(int, arbitres);
         QFETCH(int, ecran);
@@ -163,16 +151,14 @@ private Q_SLOTS:
     }
 
     // A damaged file is said, loads nothing and is left as it is.
-    void fichierEndommage_data()
-    {
+    void fichierEndommage_data() {
         QTest::addColumn<int>("coupe"); // bytes kept of a good file; -1 for garbage
         QTest::newRow("cut inside the required blocks") << 40;
         QTest::newRow("cut inside a length") << 2;
         QTest::newRow("not a table stream") << -1;
     }
 
-    void fichierEndommage()
-    {
+    void fichierEndommage() {
         QFETCH(int, coupe);
         ajouterEntree(1, 2, "Equipe");
         QVERIFY(enregistrerConfiguration());
@@ -182,17 +168,17 @@ private Q_SLOTS:
         Tdata& d = data();
         ajouterEntree(7, 1, "en memoire");
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il "
-                                              "n'est pas chargé et n'est pas modifié.\rAbandon")
-                                   .arg(cheminConfiguration));
+        script.attendreMessage(
+            QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il "
+                           "n'est pas chargé et n'est pas modifié.\rAbandon")
+                .arg(cheminConfiguration));
         QVERIFY(!chargerConfiguration());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lignes(d.CDScfgTableGenerale), 2);
         QCOMPARE(lire(cheminConfiguration), abime);
     }
 
-    void conversionJournees()
-    {
+    void conversionJournees() {
         const QString cfg = ancien("journees8.cfg");
         QVERIFY(initialiserConfiguration());
         QVERIFY(!QFile::exists(cfg));
@@ -241,8 +227,7 @@ private Q_SLOTS:
         QCOMPARE(j.texte("HEURERENCONTRE"), QStringLiteral("H"));
     }
 
-    void conversionEquipesTypes()
-    {
+    void conversionEquipesTypes() {
         basesClubs.push_back({"PING CLUB", "01234567", "01/01/2025 10:00:00", 3,
                               ini() + "/../VORENbasesClubs/baseClub_PINGCLUB.cds", "D"});
         ancien("equipe_une.eqt");
@@ -272,15 +257,15 @@ private Q_SLOTS:
     }
 
     // A conversion that fails writes nothing and keeps every older file, converted or not.
-    void conversionEnErreur()
-    {
+    void conversionEnErreur() {
         const QString bon = ancien("equipe_une.eqt");
         const QString faux = ancien("points_faux.cfg");
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("L'ancien fichier de configuration\r%1\rn'a pas pu être converti : "
-                                              "« douze » n'est pas un nombre entier (champPointsRencontre)\r"
-                                              "Il est conservé.\rAbandon")
-                                   .arg(faux));
+        script.attendreMessage(
+            QStringLiteral("L'ancien fichier de configuration\r%1\rn'a pas pu être converti : "
+                           "« douze » n'est pas un nombre entier (champPointsRencontre)\r"
+                           "Il est conservé.\rAbandon")
+                .arg(faux));
         QVERIFY(!initialiserConfiguration());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(QFile::exists(bon));
@@ -290,8 +275,7 @@ private Q_SLOTS:
         QCOMPARE(lignes(data().CDScfgEquipe), 0);
     }
 
-    void fichierExistantNonConverti()
-    {
+    void fichierExistantNonConverti() {
         QVERIFY(enregistrerConfiguration());
         const QString cfg = ancien("journees8.cfg");
         QVERIFY(initialiserConfiguration());
@@ -299,8 +283,7 @@ private Q_SLOTS:
         QCOMPARE(lignes(data().CDScfgJournee), 0);
     }
 
-    void maintenance()
-    {
+    void maintenance() {
         ajouterEntree(1, 2, "Equipe");
         ajouterLigne(*data().CDScfgJA, "IDJA", 4);
         ajouterLigne(*data().CDScfgEcranSecondaire, "idFicheEcranSecondaire", 1);
@@ -314,8 +297,7 @@ private Q_SLOTS:
         QCOMPARE(ja.entier("IDJA"), 4);
     }
 
-    void ecranSecondaireAllerRetour()
-    {
+    void ecranSecondaireAllerRetour() {
         lireEcranSecondaire();
         QCOMPARE(reglagesEcranSecondaire, typeEcranSecondaire{});
         typeEcranSecondaire r{1, 30, 40, 12, 14, 2, 1, 10, 20, 800, 600, "bandeau.jpg", 90, "salle"};
@@ -329,8 +311,7 @@ private Q_SLOTS:
         QCOMPARE(reglagesEcranSecondaire, r);
     }
 
-    void licenceEtIdentifiants()
-    {
+    void licenceEtIdentifiants() {
         Table& ja = *data().CDScfgJA;
         for (int id : {3, 1, 2}) {
             ja.ajouter();
@@ -344,8 +325,7 @@ private Q_SLOTS:
         QCOMPARE(dernierIdJA(), 3);
     }
 
-    void premierNombre_data()
-    {
+    void premierNombre_data() {
         QTest::addColumn<QByteArray>("contenu");
         QTest::addColumn<int>("nombre");
         QTest::newRow("section") << QByteArray("[JOURNEE_8]\r\nx=12\r\n") << 8;
@@ -353,8 +333,7 @@ private Q_SLOTS:
         QTest::newRow("no digit on the first line") << QByteArray("[JOURNEE]\n12\n") << -1;
     }
 
-    void premierNombre()
-    {
+    void premierNombre() {
         QFETCH(QByteArray, contenu);
         QFETCH(int, nombre);
         const QString chemin = ini() + "/n.cfg";

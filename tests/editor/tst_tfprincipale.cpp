@@ -26,10 +26,9 @@
 namespace {
 
 const char* const k_dossiers[] = {"VOREN_VEXO", "VORENclasseur", "VORENhtml", "VORENbasesClubs",
-                                   "VORENini",   "VORENpdf",      "VORENcsv"};
+                                  "VORENini",   "VORENpdf",      "VORENcsv"};
 
-QByteArray lire(const QString& chemin)
-{
+QByteArray lire(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -38,8 +37,7 @@ const QString k_configDir = QStringLiteral(VOREN_SOURCE_DIR "/tests/config/data/
 
 } // namespace
 
-class TestTFprincipale : public QObject
-{
+class TestTFprincipale : public QObject {
     Q_OBJECT
 
 private:
@@ -47,8 +45,7 @@ private:
     std::unique_ptr<TFprincipale> m_fenetre;
 
     // The main window shown as the entry point shows it, with that command line.
-    TFprincipale& demarrer(const QStringList& arguments = {})
-    {
+    TFprincipale& demarrer(const QStringList& arguments = {}) {
         m_fenetre = std::make_unique<TFprincipale>();
         m_fenetre->arguments = QStringList{"voren"} + arguments;
         m_fenetre->show();
@@ -57,8 +54,7 @@ private:
 
     // A workbook of one standard sheet with its tab, written to VORENclasseur; the tables are
     // emptied afterwards as at start-up.
-    QString classeurDeTest()
-    {
+    QString classeurDeTest() {
         creerTablesClasseur();
         const int id = creerFeuilleDeTest(405);
         Table& onglets = *data().CDSonglets;
@@ -77,29 +73,25 @@ private:
         return chemin;
     }
 
-    void appuyer(TFprincipale& f, Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
-    {
+    void appuyer(TFprincipale& f, Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier) {
         QTest::keyClick(f.windowHandle(), touche, modificateurs);
     }
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         m_dossier = std::make_unique<DossierProgrammeTemporaire>();
         cheminClasseur.clear();
         reinitialiserFeuilleCourante();
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         m_fenetre.reset();
         m_dossier.reset();
         fixerOuvreurDocuments({});
         cheminClasseur.clear();
     }
 
-    void demarrageDossierVide()
-    {
+    void demarrageDossierVide() {
         DialoguesScriptes script;
         TFprincipale& f = demarrer();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
@@ -132,7 +124,8 @@ private Q_SLOTS:
         }
 
         // Commands of "no workbook".
-        for (QToolButton* b : {f.BTNaide, f.BTNbases, f.BTNclasseur, f.BTNnouvelleFeuille, f.BTNconfigurer, f.BTNfermer})
+        for (QToolButton* b :
+             {f.BTNaide, f.BTNbases, f.BTNclasseur, f.BTNnouvelleFeuille, f.BTNconfigurer, f.BTNfermer})
             QVERIFY2(f.boutonVisible(b), qPrintable(b->objectName()));
         for (QToolButton* b : {f.BTNparametrage, f.BTNeditions, f.BTNzoomPlus, f.BTNzoomMoins, f.BTNthanks,
                                f.BTNscoreAcquis, f.BTNeffacerPartie, f.BTNverrou})
@@ -140,8 +133,7 @@ private Q_SLOTS:
         QVERIFY(!f.Enregistrerleclasseursous1->isEnabled());
     }
 
-    void menusLiguesComites()
-    {
+    void menusLiguesComites() {
         remplirLigues();
         remplirDepartements();
         QMenu ligues;
@@ -155,8 +147,7 @@ private Q_SLOTS:
         QCOMPARE(comites.actions().first()->text(), listeDepartements.first());
     }
 
-    void demarrageAnciensFichiers()
-    {
+    void demarrageAnciensFichiers() {
         QDir().mkpath(m_dossier->chemin("VORENini/ancien"));
         const QString cfg = m_dossier->chemin("VORENini/journees8.cfg");
         const QString eqt = m_dossier->chemin("VORENini/ancien/equipe_une.eqt");
@@ -179,8 +170,7 @@ private Q_SLOTS:
     }
 
     // A damaged configuration file: said, empty tables, the file left as it is.
-    void configurationEndommagee()
-    {
+    void configurationEndommagee() {
         QDir().mkpath(m_dossier->chemin("VORENini"));
         const QString chemin = m_dossier->chemin("VORENini/VorenConfig.vcfg");
         QFile f(chemin);
@@ -188,9 +178,10 @@ private Q_SLOTS:
         f.write("\x05\0\0\0abc", 8);
         f.close();
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il "
-                                              "n'est pas chargé et n'est pas modifié.\rAbandon")
-                                   .arg(chemin));
+        script.attendreMessage(
+            QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il "
+                           "n'est pas chargé et n'est pas modifié.\rAbandon")
+                .arg(chemin));
         TFprincipale& fenetre = demarrer();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lire(chemin), QByteArray("\x05\0\0\0abc", 8));
@@ -198,8 +189,7 @@ private Q_SLOTS:
         QCOMPARE(fenetre.windowTitle(), QStringLiteral("      V.O.R.E.N.    Version  3.5.0"));
     }
 
-    void dossierImpossible()
-    {
+    void dossierImpossible() {
         QFile bloque(m_dossier->chemin("VORENpdf"));
         QVERIFY(bloque.open(QIODevice::WriteOnly));
         bloque.close();
@@ -211,15 +201,16 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(m_dossier->chemin("VORENcsv")));
         QVERIFY(!QFileInfo::exists(m_dossier->chemin("VORENini/VorenConfig.vcfg")));
         // The window is that of "no workbook", never half set up.
-        for (QToolButton* b : {f.BTNaide, f.BTNbases, f.BTNclasseur, f.BTNnouvelleFeuille, f.BTNconfigurer, f.BTNfermer})
+        for (QToolButton* b :
+             {f.BTNaide, f.BTNbases, f.BTNclasseur, f.BTNnouvelleFeuille, f.BTNconfigurer, f.BTNfermer})
             QVERIFY2(f.boutonVisible(b), qPrintable(b->objectName()));
-        for (QToolButton* b : {f.BTNparametrage, f.BTNeditions, f.BTNzoomPlus, f.BTNeffacerPartie, f.BTNverrou})
+        for (QToolButton* b :
+             {f.BTNparametrage, f.BTNeditions, f.BTNzoomPlus, f.BTNeffacerPartie, f.BTNverrou})
             QVERIFY2(!f.boutonVisible(b), qPrintable(b->objectName()));
         QVERIFY(!f.Enregistrerleclasseursous1->isEnabled());
     }
 
-    void etatsCommandes_data()
-    {
+    void etatsCommandes_data() {
         QTest::addColumn<bool>("ouvert");
         QTest::addColumn<int>("verrou");
         QTest::addColumn<int>("genre");
@@ -231,32 +222,45 @@ private Q_SLOTS:
         for (int genre : genres) {
             const bool acquis = genre < 7000;
             const QByteArray g = QByteArray::number(genre);
-            QTest::newRow("no workbook " + g) << false << 0 << genre << QList<bool>{false, false, false, false, true}
-                                              << QList<bool>{false, false, false, false};
-            QTest::newRow("VERROU 0 " + g) << true << 0 << genre << QList<bool>{true, acquis, true, false, true}
-                                           << QList<bool>{true, true, true, true};
-            QTest::newRow("VERROU -1 " + g) << true << -1 << genre << QList<bool>{true, acquis, true, false, true}
-                                            << QList<bool>{true, true, true, true};
-            QTest::newRow("VERROU 1 " + g) << true << 1 << genre << QList<bool>{true, acquis, false, true, false}
-                                           << QList<bool>{true, false, true, true};
-            QTest::newRow("VERROU 2 " + g) << true << 2 << genre << QList<bool>{true, acquis, false, false, false}
-                                           << QList<bool>{true, false, false, false};
+            QTest::newRow("no workbook " + g)
+                << false << 0 << genre << QList<bool>{false, false, false, false, true}
+                << QList<bool>{false, false, false, false};
+            QTest::newRow("VERROU 0 " + g)
+                << true << 0 << genre << QList<bool>{true, acquis, true, false, true}
+                << QList<bool>{true, true, true, true};
+            QTest::newRow("VERROU -1 " + g)
+                << true << -1 << genre << QList<bool>{true, acquis, true, false, true}
+                << QList<bool>{true, true, true, true};
+            QTest::newRow("VERROU 1 " + g)
+                << true << 1 << genre << QList<bool>{true, acquis, false, true, false}
+                << QList<bool>{true, false, true, true};
+            QTest::newRow("VERROU 2 " + g)
+                << true << 2 << genre << QList<bool>{true, acquis, false, false, false}
+                << QList<bool>{true, false, false, false};
         }
     }
 
-    void etatsCommandes()
-    {
+    void etatsCommandes() {
         QFETCH(bool, ouvert);
         QFETCH(int, verrou);
         QFETCH(int, genre);
         QFETCH(QList<bool>, boutons);
         QFETCH(QList<bool>, menus);
         TFprincipale& f = demarrer();
-        const QList<QAction*> bloc{f.CartoucheJugeArbitre1, f.CartoucheRencontre1, f.CartouchequipeA1,
-                                   f.CartouchequipeX1,      f.Arbitrage1,          f.Saisiedesdoubles1,
-                                   f.Inverserles2quipes1,   f.Saisiecartons1,      f.Rclamationsrserves1,
-                                   f.RapportJA1,            f.CapitaineA1,         f.CapitaineX1,
-                                   f.Dtruirelafeuille1,     f.ProABgestiondesremplaants1};
+        const QList<QAction*> bloc{f.CartoucheJugeArbitre1,
+                                   f.CartoucheRencontre1,
+                                   f.CartouchequipeA1,
+                                   f.CartouchequipeX1,
+                                   f.Arbitrage1,
+                                   f.Saisiedesdoubles1,
+                                   f.Inverserles2quipes1,
+                                   f.Saisiecartons1,
+                                   f.Rclamationsrserves1,
+                                   f.RapportJA1,
+                                   f.CapitaineA1,
+                                   f.CapitaineX1,
+                                   f.Dtruirelafeuille1,
+                                   f.ProABgestiondesremplaants1};
         // Without a workbook these keep what they had: start them all disabled.
         for (QAction* a : bloc + QList<QAction*>{f.JugeArbitre1, f.Bloquerlafeuille1})
             a->setEnabled(false);
@@ -282,11 +286,11 @@ private Q_SLOTS:
             QVERIFY2(a->isEnabled() == menus[1], qPrintable(a->objectName()));
         QCOMPARE(f.JugeArbitre1->isEnabled(), menus[2]);
         QCOMPARE(f.Bloquerlafeuille1->isEnabled(), menus[3]);
-        QCOMPARE(f.RapportJA1->text(), ouvert ? QStringLiteral("Rapport JA du verso de la feuille") : "autre");
+        QCOMPARE(f.RapportJA1->text(),
+                 ouvert ? QStringLiteral("Rapport JA du verso de la feuille") : "autre");
     }
 
-    void etatDeuxPuisUn()
-    {
+    void etatDeuxPuisUn() {
         TFprincipale& f = demarrer();
         cheminClasseur = QStringLiteral("classeur.ren");
         feuilleCourante.VERROU = 2;
@@ -297,21 +301,20 @@ private Q_SLOTS:
         QVERIFY(f.boutonVisible(f.BTNverrou));
     }
 
-    void zoomClavier_data()
-    {
+    void zoomClavier_data() {
         QTest::addColumn<bool>("ouvert");
         QTest::addColumn<bool>("casesScore");
         QTest::addColumn<Qt::KeyboardModifiers>("modificateurs");
         QTest::addColumn<bool>("zoom");
         QTest::newRow("workbook") << true << false << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
         QTest::newRow("no workbook") << false << false << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
-        QTest::newRow("score boxes open") << true << true << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+        QTest::newRow("score boxes open")
+            << true << true << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
         QTest::newRow("with Ctrl") << true << false << (Qt::KeypadModifier | Qt::ControlModifier) << false;
         QTest::newRow("main keyboard") << true << false << Qt::KeyboardModifiers() << false;
     }
 
-    void zoomClavier()
-    {
+    void zoomClavier() {
         QFETCH(bool, ouvert);
         QFETCH(bool, casesScore);
         QFETCH(Qt::KeyboardModifiers, modificateurs);
@@ -327,8 +330,7 @@ private Q_SLOTS:
         QCOMPARE(f.APV->Zoom(), zoom ? 95 : 100);
     }
 
-    void aide()
-    {
+    void aide() {
         TFprincipale& f = demarrer();
         QStringList ouverts;
         fixerOuvreurDocuments([&](const QString& chemin) {
@@ -337,13 +339,14 @@ private Q_SLOTS:
         });
         {
             DialoguesScriptes script;
-            script.attendreMessage(QStringLiteral("le fichier d'aide du logiciel est absent ou mal installé\r"
-                                                  "allez sur le site http://www.voren.fr \r"
-                                                  "vous devez installer le fichier aideVOREN3_5.chm dans le même "
-                                                  "dossier que celui du logiciel\r%1\r"
-                                                  "éventuellement lisez les consignes d'installation sur ce même "
-                                                  "site.\r")
-                                       .arg(dossierProgramme()));
+            script.attendreMessage(
+                QStringLiteral("le fichier d'aide du logiciel est absent ou mal installé\r"
+                               "allez sur le site http://www.voren.fr \r"
+                               "vous devez installer le fichier aideVOREN3_5.chm dans le même "
+                               "dossier que celui du logiciel\r%1\r"
+                               "éventuellement lisez les consignes d'installation sur ce même "
+                               "site.\r")
+                    .arg(dossierProgramme()));
             appuyer(f, Qt::Key_F1);
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
             QVERIFY(ouverts.isEmpty());
@@ -359,8 +362,7 @@ private Q_SLOTS:
         QCOMPARE(ouverts.size(), 1);
     }
 
-    void administrateur_data()
-    {
+    void administrateur_data() {
         QTest::addColumn<Qt::Key>("touche");
         QTest::addColumn<int>("resultat");
         QTest::addColumn<bool>("ecrit");
@@ -372,8 +374,7 @@ private Q_SLOTS:
         QTest::newRow("F12 accepted") << Qt::Key_F12 << 1 << false;
     }
 
-    void administrateur()
-    {
+    void administrateur() {
         QFETCH(Qt::Key, touche);
         QFETCH(int, resultat);
         QFETCH(bool, ecrit);
@@ -395,8 +396,7 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
-    void barreDesTachesEtRemerciements()
-    {
+    void barreDesTachesEtRemerciements() {
         TFprincipale& f = demarrer();
         QCOMPARE(etatBarreTaches, 1);
         f.MontrerCacherlabarredestaches1->trigger();
@@ -415,14 +415,14 @@ private Q_SLOTS:
         QVERIFY(f.PNthanks->isHidden());
     }
 
-    void commandesGardees()
-    {
+    void commandesGardees() {
         TFprincipale& f = demarrer();
         DialoguesScriptes script;
         for (QAction* a : {f.CartoucheJugeArbitre1, f.CartoucheRencontre1, f.CartouchequipeA1, f.Arbitrage1,
                            f.Saisiedesdoubles1, f.Saisiecartons1, f.RapportJA1, f.Tableaupointsgagnsperdus1})
             script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
-        script.attendreMessage(QStringLiteral("Cette option n'est valable que pour la feuille de Pro A ou B"));
+        script.attendreMessage(
+            QStringLiteral("Cette option n'est valable que pour la feuille de Pro A ou B"));
         for (QAction* a : {f.CartoucheJugeArbitre1, f.CartoucheRencontre1, f.CartouchequipeA1, f.Arbitrage1,
                            f.Saisiedesdoubles1, f.Saisiecartons1, f.RapportJA1, f.Tableaupointsgagnsperdus1,
                            f.ProABgestiondesremplaants1})
@@ -445,19 +445,21 @@ private Q_SLOTS:
         f.Saisiedesdoubles1->trigger();
 
         script.attendreMessage(
-            QStringLiteral("Pour la configuration, le logiciel utilise les bases de licenciés situées dans le "
-                           "dossier VORENbaseClubs.\rIl n'est pas nécessaire d'avoir un classeur ouvert.\r\r"
-                           "Vous devez avoir  :\r  …  la base de votre club pour configurer l'équipe type "
-                           "(utilisation Club)\rVoulez-vous continuer ?\r"),
+            QStringLiteral(
+                "Pour la configuration, le logiciel utilise les bases de licenciés situées dans le "
+                "dossier VORENbaseClubs.\rIl n'est pas nécessaire d'avoir un classeur ouvert.\r\r"
+                "Vous devez avoir  :\r  …  la base de votre club pour configurer l'équipe type "
+                "(utilisation Club)\rVoulez-vous continuer ?\r"),
             Reponse::Non);
         f.quipetype1->trigger();
         script.attendreMessage(
-            QStringLiteral("ATTENTION\rCette fonction n'est pas à utiliser pour le championnat.\r\r"
-                           "Le Juge Arbitre responsable des épreuves telles que Interclubs, interligues, etc\r"
-                           "  …  peut remonter les résultats sous forme de fichier CSV\rCONSEIL\r"
-                           "Vérifiez au préalable dans le fichier XLS s'il existe des parties qui doivent être "
-                           "supprimées (abandon)\rSupprimez les alors à la ligne correspondante dans le fichier "
-                           "CSV\r\rVoulez-vous continuer ?\r"),
+            QStringLiteral(
+                "ATTENTION\rCette fonction n'est pas à utiliser pour le championnat.\r\r"
+                "Le Juge Arbitre responsable des épreuves telles que Interclubs, interligues, etc\r"
+                "  …  peut remonter les résultats sous forme de fichier CSV\rCONSEIL\r"
+                "Vérifiez au préalable dans le fichier XLS s'il existe des parties qui doivent être "
+                "supprimées (abandon)\rSupprimez les alors à la ligne correspondante dans le fichier "
+                "CSV\r\rVoulez-vous continuer ?\r"),
             Reponse::Non);
         f.ExporterlesrsultatsauformatCSV1->trigger();
         QVERIFY(QFile::remove(m_dossier->chemin("VORENini/VorenConfig.vcfg")));
@@ -466,8 +468,7 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
-    void classeurLigneCommande()
-    {
+    void classeurLigneCommande() {
         const QString chemin = classeurDeTest();
         const QDateTime ancienne = QDateTime::currentDateTime().addDays(-2);
         {
@@ -477,10 +478,12 @@ private Q_SLOTS:
         }
         DialoguesScriptes script;
         // The test sheet's clubs have no licence base: the opening says so.
-        script.attendreMessage(QStringLiteral(
-            "la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\relles ne sont pas présentes dans "
-            "le dossier VORENbasesClubs.\r\r1 - vous devez les télécharger\r2 - recharger ce classeur pour qu'elles y "
-            "soient incluses automatiquement.\r\rclub n° 01750001\rclub n° 01750002\r"));
+        script.attendreMessage(
+            QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\relles ne "
+                           "sont pas présentes dans "
+                           "le dossier VORENbasesClubs.\r\r1 - vous devez les télécharger\r2 - recharger ce "
+                           "classeur pour qu'elles y "
+                           "soient incluses automatiquement.\r\rclub n° 01750001\rclub n° 01750002\r"));
         TFprincipale& f = demarrer({chemin});
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(cheminClasseur, chemin);
@@ -493,8 +496,7 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
-    void classeurAbsentIgnore()
-    {
+    void classeurAbsentIgnore() {
         DialoguesScriptes script;
         demarrer({m_dossier->chemin("absent.ren")});
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
@@ -502,8 +504,7 @@ private Q_SLOTS:
     }
 
     // A damaged workbook is said and never written over, by Quit or by closing.
-    void classeurEndommage()
-    {
+    void classeurEndommage() {
         const QString chemin = m_dossier->chemin("abime.ren");
         const QByteArray octets("\x40\0\0\0pas un classeur", 19);
         {
@@ -512,9 +513,10 @@ private Q_SLOTS:
             f.write(octets);
         }
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles "
-                                              "de rencontres.\rAbandon")
-                                   .arg(chemin));
+        script.attendreMessage(
+            QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles "
+                           "de rencontres.\rAbandon")
+                .arg(chemin));
         TFprincipale& f = demarrer({chemin});
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(!f.boutonVisible(f.BTNparametrage));
