@@ -1,6 +1,6 @@
 // Start-up: the main window constructed and shown on an empty program folder (its folders, the
 // configuration file written, the menus built), beside a bare QMainWindow with a tool bar and a
-// scroll area shown the same way. The first should stay within 3 times the second.
+// scroll area shown the same way, both at one size. The first should stay within 3 times the second.
 
 #include "editor/TFprincipale.h"
 #include "platform/Programme.h"
@@ -18,6 +18,9 @@
 
 namespace {
 
+// Both windows are shown at this size, as on a small screen where the main window is maximised.
+const QSize k_taille(1024, 768);
+
 void BM_DemarrageFprincipale(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -27,6 +30,7 @@ void BM_DemarrageFprincipale(benchmark::State& state) {
         {
             TFprincipale fenetre;
             fenetre.arguments = QStringList{QStringLiteral("voren")};
+            fenetre.resize(k_taille);
             fenetre.show();
             QCoreApplication::processEvents();
         }
@@ -47,6 +51,7 @@ void BM_QMainWindowNu(benchmark::State& state) {
         auto* defilement = new QScrollArea;
         defilement->setWidget(new QLabel(QStringLiteral("page")));
         fenetre.setCentralWidget(defilement);
+        fenetre.resize(k_taille);
         fenetre.show();
         QCoreApplication::processEvents();
     }
