@@ -7,11 +7,28 @@
 #include "sheets/TFimages.h"
 
 #include <QApplication>
+#include <QProxyStyle>
+
+namespace {
+
+// Hints show at once, without the usual delay.
+class StyleBullesImmediates : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* retour) const override {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+};
+
+} // namespace
 
 // Creates the windows and the data module in their fixed order, each kept for the whole run, then
 // runs the message loop until the main window closes.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setStyle(new StyleBullesImmediates);
 
     TFprincipale principale;
     Fprincipale = &principale;
