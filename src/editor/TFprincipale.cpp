@@ -9,6 +9,7 @@
 #include "data/LiguesDepartements.h"
 #include "data/TScruteDossier.h"
 #include "data/Tdata.h"
+#include "editor/ServicesPrincipale.h"
 #include "editor/TFvoren.h"
 #include "editor/TSheetTabSet.h"
 #include "platform/Bureau.h"
@@ -160,6 +161,8 @@ TFprincipale::TFprincipale(QWidget* parent)
 
     brancherCommandesAffichage();
     brancherCommandesClasseur();
+    // The print and expense windows reach the tab strip through it.
+    new ServicesPrincipale(*this);
 
     // The application-wide shortcuts see every key before the windows do.
     qApp->installEventFilter(this);

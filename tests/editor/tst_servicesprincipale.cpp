@@ -1,0 +1,162 @@
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/FeuillesDeTest.h"
+#include "data/Tdata.h"
+#include "editor/TFprincipale.h"
+#include "editor/TSheetTabSet.h"
+#include "platform/Horloge.h"
+#include "sheets/ServicesEditeur.h"
+#include "sheets/TFcadreFrais.h"
+#include "sheets/TFeditions.h"
+#include "sheets/TFfeuilleDeFrais.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The expense and print windows reach the main window's tab strip: one expense line per tab with
+// its caption, and a tab selected from there shows that tab's sheet as a click on it would.
+class TestServicesPrincipale : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
+    std::unique_ptr<TFprincipale> m_principale;
+    const QStringList m_libelles = {QStringLiteral("Pomarez 2 / SM 4"), QStringLiteral("Dax 1 / SM 2"),
+                                    QStringLiteral("Orthez 3 / DR")};
+    QList<int> m_feuilles; // sheet identifier by tab
+
+    TFprincipale& p() { return *m_principale; }
+
+    // Three sheets with their referee, a division each and tabs, written to a workbook file and opened
+    // through the open command's routine.
+    void ouvrirClasseurDeTest() {
+        viderClasseur();
+        m_feuilles.clear();
+        const QList<int> genres = {405, 304, 4018};
+        for (int i = 0; i < genres.size(); ++i) {
+            const int id = creerFeuilleDeTest(genres.at(i));
+            feuilleCourante.NOMJA = QStringLiteral("ARBITRE");
+            feuilleCourante.DIVISIONRENCONTRE = QStringLiteral("D%1").arg(i + 1);
+            enregistrerFeuille(id);
+            Table& t = *data().CDSonglets;
+            t.ajouter();
+            t.fixer("IDONGLET", id);
+            t.fixer("PLACE", i);
+            t.fixer("LIBELLE", m_libelles.at(i));
+            t.fixer("COULEUR", 16777215);
+            t.poster();
+            m_feuilles << id;
+        }
+        cheminClasseur = m_dossier->chemin(QStringLiteral("VORENclasseur/essai.ren"));
+        QVERIFY(enregistrerClasseur());
+        // The clubs of the test sheets have no base: the open says so.
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
+                           "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
+                           "1 - vous devez les télécharger\r"
+                           "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r"
+                           "club n° 01750001\rclub n° 01750002\r"));
+        QVERIFY(p().ouvrirClasseur());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+private Q_SLOTS:
+    void init() {
+        fixerHorloge([] { return QDateTime(QDate(2025, 3, 7), QTime(9, 0)); });
+        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
+        m_principale = std::make_unique<TFprincipale>();
+        DialoguesScriptes script;
+        p().show();
+        cheminClasseur.clear();
+    }
+    void cleanup() {
+        m_principale.reset();
+        cheminClasseur.clear();
+        viderClasseur();
+        m_dossier.reset();
+        fixerHorloge({});
+    }
+
+    // "Feuille de frais" from the menu: a line per tab with its caption; printing a line selects
+    // its tab, so the print window gets that tab's sheet.
+    void expenseLinesFromTheTabs() {
+        ouvrirClasseurDeTest();
+        QCOMPARE(p().classeur->TabIndex(), 0);
+        QStringList noms, libelles;
+        int tagEditions = 0, ongletImprime = -1, feuilleImprimee = 0;
+        DialoguesScriptes script;
+        script.attendreModal([&](QDialog* fenetre) {
+            auto* frais = qobject_cast<TFfeuilleDeFrais*>(fenetre);
+            frais->show();
+            for (TFcadreFrais* ligne : frais->lignes()) {
+                noms << ligne->objectName();
+                libelles << ligne->Enom->text();
+            }
+            TFcadreFrais* troisieme = frais->ligne(2);
+            if (troisieme) {
+                troisieme->Enbkm->setText(QStringLiteral("120"));
+                troisieme->validerKm();
+                troisieme->BTNimprimer->click();
+            }
+            frais->done(QDialog::Rejected);
+            return int(QDialog::Rejected);
+        });
+        script.attendreModal([&](QDialog* fenetre) {
+            tagEditions = qobject_cast<TFeditions*>(fenetre)->Tag();
+            ongletImprime = p().classeur->TabIndex();
+            feuilleImprimee = feuilleCourante.IDFEUILLE;
+            return int(QDialog::Rejected);
+        });
+        p().Feuilledefrais1->trigger();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(noms, QStringList({"cadreFrais0", "cadreFrais1", "cadreFrais2"}));
+        QCOMPARE(libelles, m_libelles);
+        QCOMPARE(tagEditions, 10002);
+        QCOMPARE(ongletImprime, 2);
+        QCOMPARE(feuilleImprimee, m_feuilles.at(2));
+    }
+
+    // Selecting goes through the strip's change: the tab, the current sheet and the window's
+    // caption follow; an index off the strip changes nothing.
+    void selectingATab_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("attendu"); // the tab selected afterwards
+        QTest::newRow("last") << 2 << 2;
+        QTest::newRow("middle") << 1 << 1;
+        QTest::newRow("already selected") << 0 << 0;
+        QTest::newRow("past the end") << 3 << 0;
+        QTest::newRow("negative") << -1 << 0;
+    }
+    void selectingATab() {
+        QFETCH(int, index);
+        QFETCH(int, attendu);
+        ouvrirClasseurDeTest();
+        ServicesEditeur& services = servicesEditeur();
+        QCOMPARE(services.nombreOnglets(), 3);
+        QCOMPARE(services.libelleOnglet(1), m_libelles.at(1));
+        QVERIFY(services.libelleOnglet(index).isEmpty() == (index < 0 || index > 2));
+        services.selectionnerOnglet(index);
+        QCOMPARE(p().classeur->TabIndex(), attendu);
+        QCOMPARE(feuilleCourante.IDFEUILLE, m_feuilles.at(attendu));
+        QVERIFY2(p().windowTitle().endsWith(QStringLiteral("division : D%1  / poule : ").arg(attendu + 1)),
+                 qPrintable(p().windowTitle()));
+    }
+
+    // Without a workbook there is no tab; the window gone, the defaults are back.
+    void followsTheWindow() {
+        QCOMPARE(servicesEditeur().nombreOnglets(), 0);
+        ouvrirClasseurDeTest();
+        QCOMPARE(servicesEditeur().nombreOnglets(), 3);
+        m_principale.reset();
+        QCOMPARE(servicesEditeur().nombreOnglets(), 0);
+        QVERIFY(servicesEditeur().libelleOnglet(0).isEmpty());
+        servicesEditeur().selectionnerOnglet(1);
+    }
+};
+
+QTEST_MAIN(TestServicesPrincipale)
+#include "tst_servicesprincipale.moc"
