@@ -110,13 +110,15 @@ void TFprincipale::Saisiedesdoubles1Click()
 {
     if (!classeurOuvert())
         return;
+    // The cup relay's doubles are built from the players and its format lists none: the
+    // automatic formats are told so before the test for a format without double.
     const int genre = genreFeuille();
-    if (nombreDoubles(genre) == 0) {
-        avertir(QStringLiteral("Aucun double dans cette feuille.\rAbandon\r"));
+    if (genre == 304 || genre == 4015 || genre == 7000) {
+        informer(QStringLiteral("Les doubles sont constitués automatiquement.\r"));
         return;
     }
-    if (genre == 304 || genre == 4015 || genre == 7000)
-        informer(QStringLiteral("Les doubles sont constitués automatiquement.\r"));
+    if (nombreDoubles(genre) == 0)
+        avertir(QStringLiteral("Aucun double dans cette feuille.\rAbandon\r"));
 }
 
 void TFprincipale::Saisiecartons1Click()

@@ -432,9 +432,11 @@ private Q_SLOTS:
         cheminClasseur = QStringLiteral("classeur.ren");
         feuilleCourante.GENREFEUILLE = 7000;
         script.attendreMessage(QStringLiteral("Il n'y a pas de plan d'arbitrage pour cette feuille."));
+        script.attendreMessage(QStringLiteral("Les doubles sont constitués automatiquement.\r"));
         script.attendreMessage(QStringLiteral("Impossible pour ce type de feuille."));
         script.attendreMessage(QStringLiteral("Cette feuille ne peut pas être personnalisée."));
         f.Arbitrage1->trigger();
+        f.Saisiedesdoubles1->trigger(); // the cup relay's doubles, though its format lists none
         f.Tableaupointsgagnsperdus1->trigger();
         f.rencontreparjourne1->trigger();
         feuilleCourante.GENREFEUILLE = 304;
