@@ -2,10 +2,13 @@
 
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
+#include "data/OrdresParties.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "sheets/ConvDisplay.h"
+#include "sheets/GeometrieRecto.h"
+#include "sheets/MarquesFeuille.h"
 #include "sheets/ModesImpression.h"
 #include "sheets/TFimages.h"
 
@@ -26,6 +29,176 @@ QByteArray lireImageSignature(int idSignature) {
     if (!signatures.localiser(QStringLiteral("IDsignature"), idSignature))
         return QByteArray();
     return signatures.octets(QStringLiteral("SIGNATURE"));
+}
+
+const QString espace3 = QStringLiteral("   ");
+
+void dessinerBlocArbitre(TApCanvas& canvas, const GeometrieRecto& geo) {
+    const long double G = geo.G, W = geo.W, E = geo.E, p = geo.p;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Style = psSolid;
+    tracerCadre(canvas, G, E, G + W, E + 4 * p);
+    for (int i = 1; i <= 3; ++i)
+        tracerTrait(canvas, G, E + i * p, G + W, E + i * p, 1);
+    tracerTrait(canvas, G + 78, E + 3 * p, G + 78, E + 4 * p, 1);
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, QStringLiteral("Nom, Prénom, Adresse du Juge-Arbitre :"), taCenter, G, E - 1, G + W,
+                E + p + 1);
+    ecrireTexte(canvas, QStringLiteral("N° Licence du JA :"), taLeftJustify, G + 79, E + 3 * p - 1, G + W,
+                E + 4 * p + 1);
+    if (feuilleVierge)
+        return;
+    ecrireTexte(canvas, feuilleCourante.NOMJA.toUpper() + espace3 + nomPropre(feuilleCourante.PRENOMJA),
+                taLeftJustify, G + 1, E + p - 1, G + W, E + 2 * p + 1);
+    ecrireTexte(canvas, feuilleCourante.VILLEJA, taLeftJustify, G + 1, E + 2 * p - 1, G + W, E + 3 * p + 1);
+    ecrireTexte(canvas, feuilleCourante.CODEPOSTALJA, taLeftJustify, G + 1, E + 3 * p - 1, G + 77,
+                E + 4 * p + 1);
+    ecrireTexte(canvas, feuilleCourante.NUMEROLICENCEJA, taCenter, G + 105, E + 3 * p - 1, G + W - 1,
+                E + 4 * p + 1);
+}
+
+QString nomLigneJoueur(const typeJoueurEquipe& joueur, const QString& lettre) {
+    const QString nom = joueur.NOMJOUEUR.toUpper();
+    const QString prenom = nomPropre(joueur.PRENOMJOUEUR);
+    if ((nom + prenom).trimmed().toLower() == QLatin1String("absent"))
+        return lettre + QStringLiteral("   Absent");
+    return lettre + espace3 + nom + QStringLiteral("  ") + prenom;
+}
+
+void dessinerCasesIncidents(TApCanvas& canvas, const GeometrieRecto& geo) {
+    const long double G = geo.G, S = geo.S;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 1;
+    tracerCadre(canvas, G, S, G + 13, S + 16);
+    for (int i = 1; i <= 3; ++i)
+        tracerTrait(canvas, G, S + 4 * i, G + 13, S + 4 * i, 1);
+    static const char* const libelles[] = {"Réserves", "Réclamations", "Cartons", "Rapport JA"};
+    choisirPolice(canvas, 8, false);
+    for (int k = 0; k < 4; ++k)
+        ecrireTexte(canvas, QString::fromUtf8(libelles[k]), taLeftJustify, G + 14, S + 4 * k - 1, G + 38,
+                    S + 4 * k + 5);
+    if (feuilleVierge)
+        return;
+    const std::array<bool, 4> coches = incidentsFeuille(feuilleCourante.IDFEUILLE);
+    for (int k = 0; k < 4; ++k) {
+        if (coches[k])
+            ecrireTexte(canvas, QStringLiteral("X"), taCenter, G, S + 4 * k - 1, G + 13, S + 4 * k + 5);
+    }
+}
+
+void dessinerCadreResultat(TApCanvas& canvas, const GeometrieRecto& geo, bool troisColonnes) {
+    const long double R = geo.R, S = geo.S;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 3;
+    tracerCadre(canvas, 48, S, R + 48, S + 16);
+    tracerTrait(canvas, 88, S, 88, S + 16, 3);
+    tracerTrait(canvas, 128, S, 128, S + 16, 3);
+    if (feuilleVierge || !troisColonnes) {
+        tracerTrait(canvas, R + 35, S, R + 35, S + 16, 3);
+    } else {
+        for (const int x : {18, 28, 38})
+            tracerTrait(canvas, R + x, S, R + x, S + 16, 3);
+    }
+    tracerTrait(canvas, 128, S + 8, R + 48, S + 8, 3);
+}
+
+void dessinerCapitaines(TApCanvas& canvas, const GeometrieRecto& geo) {
+    const long double G = geo.G, R = geo.R, L = geo.L, S = geo.S;
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, QStringLiteral("Capitaine équipe A"), taLeftJustify, G + 40, S - 1, G + 78, S + 5);
+    ecrireTexte(canvas, QStringLiteral("Capitaine équipe X"), taLeftJustify, G + 80, S - 1, G + 118, S + 5);
+    choisirPolice(canvas, 8, false);
+    ecrireTexte(canvas, QStringLiteral("Signature"), taLeftJustify, G + 40, S + 11, G + 78, S + 17);
+    ecrireTexte(canvas, QStringLiteral("Signature"), taLeftJustify, G + 80, S + 11, G + 118, S + 17);
+    choisirPolice(canvas, 7, true);
+    ecrireTexte(canvas, QStringLiteral("Signature du Juge Arbitre"), taLeftJustify, G + R + 40, S - 1,
+                G + L - 14, S + 5);
+    if (feuilleVierge) {
+        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, 128, S - 1, R + 18, S + 9, apTop);
+        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, 128, S + 7, R + 18, S + 17, apTop);
+        return;
+    }
+    choisirPolice(canvas, 8, false);
+    for (int cote = 0; cote < 2; ++cote) {
+        const typeEquipe& equipe = equipesFeuille[cote];
+        const long double x = G + 40 + 40 * cote;
+        ecrireDansCadre(canvas, nomSignataire(equipe.NOMCAPITAINE, equipe.PRENOMCAPITAINE), taLeftJustify, x,
+                        S + 3, x + 38, S + 9, apMiddle, apMillimeters);
+    }
+    ecrireTexte(canvas, equipesFeuille[0].NUMEROLICENCECAPITAINE, taLeftJustify, G + 40, S + 7, G + 77,
+                S + 13);
+    ecrireTexte(canvas, equipesFeuille[1].NUMEROLICENCECAPITAINE, taLeftJustify, G + 80, S + 7, G + 118,
+                S + 13);
+}
+
+void dessinerResultatsCote(TApCanvas& canvas, const GeometrieRecto& geo, bool troisColonnes, int cote,
+                           long double haut, long double bas) {
+    const long double R = geo.R;
+    const typeEquipe& equipe = equipesFeuille[cote];
+    choisirPolice(canvas, 8, true);
+    if (!troisColonnes) {
+        ecrireTexte(canvas, QString::number(equipe.TOTALPOINTS), taCenter, R + 38, haut, R + 48, bas);
+        return;
+    }
+    ecrireTexte(canvas, deuxChiffres(equipe.TOTALPOINTS), taCenter, R + 18, haut, R + 28, bas);
+    choisirPolice(canvas, 6, false);
+    ecrireTexte(canvas, QString::number(equipe.SETS), taCenter, R + 28, haut, R + 38, bas);
+    ecrireTexte(canvas, QString::number(equipe.DETAILPOINTS), taCenter, R + 38, haut, R + 48, bas);
+}
+
+// The receiving club takes the upper row of the result box.
+void dessinerClubsResultats(TApCanvas& canvas, const GeometrieRecto& geo, bool troisColonnes) {
+    if (feuilleVierge)
+        return;
+    const long double R = geo.R, S = geo.S;
+    const int recevant = feuilleCourante.LETTRECLUBRECEVANT == QLatin1String("A") ? 0 : 1;
+    const int cotes[] = {recevant, 1 - recevant};
+    const long double hauts[] = {S - 1, S + 7}, bas[] = {S + 9, S + 17};
+    choisirPolice(canvas, 8, true);
+    canvas.WordBreak = false;
+    for (int rang = 0; rang < 2; ++rang)
+        ecrireTexte(canvas, libelleEquipe(cotes[rang], 1), taLeftJustify, 128, hauts[rang], R + 18,
+                    bas[rang]);
+    canvas.WordBreak = true;
+    if (feuilleSansScores)
+        return;
+    for (int rang = 0; rang < 2; ++rang)
+        dessinerResultatsCote(canvas, geo, troisColonnes, cotes[rang], hauts[rang], bas[rang]);
+}
+
+// "N° 3" in 8 pt for a number, the text itself in 6 pt otherwise.
+void ecrireNumero(TApCanvas& canvas, bool numero, const QString& texte, long double gauche, long double haut,
+                  long double droite, long double bas) {
+    choisirPolice(canvas, numero ? 8 : 6, true);
+    ecrireTexte(canvas, numero ? QStringLiteral("N° ") + texte : texte, taCenter, gauche, haut, droite, bas);
+}
+
+void dessinerJourneePhase(TApCanvas& canvas, const GeometrieRecto& geo) {
+    const long double x = geo.G + geo.L, S = geo.S;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 3;
+    const QString& journee = feuilleCourante.NUMEROJOURNEE;
+    if (!geo.avecCartons()) {
+        tracerCadre(canvas, x - 13, S, x, S + 16);
+        choisirPolice(canvas, 6, true);
+        ecrireTexte(canvas, QStringLiteral("Journée"), taCenter, x - 12, S - 1, x - 1, S + 5);
+        if (feuilleVierge)
+            return;
+        const int numero = extraireNombre(journee, 1, -1);
+        ecrireNumero(canvas, numero != -1, numero != -1 ? QString::number(numero) : journee, x - 12, S + 3,
+                     x - 1, S + 17);
+        return;
+    }
+    tracerCadre(canvas, x - 26, S, x, S + 16);
+    tracerTrait(canvas, x - 13, S, x - 13, S + 16, 3);
+    choisirPolice(canvas, 6, true);
+    ecrireTexte(canvas, QStringLiteral("Journée"), taCenter, x - 25, S - 1, x - 14, S + 5);
+    ecrireTexte(canvas, QStringLiteral("Phase"), taCenter, x - 12, S - 1, x - 1, S + 5);
+    if (feuilleVierge)
+        return;
+    ecrireNumero(canvas, estNumerique(journee), journee, x - 25, S + 3, x - 14, S + 17);
+    ecrireNumero(canvas, estNumerique(feuilleCourante.PHASE), feuilleCourante.PHASE, x - 12, S + 3, x - 1,
+                 S + 17);
 }
 
 } // namespace
@@ -93,6 +266,12 @@ void tracerTrait(TApCanvas& canvas, long double x1, long double y1, long double 
     canvas.Line(x1, y1, x2, y2);
 }
 
+void ecrireLigneEditeur(TApCanvas& canvas, long double y) {
+    canvas.Pen.Style = psClear;
+    choisirPolice(canvas, 6, false);
+    canvas.TextOutCenter(148, y, ligneAdresseEditeur);
+}
+
 void dessinerCadenas(TApCanvas& canvas, const typeFormatFeuille& format) {
     const long double x = format.margeGauche + format.decalageResultats;
     canvas.CopyMode = copieSource;
@@ -127,6 +306,141 @@ void dessinerSignature(TApCanvas& canvas, int idSignature, FormatSignature forma
         facteurEchelle(image.Width(), image.Height(), MmToPixelsX(largeur), MmToPixelsY(hauteur));
     canvas.CopyMode = etSourceDestination;
     canvas.Draw(x, y, image, echelle, apMillimeters);
+}
+
+void dessinerSignaturesCapitainesJuge(TApCanvas& canvas, long double xA, long double xX, long double xJuge,
+                                      long double y) {
+    const int id = feuilleCourante.IDFEUILLE * 100;
+    dessinerSignature(canvas, id + 2, FormatSignature::Bitmap, xA, y, 25, 14);
+    dessinerSignature(canvas, id + 3, FormatSignature::Bitmap, xX, y, 25, 14);
+    dessinerSignature(canvas, id + 1, FormatSignature::Bitmap, xJuge, y, 25, 12);
+}
+
+void commencerRecto(TApCanvas& canvas, const GeometrieRecto& geo) {
+    commencerPage(canvas);
+    canvas.Pen.Style = psClear;
+    if (feuilleCourante.VERROU == 2)
+        dessinerCadenas(canvas, geo.format);
+    dessinerEnteteRecto(canvas);
+    if (!feuilleVierge)
+        dessinerSignaturesCapitainesJuge(canvas, geo.G + 52, geo.G + 92, geo.G + geo.R + 46, geo.S + 5);
+    dessinerBlocArbitre(canvas, geo);
+}
+
+void dessinerTitresEquipe(TApCanvas& canvas, const GeometrieRecto& geo, long double gauche,
+                          bool avecCartons) {
+    const long double X0 = gauche, W = geo.W, haut = geo.Q + geo.p - 1, bas = geo.Q + 2 * geo.p + 1;
+    choisirPolice(canvas, 8, true);
+    if (avecCartons) {
+        ecrireTexte(canvas, QStringLiteral("N° Licence"), taCenter, X0, haut, X0 + 34, bas);
+        ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), taLeftJustify, X0 + 34, haut, X0 + W - 44, bas);
+        ecrireTexte(canvas, QStringLiteral("Points"), taCenter, X0 + W - 44, haut, X0 + W - 26, bas);
+        ecrireTexte(canvas, QStringLiteral("Cartons"), taCenter, X0 + W - 13, haut, X0 + W, bas);
+        choisirPolice(canvas, 5, false);
+        ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), taCenter, X0 + W - 25, haut, X0 + W - 14, bas);
+    } else {
+        ecrireTexte(canvas, QStringLiteral("N° Licence"), taCenter, X0, haut, X0 + 39, bas);
+        ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), taLeftJustify, X0 + 39, haut, X0 + W - 26, bas);
+        ecrireTexte(canvas, QStringLiteral("Points"), taCenter, X0 + W - 26, haut, X0 + W - 13, bas);
+        choisirPolice(canvas, 5, false);
+        ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), taCenter, X0 + W - 12, haut, X0 + W - 1, bas);
+    }
+}
+
+void dessinerJoueur(TApCanvas& canvas, const GeometrieRecto& geo, long double gauche, int cote, int position,
+                    bool avecCartons) {
+    const long double X0 = gauche, W = geo.W;
+    const long double haut = geo.Q + (position + 1) * geo.p - 1, bas = geo.Q + (position + 2) * geo.p + 1;
+    const QString lettre = lettreJoueur(cote, position, geo.code);
+    choisirPolice(canvas, 8, true);
+    if (feuilleVierge) {
+        ecrireTexte(canvas, lettre, taLeftJustify, X0 + 40, haut, X0 + W - 27, bas);
+        return;
+    }
+    const typeJoueurEquipe& joueur = joueursFeuille[cote * 6 + position - 1];
+    if (avecCartons) {
+        ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, X0 + 1, haut, X0 + 34, bas);
+        ecrireDansCadre(canvas, nomLigneJoueur(joueur, lettre), taLeftJustify, X0 + 34, haut, X0 + W - 45,
+                        bas, apMiddle, apMillimeters);
+        choisirPolice(canvas, 6, true);
+        if (cote == 0)
+            ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 44, haut, X0 + W - 26,
+                        bas);
+        else
+            ecrireDansCadre(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 46, haut, X0 + W - 25,
+                            bas, apMiddle, apMillimeters);
+        choisirPolice(canvas, 8, true);
+        ecrireTexte(canvas, texteCartonJoueur(feuilleCourante.IDFEUILLE, cote, position - 1), taCenter,
+                    X0 + W - 12, haut, X0 + W - 1, bas);
+        ecrireTexte(canvas, marqueJoueur(joueur, cote), taCenter, X0 + W - 25, haut, X0 + W - 14, bas);
+    } else {
+        ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, X0 + 1, haut, X0 + 39, bas);
+        ecrireDansCadre(canvas, nomLigneJoueur(joueur, lettre), taLeftJustify, X0 + 40, haut, X0 + W - 40,
+                        bas, apMiddle, apMillimeters);
+        choisirPolice(canvas, 5, true);
+        ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 27, haut, X0 + W - 12, bas);
+        choisirPolice(canvas, 8, true);
+        ecrireTexte(canvas, marqueJoueur(joueur, cote), taCenter, X0 + W - 12, haut, X0 + W - 1, bas);
+    }
+}
+
+void dessinerBasRecto(TApCanvas& canvas, const GeometrieRecto& geo, bool troisColonnesResultat) {
+    dessinerCasesIncidents(canvas, geo);
+    dessinerCadreResultat(canvas, geo, troisColonnesResultat);
+    dessinerCapitaines(canvas, geo);
+    dessinerClubsResultats(canvas, geo, troisColonnesResultat);
+    dessinerJourneePhase(canvas, geo);
+}
+
+bool dessinerCartonsVerso(TApCanvas& canvas, long double haut, QString (*secondeColonne)(const typeCarton&)) {
+    const int id = feuilleCourante.IDFEUILLE;
+    if (!feuilleAvecCartons(id)) {
+        tracerTrait(canvas, 146, haut + 56, 286, haut, 1);
+        tracerTrait(canvas, 6, haut + 56, 146, haut, 1);
+        return false;
+    }
+    choisirPolice(canvas, 8, false);
+    for (int rang = 1; rang <= 10; ++rang) {
+        const typeCarton carton = lireCarton(id * 100 + rang - 1);
+        if (carton.IDCARTON == 0)
+            continue;
+        const long double y = haut + 6 + 4 * rang, bas = y + 6;
+        ecrireTexte(canvas, carton.NOMPRENOM, taLeftJustify, 8, y, 53, bas);
+        ecrireTexte(canvas, secondeColonne(carton), taLeftJustify, 55, y, 98, bas);
+        const int couleurs[] = {carton.JAUNE, carton.JAUNEROUGE1, carton.JAUNEROUGE2, carton.ROUGE};
+        for (int c = 0; c < 4; ++c) {
+            if (couleurs[c] == 1)
+                ecrireTexte(canvas, QStringLiteral("X"), taCenter, 98 + 12 * c, y, 110 + 12 * c, bas);
+        }
+        ecrireTexte(canvas, carton.MOTIF, taLeftJustify, 148, y, 286, bas);
+    }
+    return true;
+}
+
+void dessinerTitreVerso(TApCanvas& canvas, long double haut) {
+    canvas.Pen.Style = psClear;
+    choisirPolice(canvas, 8, true);
+    canvas.TextOutCenter(148, haut, feuilleCourante.TITREGENERAL);
+    choisirPolice(canvas, 6, false);
+    canvas.TextOutCenter(148, haut + 4, nomFederation);
+}
+
+void ecrireSignataires(TApCanvas& canvas, const ZoneSignataires& zone) {
+    static const char* const titres[] = {"Capitaine équipe A", "Juge-Arbitre", "Capitaine équipe X"};
+    const QString signature = QStringLiteral("  / signature");
+    const QString noms[] = {
+        nomSignataire(equipesFeuille[0].NOMCAPITAINE, equipesFeuille[0].PRENOMCAPITAINE) + signature,
+        nomSignataire(feuilleCourante.NOMJA, feuilleCourante.PRENOMJA) + signature,
+        nomSignataire(equipesFeuille[1].NOMCAPITAINE, equipesFeuille[1].PRENOMCAPITAINE) + signature};
+    const long double* x = zone.colonnes;
+    choisirPolice(canvas, 8, true);
+    for (int i = 0; i < 3; ++i)
+        ecrireTexte(canvas, QString::fromUtf8(titres[i]), taCenter, x[i], zone.hautTitre, x[i + 1],
+                    zone.basTitre, apTop);
+    choisirPolice(canvas, 6, false);
+    for (int i = 0; i < 3; ++i)
+        ecrireDansCadre(canvas, noms[i], taCenter, x[i] + zone.retraitNom, zone.hautNom, x[i + 1],
+                        zone.basNom, apMiddle, apMillimeters);
 }
 
 QString nomSignataire(const QString& nom, const QString& prenom) {

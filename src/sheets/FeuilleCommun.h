@@ -9,6 +9,8 @@
 // paper's corner, the sheet font, black rules, the header with its logos, the padlock of a
 // blocked sheet, the signature pictures).
 
+struct GeometrieRecto;
+struct typeCarton;
 struct typeFormatFeuille;
 
 // Copy modes of pictures: the picture as it is; the picture AND what is under it, so that a
@@ -38,6 +40,9 @@ void ecrireTexte(TApCanvas& canvas, const QString& texte, TAlignment alignement,
 void tracerTrait(TApCanvas& canvas, long double x1, long double y1, long double x2, long double y2,
                  int largeur);
 
+// The maker's line at the foot of a page, centred at height y.
+void ecrireLigneEditeur(TApCanvas& canvas, long double y);
+
 // The padlock over the referee's signature zone of a blocked front page.
 void dessinerCadenas(TApCanvas& canvas, const typeFormatFeuille& format);
 // Title lines and the two logos at the top of a standard or professional front page.
@@ -49,6 +54,41 @@ void dessinerEnteteRecto(TApCanvas& canvas);
 enum class FormatSignature { Bitmap, Jpeg };
 void dessinerSignature(TApCanvas& canvas, int idSignature, FormatSignature format, long double x,
                        long double y, long double largeur, long double hauteur);
+
+// The sheet's own signatures: captain A's at xA and captain X's at xX in boxes of 25 × 14 mm, the
+// referee's at xJuge in 25 × 12 mm, all from height y.
+void dessinerSignaturesCapitainesJuge(TApCanvas& canvas, long double xA, long double xX, long double xJuge,
+                                      long double y);
+
+// What the standard and the professional front pages share, placed by the page's layout values.
+// The start of the page, once the sheet's game letters are known: the padlock of a blocked sheet,
+// the heading, the sheet's signatures and the referee's box.
+void commencerRecto(TApCanvas& canvas, const GeometrieRecto& geo);
+// The column titles and a player's row of the team table whose left edge is gauche; with the
+// "Cartons" column or without it.
+void dessinerTitresEquipe(TApCanvas& canvas, const GeometrieRecto& geo, long double gauche, bool avecCartons);
+void dessinerJoueur(TApCanvas& canvas, const GeometrieRecto& geo, long double gauche, int cote, int position,
+                    bool avecCartons);
+// Under the game grid: the incident check boxes, the result box (with three columns a side or
+// one), the captains, the clubs with their results, and the day (with the phase where the page has
+// the "Cartons" column).
+void dessinerBasRecto(TApCanvas& canvas, const GeometrieRecto& geo, bool troisColonnesResultat);
+
+// The cards of a back page, one row each under the titles of the cards box whose top is haut; the
+// second column is what secondeColonne gives of the card. Without any card the box is crossed out
+// and false returned.
+bool dessinerCartonsVerso(TApCanvas& canvas, long double haut, QString (*secondeColonne)(const typeCarton&));
+// The sheet's title and the federation's name along the top of a back page, from height haut.
+void dessinerTitreVerso(TApCanvas& canvas, long double haut);
+// The captain of side A, the referee and the captain of side X of a back page, each in a column
+// (between colonnes[i] and colonnes[i + 1]): a title, and under it the name to sign by. The titles'
+// boxes run from hautTitre to basTitre, the names' from hautNom to basNom, retraitNom in from the
+// column's left.
+struct ZoneSignataires {
+    long double colonnes[4];
+    long double hautTitre, basTitre, retraitNom, hautNom, basNom;
+};
+void ecrireSignataires(TApCanvas& canvas, const ZoneSignataires& zone);
 
 // "NAME First name" of a captain or the referee.
 QString nomSignataire(const QString& nom, const QString& prenom);

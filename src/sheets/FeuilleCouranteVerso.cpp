@@ -8,42 +8,10 @@
 
 namespace {
 
-// Card row i (1 to 10) of the cards table.
-long double hautCarton(int i) {
-    return 18 + 4 * i;
-}
-
 QString licenceCarton(const typeCarton& carton) {
     if ((carton.NROEQUIPE != 0 && carton.NROEQUIPE != 1) || carton.NROJOUEUR < 0 || carton.NROJOUEUR > 5)
         return QString();
     return joueursFeuille[carton.NROEQUIPE * 6 + carton.NROJOUEUR].NUMEROLICENCEJOUEUR;
-}
-
-void dessinerCarton(TApCanvas& canvas, const typeCarton& carton, int i) {
-    const long double haut = hautCarton(i), bas = haut + 6;
-    ecrireTexte(canvas, carton.NOMPRENOM, taLeftJustify, 8, haut, 53, bas);
-    ecrireTexte(canvas, licenceCarton(carton), taLeftJustify, 55, haut, 98, bas);
-    const int drapeaux[] = {carton.JAUNE, carton.JAUNEROUGE1, carton.JAUNEROUGE2, carton.ROUGE};
-    for (int c = 0; c < 4; ++c) {
-        if (drapeaux[c] == 1)
-            ecrireTexte(canvas, QStringLiteral("X"), taCenter, 98 + 12 * c, haut, 110 + 12 * c, bas);
-    }
-    ecrireTexte(canvas, carton.MOTIF, taLeftJustify, 148, haut, 286, bas);
-}
-
-void dessinerCartons(TApCanvas& canvas) {
-    const int id = feuilleCourante.IDFEUILLE;
-    if (!feuilleAvecCartons(id)) {
-        tracerTrait(canvas, 146, 68, 286, 12, 1);
-        tracerTrait(canvas, 6, 68, 146, 12, 1);
-        return;
-    }
-    choisirPolice(canvas, 8, false);
-    for (int i = 1; i <= 10; ++i) {
-        const typeCarton carton = lireCarton(id * 100 + i - 1);
-        if (carton.IDCARTON != 0)
-            dessinerCarton(canvas, carton, i);
-    }
 }
 
 void dessinerTraitsCartons(TApCanvas& canvas) {
@@ -163,9 +131,6 @@ void dessinerTitres(TApCanvas& canvas) {
         {"J.A.", 134, 18, 146, 24, 6, false, taCenter, apMiddle},
         {"Nom  Prénom", 6, 19, 52, 24, 6, false, taCenter, apTop},
         {"N° de licence", 52, 19, 98, 24, 6, false, taCenter, apTop},
-        {"Capitaine équipe A", 6, 68, 52, 76, 8, true, taCenter, apTop},
-        {"Juge-Arbitre", 52, 68, 98, 76, 8, true, taCenter, apTop},
-        {"Capitaine équipe X", 98, 68, 146, 76, 8, true, taCenter, apTop},
     };
     static const Titre titresReserves[] = {
         {"MOTIF DES CARTONS", 146, 12, 286, 20, 8, true, taCenter, apTop},
@@ -173,9 +138,6 @@ void dessinerTitres(TApCanvas& canvas) {
         {" (* Rayer les mentions inutiles)", 219, 75, 286, 83, 6, false, taLeftJustify, apTop},
         {"Pour chaque réserve ou réclamation, veuillez noter l'heure et la marque au moment de l'infraction",
          153, 75, 286, 83, 6, false, taCenter, apBottom},
-        {"Capitaine équipe A", 153, 169, 197, 180, 8, true, taCenter, apTop},
-        {"Juge-Arbitre", 197, 169, 241, 180, 8, true, taCenter, apTop},
-        {"Capitaine équipe X", 241, 169, 286, 180, 8, true, taCenter, apTop},
     };
     static const Titre titresArbitres[] = {
         {"ARBITRES", 6, 169, 146, 173, 8, true, taCenter, apMiddle},
@@ -188,28 +150,12 @@ void dessinerTitres(TApCanvas& canvas) {
         ecrireTexte(canvas, QString::fromUtf8(t.texte), t.alignement, t.gauche, t.haut, t.droite, t.bas,
                     t.vertical);
     };
-    const auto signataire = [&canvas](const QString& nom, long double gauche, long double haut,
-                                      long double droite, long double bas) {
-        choisirPolice(canvas, 6, false);
-        ecrireDansCadre(canvas, nom + QStringLiteral("  / signature"), taCenter, gauche, haut, droite, bas,
-                        apMiddle, apMillimeters);
-    };
-    const QString capitaineA =
-        nomSignataire(equipesFeuille[0].NOMCAPITAINE, equipesFeuille[0].PRENOMCAPITAINE);
-    const QString capitaineX =
-        nomSignataire(equipesFeuille[1].NOMCAPITAINE, equipesFeuille[1].PRENOMCAPITAINE);
-    const QString juge = nomSignataire(feuilleCourante.NOMJA, feuilleCourante.PRENOMJA);
-
     for (const Titre& t : titresCartons)
         ecrire(t);
-    signataire(capitaineA, 6, 70, 52, 78);
-    signataire(juge, 52, 70, 98, 78);
-    signataire(capitaineX, 98, 70, 146, 78);
+    ecrireSignataires(canvas, {{6, 52, 98, 146}, 68, 76, 0, 70, 78});
     for (const Titre& t : titresReserves)
         ecrire(t);
-    signataire(capitaineA, 154, 170, 197, 180);
-    signataire(juge, 198, 170, 241, 180);
-    signataire(capitaineX, 242, 170, 286, 180);
+    ecrireSignataires(canvas, {{153, 197, 241, 286}, 169, 180, 1, 170, 180});
     choisirPolice(canvas, 6, false);
     ecrireTexte(
         canvas,
@@ -223,21 +169,11 @@ void dessinerTitres(TApCanvas& canvas) {
         ecrire(t);
 }
 
-void dessinerTitreVerso(TApCanvas& canvas) {
-    canvas.Pen.Style = psClear;
-    choisirPolice(canvas, 8, true);
-    canvas.TextOutCenter(148, 5, feuilleCourante.TITREGENERAL);
-    choisirPolice(canvas, 6, false);
-    canvas.TextOutCenter(148, 9, nomFederation);
-}
-
 void dessinerSignaturesVerso(TApCanvas& canvas) {
     const int id = feuilleCourante.IDFEUILLE;
     if (feuilleAvecReserves(id) || feuilleAvecReclamations(id) || feuilleAvecCartons(id) ||
         feuilleAvecRapport(id)) {
-        dessinerSignature(canvas, id * 100 + 2, FormatSignature::Bitmap, 158, 177, 25, 14);
-        dessinerSignature(canvas, id * 100 + 3, FormatSignature::Bitmap, 246, 177, 25, 14);
-        dessinerSignature(canvas, id * 100 + 1, FormatSignature::Bitmap, 202, 177, 25, 12);
+        dessinerSignaturesCapitainesJuge(canvas, 158, 246, 202, 177);
     }
     dessinerSignature(canvas, id * 100 + 30001, FormatSignature::Jpeg, 57, 78, 25, 13);
     dessinerSignature(canvas, id * 100 + 30002, FormatSignature::Jpeg, 11, 78, 25, 13);
@@ -251,8 +187,9 @@ void feuilleCouranteVerso(TApCanvas& canvas) {
     canvas.Pen.Width = 4;
     tracerCadre(canvas, 6, 12, 146, 93);
     tracerCadre(canvas, 6, 12, 286, 68);
+    // The cards give their player's licence.
     if (!feuilleVierge)
-        dessinerCartons(canvas);
+        dessinerCartonsVerso(canvas, 12, licenceCarton);
     dessinerTraitsCartons(canvas);
     choisirPolice(canvas, 6, false);
     if (!feuilleVierge)
@@ -265,7 +202,7 @@ void feuilleCouranteVerso(TApCanvas& canvas) {
     dessinerCadreSignatures(canvas);
     dessinerArbitres(canvas);
     dessinerTitres(canvas);
-    dessinerTitreVerso(canvas);
+    dessinerTitreVerso(canvas, 5);
     if (!feuilleVierge)
         dessinerSignaturesVerso(canvas);
 }

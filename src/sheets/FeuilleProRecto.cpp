@@ -15,7 +15,6 @@
 namespace {
 
 constexpr TColor grisBandeau = 0xDDDDDD;
-const QString espace3 = QStringLiteral("   ");
 
 // A band of grey behind a heading, without outline; the brush is clear again afterwards.
 void bandeauGris(TApCanvas& canvas, long double gauche, long double haut, long double droite,
@@ -33,36 +32,6 @@ void barrerCase(TApCanvas& canvas, long double gauche, long double haut, long do
                 long double bas) {
     tracerTrait(canvas, gauche, bas, droite, haut, 1);
     tracerTrait(canvas, gauche, haut, droite, bas, 1);
-}
-
-void dessinerSignaturesPro(const GeometrieRecto& geo, TApCanvas& canvas) {
-    const int id = feuilleCourante.IDFEUILLE * 100;
-    dessinerSignature(canvas, id + 2, FormatSignature::Bitmap, geo.G + 52, geo.S + 5, 25, 14);
-    dessinerSignature(canvas, id + 3, FormatSignature::Bitmap, geo.G + 92, geo.S + 5, 25, 14);
-    dessinerSignature(canvas, id + 1, FormatSignature::Bitmap, geo.G + geo.R + 46, geo.S + 5, 25, 12);
-}
-
-void dessinerBlocArbitrePro(const GeometrieRecto& geo, TApCanvas& canvas) {
-    const long double G = geo.G, W = geo.W, E = geo.E, p = geo.p;
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 1;
-    tracerCadre(canvas, G, E, G + W, E + 4 * p);
-    for (int i = 1; i <= 3; ++i)
-        tracerTrait(canvas, G, E + i * p, G + W, E + i * p, 1);
-    tracerTrait(canvas, G + 78, E + 3 * p, G + 78, E + 4 * p, 1);
-    choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("Nom, Prénom, Adresse du Juge-Arbitre :"), taCenter, G, E - 1, G + W,
-                E + p + 1);
-    ecrireTexte(canvas, QStringLiteral("N° Licence du JA :"), taLeftJustify, G + 79, E + 3 * p - 1, G + W,
-                E + 4 * p + 1);
-    if (feuilleVierge)
-        return;
-    ecrireTexte(canvas, feuilleCourante.NOMJA.toUpper() + espace3 + nomPropre(feuilleCourante.PRENOMJA),
-                taLeftJustify, G + 1, E + p - 1, G + W, E + 2 * p + 1);
-    ecrireTexte(canvas, feuilleCourante.VILLEJA, taLeftJustify, G + 1, E + 2 * p - 1, G + W, E + 3 * p + 1);
-    ecrireTexte(canvas, feuilleCourante.CODEPOSTALJA, taLeftJustify, G + 1, E + 3 * p - 1, G + 77, E + 4 * p + 1);
-    ecrireTexte(canvas, feuilleCourante.NUMEROLICENCEJA, taCenter, G + 105, E + 3 * p - 1, G + W - 1,
-                E + 4 * p + 1);
 }
 
 // Division "PRO A" or "PRO B", men or women: the box that does not apply is struck through.
@@ -106,28 +75,6 @@ void dessinerBlocRencontrePro(const GeometrieRecto& geo, TApCanvas& canvas) {
         barrerCase(canvas, xPro, E + 2 * p, xA, E + 4 * p);
 }
 
-// "M " for a transferred player, then "E" for a foreign one. Side A counts only "F" as French,
-// side X any nationality beginning with "F"; one beginning with "C" is never marked.
-QString marqueJoueurPro(const typeJoueurEquipe& joueur, int cote) {
-    QString marque;
-    if (joueurMute(joueur))
-        marque += QStringLiteral("M ");
-    const QString nationalite = joueur.NATIONALITEJOUEUR.toUpper();
-    const bool francais =
-        cote == 0 ? nationalite == QLatin1String("F") : nationalite.startsWith(QLatin1Char('F'));
-    if (!nationalite.isEmpty() && !francais && !nationalite.startsWith(QLatin1Char('C')))
-        marque += QStringLiteral("E");
-    return marque;
-}
-
-QString nomLigneJoueurPro(const typeJoueurEquipe& joueur, const QString& lettre) {
-    const QString nom = joueur.NOMJOUEUR.toUpper();
-    const QString prenom = nomPropre(joueur.PRENOMJOUEUR);
-    if ((nom + prenom).trimmed().toLower() == QLatin1String("absent"))
-        return lettre + QStringLiteral("   Absent");
-    return lettre + espace3 + nom + QStringLiteral("  ") + prenom;
-}
-
 void dessinerCadreEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche) {
     const long double droite = gauche + geo.W, Q = geo.Q, p = geo.p, bas = Q + (geo.n + 2) * p;
     bandeauGris(canvas, gauche, Q + p, droite, Q + 2 * p);
@@ -139,17 +86,6 @@ void dessinerCadreEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long d
     tracerTrait(canvas, gauche + 34, Q, gauche + 34, bas, 1);
     for (const int retrait : {13, 26, 44})
         tracerTrait(canvas, droite - retrait, Q + p, droite - retrait, bas, 1);
-}
-
-void dessinerTitresEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche) {
-    const long double droite = gauche + geo.W, haut = geo.Q + geo.p - 1, bas = geo.Q + 2 * geo.p + 1;
-    choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("N° Licence"), taCenter, gauche, haut, gauche + 34, bas);
-    ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), taLeftJustify, gauche + 34, haut, droite - 44, bas);
-    ecrireTexte(canvas, QStringLiteral("Points"), taCenter, droite - 44, haut, droite - 26, bas);
-    ecrireTexte(canvas, QStringLiteral("Cartons"), taCenter, droite - 13, haut, droite, bas);
-    choisirPolice(canvas, 5, false);
-    ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), taCenter, droite - 25, haut, droite - 14, bas);
 }
 
 void dessinerClubEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche, int cote) {
@@ -168,39 +104,13 @@ void dessinerClubEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long do
     ecrireTexte(canvas, libelleEquipe(cote, 0), taLeftJustify, gauche + 34, haut, droite - 1, bas);
 }
 
-void dessinerJoueurPro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche, int cote,
-                       int position) {
-    const long double droite = gauche + geo.W;
-    const long double haut = geo.Q + (position + 1) * geo.p - 1, bas = geo.Q + (position + 2) * geo.p + 1;
-    const QString lettre = lettreJoueur(cote, position, geo.code);
-    choisirPolice(canvas, 8, true);
-    if (feuilleVierge) {
-        ecrireTexte(canvas, lettre, taLeftJustify, gauche + 40, haut, droite - 27, bas);
-        return;
-    }
-    const typeJoueurEquipe& joueur = joueursFeuille[cote * 6 + position - 1];
-    ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, gauche + 1, haut, gauche + 34, bas);
-    ecrireDansCadre(canvas, nomLigneJoueurPro(joueur, lettre), taLeftJustify, gauche + 34, haut, droite - 45, bas,
-                    apMiddle, apMillimeters);
-    choisirPolice(canvas, 6, true);
-    if (cote == 0)
-        ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, droite - 44, haut, droite - 26, bas);
-    else
-        ecrireDansCadre(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, droite - 46, haut, droite - 25, bas,
-                        apMiddle, apMillimeters);
-    choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, texteCartonJoueur(feuilleCourante.IDFEUILLE, cote, position - 1), taCenter,
-                droite - 12, haut, droite - 1, bas);
-    ecrireTexte(canvas, marqueJoueurPro(joueur, cote), taCenter, droite - 25, haut, droite - 14, bas);
-}
-
 void dessinerEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, int cote) {
     const long double gauche = cote == 0 ? geo.G : geo.D;
     dessinerCadreEquipePro(geo, canvas, gauche);
-    dessinerTitresEquipePro(geo, canvas, gauche);
+    dessinerTitresEquipe(canvas, geo, gauche, true);
     dessinerClubEquipePro(geo, canvas, gauche, cote);
     for (int position = 1; position <= geo.n; ++position)
-        dessinerJoueurPro(geo, canvas, gauche, cote, position);
+        dessinerJoueur(canvas, geo, gauche, cote, position, true);
 }
 
 // Geometry of the grid: game n's row runs from haut(n) to bas(n); set k's cell from x(k - 1) to x(k).
@@ -366,151 +276,6 @@ void dessinerGrillePro(const GeometrieRecto& geo, TApCanvas& canvas) {
                 grille.bas - 1, grille.droite - 1, grille.bas + grille.q + 1);
 }
 
-void dessinerCasesIncidentsPro(const GeometrieRecto& geo, TApCanvas& canvas) {
-    const long double G = geo.G, S = geo.S;
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 1;
-    tracerCadre(canvas, G, S, G + 13, S + 16);
-    for (int i = 1; i <= 3; ++i)
-        tracerTrait(canvas, G, S + 4 * i, G + 13, S + 4 * i, 1);
-    static const char* const libelles[] = {"Réserves", "Réclamations", "Cartons", "Rapport JA"};
-    choisirPolice(canvas, 8, false);
-    for (int k = 0; k < 4; ++k)
-        ecrireTexte(canvas, QString::fromUtf8(libelles[k]), taLeftJustify, G + 14, S + 4 * k - 1, G + 38,
-                    S + 4 * k + 5);
-    if (feuilleVierge)
-        return;
-    const std::array<bool, 4> coches = incidentsFeuille(feuilleCourante.IDFEUILLE);
-    for (int k = 0; k < 4; ++k) {
-        if (coches[k])
-            ecrireTexte(canvas, QStringLiteral("X"), taCenter, G, S + 4 * k - 1, G + 13, S + 4 * k + 5);
-    }
-}
-
-// Variants above 1 and the blank sheet give the result box one column, the others three.
-bool uneColonneResultat() {
-    return feuilleVierge || feuilleCourante.PRESENTATION > 1;
-}
-
-void dessinerCadreResultatPro(const GeometrieRecto& geo, TApCanvas& canvas) {
-    const long double R = geo.R, S = geo.S;
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 3;
-    tracerCadre(canvas, 48, S, R + 48, S + 16);
-    tracerTrait(canvas, 88, S, 88, S + 16, 3);
-    tracerTrait(canvas, 128, S, 128, S + 16, 3);
-    if (uneColonneResultat()) {
-        tracerTrait(canvas, R + 35, S, R + 35, S + 16, 3);
-    } else {
-        for (const int x : {18, 28, 38})
-            tracerTrait(canvas, R + x, S, R + x, S + 16, 3);
-    }
-    tracerTrait(canvas, 128, S + 8, R + 48, S + 8, 3);
-}
-
-void dessinerCapitainesPro(const GeometrieRecto& geo, TApCanvas& canvas) {
-    const long double G = geo.G, R = geo.R, L = geo.L, S = geo.S;
-    choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("Capitaine équipe A"), taLeftJustify, G + 40, S - 1, G + 78, S + 5);
-    ecrireTexte(canvas, QStringLiteral("Capitaine équipe X"), taLeftJustify, G + 80, S - 1, G + 118, S + 5);
-    choisirPolice(canvas, 8, false);
-    ecrireTexte(canvas, QStringLiteral("Signature"), taLeftJustify, G + 40, S + 11, G + 78, S + 17);
-    ecrireTexte(canvas, QStringLiteral("Signature"), taLeftJustify, G + 80, S + 11, G + 118, S + 17);
-    choisirPolice(canvas, 7, true);
-    ecrireTexte(canvas, QStringLiteral("Signature du Juge Arbitre"), taLeftJustify, G + R + 40, S - 1, G + L - 14,
-                S + 5);
-    if (feuilleVierge) {
-        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, 128, S - 1, R + 18, S + 9, apTop);
-        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, 128, S + 7, R + 18, S + 17, apTop);
-        return;
-    }
-    choisirPolice(canvas, 8, false);
-    for (int cote = 0; cote < 2; ++cote) {
-        const typeEquipe& equipe = equipesFeuille[cote];
-        const long double x = G + 40 + 40 * cote;
-        ecrireDansCadre(canvas, nomSignataire(equipe.NOMCAPITAINE, equipe.PRENOMCAPITAINE), taLeftJustify, x,
-                        S + 3, x + 38, S + 9, apMiddle, apMillimeters);
-    }
-    ecrireTexte(canvas, equipesFeuille[0].NUMEROLICENCECAPITAINE, taLeftJustify, G + 40, S + 7, G + 77, S + 13);
-    ecrireTexte(canvas, equipesFeuille[1].NUMEROLICENCECAPITAINE, taLeftJustify, G + 80, S + 7, G + 118, S + 13);
-}
-
-void dessinerResultatsCotePro(const GeometrieRecto& geo, TApCanvas& canvas, int cote, long double haut,
-                              long double bas) {
-    const long double R = geo.R;
-    const typeEquipe& equipe = equipesFeuille[cote];
-    choisirPolice(canvas, 8, true);
-    if (feuilleCourante.PRESENTATION > 1) {
-        ecrireTexte(canvas, QString::number(equipe.TOTALPOINTS), taCenter, R + 38, haut, R + 48, bas);
-        return;
-    }
-    ecrireTexte(canvas, deuxChiffres(equipe.TOTALPOINTS), taCenter, R + 18, haut, R + 28, bas);
-    choisirPolice(canvas, 6, false);
-    ecrireTexte(canvas, QString::number(equipe.SETS), taCenter, R + 28, haut, R + 38, bas);
-    ecrireTexte(canvas, QString::number(equipe.DETAILPOINTS), taCenter, R + 38, haut, R + 48, bas);
-}
-
-// The receiving club takes the upper row of the result box.
-void dessinerClubsResultatsPro(const GeometrieRecto& geo, TApCanvas& canvas) {
-    if (feuilleVierge)
-        return;
-    const long double R = geo.R, S = geo.S;
-    const int recevant = feuilleCourante.LETTRECLUBRECEVANT == QLatin1String("A") ? 0 : 1;
-    const int cotes[] = {recevant, 1 - recevant};
-    const long double hauts[] = {S - 1, S + 7}, bas[] = {S + 9, S + 17};
-    choisirPolice(canvas, 8, true);
-    canvas.WordBreak = false;
-    for (int rang = 0; rang < 2; ++rang)
-        ecrireTexte(canvas, libelleEquipe(cotes[rang], 1), taLeftJustify, 128, hauts[rang], R + 18, bas[rang]);
-    canvas.WordBreak = true;
-    if (feuilleSansScores)
-        return;
-    for (int rang = 0; rang < 2; ++rang)
-        dessinerResultatsCotePro(geo, canvas, cotes[rang], hauts[rang], bas[rang]);
-}
-
-// "N° 3" in 8 pt for a number, the text itself in 6 pt otherwise.
-void ecrireNumeroPro(TApCanvas& canvas, bool numero, const QString& texte, long double gauche,
-                     long double haut, long double droite, long double bas) {
-    choisirPolice(canvas, numero ? 8 : 6, true);
-    ecrireTexte(canvas, numero ? QStringLiteral("N° ") + texte : texte, taCenter, gauche, haut, droite, bas);
-}
-
-void dessinerJourneePhasePro(const GeometrieRecto& geo, TApCanvas& canvas) {
-    const long double x = geo.G + geo.L, S = geo.S;
-    const int variante = feuilleCourante.PRESENTATION;
-    const QString& journee = feuilleCourante.NUMEROJOURNEE;
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 3;
-    if (variante != 0 && variante != 3) {
-        tracerCadre(canvas, x - 13, S, x, S + 16);
-        choisirPolice(canvas, 6, true);
-        ecrireTexte(canvas, QStringLiteral("Journée"), taCenter, x - 12, S - 1, x - 1, S + 5);
-        if (feuilleVierge)
-            return;
-        const int numero = extraireNombre(journee, 1, -1);
-        ecrireNumeroPro(canvas, numero != -1, numero != -1 ? QString::number(numero) : journee, x - 12, S + 3,
-                        x - 1, S + 17);
-        return;
-    }
-    tracerCadre(canvas, x - 26, S, x, S + 16);
-    tracerTrait(canvas, x - 13, S, x - 13, S + 16, 3);
-    choisirPolice(canvas, 6, true);
-    ecrireTexte(canvas, QStringLiteral("Phase"), taCenter, x - 12, S - 1, x - 1, S + 5);
-    ecrireTexte(canvas, QStringLiteral("Journée"), taCenter, x - 25, S - 1, x - 14, S + 5);
-    if (feuilleVierge)
-        return;
-    ecrireNumeroPro(canvas, estNumerique(feuilleCourante.PHASE), feuilleCourante.PHASE, x - 12, S + 3, x - 1,
-                    S + 17);
-    ecrireNumeroPro(canvas, estNumerique(journee), journee, x - 25, S + 3, x - 14, S + 17);
-}
-
-void dessinerPiedPro(TApCanvas& canvas) {
-    canvas.Pen.Style = psClear;
-    choisirPolice(canvas, 6, false);
-    canvas.TextOutCenter(148, 190, ligneAdresseEditeur);
-}
-
 // The lot-draw note fills two thirds of the space under the team tables, down to the grid; the
 // dispatch line stands in the space under the grid.
 void dessinerNotesPro(const GeometrieRecto& geo, TApCanvas& canvas) {
@@ -533,24 +298,13 @@ void dessinerNotesPro(const GeometrieRecto& geo, TApCanvas& canvas) {
 void feuilleProRecto(TApCanvas& canvas) {
     const GeometrieRecto geo(feuilleCourante.GENREFEUILLE);
     remplirLettresParties(geo.code);
-    commencerPage(canvas);
-    canvas.Pen.Style = psClear;
-
-    if (feuilleCourante.VERROU == 2)
-        dessinerCadenas(canvas, geo.format);
-    dessinerEnteteRecto(canvas);
-    if (!feuilleVierge)
-        dessinerSignaturesPro(geo, canvas);
-    dessinerBlocArbitrePro(geo, canvas);
+    commencerRecto(canvas, geo);
     dessinerBlocRencontrePro(geo, canvas);
     dessinerEquipePro(geo, canvas, 0);
     dessinerEquipePro(geo, canvas, 1);
     dessinerGrillePro(geo, canvas);
-    dessinerCasesIncidentsPro(geo, canvas);
-    dessinerCadreResultatPro(geo, canvas);
-    dessinerCapitainesPro(geo, canvas);
-    dessinerClubsResultatsPro(geo, canvas);
-    dessinerJourneePhasePro(geo, canvas);
-    dessinerPiedPro(canvas);
+    // Variants above 1 give the result box one column a side, the others three.
+    dessinerBasRecto(canvas, geo, feuilleCourante.PRESENTATION <= 1);
+    ecrireLigneEditeur(canvas, 190);
     dessinerNotesPro(geo, canvas);
 }

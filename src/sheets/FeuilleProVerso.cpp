@@ -69,31 +69,11 @@ void dessinerTextesEntete(TApCanvas& canvas) {
     tracerTrait(canvas, gauche, 27, droite, 22, 1);
 }
 
-void dessinerCarton(TApCanvas& canvas, const typeCarton& carton, int rang) {
-    const long double haut = 43 + 4 * rang, bas = 49 + 4 * rang;
-    ecrireTexte(canvas, carton.NOMPRENOM, taLeftJustify, 8, haut, 53, bas);
-    ecrireTexte(canvas, carton.ASSOCIATION, taLeftJustify, 55, haut, 98, bas);
-    const int couleurs[] = {carton.JAUNE, carton.JAUNEROUGE1, carton.JAUNEROUGE2, carton.ROUGE};
-    for (int c = 0; c < 4; ++c) {
-        if (couleurs[c] == 1)
-            ecrireTexte(canvas, QStringLiteral("X"), taCenter, 98 + 12 * c, haut, 110 + 12 * c, bas);
-    }
-    ecrireTexte(canvas, carton.MOTIF, taLeftJustify, 148, haut, 286, bas);
-}
-
+// The cards give their player's association; the signatures under the cards come with them.
 void dessinerCartons(TApCanvas& canvas) {
     const int id = feuilleCourante.IDFEUILLE;
-    if (!feuilleAvecCartons(id)) {
-        tracerTrait(canvas, 146, 93, 286, 37, 1);
-        tracerTrait(canvas, 6, 93, 146, 37, 1);
+    if (!dessinerCartonsVerso(canvas, 37, [](const typeCarton& carton) { return carton.ASSOCIATION; }))
         return;
-    }
-    choisirPolice(canvas, 8, false);
-    for (int k = 1; k <= 10; ++k) {
-        const typeCarton carton = lireCarton(id * 100 + k - 1);
-        if (carton.IDCARTON != 0)
-            dessinerCarton(canvas, carton, k);
-    }
     dessinerSignature(canvas, id * 100 + 30001, FormatSignature::Jpeg, 57, 103, 25, 13);
     dessinerSignature(canvas, id * 100 + 30002, FormatSignature::Jpeg, 11, 103, 25, 13);
     dessinerSignature(canvas, id * 100 + 30003, FormatSignature::Jpeg, 103, 103, 25, 13);
@@ -165,32 +145,6 @@ void dessinerRapport(TApCanvas& canvas) {
     }
     choisirPolice(canvas, 8, false);
     ecrireTexte(canvas, lireVerso(id).RAPPORTJA, taLeftJustify, 8, 130, 144, 188, apTop);
-}
-
-// The captain of side A, the referee and the captain of side X, each in a column (between
-// colonnes[i] and colonnes[i + 1]): a title, and under it the name to sign by. The titles' boxes run
-// from hautTitre to basTitre, the names' from hautNom to basNom, retraitNom in from the column's left.
-struct ZoneSignataires {
-    long double colonnes[4];
-    long double hautTitre, basTitre, retraitNom, hautNom, basNom;
-};
-
-void ecrireSignataires(TApCanvas& canvas, const ZoneSignataires& zone) {
-    static const char* const titres[] = {"Capitaine équipe A", "Juge-Arbitre", "Capitaine équipe X"};
-    const QString signature = QStringLiteral("  / signature");
-    const QString noms[] = {
-        nomSignataire(equipesFeuille[0].NOMCAPITAINE, equipesFeuille[0].PRENOMCAPITAINE) + signature,
-        nomSignataire(feuilleCourante.NOMJA, feuilleCourante.PRENOMJA) + signature,
-        nomSignataire(equipesFeuille[1].NOMCAPITAINE, equipesFeuille[1].PRENOMCAPITAINE) + signature};
-    const long double* x = zone.colonnes;
-    choisirPolice(canvas, 8, true);
-    for (int i = 0; i < 3; ++i)
-        ecrireTexte(canvas, QString::fromUtf8(titres[i]), taCenter, x[i], zone.hautTitre, x[i + 1],
-                    zone.basTitre, apTop);
-    choisirPolice(canvas, 6, false);
-    for (int i = 0; i < 3; ++i)
-        ecrireDansCadre(canvas, noms[i], taCenter, x[i] + zone.retraitNom, zone.hautNom, x[i + 1],
-                        zone.basNom, apMiddle, apMillimeters);
 }
 
 void dessinerTextesCartons(TApCanvas& canvas) {
@@ -278,11 +232,7 @@ void feuilleProVerso(TApCanvas& canvas) {
     canvas.StretchDraw(6, 191, 32, 204, Fimages().logoZOLK, apMillimeters);
     canvas.StretchDraw(123, 192, 146, 205, Fimages().logoTolvane, apMillimeters);
 
-    canvas.Pen.Style = psClear;
-    choisirPolice(canvas, 8, true);
-    canvas.TextOutCenter(148, 7, feuilleCourante.TITREGENERAL);
-    choisirPolice(canvas, 6, false);
-    canvas.TextOutCenter(148, 11, nomFederation);
+    dessinerTitreVerso(canvas, 7);
     if (!feuilleVierge)
         dessinerSignaturesFeuille(canvas);
 }

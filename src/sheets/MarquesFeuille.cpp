@@ -12,6 +12,18 @@ bool joueurMute(const typeJoueurEquipe& joueur) {
     return jours && *jours < 365;
 }
 
+QString marqueJoueur(const typeJoueurEquipe& joueur, int cote) {
+    QString marque;
+    if (joueurMute(joueur))
+        marque += QStringLiteral("M ");
+    const QString nationalite = joueur.NATIONALITEJOUEUR.toUpper();
+    const bool francais =
+        cote == 0 ? nationalite == QLatin1String("F") : nationalite.startsWith(QLatin1Char('F'));
+    if (!nationalite.isEmpty() && !francais && !nationalite.startsWith(QLatin1Char('C')))
+        marque += QStringLiteral("E");
+    return marque;
+}
+
 std::array<bool, 4> incidentsFeuille(int idFeuille) {
     return {feuilleAvecReserves(idFeuille), feuilleAvecReclamations(idFeuille), feuilleAvecCartons(idFeuille),
             feuilleAvecRapport(idFeuille)};

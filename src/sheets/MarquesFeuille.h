@@ -2,6 +2,8 @@
 
 #include "data/TypesFeuille.h"
 
+#include <QString>
+
 #include <array>
 
 // Marks the sheets print from the records: a transferred player, and the incident check boxes.
@@ -9,6 +11,11 @@
 // Transferred less than 365 days before the match. A date that cannot be read leaves the player
 // not transferred, so the page is drawn whole.
 bool joueurMute(const typeJoueurEquipe& joueur);
+
+// The mark of a player's row on the front pages: "M " for a transferred player, then "E" for a
+// foreign one. Side A counts only "F" as French, side X any nationality beginning with "F"; one
+// beginning with "C" is never marked.
+QString marqueJoueur(const typeJoueurEquipe& joueur, int cote);
 
 // Whether sheet F has a reserve, a claim, a card and a referee's report, in the order of the
 // check boxes.
