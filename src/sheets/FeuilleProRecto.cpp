@@ -5,6 +5,7 @@
 #include "sheets/FeuilleCommun.h"
 #include "sheets/FeuillePro.h"
 #include "sheets/GeometrieRecto.h"
+#include "sheets/GrilleParties.h"
 #include "sheets/MarquesFeuille.h"
 #include "sheets/ModesImpression.h"
 
@@ -175,14 +176,9 @@ void dessinerTitresGrillePro(const GrillePro& grille, TApCanvas& canvas) {
                 grille.bas, grille.points, grille.bas + q);
 }
 
-// A game between the decided score and the last game entered at that moment does not count.
-bool partieCompteePro(int partie) {
-    return partie <= feuilleCourante.SCOREACQUIS || partie > feuilleCourante.PARTIENONCOMPTABILISEE;
-}
-
 // The side's players of a game; in games 4 to 6 the substitute takes the place of the scheduled
 // player in the game the team record names.
-QString joueursCotePro(int partie, int cote) {
+QString joueursCotePro(const GeometrieRecto&, int partie, int cote) {
     const int id = feuilleCourante.IDFEUILLE;
     QString texte;
     const typeEquipe equipe = lireEquipe(id * 100 + cote);
@@ -195,85 +191,18 @@ QString joueursCotePro(int partie, int cote) {
     return texte.trimmed().toLower() == QLatin1String("absent") ? QString() : texte;
 }
 
-void dessinerLignePartiePro(const GrillePro& grille, TApCanvas& canvas, int n) {
-    const long double haut = grille.haut(n) - 1, bas = grille.basLigne(n) + 1;
-    canvas.Font.Color = clBlack;
-    choisirPolice(canvas, 5, false);
-    ecrireTexte(canvas, QString::number(n), taRightJustify, grille.G - 5, haut, grille.G - 0.5L, bas);
-    canvas.Font.Color = partieCompteePro(n) ? clBlack : clRed;
-    const typeScore& score = scoresFeuille[n - 1];
-    const long double o = grille.ordre;
-    const long double debutsLettres[] = {o + 1, o + 100}, debutsNoms[] = {o + 15, o + 115};
-    const long double fins[] = {o + 80, grille.points - 1};
-    const bool gagnant[] = {score.POINTSA > score.POINTSX, score.POINTSX > score.POINTSA};
-    for (int cote = 0; cote < 2; ++cote) {
-        const typeParties& lettres = lettresParties[n - 1];
-        choisirPolice(canvas, 8, true);
-        ecrireTexte(canvas, cote == 0 ? lettres.lettresA : lettres.lettresX, taLeftJustify, debutsLettres[cote],
-                    haut, fins[cote], bas);
-        if (feuilleVierge)
-            continue;
-        choisirPolice(canvas, 8, gagnant[cote]);
-        ecrireTexte(canvas, joueursCotePro(n, cote), taLeftJustify, debutsNoms[cote], haut, fins[cote], bas);
-    }
+// The letters of the games are those of the format: the team's choice of a double does not change them.
+QString lettresCotePro(const GeometrieRecto&, int partie, int cote) {
+    const typeParties& lettres = lettresParties[partie - 1];
+    return cote == 0 ? lettres.lettresA : lettres.lettresX;
 }
 
-// A points cell crossed in red: the game is not counted.
-void croixRouge(TApCanvas& canvas, long double gauche, long double haut, long double droite,
-                long double bas) {
-    canvas.Pen.Color = clRed;
-    tracerTrait(canvas, gauche, bas, droite, haut, 1);
-    tracerTrait(canvas, droite, bas, gauche, haut, 1);
-    canvas.Pen.Color = clBlack;
-}
-
-void dessinerScoresPartiePro(const GrillePro& grille, TApCanvas& canvas, int n) {
-    const typeScore& score = scoresFeuille[n - 1];
-    const long double haut = grille.haut(n), bas = grille.basLigne(n);
-    const bool comptee = partieCompteePro(n);
-    const bool absents = score.PARTIEJOUEE == 2;
-    canvas.Font.Color = comptee ? clBlack : clRed;
-    choisirPolice(canvas, 8, true);
-    for (int k = 1; k <= 5; ++k) {
-        const QString& manche = score.SCORE[k - 1];
-        if (manche == QLatin1String("-1"))
-            tracerTrait(canvas, grille.x(k - 1), bas, grille.x(k), haut, 1);
-        else
-            ecrireTexte(canvas, absents ? QString() : manche, taCenter, grille.x(k - 1) + 1, haut - 1,
-                        grille.x(k) - 1, bas + 1);
-    }
-    if (score.POINTSA == -1 && score.POINTSX == -1) {
-        tracerTrait(canvas, grille.points, bas, grille.pointsX, haut, 1);
-        tracerTrait(canvas, grille.pointsX, bas, grille.droite, haut, 1);
-    } else if (comptee) {
-        ecrireTexte(canvas, absents ? QString() : QString::number(score.POINTSA), taCenter, grille.points + 1,
-                    haut - 1, grille.pointsX - 1, bas + 1);
-        ecrireTexte(canvas, absents ? QString() : QString::number(score.POINTSX), taCenter,
-                    grille.pointsX + 1, haut - 1, grille.droite - 1, bas + 1);
-    } else {
-        croixRouge(canvas, grille.points, haut, grille.pointsX, bas);
-        croixRouge(canvas, grille.pointsX, haut, grille.droite, bas);
-    }
-}
-
+// The rows, scores and totals are those of the standard grid, which has the same columns.
 void dessinerGrillePro(const GeometrieRecto& geo, TApCanvas& canvas) {
     const GrillePro grille(geo);
     dessinerCadreGrillePro(grille, canvas);
     dessinerTitresGrillePro(grille, canvas);
-    for (int n = 1; n <= grille.g; ++n)
-        dessinerLignePartiePro(grille, canvas, n);
-    if (feuilleVierge || feuilleSansScores) {
-        canvas.Font.Color = clBlack;
-        return;
-    }
-    for (int n = 1; n <= grille.g; ++n)
-        dessinerScoresPartiePro(grille, canvas, n);
-    canvas.Font.Color = clBlack;
-    choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, deuxChiffres(equipesFeuille[0].TOTALPOINTS), taCenter, grille.points + 1,
-                grille.bas - 1, grille.pointsX - 1, grille.bas + grille.q + 1);
-    ecrireTexte(canvas, deuxChiffres(equipesFeuille[1].TOTALPOINTS), taCenter, grille.pointsX + 1,
-                grille.bas - 1, grille.droite - 1, grille.bas + grille.q + 1);
+    dessinerPartiesGrille(canvas, geo, lettresCotePro, joueursCotePro);
 }
 
 // The lot-draw note fills two thirds of the space under the team tables, down to the grid; the

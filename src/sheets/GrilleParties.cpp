@@ -78,7 +78,8 @@ void dessinerTitresGrille(TApCanvas& canvas, const GeometrieRecto& geo) {
                 P + (g + 2) * q - 1, G + L - 27, P + (g + 3) * q + 1);
 }
 
-void dessinerLignePartie(TApCanvas& canvas, const GeometrieRecto& geo, int n) {
+void dessinerLignePartie(TApCanvas& canvas, const GeometrieRecto& geo, int n, TexteCotePartie lettres,
+                         TexteCotePartie joueurs) {
     const long double G = geo.G, L = geo.L, yT = geo.P + (n + 1) * geo.q, yB = geo.P + (n + 2) * geo.q;
     canvas.Font.Color = clBlack;
     choisirPolice(canvas, 5, false);
@@ -86,17 +87,17 @@ void dessinerLignePartie(TApCanvas& canvas, const GeometrieRecto& geo, int n) {
 
     canvas.Font.Color = couleurPartie(n);
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, lettresCote(geo, n, 0), taLeftJustify, G + 66, yT - 1, G + 145, yB + 1);
+    ecrireTexte(canvas, lettres(geo, n, 0), taLeftJustify, G + 66, yT - 1, G + 145, yB + 1);
     const typeScore& score = scoresFeuille[n - 1];
     if (!feuilleVierge) {
         choisirPolice(canvas, 8, score.POINTSX < score.POINTSA);
-        ecrireTexte(canvas, joueursCote(geo, n, 0), taLeftJustify, G + 80, yT - 1, G + 145, yB + 1);
+        ecrireTexte(canvas, joueurs(geo, n, 0), taLeftJustify, G + 80, yT - 1, G + 145, yB + 1);
     }
     choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, lettresCote(geo, n, 1), taLeftJustify, G + 165, yT - 1, G + L - 27, yB + 1);
+    ecrireTexte(canvas, lettres(geo, n, 1), taLeftJustify, G + 165, yT - 1, G + L - 27, yB + 1);
     if (!feuilleVierge) {
         choisirPolice(canvas, 8, score.POINTSA < score.POINTSX);
-        ecrireTexte(canvas, joueursCote(geo, n, 1), taLeftJustify, G + 180, yT - 1, G + L - 27, yB + 1);
+        ecrireTexte(canvas, joueurs(geo, n, 1), taLeftJustify, G + 180, yT - 1, G + L - 27, yB + 1);
     }
 }
 
@@ -178,8 +179,13 @@ LettresTirage lettresTirage(int code) {
 void dessinerGrilleParties(TApCanvas& canvas, const GeometrieRecto& geo) {
     dessinerCadreGrille(canvas, geo);
     dessinerTitresGrille(canvas, geo);
+    dessinerPartiesGrille(canvas, geo, lettresCote, joueursCote);
+}
+
+void dessinerPartiesGrille(TApCanvas& canvas, const GeometrieRecto& geo, TexteCotePartie lettres,
+                           TexteCotePartie joueurs) {
     for (int n = 1; n <= geo.g; ++n)
-        dessinerLignePartie(canvas, geo, n);
+        dessinerLignePartie(canvas, geo, n, lettres, joueurs);
     if (!feuilleVierge && !feuilleSansScores) {
         for (int n = 1; n <= geo.g; ++n)
             dessinerScoresPartie(canvas, geo, n);

@@ -17,3 +17,11 @@ LettresTirage lettresTirage(int code);
 // The game grid in the middle of the front page: scores at the left, game order in the middle,
 // game points at the right.
 void dessinerGrilleParties(TApCanvas& canvas, const GeometrieRecto& geo);
+
+// What a side shows in a game's row of the grid: its letters, or its players.
+using TexteCotePartie = QString (*)(const GeometrieRecto& geo, int partie, int cote);
+// The rows of the games inside a grid whose frame and titles are drawn, the sides' letters and
+// players given by lettres and joueurs; then, outside the blank sheet and the sheet without scores,
+// the set scores, the game points and the teams' totals. Text and lines are black afterwards.
+void dessinerPartiesGrille(TApCanvas& canvas, const GeometrieRecto& geo, TexteCotePartie lettres,
+                           TexteCotePartie joueurs);
