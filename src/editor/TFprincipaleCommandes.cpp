@@ -125,8 +125,7 @@ void TFprincipale::Saisiecartons1Click()
 {
     if (!classeurOuvert())
         return;
-    for (QWidget* c : {EditScore1, EditScore2, EditScore3, EditScore4, EditScore5, EditPoint1, EditPoint2})
-        c->hide();
+    cacherCasesScore();
     dessinerVerso();
 }
 
