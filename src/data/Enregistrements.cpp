@@ -7,6 +7,8 @@
 
 #include <charconv>
 #include <limits>
+#include <type_traits>
+#include <vector>
 
 typeFeuille feuilleCourante;
 typeRencontre rencontreCourante;
@@ -18,117 +20,290 @@ std::array<typeParties, 20> lettresParties;
 
 namespace {
 
-QString texte(Table& table, const QString& colonne) {
-    return table.texte(colonne);
+// One column of a record's table and the field that holds it; the two have the same name.
+template <class R> struct Champ {
+    QString nom;
+    QString R::*texte = nullptr;
+    int R::*entier = nullptr;
+
+    Champ(const char* n, QString R::*m) : nom(QString::fromLatin1(n)), texte(m) {}
+    Champ(const char* n, int R::*m) : nom(QString::fromLatin1(n)), entier(m) {}
+};
+
+template <class R> using Champs = std::vector<Champ<R>>;
+
+template <class R> void copierChamps(const Table& t, R& r, const Champs<R>& champs) {
+    for (const Champ<R>& c : champs) {
+        if (c.texte)
+            r.*c.texte = t.texte(c.nom);
+        else
+            r.*c.entier = t.entier(c.nom);
+    }
 }
 
-int entier(Table& table, const QString& colonne) {
-    return table.entier(colonne);
+template <class R> void fixerChamps(Table& t, const R& r, const Champs<R>& champs) {
+    for (const Champ<R>& c : champs) {
+        if (c.texte)
+            t.fixer(c.nom, r.*c.texte);
+        else
+            t.fixer(c.nom, r.*c.entier);
+    }
 }
 
-// ---- one record per table ----
+// A record's table: its key column, the field the key goes in, the stored columns. Reading and
+// writing go through the same list, so that what is written is what is read back.
+template <class R> struct Enregistrement {
+    Table* Tdata::*table;
+    QString cle;
+    int R::*id;
+    Champs<R> champs;
+    bool cleTexte = false; // the key column holds the number as text
 
-void copierEquipe(Table& t, typeEquipe& e) {
-    e.LETTRE = texte(t, "LETTRE");
-    e.NUMEROCLUB = texte(t, "NUMEROCLUB");
-    e.NOMCLUB = texte(t, "NOMCLUB");
-    e.NUMEROENTENTE = texte(t, "NUMEROENTENTE");
-    e.NOMENTENTE = texte(t, "NOMENTENTE");
-    e.NUMEROEQUIPE = entier(t, "NUMEROEQUIPE");
-    e.TOTALPOINTS = entier(t, "TOTALPOINTS");
-    e.NOMCAPITAINE = texte(t, "NOMCAPITAINE");
-    e.PRENOMCAPITAINE = texte(t, "PRENOMCAPITAINE");
-    e.NUMEROLICENCECAPITAINE = texte(t, "NUMEROLICENCECAPITAINE");
-    e.DOUBLE1 = texte(t, "DOUBLE1");
-    e.DOUBLE2 = texte(t, "DOUBLE2");
-    e.SETS = entier(t, "SETS");
-    e.DETAILPOINTS = entier(t, "DETAILPOINTS");
-    e.FORFAIT = entier(t, "FORFAIT");
+    Table& lignes() const { return *(data().*table); }
+    QVariant valeurCle(int n) const { return cleTexte ? QVariant(QString::number(n)) : QVariant(n); }
+    // The row of key n becomes the current one.
+    bool chercher(int n) const { return ::chercher(lignes(), cle, valeurCle(n)); }
+
+    void copier(const Table& t, R& r) const {
+        if constexpr (std::is_same_v<R, typeScore>) // the sets are SCORE0 ... SCORE4
+            for (int m = 0; m < 5; ++m)
+                r.SCORE[size_t(m)] = t.texte(QString("SCORE%1").arg(m));
+        copierChamps(t, r, champs);
+    }
+    // The row of key n into r, which keeps what it holds when there is none.
+    bool charger(int n, R& r) const {
+        if (!chercher(n))
+            return false;
+        r.*id = n;
+        copier(lignes(), r);
+        return true;
+    }
+    R lire(int n) const {
+        R r;
+        charger(n, r);
+        return r;
+    }
+
+    Table& ouvrir(int n) const {
+        Table& t = lignes();
+        ouvrirLigne(t, cle, valeurCle(n));
+        return t;
+    }
+    void ecrire(const R& r, int n) const {
+        Table& t = ouvrir(n);
+        if constexpr (std::is_same_v<R, typeScore>)
+            for (int m = 0; m < 5; ++m)
+                t.fixer(QString("SCORE%1").arg(m), r.SCORE[size_t(m)]);
+        fixerChamps(t, r, champs);
+        t.poster();
+    }
+};
+
+const Enregistrement<typeEquipe>& equipes() {
+    using E = typeEquipe;
+    static const Enregistrement<E> e{&Tdata::CDSequipes,
+                                     "IDEQUIPE",
+                                     &E::IDEQUIPE,
+                                     {{"LETTRE", &E::LETTRE},
+                                      {"NUMEROCLUB", &E::NUMEROCLUB},
+                                      {"NOMCLUB", &E::NOMCLUB},
+                                      {"NUMEROENTENTE", &E::NUMEROENTENTE},
+                                      {"NOMENTENTE", &E::NOMENTENTE},
+                                      {"NUMEROEQUIPE", &E::NUMEROEQUIPE},
+                                      {"TOTALPOINTS", &E::TOTALPOINTS},
+                                      {"NOMCAPITAINE", &E::NOMCAPITAINE},
+                                      {"PRENOMCAPITAINE", &E::PRENOMCAPITAINE},
+                                      {"NUMEROLICENCECAPITAINE", &E::NUMEROLICENCECAPITAINE},
+                                      {"DOUBLE1", &E::DOUBLE1},
+                                      {"DOUBLE2", &E::DOUBLE2},
+                                      {"SETS", &E::SETS},
+                                      {"DETAILPOINTS", &E::DETAILPOINTS},
+                                      {"FORFAIT", &E::FORFAIT}}};
+    return e;
 }
 
-void copierScore(Table& t, typeScore& s) {
-    for (int m = 0; m < 5; ++m)
-        s.SCORE[m] = texte(t, QString("SCORE%1").arg(m));
-    s.POINTSA = entier(t, "POINTSA");
-    s.POINTSX = entier(t, "POINTSX");
-    s.PARTIEJOUEE = entier(t, "PARTIEJOUEE");
+// ECHELON and PLACE are read but never written: the rank in the points text decides them.
+const Enregistrement<typeJoueurEquipe>& joueursEquipe() {
+    using J = typeJoueurEquipe;
+    static const Enregistrement<J> e{&Tdata::CDSjoueurEquipe,
+                                     "IDJOUEUREQUIPE",
+                                     &J::IDJOUEUREQUIPE,
+                                     {{"NUMEROLICENCEJOUEUR", &J::NUMEROLICENCEJOUEUR},
+                                      {"NOMJOUEUR", &J::NOMJOUEUR},
+                                      {"PRENOMJOUEUR", &J::PRENOMJOUEUR},
+                                      {"POINTSCLASSEMENTSJOUEUR", &J::POINTSCLASSEMENTSJOUEUR},
+                                      {"DATEMUTATIONJOUEUR", &J::DATEMUTATIONJOUEUR},
+                                      {"NATIONALITEJOUEUR", &J::NATIONALITEJOUEUR},
+                                      {"CATEGORIESPORTIVE", &J::CATEGORIESPORTIVE},
+                                      {"CATEGORIEADMINISTRATIVE", &J::CATEGORIEADMINISTRATIVE},
+                                      {"DATEVALIDATIONLICENCE", &J::DATEVALIDATIONLICENCE},
+                                      {"TYPELICENCE", &J::TYPELICENCE},
+                                      {"SEXE", &J::SEXE}}};
+    return e;
 }
 
-void copierPAP(Table& t, typePAP& p) {
-    p.JOUEUR1 = texte(t, "JOUEUR1");
-    p.JOUEUR2 = texte(t, "JOUEUR2");
-    p.ARBITRE = texte(t, "ARBITRE");
+const Enregistrement<typeScore>& scores() {
+    using S = typeScore;
+    static const Enregistrement<S> e{
+        &Tdata::CDSscores,
+        "IDSCORE",
+        &S::IDSCORE,
+        {{"POINTSA", &S::POINTSA}, {"POINTSX", &S::POINTSX}, {"PARTIEJOUEE", &S::PARTIEJOUEE}},
+        true};
+    return e;
 }
 
-void copierInscrit(Table& t, typeInscrit& i) {
-    i.NUMEROLICENCE = texte(t, "NUMEROLICENCE");
-    i.NOM = texte(t, "NOM");
-    i.PRENOM = texte(t, "PRENOM");
-    i.POINTSCLASSEMENTS = texte(t, "POINTSCLASSEMENTS");
-    i.DATEMUTATION = texte(t, "DATEMUTATION");
-    i.NATIONALITE = texte(t, "NATIONALITE");
-    i.CATEGORIESPORTIVE = texte(t, "CATEGORIESPORTIVE");
-    i.CATEGORIEADMINISTRATIVE = texte(t, "CATEGORIEADMINISTRATIVE");
-    i.DATEVALIDATIONLICENCE = texte(t, "DATEVALIDATIONLICENCE");
-    i.TYPELICENCE = texte(t, "TYPELICENCE");
-    i.ECHELON = texte(t, "ECHELON");
-    i.PLACE = texte(t, "PLACE");
-    i.SEXE = texte(t, "SEXE");
-    i.NUMEROCLUB = texte(t, "NUMEROCLUB");
+const Enregistrement<typePAP>& paps() {
+    using P = typePAP;
+    static const Enregistrement<P> e{
+        &Tdata::CDSpap,
+        "IDPAP",
+        &P::IDPAP,
+        {{"JOUEUR1", &P::JOUEUR1}, {"JOUEUR2", &P::JOUEUR2}, {"ARBITRE", &P::ARBITRE}}};
+    return e;
 }
 
-typeInscrit inscritTrouve(Table& t, int id) {
+const Enregistrement<typeCarton>& cartons() {
+    using C = typeCarton;
+    static const Enregistrement<C> e{&Tdata::CDScartons,
+                                     "IDCARTON",
+                                     &C::IDCARTON,
+                                     {{"NOMPRENOM", &C::NOMPRENOM},
+                                      {"ASSOCIATION", &C::ASSOCIATION},
+                                      {"JAUNE", &C::JAUNE},
+                                      {"JAUNEROUGE1", &C::JAUNEROUGE1},
+                                      {"JAUNEROUGE2", &C::JAUNEROUGE2},
+                                      {"ROUGE", &C::ROUGE},
+                                      {"MOTIF", &C::MOTIF},
+                                      {"NROEQUIPE", &C::NROEQUIPE},
+                                      {"NROJOUEUR", &C::NROJOUEUR}}};
+    return e;
+}
+
+const Enregistrement<typeArbitre>& arbitres() {
+    using A = typeArbitre;
+    static const Enregistrement<A> e{
+        &Tdata::CDSarbitres,
+        "IDARBITRE",
+        &A::IDARBITRE,
+        {{"NOM", &A::NOM}, {"PRENOM", &A::PRENOM}, {"NUMLICENCE", &A::NUMLICENCE}}};
+    return e;
+}
+
+const Enregistrement<typeReserve>& reserves() {
+    using R = typeReserve;
+    static const Enregistrement<R> e{&Tdata::CDSreserves,
+                                     "IDRESERVE",
+                                     &R::IDRESERVE,
+                                     {{"HEURE", &R::HEURE},
+                                      {"MINUTE", &R::MINUTE},
+                                      {"SCOREA", &R::SCOREA},
+                                      {"SCOREX", &R::SCOREX},
+                                      {"NOTERESERVE", &R::NOTERESERVE},
+                                      {"GENRERESERVE", &R::GENRERESERVE}}};
+    return e;
+}
+
+const Enregistrement<typeVerso>& versos() {
+    using V = typeVerso;
+    static const Enregistrement<V> e{
+        &Tdata::CDSverso, "IDVERSO", &V::IDVERSO, {{"RAPPORTJA", &V::RAPPORTJA}}};
+    return e;
+}
+
+// CDSinscrits; the club licence bases (CDSjoueurs) have the same columns.
+const Enregistrement<typeInscrit>& inscrits() {
+    using I = typeInscrit;
+    static const Enregistrement<I> e{&Tdata::CDSinscrits,
+                                     "IDLICENCIE",
+                                     &I::IDLICENCIE,
+                                     {{"NUMEROLICENCE", &I::NUMEROLICENCE},
+                                      {"NOM", &I::NOM},
+                                      {"PRENOM", &I::PRENOM},
+                                      {"POINTSCLASSEMENTS", &I::POINTSCLASSEMENTS},
+                                      {"DATEMUTATION", &I::DATEMUTATION},
+                                      {"NATIONALITE", &I::NATIONALITE},
+                                      {"CATEGORIESPORTIVE", &I::CATEGORIESPORTIVE},
+                                      {"CATEGORIEADMINISTRATIVE", &I::CATEGORIEADMINISTRATIVE},
+                                      {"DATEVALIDATIONLICENCE", &I::DATEVALIDATIONLICENCE},
+                                      {"TYPELICENCE", &I::TYPELICENCE},
+                                      {"ECHELON", &I::ECHELON},
+                                      {"PLACE", &I::PLACE},
+                                      {"SEXE", &I::SEXE},
+                                      {"NUMEROCLUB", &I::NUMEROCLUB}}};
+    return e;
+}
+
+// The found row of a table with the columns of CDSinscrits.
+typeInscrit inscritTrouve(const Table& t, int id) {
     typeInscrit inscrit;
     inscrit.IDLICENCIE = id;
-    copierInscrit(t, inscrit);
+    inscrits().copier(t, inscrit);
     return inscrit;
 }
 
-void copierFeuille(Table& t, typeFeuille& f) {
-    f.ONGLET = texte(t, "ONGLET");
-    f.NUMEROJOURNEE = texte(t, "NUMEROJOURNEE");
-    f.LETTRECLUBRECEVANT = texte(t, "LETTRECLUBRECEVANT");
-    f.ARBITRAGEPARTAGE = entier(t, "ARBITRAGEPARTAGE");
-    f.GENREFEUILLE = entier(t, "GENREFEUILLE");
-    f.BASE_CHARGEE = entier(t, "BASE_CHARGEE");
-    f.SCOREACQUIS = entier(t, "SCOREACQUIS");
-    f.PARTIENONCOMPTABILISEE = entier(t, "PARTIENONCOMPTABILISEE");
-    f.NOMJA = texte(t, "NOMJA");
-    f.PRENOMJA = texte(t, "PRENOMJA");
-    f.VILLEJA = texte(t, "VILLEJA");
-    f.CODEPOSTALJA = texte(t, "CODEPOSTALJA");
-    f.NUMEROLICENCEJA = texte(t, "NUMEROLICENCEJA");
-    f.NUMEROCLUBJA = texte(t, "NUMEROCLUBJA");
-    f.NOMCLUBJA = texte(t, "NOMCLUBJA");
-    f.LIEURENCONTRE = texte(t, "LIEURENCONTRE");
-    f.LIGUERENCONTRE = texte(t, "LIGUERENCONTRE");
-    f.DATERENCONTRE = texte(t, "DATERENCONTRE");
-    f.HEURERENCONTRE = texte(t, "HEURERENCONTRE");
-    f.DIVISIONRENCONTRE = texte(t, "DIVISIONRENCONTRE");
-    f.POULERENCONTRE = texte(t, "POULERENCONTRE");
-    f.NIVEAURENCONTRE = texte(t, "NIVEAURENCONTRE");
-    f.GENRERENCONTRE = texte(t, "GENRERENCONTRE");
-    f.PHASE = texte(t, "PHASE");
-    f.PRESENTATION = entier(t, "PRESENTATION");
-    f.COMPTAGE = entier(t, "COMPTAGE");
-    f.POINTSRENCONTRE = entier(t, "POINTSRENCONTRE");
-    f.TITREGENERAL = texte(t, "TITREGENERAL");
-    f.PAP = entier(t, "PAP");
-    f.VERROU = entier(t, "VERROU");
-    f.MANCHESGAGNANTES = entier(t, "MANCHESGAGNANTES");
+const Enregistrement<typeFeuille>& feuilles() {
+    using F = typeFeuille;
+    static const Enregistrement<F> e{&Tdata::CDSfeuilles,
+                                     "IDFEUILLE",
+                                     &F::IDFEUILLE,
+                                     {{"ONGLET", &F::ONGLET},
+                                      {"NUMEROJOURNEE", &F::NUMEROJOURNEE},
+                                      {"LETTRECLUBRECEVANT", &F::LETTRECLUBRECEVANT},
+                                      {"ARBITRAGEPARTAGE", &F::ARBITRAGEPARTAGE},
+                                      {"GENREFEUILLE", &F::GENREFEUILLE},
+                                      {"BASE_CHARGEE", &F::BASE_CHARGEE},
+                                      {"SCOREACQUIS", &F::SCOREACQUIS},
+                                      {"PARTIENONCOMPTABILISEE", &F::PARTIENONCOMPTABILISEE},
+                                      {"NOMJA", &F::NOMJA},
+                                      {"PRENOMJA", &F::PRENOMJA},
+                                      {"VILLEJA", &F::VILLEJA},
+                                      {"CODEPOSTALJA", &F::CODEPOSTALJA},
+                                      {"NUMEROLICENCEJA", &F::NUMEROLICENCEJA},
+                                      {"NUMEROCLUBJA", &F::NUMEROCLUBJA},
+                                      {"NOMCLUBJA", &F::NOMCLUBJA},
+                                      {"LIEURENCONTRE", &F::LIEURENCONTRE},
+                                      {"LIGUERENCONTRE", &F::LIGUERENCONTRE},
+                                      {"DATERENCONTRE", &F::DATERENCONTRE},
+                                      {"HEURERENCONTRE", &F::HEURERENCONTRE},
+                                      {"DIVISIONRENCONTRE", &F::DIVISIONRENCONTRE},
+                                      {"POULERENCONTRE", &F::POULERENCONTRE},
+                                      {"NIVEAURENCONTRE", &F::NIVEAURENCONTRE},
+                                      {"GENRERENCONTRE", &F::GENRERENCONTRE},
+                                      {"PHASE", &F::PHASE},
+                                      {"PRESENTATION", &F::PRESENTATION},
+                                      {"COMPTAGE", &F::COMPTAGE},
+                                      {"POINTSRENCONTRE", &F::POINTSRENCONTRE},
+                                      {"TITREGENERAL", &F::TITREGENERAL},
+                                      {"PAP", &F::PAP},
+                                      {"VERROU", &F::VERROU},
+                                      {"MANCHESGAGNANTES", &F::MANCHESGAGNANTES}}};
+    return e;
 }
 
-void copierRencontre(Table& t, typeRencontre& r) {
-    r.IDrencontre = entier(t, "IDrencontre");
-    r.IDequipe1 = entier(t, "IDequipe1");
-    r.IDequipe2 = entier(t, "IDequipe2");
-    r.MD5str = texte(t, "MD5str");
-    r.IDorganisme = entier(t, "IDorganisme");
-    r.IDepreuve = entier(t, "IDepreuve");
-    r.IDdivision = entier(t, "IDdivision");
-    r.IDpoule = texte(t, "IDpoule");
-    r.tour = entier(t, "tour");
-    r.phase = entier(t, "phase");
+const Enregistrement<typeRencontre>& rencontres() {
+    using R = typeRencontre;
+    static const Enregistrement<R> e{&Tdata::CDSrencontre,
+                                     "IDficheRencontre",
+                                     &R::IDficheRencontre,
+                                     {{"IDrencontre", &R::IDrencontre},
+                                      {"IDequipe1", &R::IDequipe1},
+                                      {"IDequipe2", &R::IDequipe2},
+                                      {"MD5str", &R::MD5str},
+                                      {"IDorganisme", &R::IDorganisme},
+                                      {"IDepreuve", &R::IDepreuve},
+                                      {"IDdivision", &R::IDdivision},
+                                      {"IDpoule", &R::IDpoule},
+                                      {"tour", &R::tour},
+                                      {"phase", &R::phase}}};
+    return e;
+}
+
+// The rows of a sheet's games, keyed F × 100 + index, into the records that have one.
+template <class R, size_t N>
+void chargerLignes(const Enregistrement<R>& e, std::array<R, N>& lignes, int idFeuille) {
+    for (int i = 0; i < int(N); ++i)
+        e.charger(idFeuille * 100 + i, lignes[size_t(i)]);
 }
 
 // The rank after the "/" of the points text: "N12" is a national rank 12.
@@ -172,7 +347,7 @@ typeInscrit lireInscritDansBase(const QString& numeroClub, const QString& colonn
     Table& t = *data().CDSjoueurs;
     if (!chercher(t, colonne, cle))
         return {};
-    return inscritTrouve(t, entier(t, "IDLICENCIE"));
+    return inscritTrouve(t, t.entier("IDLICENCIE"));
 }
 
 } // namespace
@@ -180,34 +355,17 @@ typeInscrit lireInscritDansBase(const QString& numeroClub, const QString& colonn
 // ---- readers ----
 
 typeEquipe lireEquipe(int id) {
-    Table& t = *data().CDSequipes;
-    typeEquipe e;
-    if (chercher(t, "IDEQUIPE", id)) {
-        e.IDEQUIPE = id;
-        copierEquipe(t, e);
-    }
-    return e;
+    return equipes().lire(id);
 }
 
 typeJoueurEquipe lireJoueurEquipe(int id) {
-    Table& t = *data().CDSjoueurEquipe;
+    const auto& e = joueursEquipe();
     typeJoueurEquipe j;
-    if (!chercher(t, "IDJOUEUREQUIPE", id))
+    if (!e.charger(id, j))
         return j;
-    j.IDJOUEUREQUIPE = id;
-    j.NUMEROLICENCEJOUEUR = texte(t, "NUMEROLICENCEJOUEUR");
-    j.NOMJOUEUR = texte(t, "NOMJOUEUR");
-    j.PRENOMJOUEUR = texte(t, "PRENOMJOUEUR");
-    j.ECHELON = texte(t, "ECHELON");
-    j.PLACE = texte(t, "PLACE");
-    j.POINTSCLASSEMENTSJOUEUR = texte(t, "POINTSCLASSEMENTSJOUEUR");
-    j.DATEMUTATIONJOUEUR = texte(t, "DATEMUTATIONJOUEUR");
-    j.NATIONALITEJOUEUR = texte(t, "NATIONALITEJOUEUR");
-    j.CATEGORIESPORTIVE = texte(t, "CATEGORIESPORTIVE");
-    j.CATEGORIEADMINISTRATIVE = texte(t, "CATEGORIEADMINISTRATIVE");
-    j.DATEVALIDATIONLICENCE = texte(t, "DATEVALIDATIONLICENCE");
-    j.TYPELICENCE = texte(t, "TYPELICENCE");
-    j.SEXE = texte(t, "SEXE");
+    const Table& t = e.lignes();
+    j.ECHELON = t.texte("ECHELON");
+    j.PLACE = t.texte("PLACE");
     lireRang(j);
     j.POINTSMENSUELS = texteAvant("/", j.POINTSCLASSEMENTSJOUEUR).trimmed();
     lirePointsMensuels(j);
@@ -215,90 +373,39 @@ typeJoueurEquipe lireJoueurEquipe(int id) {
 }
 
 typeScore lireScore(int id) {
-    Table& t = *data().CDSscores;
-    typeScore s;
-    if (chercher(t, "IDSCORE", QString::number(id))) {
-        s.IDSCORE = id;
-        copierScore(t, s);
-    }
+    const typeScore s = scores().lire(id);
     // A game whose first set is not entered is no game entered.
     return s.SCORE[0] == "-1" ? typeScore{} : s;
 }
 
 typePAP lirePAP(int id) {
-    Table& t = *data().CDSpap;
-    typePAP p;
-    if (chercher(t, "IDPAP", id)) {
-        p.IDPAP = id;
-        copierPAP(t, p);
-    }
-    return p;
+    return paps().lire(id);
 }
 
 typeCarton lireCarton(int id) {
-    Table& t = *data().CDScartons;
-    typeCarton c;
-    if (!chercher(t, "IDCARTON", id))
-        return c;
-    c.IDCARTON = id;
-    c.NOMPRENOM = texte(t, "NOMPRENOM");
-    c.ASSOCIATION = texte(t, "ASSOCIATION");
-    c.JAUNE = entier(t, "JAUNE");
-    c.JAUNEROUGE1 = entier(t, "JAUNEROUGE1");
-    c.JAUNEROUGE2 = entier(t, "JAUNEROUGE2");
-    c.ROUGE = entier(t, "ROUGE");
-    c.MOTIF = texte(t, "MOTIF");
-    c.NROEQUIPE = entier(t, "NROEQUIPE");
-    c.NROJOUEUR = entier(t, "NROJOUEUR");
-    return c;
+    return cartons().lire(id);
 }
 
 typeArbitre lireArbitre(int id) {
-    Table& t = *data().CDSarbitres;
-    typeArbitre a;
-    if (chercher(t, "IDARBITRE", id)) {
-        a.IDARBITRE = id;
-        a.NOM = texte(t, "NOM");
-        a.PRENOM = texte(t, "PRENOM");
-        a.NUMLICENCE = texte(t, "NUMLICENCE");
-    }
-    return a;
+    return arbitres().lire(id);
 }
 
 typeReserve lireReserve(int id) {
-    Table& t = *data().CDSreserves;
-    typeReserve r;
-    if (!chercher(t, "IDRESERVE", id))
-        return r;
-    r.IDRESERVE = id;
-    r.HEURE = entier(t, "HEURE");
-    r.MINUTE = entier(t, "MINUTE");
-    r.SCOREA = entier(t, "SCOREA");
-    r.SCOREX = entier(t, "SCOREX");
-    r.NOTERESERVE = texte(t, "NOTERESERVE");
-    r.GENRERESERVE = entier(t, "GENRERESERVE");
-    return r;
+    return reserves().lire(id);
 }
 
 typeVerso lireVerso(int id) {
-    Table& t = *data().CDSverso;
-    typeVerso v;
-    if (chercher(t, "IDVERSO", id)) {
-        v.IDVERSO = id;
-        v.RAPPORTJA = texte(t, "RAPPORTJA");
-    }
-    return v;
+    return versos().lire(id);
 }
 
 typeInscrit lireInscrit(int id) {
-    Table& t = *data().CDSinscrits;
-    return chercher(t, "IDLICENCIE", id) ? inscritTrouve(t, id) : typeInscrit{};
+    return inscrits().lire(id);
 }
 
 typeInscrit lireInscritParLicence(const QString& numeroClub, const QString& numeroLicence) {
     Table& t = *data().CDSinscrits;
     if (chercher(t, "NUMEROLICENCE", numeroLicence))
-        return inscritTrouve(t, entier(t, "IDLICENCIE"));
+        return inscritTrouve(t, t.entier("IDLICENCIE"));
     return lireInscritDansBase(numeroClub, "NUMEROLICENCE", numeroLicence);
 }
 
@@ -310,24 +417,7 @@ typeInscrit lireInscritParId(const QString& numeroClub, int id) {
 // ---- writers ----
 
 void ecrireEquipe(const typeEquipe& e, int id) {
-    Table& t = *data().CDSequipes;
-    ouvrirLigne(t, "IDEQUIPE", id);
-    t.fixer("LETTRE", e.LETTRE);
-    t.fixer("NUMEROCLUB", e.NUMEROCLUB);
-    t.fixer("NOMCLUB", e.NOMCLUB);
-    t.fixer("NUMEROENTENTE", e.NUMEROENTENTE);
-    t.fixer("NOMENTENTE", e.NOMENTENTE);
-    t.fixer("NUMEROEQUIPE", e.NUMEROEQUIPE);
-    t.fixer("TOTALPOINTS", e.TOTALPOINTS);
-    t.fixer("NOMCAPITAINE", e.NOMCAPITAINE);
-    t.fixer("PRENOMCAPITAINE", e.PRENOMCAPITAINE);
-    t.fixer("NUMEROLICENCECAPITAINE", e.NUMEROLICENCECAPITAINE);
-    t.fixer("DOUBLE1", e.DOUBLE1);
-    t.fixer("DOUBLE2", e.DOUBLE2);
-    t.fixer("SETS", e.SETS);
-    t.fixer("DETAILPOINTS", e.DETAILPOINTS);
-    t.fixer("FORFAIT", e.FORFAIT);
-    t.poster();
+    equipes().ecrire(e, id);
 }
 
 void ecrireEquipeCourante(int id, int cote) {
@@ -335,31 +425,11 @@ void ecrireEquipeCourante(int id, int cote) {
 }
 
 void ecrireJoueurEquipe(const typeJoueurEquipe& j, int id) {
-    Table& t = *data().CDSjoueurEquipe;
-    ouvrirLigne(t, "IDJOUEUREQUIPE", id);
-    t.fixer("NUMEROLICENCEJOUEUR", j.NUMEROLICENCEJOUEUR);
-    t.fixer("NOMJOUEUR", j.NOMJOUEUR);
-    t.fixer("PRENOMJOUEUR", j.PRENOMJOUEUR);
-    t.fixer("POINTSCLASSEMENTSJOUEUR", j.POINTSCLASSEMENTSJOUEUR);
-    t.fixer("DATEMUTATIONJOUEUR", j.DATEMUTATIONJOUEUR);
-    t.fixer("NATIONALITEJOUEUR", j.NATIONALITEJOUEUR);
-    t.fixer("CATEGORIESPORTIVE", j.CATEGORIESPORTIVE);
-    t.fixer("CATEGORIEADMINISTRATIVE", j.CATEGORIEADMINISTRATIVE);
-    t.fixer("DATEVALIDATIONLICENCE", j.DATEVALIDATIONLICENCE);
-    t.fixer("TYPELICENCE", j.TYPELICENCE);
-    t.fixer("SEXE", j.SEXE);
-    t.poster();
+    joueursEquipe().ecrire(j, id);
 }
 
 void ecrireLigneScore(const typeScore& s, int id) {
-    Table& t = *data().CDSscores;
-    ouvrirLigne(t, "IDSCORE", QString::number(id));
-    for (int m = 0; m < 5; ++m)
-        t.fixer(QString("SCORE%1").arg(m), s.SCORE[m]);
-    t.fixer("POINTSA", s.POINTSA);
-    t.fixer("POINTSX", s.POINTSX);
-    t.fixer("PARTIEJOUEE", s.PARTIEJOUEE);
-    t.poster();
+    scores().ecrire(s, id);
 }
 
 void ecrireScore(const typeScore& s, int id) {
@@ -368,61 +438,27 @@ void ecrireScore(const typeScore& s, int id) {
         return;
     }
     // A game neither played nor given keeps what its row holds; a new row holds only its key.
-    Table& t = *data().CDSscores;
-    ouvrirLigne(t, "IDSCORE", QString::number(id));
-    t.poster();
+    scores().ouvrir(id).poster();
 }
 
 void ecrirePAP(const typePAP& p, int id) {
-    Table& t = *data().CDSpap;
-    ouvrirLigne(t, "IDPAP", id);
-    t.fixer("JOUEUR1", p.JOUEUR1);
-    t.fixer("JOUEUR2", p.JOUEUR2);
-    t.fixer("ARBITRE", p.ARBITRE);
-    t.poster();
+    paps().ecrire(p, id);
 }
 
 void ecrireCarton(const typeCarton& c, int id) {
-    Table& t = *data().CDScartons;
-    ouvrirLigne(t, "IDCARTON", id);
-    t.fixer("NOMPRENOM", c.NOMPRENOM);
-    t.fixer("ASSOCIATION", c.ASSOCIATION);
-    t.fixer("JAUNE", c.JAUNE);
-    t.fixer("JAUNEROUGE1", c.JAUNEROUGE1);
-    t.fixer("JAUNEROUGE2", c.JAUNEROUGE2);
-    t.fixer("ROUGE", c.ROUGE);
-    t.fixer("MOTIF", c.MOTIF);
-    t.fixer("NROEQUIPE", c.NROEQUIPE);
-    t.fixer("NROJOUEUR", c.NROJOUEUR);
-    t.poster();
+    cartons().ecrire(c, id);
 }
 
 void ecrireArbitre(const typeArbitre& a, int id) {
-    Table& t = *data().CDSarbitres;
-    ouvrirLigne(t, "IDARBITRE", id);
-    t.fixer("NOM", a.NOM);
-    t.fixer("PRENOM", a.PRENOM);
-    t.fixer("NUMLICENCE", a.NUMLICENCE);
-    t.poster();
+    arbitres().ecrire(a, id);
 }
 
 void ecrireReserve(const typeReserve& r, int id) {
-    Table& t = *data().CDSreserves;
-    ouvrirLigne(t, "IDRESERVE", id);
-    t.fixer("HEURE", r.HEURE);
-    t.fixer("MINUTE", r.MINUTE);
-    t.fixer("SCOREA", r.SCOREA);
-    t.fixer("SCOREX", r.SCOREX);
-    t.fixer("GENRERESERVE", r.GENRERESERVE);
-    t.fixer("NOTERESERVE", r.NOTERESERVE);
-    t.poster();
+    reserves().ecrire(r, id);
 }
 
 void ecrireVerso(const typeVerso& v, int id) {
-    Table& t = *data().CDSverso;
-    ouvrirLigne(t, "IDVERSO", id);
-    t.fixer("RAPPORTJA", v.RAPPORTJA);
-    t.poster();
+    versos().ecrire(v, id);
 }
 
 void ecrirePointsMensuels(const QString& numeroLicence, double points) {
@@ -433,40 +469,7 @@ void ecrirePointsMensuels(const QString& numeroLicence, double points) {
 }
 
 void ecrireLigneFeuille(const typeFeuille& f, int id) {
-    Table& t = *data().CDSfeuilles;
-    ouvrirLigne(t, "IDFEUILLE", id);
-    t.fixer("ONGLET", f.ONGLET);
-    t.fixer("NUMEROJOURNEE", f.NUMEROJOURNEE);
-    t.fixer("PHASE", f.PHASE);
-    t.fixer("LETTRECLUBRECEVANT", f.LETTRECLUBRECEVANT);
-    t.fixer("ARBITRAGEPARTAGE", f.ARBITRAGEPARTAGE);
-    t.fixer("GENREFEUILLE", f.GENREFEUILLE);
-    t.fixer("BASE_CHARGEE", f.BASE_CHARGEE);
-    t.fixer("SCOREACQUIS", f.SCOREACQUIS);
-    t.fixer("PARTIENONCOMPTABILISEE", f.PARTIENONCOMPTABILISEE);
-    t.fixer("PRESENTATION", f.PRESENTATION);
-    t.fixer("COMPTAGE", f.COMPTAGE);
-    t.fixer("POINTSRENCONTRE", f.POINTSRENCONTRE);
-    t.fixer("TITREGENERAL", f.TITREGENERAL);
-    t.fixer("PAP", f.PAP);
-    t.fixer("VERROU", f.VERROU);
-    t.fixer("MANCHESGAGNANTES", f.MANCHESGAGNANTES);
-    t.fixer("NOMJA", f.NOMJA);
-    t.fixer("PRENOMJA", f.PRENOMJA);
-    t.fixer("VILLEJA", f.VILLEJA);
-    t.fixer("CODEPOSTALJA", f.CODEPOSTALJA);
-    t.fixer("NUMEROLICENCEJA", f.NUMEROLICENCEJA);
-    t.fixer("NUMEROCLUBJA", f.NUMEROCLUBJA);
-    t.fixer("NOMCLUBJA", f.NOMCLUBJA);
-    t.fixer("LIEURENCONTRE", f.LIEURENCONTRE);
-    t.fixer("LIGUERENCONTRE", f.LIGUERENCONTRE);
-    t.fixer("DATERENCONTRE", f.DATERENCONTRE);
-    t.fixer("HEURERENCONTRE", f.HEURERENCONTRE);
-    t.fixer("DIVISIONRENCONTRE", f.DIVISIONRENCONTRE);
-    t.fixer("POULERENCONTRE", f.POULERENCONTRE);
-    t.fixer("NIVEAURENCONTRE", f.NIVEAURENCONTRE);
-    t.fixer("GENRERENCONTRE", f.GENRERENCONTRE);
-    t.poster();
+    feuilles().ecrire(f, id);
 }
 
 // ---- the current sheet ----
@@ -491,13 +494,10 @@ void reinitialiserFeuilleCourante() {
 }
 
 void chargerEquipes(int idFeuille) {
-    Table& t = *data().CDSequipes;
     for (int cote = 0; cote < 2; ++cote) {
-        if (!chercher(t, "IDEQUIPE", idFeuille * 100 + cote))
-            continue;
         typeEquipe& e = equipesFeuille[cote];
-        copierEquipe(t, e);
-        e.IDEQUIPE = idFeuille * 100 + cote;
+        if (!equipes().charger(idFeuille * 100 + cote, e))
+            continue;
         e.LETTRE = cote == 0 ? "A" : "X";
         for (int i = 0; i < 6; ++i)
             joueursFeuille[cote * 6 + i] = lireJoueurEquipe(idFeuille * 100 + cote * 10 + i);
@@ -511,35 +511,18 @@ void chargerEquipes(int idFeuille) {
 }
 
 void chargerScores(int idFeuille) {
-    Table& t = *data().CDSscores;
-    for (int i = 0; i < int(scoresFeuille.size()); ++i)
-        if (chercher(t, "IDSCORE", QString::number(idFeuille * 100 + i))) {
-            scoresFeuille[i].IDSCORE = idFeuille * 100 + i;
-            copierScore(t, scoresFeuille[i]);
-        }
+    chargerLignes(scores(), scoresFeuille, idFeuille);
 }
 
 void chargerFichesParties(int idFeuille) {
-    Table& t = *data().CDSpap;
-    for (int i = 0; i < int(fichesParties.size()); ++i)
-        if (chercher(t, "IDPAP", idFeuille * 100 + i)) {
-            fichesParties[i].IDPAP = idFeuille * 100 + i;
-            copierPAP(t, fichesParties[i]);
-        }
+    chargerLignes(paps(), fichesParties, idFeuille);
 }
 
 void chargerFeuille(int idFeuille) {
     reinitialiserFeuilleCourante();
-    Table& rencontres = *data().CDSrencontre;
-    if (chercher(rencontres, "IDficheRencontre", idFeuille)) {
-        rencontreCourante.IDficheRencontre = idFeuille;
-        copierRencontre(rencontres, rencontreCourante);
-    }
-    Table& feuilles = *data().CDSfeuilles;
-    if (!chercher(feuilles, "IDFEUILLE", idFeuille))
+    rencontres().charger(idFeuille, rencontreCourante);
+    if (!feuilles().charger(idFeuille, feuilleCourante))
         return;
-    feuilleCourante.IDFEUILLE = idFeuille;
-    copierFeuille(feuilles, feuilleCourante);
     chargerEquipes(idFeuille);
     chargerScores(idFeuille);
     chargerFichesParties(idFeuille);
@@ -552,19 +535,5 @@ void enregistrerFeuille(int idFeuille) {
     versions.poster();
 
     ecrireLigneFeuille(feuilleCourante, idFeuille);
-
-    Table& t = *data().CDSrencontre;
-    const typeRencontre& r = rencontreCourante;
-    ouvrirLigne(t, "IDficheRencontre", idFeuille);
-    t.fixer("IDrencontre", r.IDrencontre);
-    t.fixer("IDequipe1", r.IDequipe1);
-    t.fixer("IDequipe2", r.IDequipe2);
-    t.fixer("MD5str", r.MD5str);
-    t.fixer("IDorganisme", r.IDorganisme);
-    t.fixer("IDepreuve", r.IDepreuve);
-    t.fixer("IDdivision", r.IDdivision);
-    t.fixer("IDpoule", r.IDpoule);
-    t.fixer("tour", r.tour);
-    t.fixer("phase", r.phase);
-    t.poster();
+    rencontres().ecrire(rencontreCourante, idFeuille);
 }
