@@ -1,3 +1,5 @@
+#include "InstantaneClasseur.h"
+
 #include "data/Classeur.h"
 #include "data/Tdata.h"
 #include "support/DialoguesScriptes.h"
@@ -14,26 +16,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-using Instantane = QList<QList<QVariantList>>;
-
-// Every row of every workbook table, every cell as read back.
-Instantane instantane()
-{
-    Instantane tout;
-    for (Table* t : data().tablesClasseur()) {
-        QList<QVariantList> lignes;
-        t->effacerFiltre();
-        for (bool l = t->premier(); l; l = t->suivant()) {
-            QVariantList cellules;
-            for (int c = 0; c < t->nombreColonnes(); ++c)
-                cellules << t->valeur(c);
-            lignes << cellules;
-        }
-        tout << lignes;
-    }
-    return tout;
-}
 
 QVariant valeurEssai(const Colonne& colonne, int ligne, int position)
 {

@@ -1,4 +1,5 @@
 #include "FeuillesDeTest.h"
+#include "InstantaneClasseur.h"
 
 #include "data/Classeur.h"
 #include "data/EcrivainXML.h"
@@ -17,25 +18,6 @@
 #include <QTest>
 
 namespace {
-
-using Instantane = QList<QList<QVariantList>>;
-
-// Every row of every workbook table, every cell as read back.
-Instantane instantane() {
-    Instantane tout;
-    for (Table* t : data().tablesClasseur()) {
-        QList<QVariantList> lignes;
-        t->effacerFiltre();
-        for (bool l = t->premier(); l; l = t->suivant()) {
-            QVariantList cellules;
-            for (int c = 0; c < t->nombreColonnes(); ++c)
-                cellules << t->valeur(c);
-            lignes << cellules;
-        }
-        tout << lignes;
-    }
-    return tout;
-}
 
 // The text of the element at a path from the root ("recto/equipeX/JOUEUR3/CARTONS"); a null text
 // when the document lacks it.
