@@ -20,6 +20,8 @@
 #include <QXmlStreamReader>
 
 #include <array>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -48,71 +50,127 @@ QString siUn(int valeur) {
     return valeur == 1 ? QStringLiteral("1") : QString();
 }
 
+// One element of the file and the record field it carries; the export and the import go through
+// the same lists, in the order of the file.
+template <class R> struct ElementXML {
+    const char* nom;
+    QString R::*texte = nullptr;
+    int R::*entier = nullptr;
+    QString (*exporte)(const QString&) = nullptr; // how the export writes the text, when not as it is
+    const char* ancienNom = nullptr;              // the name earlier files used, read when nom is empty
+
+    ElementXML(const char* n, QString R::*m, QString (*e)(const QString&) = nullptr, const char* a = nullptr)
+        : nom(n), texte(m), exporte(e), ancienNom(a) {}
+    ElementXML(const char* n, int R::*m) : nom(n), entier(m) {}
+};
+
+template <class R> using ElementsXML = std::vector<ElementXML<R>>;
+
+QString dixPremiers(const QString& texte) {
+    return texte.left(10);
+}
+
+// typeFeuille: before, and after, the sheet's format code.
+const ElementsXML<typeFeuille>& elementsFeuilleAvantCode() {
+    using F = typeFeuille;
+    static const ElementsXML<F> e{{"ONGLET", &F::ONGLET},
+                                  {"NUMEROJOURNEE", &F::NUMEROJOURNEE},
+                                  {"LETTRECLUBRECEVANT", &F::LETTRECLUBRECEVANT},
+                                  {"ARBITRAGEPARTAGE", &F::ARBITRAGEPARTAGE}};
+    return e;
+}
+
+const ElementsXML<typeFeuille>& elementsFeuilleApresCode() {
+    using F = typeFeuille;
+    static const ElementsXML<F> e{{"SCOREACQUIS", &F::SCOREACQUIS},
+                                  {"NOMJA", &F::NOMJA},
+                                  {"PRENOMJA", &F::PRENOMJA},
+                                  {"VILLEJA", &F::VILLEJA},
+                                  {"CODEPOSTALJA", &F::CODEPOSTALJA},
+                                  {"NUMEROLICENCEJA", &F::NUMEROLICENCEJA},
+                                  {"NUMEROCLUBJA", &F::NUMEROCLUBJA},
+                                  {"NOMCLUBJA", &F::NOMCLUBJA},
+                                  {"LIEURENCONTRE", &F::LIEURENCONTRE},
+                                  {"LIGUERENCONTRE", &F::LIGUERENCONTRE},
+                                  {"DATERENCONTRE", &F::DATERENCONTRE, dixPremiers},
+                                  {"HEURERENCONTRE", &F::HEURERENCONTRE},
+                                  {"DIVISIONRENCONTRE", &F::DIVISIONRENCONTRE},
+                                  {"POULERENCONTRE", &F::POULERENCONTRE},
+                                  {"NIVEAURENCONTRE", &F::NIVEAURENCONTRE},
+                                  {"GENRERENCONTRE", &F::GENRERENCONTRE},
+                                  {"PHASE", &F::PHASE},
+                                  {"TITREGENERAL", &F::TITREGENERAL}};
+    return e;
+}
+
+// The first element, the club's number, tells whether the side is filled in.
+const ElementsXML<typeEquipe>& elementsEquipe() {
+    using E = typeEquipe;
+    static const ElementsXML<E> e{{"NUMEROCLUB", &E::NUMEROCLUB},
+                                  {"NOMCLUB", &E::NOMCLUB},
+                                  {"NUMEROENTENTE", &E::NUMEROENTENTE},
+                                  {"NOMENTENTE", &E::NOMENTENTE},
+                                  {"NUMEROEQUIPE", &E::NUMEROEQUIPE},
+                                  {"NOMCAPITAINE", &E::NOMCAPITAINE, majusculesAscii},
+                                  {"PRENOMCAPITAINE", &E::PRENOMCAPITAINE, nomPropre},
+                                  {"NUMEROLICENCECAPITAINE", &E::NUMEROLICENCECAPITAINE},
+                                  {"DOUBLE1", &E::DOUBLE1},
+                                  {"DOUBLE2", &E::DOUBLE2},
+                                  {"TOTALPOINTS", &E::TOTALPOINTS},
+                                  {"SETS", &E::SETS},
+                                  {"DETAILPOINTS", &E::DETAILPOINTS},
+                                  {"FORFAIT", &E::FORFAIT}};
+    return e;
+}
+
+// The first element, the licence number, tells whether the place is filled in.
+const ElementsXML<typeJoueurEquipe>& elementsJoueur() {
+    using J = typeJoueurEquipe;
+    static const ElementsXML<J> e{
+        {"NUMEROLICENCEJOUEUR", &J::NUMEROLICENCEJOUEUR},
+        {"NOMJOUEUR", &J::NOMJOUEUR, majusculesAscii},
+        {"PRENOMJOUEUR", &J::PRENOMJOUEUR, nomPropre},
+        {"POINTSCLASSEMENTSJOUEUR", &J::POINTSCLASSEMENTSJOUEUR},
+        {"DATEMUTATIONJOUEUR", &J::DATEMUTATIONJOUEUR},
+        {"NATIONALITEJOUEUR", &J::NATIONALITEJOUEUR},
+        {"CATEGORIESPORTIVEJOUEUR", &J::CATEGORIESPORTIVE, nullptr, "CATEGORIESPORTIVE"},
+        {"CATEGORIEADMINISTRATIVEJOUEUR", &J::CATEGORIEADMINISTRATIVE, nullptr, "CATEGORIEADMINISTRATIVE"},
+        {"TYPELICENCEJOUEUR", &J::TYPELICENCE, nullptr, "TYPELICENCE"},
+        {"DATEVALIDATIONLICENCEJOUEUR", &J::DATEVALIDATIONLICENCE, nullptr, "DATEVALIDATIONLICENCE"}};
+    return e;
+}
+
 // ---- export ----
+
+template <class R> void ecrireElements(EcrivainXML& x, const R& r, const ElementsXML<R>& elements) {
+    for (const ElementXML<R>& e : elements) {
+        if (!e.texte)
+            x.element(e.nom, decimal(r.*e.entier));
+        else
+            x.element(e.nom, e.exporte ? e.exporte(r.*e.texte) : r.*e.texte);
+    }
+}
 
 void ecrireTypeFeuille(EcrivainXML& x, const typeFeuille& f) {
     x.ouvrir("typeFeuille");
     x.element("IDFEUILLE", decimal(f.IDFEUILLE));
-    x.element("ONGLET", f.ONGLET);
-    x.element("NUMEROJOURNEE", f.NUMEROJOURNEE);
-    x.element("LETTRECLUBRECEVANT", f.LETTRECLUBRECEVANT);
-    x.element("ARBITRAGEPARTAGE", decimal(f.ARBITRAGEPARTAGE));
+    ecrireElements(x, f, elementsFeuilleAvantCode());
     x.element("CODEFEUILLE", decimal(f.GENREFEUILLE));
     x.element("GENREFEUILLE", libelleGenreFeuille(f.GENREFEUILLE));
-    x.element("SCOREACQUIS", decimal(f.SCOREACQUIS));
-    x.element("NOMJA", f.NOMJA);
-    x.element("PRENOMJA", f.PRENOMJA);
-    x.element("VILLEJA", f.VILLEJA);
-    x.element("CODEPOSTALJA", f.CODEPOSTALJA);
-    x.element("NUMEROLICENCEJA", f.NUMEROLICENCEJA);
-    x.element("NUMEROCLUBJA", f.NUMEROCLUBJA);
-    x.element("NOMCLUBJA", f.NOMCLUBJA);
-    x.element("LIEURENCONTRE", f.LIEURENCONTRE);
-    x.element("LIGUERENCONTRE", f.LIGUERENCONTRE);
-    x.element("DATERENCONTRE", f.DATERENCONTRE.left(10));
-    x.element("HEURERENCONTRE", f.HEURERENCONTRE);
-    x.element("DIVISIONRENCONTRE", f.DIVISIONRENCONTRE);
-    x.element("POULERENCONTRE", f.POULERENCONTRE);
-    x.element("NIVEAURENCONTRE", f.NIVEAURENCONTRE);
-    x.element("GENRERENCONTRE", f.GENRERENCONTRE);
-    x.element("PHASE", f.PHASE);
-    x.element("TITREGENERAL", f.TITREGENERAL);
+    ecrireElements(x, f, elementsFeuilleApresCode());
     x.fermer();
 }
 
 void ecrireJoueur(EcrivainXML& x, const typeJoueurEquipe& j, int idFeuille, int cote, int n) {
     x.ouvrir(QStringLiteral("JOUEUR%1").arg(n));
-    x.element("NUMEROLICENCEJOUEUR", j.NUMEROLICENCEJOUEUR);
-    x.element("NOMJOUEUR", majusculesAscii(j.NOMJOUEUR));
-    x.element("PRENOMJOUEUR", nomPropre(j.PRENOMJOUEUR));
-    x.element("POINTSCLASSEMENTSJOUEUR", j.POINTSCLASSEMENTSJOUEUR);
-    x.element("DATEMUTATIONJOUEUR", j.DATEMUTATIONJOUEUR);
-    x.element("NATIONALITEJOUEUR", j.NATIONALITEJOUEUR);
-    x.element("CATEGORIESPORTIVEJOUEUR", j.CATEGORIESPORTIVE);
-    x.element("CATEGORIEADMINISTRATIVEJOUEUR", j.CATEGORIEADMINISTRATIVE);
-    x.element("TYPELICENCEJOUEUR", j.TYPELICENCE);
-    x.element("DATEVALIDATIONLICENCEJOUEUR", j.DATEVALIDATIONLICENCE);
+    ecrireElements(x, j, elementsJoueur());
     x.element("CARTONS", texteCartonJoueur(idFeuille, cote, n - 1));
     x.fermer();
 }
 
 void ecrireEquipe(EcrivainXML& x, int idFeuille, int cote) {
-    const typeEquipe& e = equipesFeuille[cote];
     x.ouvrir(cote == 0 ? "equipeA" : "equipeX");
-    x.element("NUMEROCLUB", e.NUMEROCLUB);
-    x.element("NOMCLUB", e.NOMCLUB);
-    x.element("NUMEROENTENTE", e.NUMEROENTENTE);
-    x.element("NOMENTENTE", e.NOMENTENTE);
-    x.element("NUMEROEQUIPE", decimal(e.NUMEROEQUIPE));
-    x.element("NOMCAPITAINE", majusculesAscii(e.NOMCAPITAINE));
-    x.element("PRENOMCAPITAINE", nomPropre(e.PRENOMCAPITAINE));
-    x.element("NUMEROLICENCECAPITAINE", e.NUMEROLICENCECAPITAINE);
-    x.element("DOUBLE1", e.DOUBLE1);
-    x.element("DOUBLE2", e.DOUBLE2);
-    x.element("TOTALPOINTS", decimal(e.TOTALPOINTS));
-    x.element("SETS", decimal(e.SETS));
-    x.element("DETAILPOINTS", decimal(e.DETAILPOINTS));
-    x.element("FORFAIT", decimal(e.FORFAIT));
+    ecrireElements(x, equipesFeuille[cote], elementsEquipe());
     for (int n = 1; n <= 6; ++n)
         ecrireJoueur(x, joueursFeuille[cote * 6 + n - 1], idFeuille, cote, n);
     x.fermer();
@@ -361,6 +419,19 @@ private:
         valeur = lu;
     }
 
+    template <class R>
+    void lireElements(R& r, const QString& base,
+                      std::type_identity_t<std::span<const ElementXML<R>>> elements) {
+        for (const ElementXML<R>& e : elements) {
+            if (!e.texte)
+                entier(base + e.nom, r.*e.entier);
+            else if (e.ancienNom)
+                r.*e.texte = texte(base + e.nom, base + e.ancienNom);
+            else
+                r.*e.texte = texte(base + e.nom);
+        }
+    }
+
     void lireTypeFeuille(typeFeuille& f) {
         const QString base = QStringLiteral("liste/recto/typeFeuille/");
         const QString cheminCode = base + "CODEFEUILLE";
@@ -377,45 +448,24 @@ private:
             return;
         }
         f.GENREFEUILLE = code;
-        f.ONGLET = texte(base + "ONGLET");
-        f.NUMEROJOURNEE = texte(base + "NUMEROJOURNEE");
-        f.LETTRECLUBRECEVANT = texte(base + "LETTRECLUBRECEVANT");
-        entier(base + "ARBITRAGEPARTAGE", f.ARBITRAGEPARTAGE);
-        entier(base + "SCOREACQUIS", f.SCOREACQUIS);
-        f.NOMJA = texte(base + "NOMJA");
-        f.PRENOMJA = texte(base + "PRENOMJA");
-        f.VILLEJA = texte(base + "VILLEJA");
-        f.CODEPOSTALJA = texte(base + "CODEPOSTALJA");
-        f.NUMEROLICENCEJA = texte(base + "NUMEROLICENCEJA");
-        f.NUMEROCLUBJA = texte(base + "NUMEROCLUBJA");
-        f.NOMCLUBJA = texte(base + "NOMCLUBJA");
-        f.LIEURENCONTRE = texte(base + "LIEURENCONTRE");
-        f.LIGUERENCONTRE = texte(base + "LIGUERENCONTRE");
-        f.DATERENCONTRE = texte(base + "DATERENCONTRE");
-        f.HEURERENCONTRE = texte(base + "HEURERENCONTRE");
-        f.DIVISIONRENCONTRE = texte(base + "DIVISIONRENCONTRE");
-        f.POULERENCONTRE = texte(base + "POULERENCONTRE");
-        f.NIVEAURENCONTRE = texte(base + "NIVEAURENCONTRE");
-        f.GENRERENCONTRE = texte(base + "GENRERENCONTRE");
-        f.PHASE = texte(base + "PHASE");
-        f.TITREGENERAL = texte(base + "TITREGENERAL");
+        lireElements(f, base, elementsFeuilleAvantCode());
+        lireElements(f, base, elementsFeuilleApresCode());
+    }
+
+    // Elements past the first only when the first, which tells whether the record is filled in,
+    // holds a text.
+    template <class R> bool lireSiRempli(R& r, const QString& base, const ElementsXML<R>& elements) {
+        const ElementXML<R>& premier = elements.front();
+        r.*premier.texte = texte(base + premier.nom);
+        if ((r.*premier.texte).isEmpty())
+            return false;
+        lireElements(r, base, std::span(elements).subspan(1));
+        return true;
     }
 
     void lireJoueur(typeJoueurEquipe& j, const QString& base) {
-        j.NUMEROLICENCEJOUEUR = texte(base + "NUMEROLICENCEJOUEUR");
-        if (j.NUMEROLICENCEJOUEUR.isEmpty())
-            return;
-        j.NOMJOUEUR = texte(base + "NOMJOUEUR");
-        j.PRENOMJOUEUR = texte(base + "PRENOMJOUEUR");
-        j.POINTSCLASSEMENTSJOUEUR = texte(base + "POINTSCLASSEMENTSJOUEUR");
-        j.DATEMUTATIONJOUEUR = texte(base + "DATEMUTATIONJOUEUR");
-        j.NATIONALITEJOUEUR = texte(base + "NATIONALITEJOUEUR");
-        j.CATEGORIESPORTIVE = texte(base + "CATEGORIESPORTIVEJOUEUR", base + "CATEGORIESPORTIVE");
-        j.CATEGORIEADMINISTRATIVE =
-            texte(base + "CATEGORIEADMINISTRATIVEJOUEUR", base + "CATEGORIEADMINISTRATIVE");
-        j.TYPELICENCE = texte(base + "TYPELICENCEJOUEUR", base + "TYPELICENCE");
-        j.DATEVALIDATIONLICENCE = texte(base + "DATEVALIDATIONLICENCEJOUEUR", base + "DATEVALIDATIONLICENCE");
-        j.SEXE = texte(base + "SEXE");
+        if (lireSiRempli(j, base, elementsJoueur()))
+            j.SEXE = texte(base + "SEXE");
     }
 
     void lireEquipe(FeuilleLue& lue, int cote) {
@@ -423,22 +473,8 @@ private:
             cote == 0 ? QStringLiteral("liste/recto/equipeA/") : QStringLiteral("liste/recto/equipeX/");
         typeEquipe& e = lue.equipes[cote];
         e.LETTRE = cote == 0 ? "A" : "X";
-        e.NUMEROCLUB = texte(base + "NUMEROCLUB");
-        if (e.NUMEROCLUB.isEmpty())
+        if (!lireSiRempli(e, base, elementsEquipe()))
             return;
-        e.NOMCLUB = texte(base + "NOMCLUB");
-        e.NUMEROENTENTE = texte(base + "NUMEROENTENTE");
-        e.NOMENTENTE = texte(base + "NOMENTENTE");
-        entier(base + "NUMEROEQUIPE", e.NUMEROEQUIPE);
-        e.NOMCAPITAINE = texte(base + "NOMCAPITAINE");
-        e.PRENOMCAPITAINE = texte(base + "PRENOMCAPITAINE");
-        e.NUMEROLICENCECAPITAINE = texte(base + "NUMEROLICENCECAPITAINE");
-        e.DOUBLE1 = texte(base + "DOUBLE1");
-        e.DOUBLE2 = texte(base + "DOUBLE2");
-        entier(base + "TOTALPOINTS", e.TOTALPOINTS);
-        entier(base + "SETS", e.SETS);
-        entier(base + "DETAILPOINTS", e.DETAILPOINTS);
-        entier(base + "FORFAIT", e.FORFAIT);
         lue.avecJoueurs[cote] = true;
         for (int n = 1; n <= 6; ++n)
             lireJoueur(lue.joueurs[cote * 6 + n - 1], base + QStringLiteral("JOUEUR%1/").arg(n));
