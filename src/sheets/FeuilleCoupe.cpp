@@ -25,13 +25,6 @@ void ecrire(TApCanvas& canvas, const QString& texte, int alignement, long double
     ecrireDansCadre(canvas, texte, alignement, gauche, haut, droite, bas, vertical, apMillimeters);
 }
 
-void dessinerSignaturesCoupe(TApCanvas& canvas) {
-    const int id = feuilleCourante.IDFEUILLE * 100;
-    dessinerSignature(canvas, id + 2, FormatSignature::Bitmap, 48, 190, 25, 14);
-    dessinerSignature(canvas, id + 3, FormatSignature::Bitmap, 90, 190, 25, 14);
-    dessinerSignature(canvas, id + 1, FormatSignature::Bitmap, 255, 190, 25, 12);
-}
-
 // The logos are copied as they are, whatever mode the signatures left on the canvas.
 void dessinerEnteteCoupe(TApCanvas& canvas) {
     canvas.CopyMode = copieSource;
@@ -362,7 +355,7 @@ void feuilleCDFRecto(TApCanvas& canvas) {
     commencerPage(canvas);
     canvas.Pen.Style = psClear;
     if (!feuilleVierge)
-        dessinerSignaturesCoupe(canvas);
+        dessinerSignaturesCapitainesJuge(canvas, 48, 90, 255, 190);
     dessinerEnteteCoupe(canvas);
     dessinerBlocArbitreCoupe(canvas);
     dessinerBlocRencontreCoupe(canvas);
