@@ -228,6 +228,16 @@ inline void laisserUnCanvasUse(TApCanvas& canvas) {
     canvas.WordBreak = false;
 }
 
+// The objects of a page drawn by dessiner on a fresh document, on a canvas an earlier page has used
+// when apresPageUsee.
+inline QStringList objetsDessines(void (*dessiner)(TApCanvas&), bool apresPageUsee = false) {
+    PageDeTest page;
+    if (apresPageUsee)
+        laisserUnCanvasUse(page.canvas());
+    dessiner(page.canvas());
+    return page.objets();
+}
+
 // The workbook tables, created once and emptied for each test.
 inline void preparerClasseurDeTest() {
     static const bool creees = (creerTablesClasseur(), true);

@@ -13,12 +13,7 @@ class TestFeuilleCouranteRecto : public QObject {
     Q_OBJECT
 
 private:
-    QStringList dessiner() {
-        PageDeTest page;
-        laisserUnCanvasUse(page.canvas());
-        feuilleCouranteRecto(page.canvas());
-        return page.objets();
-    }
+    QStringList dessiner() { return objetsDessines(feuilleCouranteRecto, true); }
 
 private Q_SLOTS:
     void init() {

@@ -13,12 +13,7 @@ class TestFeuilleCouranteVerso : public QObject {
     Q_OBJECT
 
 private:
-    QStringList dessiner() {
-        PageDeTest page;
-        laisserUnCanvasUse(page.canvas());
-        feuilleCouranteVerso(page.canvas());
-        return page.objets();
-    }
+    QStringList dessiner() { return objetsDessines(feuilleCouranteVerso, true); }
     int id(int n) const { return feuilleCourante.IDFEUILLE * 100 + n; }
 
 private Q_SLOTS:

@@ -89,11 +89,7 @@ class TestFeuilleCoupe : public QObject {
     Q_OBJECT
 
 private:
-    QStringList dessiner() {
-        PageDeTest page;
-        feuilleCDFRecto(page.canvas());
-        return page.objets();
-    }
+    QStringList dessiner() { return objetsDessines(feuilleCDFRecto); }
     int id(int n) const { return feuilleCourante.IDFEUILLE * 100 + n; }
 
 private Q_SLOTS:
@@ -490,10 +486,7 @@ void TestFeuilleCoupe::canvasDejaUtilise() {
     saisirRelais({{11, 2}});
     ecrireSignatureDeTest(id(1), imageSignature(300, 100, "BMP"));
     const QStringList attendu = dessiner();
-    PageDeTest page;
-    laisserUnCanvasUse(page.canvas());
-    feuilleCDFRecto(page.canvas());
-    QCOMPARE(page.objets(), attendu);
+    QCOMPARE(objetsDessines(feuilleCDFRecto, true), attendu);
 }
 
 // The back of a cup sheet is the standard back page: its umpires block, and a card given to side
@@ -506,9 +499,7 @@ void TestFeuilleCoupe::versoStandard() {
     carton.NROEQUIPE = 1;
     carton.NROJOUEUR = 5;
     ecrireCarton(carton, id(0));
-    PageDeTest page;
-    feuilleCouranteVerso(page.canvas());
-    verifierContient(page.objets(),
+    verifierContient(objetsDessines(feuilleCouranteVerso),
                      {"B 6,169-146,173 8B c m |ARBITRES|", "B 8,22-53,28 8 g m |ROUX Gil|",
                       QStringLiteral("B 55,22-98,28 8 g m |%1|").arg(joueursFeuille[11].NUMEROLICENCEJOUEUR),
                       "B 98,22-110,28 8 c m |X|"});

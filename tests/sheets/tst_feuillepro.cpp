@@ -15,16 +15,8 @@ class TestFeuillePro : public QObject {
     Q_OBJECT
 
 private:
-    QStringList dessinerRecto() {
-        PageDeTest page;
-        feuilleProRecto(page.canvas());
-        return page.objets();
-    }
-    QStringList dessinerVerso() {
-        PageDeTest page;
-        feuilleProVerso(page.canvas());
-        return page.objets();
-    }
+    QStringList dessinerRecto() { return objetsDessines(feuilleProRecto); }
+    QStringList dessinerVerso() { return objetsDessines(feuilleProVerso); }
     int id(int n) const { return feuilleCourante.IDFEUILLE * 100 + n; }
 
 private Q_SLOTS:
