@@ -63,6 +63,25 @@ QList<std::pair<QString, QPointF>> mots(const QString& pdf, int page)
     return liste;
 }
 
+// Sends what the printer prints to the PDF file of that name in the folder.
+QString imprimerEnPdf(const QTemporaryDir& dossier, const QString& nom)
+{
+    const QString pdf = dossier.filePath(nom);
+    imprimante().setOutputFormat(QPrinter::PdfFormat);
+    imprimante().setOutputFileName(pdf);
+    return pdf;
+}
+
+// The first page of the PDF at 72 dots per inch (a point a pixel), written in the folder under the
+// prefix; a null image when pdftoppm wrote none.
+QImage premierePage(const QTemporaryDir& dossier, const QString& pdf, const QString& prefixe)
+{
+    executer(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                                          QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                          QStringLiteral("-png"), pdf, dossier.filePath(prefixe)});
+    return QImage(dossier.filePath(prefixe + QStringLiteral("-1.png")));
+}
+
 } // namespace
 
 class TestImpression : public QObject
@@ -73,9 +92,7 @@ private Q_SLOTS:
     void threeLandscapePagesToPdf()
     {
         QTemporaryDir dossier;
-        const QString pdf = dossier.filePath(QStringLiteral("feuilles.pdf"));
-        imprimante().setOutputFormat(QPrinter::PdfFormat);
-        imprimante().setOutputFileName(pdf);
+        const QString pdf = imprimerEnPdf(dossier, QStringLiteral("feuilles.pdf"));
 
         TApPageList doc;
         doc.SetOrientation(apLandscape);
@@ -142,10 +159,7 @@ private Q_SLOTS:
             std::find_if(page1.begin(), page1.end(), [](const auto& m) { return m.first == QLatin1String("Dupont"); });
         QVERIFY(qAbs(dupont->second.x() - 51 * ptParMm) <= 0.5 * ptParMm);
 
-        executer(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
-                                              QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                              QStringLiteral("-png"), pdf, dossier.filePath(QStringLiteral("p"))});
-        const QImage image(dossier.filePath(QStringLiteral("p-1.png")));
+        const QImage image = premierePage(dossier, pdf, QStringLiteral("p"));
         QVERIFY(!image.isNull());
         auto point = [&](double xmm, double ymm) {
             return image.pixelColor(qRound(xmm * ptParMm), qRound(ymm * ptParMm));
@@ -158,9 +172,7 @@ private Q_SLOTS:
     void backwardsRangeAndTwoPagesPerSheet()
     {
         QTemporaryDir dossier;
-        const QString pdf = dossier.filePath(QStringLiteral("deux.pdf"));
-        imprimante().setOutputFormat(QPrinter::PdfFormat);
-        imprimante().setOutputFileName(pdf);
+        const QString pdf = imprimerEnPdf(dossier, QStringLiteral("deux.pdf"));
         TApPageList doc;
         doc.Clear();
         for (int page = 1; page <= 3; ++page) {
@@ -213,9 +225,7 @@ private Q_SLOTS:
     void abortedBeforeStart()
     {
         QTemporaryDir dossier;
-        const QString pdf = dossier.filePath(QStringLiteral("annule.pdf"));
-        imprimante().setOutputFormat(QPrinter::PdfFormat);
-        imprimante().setOutputFileName(pdf);
+        const QString pdf = imprimerEnPdf(dossier, QStringLiteral("annule.pdf"));
         TApPageList doc;
         doc.Clear();
         doc.Canvas().TextOut(20, 20, QStringLiteral("Feuille"), apMillimeters);
@@ -240,9 +250,7 @@ private Q_SLOTS:
     void marginsClipThePaper()
     {
         QTemporaryDir dossier;
-        const QString pdf = dossier.filePath(QStringLiteral("marges.pdf"));
-        imprimante().setOutputFormat(QPrinter::PdfFormat);
-        imprimante().setOutputFileName(pdf);
+        const QString pdf = imprimerEnPdf(dossier, QStringLiteral("marges.pdf"));
         TApPageList doc;
         doc.Clear();
         doc.Margins().setClipMargins(true);
@@ -250,9 +258,7 @@ private Q_SLOTS:
         c.Brush = {clBlack, bsSolid};
         c.Rectangle(0, 0, 210, 297, apMillimeters);
         doc.PrintRange(1, 1);
-        executer(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf,
-                                              dossier.filePath(QStringLiteral("m"))});
-        const QImage image(dossier.filePath(QStringLiteral("m-1.png")));
+        const QImage image = premierePage(dossier, pdf, QStringLiteral("m"));
         QVERIFY(!image.isNull());
         auto clair = [&](double xmm, double ymm) {
             return image.pixelColor(qRound(xmm * ptParMm), qRound(ymm * ptParMm)).lightness() > 200;
@@ -270,9 +276,7 @@ private Q_SLOTS:
     void jpegKeepsItsColoursOnPaper()
     {
         QTemporaryDir dossier;
-        const QString pdf = dossier.filePath(QStringLiteral("photo.pdf"));
-        imprimante().setOutputFormat(QPrinter::PdfFormat);
-        imprimante().setOutputFileName(pdf);
+        const QString pdf = imprimerEnPdf(dossier, QStringLiteral("photo.pdf"));
         QImage degrade(256, 256, QImage::Format_RGB32);
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
@@ -281,9 +285,7 @@ private Q_SLOTS:
         doc.Clear();
         doc.Canvas().StretchDraw(20, 20, 122.4L, 122.4L, TGraphic::jpegDepuis(degrade), apMillimeters);
         doc.PrintRange(1, 1);
-        executer(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), pdf,
-                                              dossier.filePath(QStringLiteral("j"))});
-        const QImage image(dossier.filePath(QStringLiteral("j-1.png")));
+        const QImage image = premierePage(dossier, pdf, QStringLiteral("j"));
         QVERIFY(!image.isNull());
         // 102.4 mm for 256 pixels: 0.4 mm a pixel; each point is compared with the gradient there.
         double ecart = 0;
