@@ -140,6 +140,19 @@ const ElementsXML<typeJoueurEquipe>& elementsJoueur() {
     return e;
 }
 
+QString sansBlancsAutour(const QString& texte) {
+    return texte.trimmed();
+}
+
+// The first element, the name, tells whether the umpire is filled in.
+const ElementsXML<typeArbitre>& elementsArbitre() {
+    using A = typeArbitre;
+    static const ElementsXML<A> e{{"NOM", &A::NOM, sansBlancsAutour},
+                                  {"PRENOM", &A::PRENOM, sansBlancsAutour},
+                                  {"NUMLICENCE", &A::NUMLICENCE, sansBlancsAutour}};
+    return e;
+}
+
 // ---- export ----
 
 template <class R> void ecrireElements(EcrivainXML& x, const R& r, const ElementsXML<R>& elements) {
@@ -274,9 +287,7 @@ void ecrireArbitres(EcrivainXML& x, int idFeuille) {
     for (int n = 1; n <= k_nbArbitres; ++n) {
         const typeArbitre a = lireArbitre(idArbitre(idFeuille, n - 1));
         x.ouvrir(QStringLiteral("ARBITRE%1").arg(n));
-        x.element("NOM", a.NOM.trimmed());
-        x.element("PRENOM", a.PRENOM.trimmed());
-        x.element("NUMLICENCE", a.NUMLICENCE.trimmed());
+        ecrireElements(x, a, elementsArbitre());
         x.fermer();
     }
     x.fermer();
@@ -543,12 +554,8 @@ private:
         for (int n = 1; n <= k_nbArbitres; ++n) {
             const QString base = QStringLiteral("liste/verso/arbitres/ARBITRE%1/").arg(n);
             typeArbitre a;
-            a.NOM = texte(base + "NOM");
-            if (a.NOM.isEmpty())
-                continue;
-            a.PRENOM = texte(base + "PRENOM");
-            a.NUMLICENCE = texte(base + "NUMLICENCE");
-            lue.arbitres.push_back({n - 1, a});
+            if (lireSiRempli(a, base, elementsArbitre()))
+                lue.arbitres.push_back({n - 1, a});
         }
         lue.rapport = texte("liste/verso/RAPPORTJA");
     }
