@@ -65,6 +65,94 @@ QString nomLigneJoueur(const typeJoueurEquipe& joueur, const QString& lettre) {
     return lettre + espace3 + nom + QStringLiteral("  ") + prenom;
 }
 
+void dessinerCadreEquipe(TApCanvas& canvas, const GeometrieRecto& geo, long double X0, bool avecCartons) {
+    const long double W = geo.W, Q = geo.Q, p = geo.p, bas = Q + (geo.n + 2) * p;
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = 4;
+    canvas.Rectangle(X0, Q, X0 + W, bas);
+    for (int i = 1; i <= geo.n + 1; ++i)
+        tracerTrait(canvas, X0, Q + i * p, X0 + W, Q + i * p, 1);
+    tracerTrait(canvas, X0 + (avecCartons ? 34 : 39), Q, X0 + (avecCartons ? 34 : 39), bas, 1);
+    tracerTrait(canvas, X0 + W - 13, Q + p, X0 + W - 13, bas, 1);
+    tracerTrait(canvas, X0 + W - 26, Q + p, X0 + W - 26, bas, 1);
+    if (avecCartons)
+        tracerTrait(canvas, X0 + W - 44, Q + p, X0 + W - 44, bas, 1);
+}
+
+void dessinerClubEquipe(TApCanvas& canvas, const GeometrieRecto& geo, long double X0, int cote,
+                        bool avecCartons, int tailleEntente) {
+    const long double W = geo.W, haut = geo.Q - 1, bas = geo.Q + geo.p + 1;
+    choisirPolice(canvas, 8, true);
+    if (feuilleVierge) {
+        ecrireTexte(canvas, QStringLiteral("N°"), taLeftJustify, X0 + 1, haut, X0 + 38, bas);
+        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, X0 + 40, haut, X0 + W - 1, bas);
+        return;
+    }
+    const QString numeros = libelleNumerosClub(cote);
+    choisirPolice(canvas, numeros.contains(QLatin1Char('/')) ? tailleEntente : 8, true);
+    ecrireTexte(canvas, numeros, taLeftJustify, X0 + 1, haut, X0 + (avecCartons ? 33.5L : 38.0L), bas);
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, libelleEquipe(cote, 0), taLeftJustify, X0 + (avecCartons ? 34 : 40), haut, X0 + W - 1,
+                bas);
+}
+
+void dessinerTitresEquipe(TApCanvas& canvas, const GeometrieRecto& geo, long double gauche,
+                          bool avecCartons) {
+    const long double X0 = gauche, W = geo.W, haut = geo.Q + geo.p - 1, bas = geo.Q + 2 * geo.p + 1;
+    choisirPolice(canvas, 8, true);
+    if (avecCartons) {
+        ecrireTexte(canvas, QStringLiteral("N° Licence"), taCenter, X0, haut, X0 + 34, bas);
+        ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), taLeftJustify, X0 + 34, haut, X0 + W - 44, bas);
+        ecrireTexte(canvas, QStringLiteral("Points"), taCenter, X0 + W - 44, haut, X0 + W - 26, bas);
+        ecrireTexte(canvas, QStringLiteral("Cartons"), taCenter, X0 + W - 13, haut, X0 + W, bas);
+        choisirPolice(canvas, 5, false);
+        ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), taCenter, X0 + W - 25, haut, X0 + W - 14, bas);
+    } else {
+        ecrireTexte(canvas, QStringLiteral("N° Licence"), taCenter, X0, haut, X0 + 39, bas);
+        ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), taLeftJustify, X0 + 39, haut, X0 + W - 26, bas);
+        ecrireTexte(canvas, QStringLiteral("Points"), taCenter, X0 + W - 26, haut, X0 + W - 13, bas);
+        choisirPolice(canvas, 5, false);
+        ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), taCenter, X0 + W - 12, haut, X0 + W - 1, bas);
+    }
+}
+
+void dessinerJoueur(TApCanvas& canvas, const GeometrieRecto& geo, long double gauche, int cote, int position,
+                    bool avecCartons) {
+    const long double X0 = gauche, W = geo.W;
+    const long double haut = geo.Q + (position + 1) * geo.p - 1, bas = geo.Q + (position + 2) * geo.p + 1;
+    const QString lettre = lettreJoueur(cote, position, geo.code);
+    choisirPolice(canvas, 8, true);
+    if (feuilleVierge) {
+        ecrireTexte(canvas, lettre, taLeftJustify, X0 + 40, haut, X0 + W - 27, bas);
+        return;
+    }
+    const typeJoueurEquipe& joueur = joueursFeuille[cote * 6 + position - 1];
+    if (avecCartons) {
+        ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, X0 + 1, haut, X0 + 34, bas);
+        ecrireDansCadre(canvas, nomLigneJoueur(joueur, lettre), taLeftJustify, X0 + 34, haut, X0 + W - 45,
+                        bas, apMiddle, apMillimeters);
+        choisirPolice(canvas, 6, true);
+        if (cote == 0)
+            ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 44, haut, X0 + W - 26,
+                        bas);
+        else
+            ecrireDansCadre(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 46, haut, X0 + W - 25,
+                            bas, apMiddle, apMillimeters);
+        choisirPolice(canvas, 8, true);
+        ecrireTexte(canvas, texteCartonJoueur(feuilleCourante.IDFEUILLE, cote, position - 1), taCenter,
+                    X0 + W - 12, haut, X0 + W - 1, bas);
+        ecrireTexte(canvas, marqueJoueur(joueur, cote), taCenter, X0 + W - 25, haut, X0 + W - 14, bas);
+    } else {
+        ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, X0 + 1, haut, X0 + 39, bas);
+        ecrireDansCadre(canvas, nomLigneJoueur(joueur, lettre), taLeftJustify, X0 + 40, haut, X0 + W - 40,
+                        bas, apMiddle, apMillimeters);
+        choisirPolice(canvas, 5, true);
+        ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 27, haut, X0 + W - 12, bas);
+        choisirPolice(canvas, 8, true);
+        ecrireTexte(canvas, marqueJoueur(joueur, cote), taCenter, X0 + W - 12, haut, X0 + W - 1, bas);
+    }
+}
+
 void dessinerCasesIncidents(TApCanvas& canvas, const GeometrieRecto& geo) {
     const long double G = geo.G, S = geo.S;
     canvas.Pen.Style = psSolid;
@@ -327,61 +415,14 @@ void commencerRecto(TApCanvas& canvas, const GeometrieRecto& geo) {
     dessinerBlocArbitre(canvas, geo);
 }
 
-void dessinerTitresEquipe(TApCanvas& canvas, const GeometrieRecto& geo, long double gauche,
-                          bool avecCartons) {
-    const long double X0 = gauche, W = geo.W, haut = geo.Q + geo.p - 1, bas = geo.Q + 2 * geo.p + 1;
-    choisirPolice(canvas, 8, true);
-    if (avecCartons) {
-        ecrireTexte(canvas, QStringLiteral("N° Licence"), taCenter, X0, haut, X0 + 34, bas);
-        ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), taLeftJustify, X0 + 34, haut, X0 + W - 44, bas);
-        ecrireTexte(canvas, QStringLiteral("Points"), taCenter, X0 + W - 44, haut, X0 + W - 26, bas);
-        ecrireTexte(canvas, QStringLiteral("Cartons"), taCenter, X0 + W - 13, haut, X0 + W, bas);
-        choisirPolice(canvas, 5, false);
-        ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), taCenter, X0 + W - 25, haut, X0 + W - 14, bas);
-    } else {
-        ecrireTexte(canvas, QStringLiteral("N° Licence"), taCenter, X0, haut, X0 + 39, bas);
-        ecrireTexte(canvas, QStringLiteral("NOM - PRENOM"), taLeftJustify, X0 + 39, haut, X0 + W - 26, bas);
-        ecrireTexte(canvas, QStringLiteral("Points"), taCenter, X0 + W - 26, haut, X0 + W - 13, bas);
-        choisirPolice(canvas, 5, false);
-        ecrireTexte(canvas, QStringLiteral("Muté\rEtranger"), taCenter, X0 + W - 12, haut, X0 + W - 1, bas);
-    }
-}
-
-void dessinerJoueur(TApCanvas& canvas, const GeometrieRecto& geo, long double gauche, int cote, int position,
-                    bool avecCartons) {
-    const long double X0 = gauche, W = geo.W;
-    const long double haut = geo.Q + (position + 1) * geo.p - 1, bas = geo.Q + (position + 2) * geo.p + 1;
-    const QString lettre = lettreJoueur(cote, position, geo.code);
-    choisirPolice(canvas, 8, true);
-    if (feuilleVierge) {
-        ecrireTexte(canvas, lettre, taLeftJustify, X0 + 40, haut, X0 + W - 27, bas);
-        return;
-    }
-    const typeJoueurEquipe& joueur = joueursFeuille[cote * 6 + position - 1];
-    if (avecCartons) {
-        ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, X0 + 1, haut, X0 + 34, bas);
-        ecrireDansCadre(canvas, nomLigneJoueur(joueur, lettre), taLeftJustify, X0 + 34, haut, X0 + W - 45,
-                        bas, apMiddle, apMillimeters);
-        choisirPolice(canvas, 6, true);
-        if (cote == 0)
-            ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 44, haut, X0 + W - 26,
-                        bas);
-        else
-            ecrireDansCadre(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 46, haut, X0 + W - 25,
-                            bas, apMiddle, apMillimeters);
-        choisirPolice(canvas, 8, true);
-        ecrireTexte(canvas, texteCartonJoueur(feuilleCourante.IDFEUILLE, cote, position - 1), taCenter,
-                    X0 + W - 12, haut, X0 + W - 1, bas);
-        ecrireTexte(canvas, marqueJoueur(joueur, cote), taCenter, X0 + W - 25, haut, X0 + W - 14, bas);
-    } else {
-        ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, X0 + 1, haut, X0 + 39, bas);
-        ecrireDansCadre(canvas, nomLigneJoueur(joueur, lettre), taLeftJustify, X0 + 40, haut, X0 + W - 40,
-                        bas, apMiddle, apMillimeters);
-        choisirPolice(canvas, 5, true);
-        ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 27, haut, X0 + W - 12, bas);
-        choisirPolice(canvas, 8, true);
-        ecrireTexte(canvas, marqueJoueur(joueur, cote), taCenter, X0 + W - 12, haut, X0 + W - 1, bas);
-    }
+void dessinerEquipe(TApCanvas& canvas, const GeometrieRecto& geo, int cote, bool avecCartons,
+                    int tailleEntente) {
+    const long double X0 = cote == 0 ? geo.G : geo.D;
+    dessinerCadreEquipe(canvas, geo, X0, avecCartons);
+    dessinerTitresEquipe(canvas, geo, X0, avecCartons);
+    dessinerClubEquipe(canvas, geo, X0, cote, avecCartons, tailleEntente);
+    for (int j = 1; j <= geo.n; ++j)
+        dessinerJoueur(canvas, geo, X0, cote, j, avecCartons);
 }
 
 void dessinerBasRecto(TApCanvas& canvas, const GeometrieRecto& geo, bool troisColonnesResultat) {
@@ -390,6 +431,13 @@ void dessinerBasRecto(TApCanvas& canvas, const GeometrieRecto& geo, bool troisCo
     dessinerCapitaines(canvas, geo);
     dessinerClubsResultats(canvas, geo, troisColonnesResultat);
     dessinerJourneePhase(canvas, geo);
+}
+
+void ecrireLigneExpedition(TApCanvas& canvas, const GeometrieRecto& geo) {
+    const long double ecart = geo.S - geo.P - (geo.g + 3) * geo.q;
+    choisirPolice(canvas, 8, false);
+    ecrireTexte(canvas, QStringLiteral("La feuille de rencontre est expédiée par le club qui reçoit."),
+                taCenter, geo.G, geo.S - ecart - 1, geo.G + geo.L, geo.S + 1);
 }
 
 bool dessinerCartonsVerso(TApCanvas& canvas, long double haut, QString (*secondeColonne)(const typeCarton&)) {

@@ -64,15 +64,16 @@ void dessinerSignaturesCapitainesJuge(TApCanvas& canvas, long double xA, long do
 // The start of the page, once the sheet's game letters are known: the padlock of a blocked sheet,
 // the heading, the sheet's signatures and the referee's box.
 void commencerRecto(TApCanvas& canvas, const GeometrieRecto& geo);
-// The column titles and a player's row of the team table whose left edge is gauche; with the
-// "Cartons" column or without it.
-void dessinerTitresEquipe(TApCanvas& canvas, const GeometrieRecto& geo, long double gauche, bool avecCartons);
-void dessinerJoueur(TApCanvas& canvas, const GeometrieRecto& geo, long double gauche, int cote, int position,
-                    bool avecCartons);
+// The team table of a side, with the "Cartons" column or without it: frame, column titles, club
+// and players. A joint team's two club numbers are written at tailleEntente points to fit.
+void dessinerEquipe(TApCanvas& canvas, const GeometrieRecto& geo, int cote, bool avecCartons,
+                    int tailleEntente);
 // Under the game grid: the incident check boxes, the result box (with three columns a side or
 // one), the captains, the clubs with their results, and the day (with the phase where the page has
 // the "Cartons" column).
 void dessinerBasRecto(TApCanvas& canvas, const GeometrieRecto& geo, bool troisColonnesResultat);
+// "La feuille de rencontre est expédiée par le club qui reçoit." in the space under the grid.
+void ecrireLigneExpedition(TApCanvas& canvas, const GeometrieRecto& geo);
 
 // The cards of a back page, one row each under the titles of the cards box whose top is haut; the
 // second column is what secondeColonne gives of the card. Without any card the box is crossed out

@@ -1,8 +1,5 @@
 #include "data/Enregistrements.h"
-#include "data/FormatsFeuille.h"
 #include "data/OrdresParties.h"
-#include "data/RequetesFeuille.h"
-#include "data/Uchaines.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/FeuilleCourante.h"
 #include "sheets/GrilleParties.h"
@@ -92,49 +89,6 @@ void dessinerBlocRencontre(const GeometrieRecto& geo, TApCanvas& canvas) {
     }
 }
 
-void dessinerCadreEquipe(const GeometrieRecto& geo, TApCanvas& canvas, long double X0) {
-    const long double W = geo.W, Q = geo.Q, p = geo.p, bas = Q + (geo.n + 2) * p;
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 4;
-    canvas.Rectangle(X0, Q, X0 + W, bas);
-    for (int i = 1; i <= geo.n + 1; ++i)
-        tracerTrait(canvas, X0, Q + i * p, X0 + W, Q + i * p, 1);
-    tracerTrait(canvas, X0 + (geo.avecCartons() ? 34 : 39), Q, X0 + (geo.avecCartons() ? 34 : 39), bas, 1);
-    tracerTrait(canvas, X0 + W - 13, Q + p, X0 + W - 13, bas, 1);
-    tracerTrait(canvas, X0 + W - 26, Q + p, X0 + W - 26, bas, 1);
-    if (geo.avecCartons())
-        tracerTrait(canvas, X0 + W - 44, Q + p, X0 + W - 44, bas, 1);
-}
-
-void dessinerClubEquipe(const GeometrieRecto& geo, TApCanvas& canvas, long double X0, int cote) {
-    const long double W = geo.W, haut = geo.Q - 1, bas = geo.Q + geo.p + 1;
-    choisirPolice(canvas, 8, true);
-    if (feuilleVierge) {
-        ecrireTexte(canvas, QStringLiteral("N°"), taLeftJustify, X0 + 1, haut, X0 + 38, bas);
-        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, X0 + 40, haut, X0 + W - 1, bas);
-        return;
-    }
-    const QString numeros = libelleNumerosClub(cote);
-    // A joint team's two club numbers need a smaller font to fit.
-    int taille = 8;
-    if (numeros.contains(QLatin1Char('/')))
-        taille = cote == 0 ? 5 : (geo.avecCartons() ? 6 : 7);
-    choisirPolice(canvas, taille, true);
-    ecrireTexte(canvas, numeros, taLeftJustify, X0 + 1, haut, X0 + (geo.avecCartons() ? 33.5L : 38.0L), bas);
-    choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, libelleEquipe(cote, 0), taLeftJustify, X0 + (geo.avecCartons() ? 34 : 40), haut,
-                X0 + W - 1, bas);
-}
-
-void dessinerEquipe(const GeometrieRecto& geo, TApCanvas& canvas, int cote) {
-    const long double X0 = cote == 0 ? geo.G : geo.D;
-    dessinerCadreEquipe(geo, canvas, X0);
-    dessinerTitresEquipe(canvas, geo, X0, geo.avecCartons());
-    dessinerClubEquipe(geo, canvas, X0, cote);
-    for (int j = 1; j <= geo.n; ++j)
-        dessinerJoueur(canvas, geo, X0, cote, j, geo.avecCartons());
-}
-
 void dessinerNoteLettres(const GeometrieRecto& geo, TApCanvas& canvas) {
     static const QList<int> avecNote = {205, 304, 305, 306, 307, 309, 409, 3010};
     if (!avecNote.contains(geo.code) && geo.code != 405)
@@ -164,10 +118,7 @@ void dessinerLigneExpedition(const GeometrieRecto& geo, TApCanvas& canvas) {
     static const QList<int> avecLigne = {205, 304, 305, 306, 307, 309, 405, 409, 3010, 4010, 4011, 4014};
     if (!avecLigne.contains(geo.code))
         return;
-    const long double ecart = geo.S - geo.P - (geo.g + 3) * geo.q;
-    choisirPolice(canvas, 8, false);
-    ecrireTexte(canvas, QStringLiteral("La feuille de rencontre est expédiée par le club qui reçoit."),
-                taCenter, geo.G, geo.S - ecart - 1, geo.G + geo.L, geo.S + 1);
+    ecrireLigneExpedition(canvas, geo);
 }
 
 } // namespace
@@ -177,8 +128,10 @@ void feuilleCouranteRecto(TApCanvas& canvas) {
     remplirLettresParties(geo.code);
     commencerRecto(canvas, geo);
     dessinerBlocRencontre(geo, canvas);
-    dessinerEquipe(geo, canvas, 0);
-    dessinerEquipe(geo, canvas, 1);
+    // A joint team's club numbers: side A's at 5 points, side X's at 6 beside the "Cartons" column, 7
+    // without it.
+    dessinerEquipe(canvas, geo, 0, geo.avecCartons(), 5);
+    dessinerEquipe(canvas, geo, 1, geo.avecCartons(), geo.avecCartons() ? 6 : 7);
     dessinerGrilleParties(canvas, geo);
     dessinerBasRecto(canvas, geo, geo.troisColonnesResultat());
     ecrireLigneEditeur(canvas, 203);

@@ -1,12 +1,10 @@
 #include "data/Enregistrements.h"
 #include "data/OrdresParties.h"
-#include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/FeuillePro.h"
 #include "sheets/GeometrieRecto.h"
 #include "sheets/GrilleParties.h"
-#include "sheets/MarquesFeuille.h"
 #include "sheets/ModesImpression.h"
 
 // The professional-league front page follows the standard page's layout values (those of format
@@ -76,42 +74,11 @@ void dessinerBlocRencontrePro(const GeometrieRecto& geo, TApCanvas& canvas) {
         barrerCase(canvas, xPro, E + 2 * p, xA, E + 4 * p);
 }
 
-void dessinerCadreEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche) {
-    const long double droite = gauche + geo.W, Q = geo.Q, p = geo.p, bas = Q + (geo.n + 2) * p;
-    bandeauGris(canvas, gauche, Q + p, droite, Q + 2 * p);
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 4;
-    canvas.Rectangle(gauche, Q, droite, bas);
-    for (int i = 1; i <= geo.n + 1; ++i)
-        tracerTrait(canvas, gauche, Q + i * p, droite, Q + i * p, 1);
-    tracerTrait(canvas, gauche + 34, Q, gauche + 34, bas, 1);
-    for (const int retrait : {13, 26, 44})
-        tracerTrait(canvas, droite - retrait, Q + p, droite - retrait, bas, 1);
-}
-
-void dessinerClubEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, long double gauche, int cote) {
-    const long double droite = gauche + geo.W, haut = geo.Q - 1, bas = geo.Q + geo.p + 1;
-    choisirPolice(canvas, 8, true);
-    if (feuilleVierge) {
-        ecrireTexte(canvas, QStringLiteral("N°"), taLeftJustify, gauche + 1, haut, gauche + 38, bas);
-        ecrireTexte(canvas, QStringLiteral("Association"), taLeftJustify, gauche + 40, haut, droite - 1, bas);
-        return;
-    }
-    const QString numeros = libelleNumerosClub(cote);
-    // A joint team's two club numbers need a smaller font to fit.
-    choisirPolice(canvas, numeros.contains(QLatin1Char('/')) ? 6 : 8, true);
-    ecrireTexte(canvas, numeros, taLeftJustify, gauche + 1, haut, gauche + 33.5L, bas);
-    choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, libelleEquipe(cote, 0), taLeftJustify, gauche + 34, haut, droite - 1, bas);
-}
-
+// Every variant has the "Cartons" column; a grey band lies behind the column titles.
 void dessinerEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, int cote) {
     const long double gauche = cote == 0 ? geo.G : geo.D;
-    dessinerCadreEquipePro(geo, canvas, gauche);
-    dessinerTitresEquipe(canvas, geo, gauche, true);
-    dessinerClubEquipePro(geo, canvas, gauche, cote);
-    for (int position = 1; position <= geo.n; ++position)
-        dessinerJoueur(canvas, geo, gauche, cote, position, true);
+    bandeauGris(canvas, gauche, geo.Q + geo.p, gauche + geo.W, geo.Q + 2 * geo.p);
+    dessinerEquipe(canvas, geo, cote, true, 6);
 }
 
 // Geometry of the grid: game n's row runs from haut(n) to bas(n); set k's cell from x(k - 1) to x(k).
@@ -206,10 +173,9 @@ void dessinerGrillePro(const GeometrieRecto& geo, TApCanvas& canvas) {
 }
 
 // The lot-draw note fills two thirds of the space under the team tables, down to the grid; the
-// dispatch line stands in the space under the grid.
+// dispatch line follows under the grid.
 void dessinerNotesPro(const GeometrieRecto& geo, TApCanvas& canvas) {
     const long double ecart = geo.P - geo.Q - (geo.n + 1) * geo.p;
-    const long double ecartBas = geo.S - geo.P - (geo.g + 3) * geo.q;
     choisirPolice(canvas, 8, false);
     ecrireTexte(
         canvas,
@@ -218,8 +184,7 @@ void dessinerNotesPro(const GeometrieRecto& geo, TApCanvas& canvas) {
                        "Juge-Arbitre en désignant ses joueurs par une des trois lettres dont il est le "
                        "bénéficiaire."),
         taCenter, geo.G, geo.P - 2 * ecart / 3 - 1, geo.G + geo.L, geo.P + 1);
-    ecrireTexte(canvas, QStringLiteral("La feuille de rencontre est expédiée par le club qui reçoit."),
-                taCenter, geo.G, geo.S - ecartBas - 1, geo.G + geo.L, geo.S + 1);
+    ecrireLigneExpedition(canvas, geo);
 }
 
 } // namespace
