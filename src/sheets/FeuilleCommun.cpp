@@ -35,9 +35,7 @@ const QString espace3 = QStringLiteral("   ");
 
 void dessinerBlocArbitre(TApCanvas& canvas, const GeometrieRecto& geo) {
     const long double G = geo.G, W = geo.W, E = geo.E, p = geo.p;
-    canvas.Pen.Width = 1;
-    canvas.Pen.Style = psSolid;
-    tracerCadre(canvas, G, E, G + W, E + 4 * p);
+    tracerCadrePlein(canvas, G, E, G + W, E + 4 * p, 1);
     for (int i = 1; i <= 3; ++i)
         tracerTrait(canvas, G, E + i * p, G + W, E + i * p, 1);
     tracerTrait(canvas, G + 78, E + 3 * p, G + 78, E + 4 * p, 1);
@@ -155,16 +153,13 @@ void dessinerJoueur(TApCanvas& canvas, const GeometrieRecto& geo, long double ga
 
 void dessinerCasesIncidents(TApCanvas& canvas, const GeometrieRecto& geo) {
     const long double G = geo.G, S = geo.S;
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 1;
-    tracerCadre(canvas, G, S, G + 13, S + 16);
+    tracerCadrePlein(canvas, G, S, G + 13, S + 16, 1);
     for (int i = 1; i <= 3; ++i)
         tracerTrait(canvas, G, S + 4 * i, G + 13, S + 4 * i, 1);
-    static const char* const libelles[] = {"Réserves", "Réclamations", "Cartons", "Rapport JA"};
     choisirPolice(canvas, 8, false);
     for (int k = 0; k < 4; ++k)
-        ecrireTexte(canvas, QString::fromUtf8(libelles[k]), taLeftJustify, G + 14, S + 4 * k - 1, G + 38,
-                    S + 4 * k + 5);
+        ecrireTexte(canvas, QString::fromUtf8(libellesIncidents[k]), taLeftJustify, G + 14, S + 4 * k - 1,
+                    G + 38, S + 4 * k + 5);
     if (feuilleVierge)
         return;
     const std::array<bool, 4> coches = incidentsFeuille(feuilleCourante.IDFEUILLE);
@@ -176,9 +171,7 @@ void dessinerCasesIncidents(TApCanvas& canvas, const GeometrieRecto& geo) {
 
 void dessinerCadreResultat(TApCanvas& canvas, const GeometrieRecto& geo, bool troisColonnes) {
     const long double R = geo.R, S = geo.S;
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 3;
-    tracerCadre(canvas, 48, S, R + 48, S + 16);
+    tracerCadrePlein(canvas, 48, S, R + 48, S + 16, 3);
     tracerTrait(canvas, 88, S, 88, S + 16, 3);
     tracerTrait(canvas, 128, S, 128, S + 16, 3);
     if (feuilleVierge || !troisColonnes) {
@@ -321,6 +314,13 @@ void tracerCadre(TApCanvas& canvas, long double gauche, long double haut, long d
     canvas.LineTo(droite, bas);
     canvas.LineTo(gauche, bas);
     canvas.LineTo(gauche, haut);
+}
+
+void tracerCadrePlein(TApCanvas& canvas, long double gauche, long double haut, long double droite,
+                      long double bas, int largeur) {
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Width = largeur;
+    tracerCadre(canvas, gauche, haut, droite, bas);
 }
 
 void commencerPage(TApCanvas& canvas) {

@@ -27,6 +27,9 @@ void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, lo
 // The four sides of the rectangle with the current pen; the pen ends at (gauche, haut).
 void tracerCadre(TApCanvas& canvas, long double gauche, long double haut, long double droite,
                  long double bas);
+// The same with a solid pen of the given width, which the canvas keeps.
+void tracerCadrePlein(TApCanvas& canvas, long double gauche, long double haut, long double droite,
+                      long double bas, int largeur);
 
 // Start of every page: the sheet font in black, a solid black pen of width 1, no brush, pictures
 // copied as they are, texts broken into words. Nothing is taken from an earlier page.

@@ -41,9 +41,7 @@ void dessinerEnteteCoupe(TApCanvas& canvas) {
 }
 
 void dessinerBlocArbitreCoupe(TApCanvas& canvas) {
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 1;
-    tracerCadre(canvas, 7, 20, 142, 35);
+    tracerCadrePlein(canvas, 7, 20, 142, 35, 1);
     tracerTrait(canvas, 7, 25, 142, 25, 1);
     tracerTrait(canvas, 7, 30, 142, 30, 1);
     tracerTrait(canvas, 115, 25, 115, 35, 1);
@@ -60,9 +58,7 @@ void dessinerBlocArbitreCoupe(TApCanvas& canvas) {
 }
 
 void dessinerBlocRencontreCoupe(TApCanvas& canvas) {
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 1;
-    tracerCadre(canvas, 152, 20, 288, 30);
+    tracerCadrePlein(canvas, 152, 20, 288, 30, 1);
     tracerTrait(canvas, 152, 25, 288, 25, 1);
     for (const int x : {174, 206, 223, 250, 266})
         tracerTrait(canvas, x, 20, x, 30, 1);
@@ -117,9 +113,7 @@ struct ColonnesEquipe {
 };
 
 void dessinerCadreEquipeCoupe(TApCanvas& canvas, const ColonnesEquipe& c) {
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 4;
-    tracerCadre(canvas, 7 + c.d, 37, c.droite, 77);
+    tracerCadrePlein(canvas, 7 + c.d, 37, c.droite, 77, 4);
     for (int y = 42; y <= 72; y += 5)
         tracerTrait(canvas, 7 + c.d, y, c.droite, y, 1);
     tracerTrait(canvas, 34 + c.d, 37, 34 + c.d, 77, 1);
@@ -180,9 +174,7 @@ void dessinerEquipeCoupe(TApCanvas& canvas, int cote) {
 }
 
 void dessinerCadreRelais(TApCanvas& canvas) {
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 4;
-    tracerCadre(canvas, 7, 80, 288, 175);
+    tracerCadrePlein(canvas, 7, 80, 288, 175, 4);
     for (int n = 1; n <= nbRelaisCoupe; ++n)
         tracerTrait(canvas, 7, 85 + 5 * n, 288, 85 + 5 * n, 1);
     tracerTrait(canvas, 7, 85, 29, 85, 1);
@@ -279,9 +271,7 @@ void dessinerRelais(TApCanvas& canvas, int n, TotauxCoupe& totaux) {
 }
 
 void dessinerCapitainesCoupe(TApCanvas& canvas) {
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 1;
-    tracerCadre(canvas, 40, 180, 127, 204);
+    tracerCadrePlein(canvas, 40, 180, 127, 204, 1);
     tracerTrait(canvas, 83, 180, 83, 204, 1);
     const long double gauches[] = {40, 83}, droites[] = {83, 127};
     for (int cote = 0; cote < 2; ++cote) {
@@ -303,9 +293,7 @@ void dessinerCapitainesCoupe(TApCanvas& canvas) {
 }
 
 void dessinerResultatCoupe(TApCanvas& canvas, const TotauxCoupe& totaux) {
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 1;
-    tracerCadre(canvas, 132, 180, 240, 204);
+    tracerCadrePlein(canvas, 132, 180, 240, 204, 1);
     for (const int x : {207, 218, 229})
         tracerTrait(canvas, x, 180, x, 204, 1);
     tracerTrait(canvas, 132, 188, 240, 188, 1);
@@ -333,13 +321,13 @@ void dessinerResultatCoupe(TApCanvas& canvas, const TotauxCoupe& totaux) {
 
 void dessinerIncidentsCoupe(TApCanvas& canvas) {
     const long double hauts[] = {180, 186.6L, 193.3L, 200};
-    static const char* const libelles[] = {"Réserves", "Réclamations", "Cartons", "Rapport JA"};
     canvas.Pen.Style = psSolid;
     canvas.Pen.Width = 1;
     for (const long double haut : hauts)
         tracerCadre(canvas, 7, haut, 18, haut + 4);
     for (int k = 0; k < 4; ++k)
-        ecrire(canvas, QString::fromUtf8(libelles[k]), taLeftJustify, 19, hauts[k], 39, hauts[k] + 4, 5, false);
+        ecrire(canvas, QString::fromUtf8(libellesIncidents[k]), taLeftJustify, 19, hauts[k], 39, hauts[k] + 4,
+               5, false);
     if (feuilleVierge)
         return;
     const std::array<bool, 4> coches = incidentsFeuille(feuilleCourante.IDFEUILLE);

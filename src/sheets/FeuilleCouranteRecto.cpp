@@ -24,9 +24,7 @@ QString texteDivision() {
 void dessinerBlocRencontre(const GeometrieRecto& geo, TApCanvas& canvas) {
     const long double D = geo.D, W = geo.W, E = geo.E, p = geo.p;
     const bool vierge = feuilleVierge;
-    canvas.Pen.Width = 1;
-    canvas.Pen.Style = psSolid;
-    tracerCadre(canvas, D, E, D + W, E + 3 * p);
+    tracerCadrePlein(canvas, D, E, D + W, E + 3 * p, 1);
     tracerTrait(canvas, D, E + p, D + W, E + p, 1);
     tracerTrait(canvas, D, E + 2 * p, D + W, E + 2 * p, 1);
     tracerTrait(canvas, D + 39, E + p, D + 39, E + 4 * p, 1);

@@ -66,9 +66,7 @@ void dessinerRapport(TApCanvas& canvas) {
     choisirPolice(canvas, 8, true);
     ecrireTexte(canvas, QStringLiteral("RAPPORT DU JUGE-ARBITRE"), taCenter, 6, 95, 146, 105);
     choisirPolice(canvas, 8, false);
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 4;
-    tracerCadre(canvas, 6, 96, 146, 164);
+    tracerCadrePlein(canvas, 6, 96, 146, 164, 4);
     if (feuilleVierge)
         return;
     if (feuilleAvecRapport(feuilleCourante.IDFEUILLE))
@@ -79,18 +77,14 @@ void dessinerRapport(TApCanvas& canvas) {
 }
 
 void dessinerCadreSignatures(TApCanvas& canvas) {
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 4;
-    tracerCadre(canvas, 153, 169, 286, 199);
+    tracerCadrePlein(canvas, 153, 169, 286, 199, 4);
     tracerTrait(canvas, 153, 192, 286, 192, 1);
     tracerTrait(canvas, 197, 169, 197, 192, 1);
     tracerTrait(canvas, 241, 169, 241, 192, 1);
 }
 
 void dessinerArbitres(TApCanvas& canvas) {
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 4;
-    tracerCadre(canvas, 6, 169, 146, 189);
+    tracerCadrePlein(canvas, 6, 169, 146, 189, 4);
     canvas.Pen.Style = psClear;
     if (feuilleVierge)
         return;
@@ -194,9 +188,7 @@ void feuilleCouranteVerso(TApCanvas& canvas) {
     choisirPolice(canvas, 6, false);
     if (!feuilleVierge)
         dessinerReserves(canvas);
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 4;
-    tracerCadre(canvas, 153, 73, 286, 164);
+    tracerCadrePlein(canvas, 153, 73, 286, 164, 4);
     tracerTrait(canvas, 153, 87, 286, 87, 1);
     dessinerRapport(canvas);
     dessinerCadreSignatures(canvas);

@@ -37,9 +37,7 @@ void barrerCase(TApCanvas& canvas, long double gauche, long double haut, long do
 void dessinerBlocRencontrePro(const GeometrieRecto& geo, TApCanvas& canvas) {
     const long double D = geo.D, W = geo.W, E = geo.E, p = geo.p;
     const long double xPro = D + 78, xA = D + 105, xB = D + 118.5L, droite = D + W;
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 1;
-    tracerCadre(canvas, D, E, droite, E + 4 * p);
+    tracerCadrePlein(canvas, D, E, droite, E + 4 * p, 1);
     tracerTrait(canvas, D, E + 2 * p, droite, E + 2 * p, 1);
     tracerTrait(canvas, D + 39, E + 2 * p, D + 39, E + 4 * p, 1);
     tracerTrait(canvas, xPro, E, xPro, E + 4 * p, 1);
@@ -99,9 +97,7 @@ void dessinerCadreGrillePro(const GrillePro& grille, TApCanvas& canvas) {
     const long double G = grille.G, P = grille.P, q = grille.q, bas = grille.bas;
     bandeauGris(canvas, G, P, grille.droite, P + 2 * q);
     bandeauGris(canvas, grille.points - 72, bas, grille.points, bas + q);
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 1;
-    tracerCadre(canvas, G, P, grille.droite, bas);
+    tracerCadrePlein(canvas, G, P, grille.droite, bas, 1);
     for (int k = 1; k <= 4; ++k)
         tracerTrait(canvas, grille.x(k), P + q, grille.x(k), bas, 1);
     tracerTrait(canvas, grille.ordre, P, grille.ordre, bas, 1);

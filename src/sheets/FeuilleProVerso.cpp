@@ -19,18 +19,10 @@ namespace {
 constexpr long double hauteurReserves = 71;
 constexpr long double hautReserves = 116;
 
-// The outer frames of the page's boxes.
-void cadreEpais(TApCanvas& canvas, long double gauche, long double haut, long double droite,
-                long double bas) {
-    canvas.Pen.Style = psSolid;
-    canvas.Pen.Width = 4;
-    tracerCadre(canvas, gauche, haut, droite, bas);
-}
-
 void dessinerCadresEntete(TApCanvas& canvas) {
-    cadreEpais(canvas, 6, 17, 146, 32);
-    cadreEpais(canvas, 153, 17, 286, 32);
-    cadreEpais(canvas, 6, 37, 146, 118);
+    tracerCadrePlein(canvas, 6, 17, 146, 32, 4);
+    tracerCadrePlein(canvas, 153, 17, 286, 32, 4);
+    tracerCadrePlein(canvas, 6, 37, 146, 118, 4);
     for (const int y : {22, 27}) {
         tracerTrait(canvas, 6, y, 146, y, 1);
         tracerTrait(canvas, 153, y, 286, y, 1);
@@ -210,18 +202,18 @@ void feuilleProVerso(TApCanvas& canvas) {
     commencerPage(canvas);
     dessinerCadresEntete(canvas);
     dessinerTextesEntete(canvas);
-    cadreEpais(canvas, 6, 37, 286, 93);
+    tracerCadrePlein(canvas, 6, 37, 286, 93, 4);
     if (!feuilleVierge)
         dessinerCartons(canvas);
     dessinerReglesCartons(canvas);
     if (!feuilleVierge)
         dessinerReserves(canvas);
-    cadreEpais(canvas, 153, 98, 286, 189);
+    tracerCadrePlein(canvas, 153, 98, 286, 189, 4);
     tracerTrait(canvas, 153, 112, 286, 112, 1);
 
     choisirPolice(canvas, 8, true);
     ecrireTexte(canvas, QStringLiteral("RAPPORT DU JUGE-ARBITRE"), taCenter, 6, 120, 146, 130);
-    cadreEpais(canvas, 6, 121, 146, 189);
+    tracerCadrePlein(canvas, 6, 121, 146, 189, 4);
     if (!feuilleVierge)
         dessinerRapport(canvas);
 
