@@ -7,7 +7,8 @@
 // What every sheet layout shares: a one-line text confined to its box, the outline of a
 // rectangle, and the conventions of the printed sheets (A4 landscape in millimetres from the
 // paper's corner, the sheet font, black rules, the header with its logos, the padlock of a
-// blocked sheet, the signature pictures).
+// blocked sheet, the signature pictures); then the blocks that the standard and professional
+// pages have in common, placed by each page's own values.
 
 struct GeometrieRecto;
 struct typeCarton;
