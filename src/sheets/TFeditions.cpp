@@ -3,6 +3,7 @@
 #include "data/Coupe.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
+#include "data/OrdresParties.h"
 #include "data/RequetesFeuille.h"
 #include "platform/Dialogues.h"
 #include "preview/ApCanvas.h"
@@ -28,39 +29,6 @@ constexpr int codePro = 6500;
 constexpr int documentFichesParties = 3;
 constexpr int documentFichesDoubles = 5;
 constexpr int dernierDocumentFrais = 1000000;
-
-// The players per team printed on the composition sheet of each format code.
-int joueursDuDocument(int code) {
-    switch (code) {
-    case 205:
-        return 2;
-    case 304:
-    case 305:
-    case 306:
-    case 307:
-    case 309:
-    case 3010:
-        return 3;
-    case 3011:
-        return 5;
-    case 405:
-    case 409:
-    case 4010:
-    case 4011:
-    case 4014:
-    case 4015:
-    case 4017:
-    case 4018:
-    case 6500:
-        return 4;
-    case 6020:
-    case 6021:
-    case 7000:
-        return 6;
-    default:
-        return 0;
-    }
-}
 
 bool estDouble(int code, int partie) {
     const typeFormatFeuille format = formatFeuille(code);
@@ -234,8 +202,8 @@ void TFeditions::FormShow() {
         editerFichesDeParties();
     else if (m_tag == documentFichesDoubles)
         editerFichesDoubles();
-    else if (joueursDuDocument(m_tag) > 0)
-        editerComposition(m_tag, joueursDuDocument(m_tag));
+    else if (joueursParCote(m_tag) > 0)
+        editerComposition(m_tag, joueursParCote(m_tag));
     else if (m_tag >= premierDocumentFrais && m_tag <= dernierDocumentFrais) {
         editerFeuilleDeFrais(*ApPreview1, m_tag);
         afficherNavigation();
