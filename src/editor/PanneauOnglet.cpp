@@ -1,12 +1,15 @@
 #include "editor/PanneauOnglet.h"
 
 #include "data/Tdata.h"
+#include "data/Uchaines.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -91,4 +94,46 @@ QList<PanneauOnglet*> creerPanneauxOnglets(QScrollArea* boite, bool glissables) 
     contenu->setMinimumSize(390, i * 30 + 10);
     contenu->resize(contenu->minimumSize());
     return panneaux;
+}
+
+FenetreOnglets::FenetreOnglets(const QString& nom, const QString& titre, const QString& aide, bool glissables,
+                               QWidget* parent)
+    : QDialog(parent), m_glissables(glissables) {
+    setObjectName(nom);
+    setWindowTitle(titre);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    BTNfermer = new QToolButton(this);
+    BTNfermer->setObjectName(QStringLiteral("BTNfermer"));
+    BTNfermer->setText(QStringLiteral("Fermer"));
+    BTNfermer->setToolTip(QStringLiteral("Fermeture de la fenêtre"));
+    connect(BTNfermer, &QToolButton::clicked, this, [this] { BTNfermerClick(); });
+    PNaide = new QLabel(aide, this);
+    PNaide->setObjectName(QStringLiteral("PNaide"));
+    SBonglets = new QScrollArea(this);
+    SBonglets->setObjectName(QStringLiteral("SBonglets"));
+    SBonglets->setWidget(new QWidget);
+    SBonglets->setMinimumSize(410, 320);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(BTNfermer, 0, Qt::AlignLeft);
+    disposition->addWidget(PNaide);
+    disposition->addWidget(SBonglets);
+}
+
+void FenetreOnglets::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void FenetreOnglets::FormShow() {
+    centrerFenetre(this);
+    qDeleteAll(m_panneaux);
+    m_panneaux = creerPanneauxOnglets(SBonglets, m_glissables);
+    for (PanneauOnglet* p : std::as_const(m_panneaux))
+        relierPanneau(p);
+}
+
+void FenetreOnglets::BTNfermerClick() {
+    qDeleteAll(m_panneaux);
+    m_panneaux.clear();
+    accept();
 }

@@ -2,10 +2,12 @@
 
 #include "preview/ApTypes.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QList>
 
 class QScrollArea;
+class QToolButton;
 
 // One tab of the workbook shown as a coloured bar in the tab order and tab colour windows: named
 // "onglet_" + its place, it keeps the tab's row (IDONGLET) and, for the order window, its position
@@ -45,3 +47,32 @@ private:
 // The bars of every CDSonglets row in PLACE order, at left 5 and top i × 30 + 5, 380 × 25, in the
 // scroll box's content.
 QList<PanneauOnglet*> creerPanneauxOnglets(QScrollArea* boite, bool glissables);
+
+// The window both the tab order and the tab colour windows are: a "Fermer" button, a help line and
+// the bars in a scroll box, rebuilt each time the window shows. Each window links its own bars.
+class FenetreOnglets : public QDialog {
+    Q_OBJECT
+
+public:
+    QToolButton* BTNfermer;
+    QLabel* PNaide;
+    QScrollArea* SBonglets;
+
+    void FormShow();
+    // Ends the window; the bars go with it.
+    virtual void BTNfermerClick();
+    const QList<PanneauOnglet*>& panneaux() const { return m_panneaux; }
+
+    void reject() override {} // no title-bar button: only BTNfermer closes
+
+protected:
+    FenetreOnglets(const QString& nom, const QString& titre, const QString& aide, bool glissables,
+                   QWidget* parent);
+    void showEvent(QShowEvent* event) override;
+    virtual void relierPanneau(PanneauOnglet* panneau) = 0;
+
+    QList<PanneauOnglet*> m_panneaux;
+
+private:
+    bool m_glissables;
+};

@@ -2,49 +2,18 @@
 
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
-#include "editor/PanneauOnglet.h"
 
-#include <QLabel>
 #include <QScrollArea>
-#include <QToolButton>
-#include <QVBoxLayout>
 
-TFordreOnglets::TFordreOnglets(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FordreOnglets"));
-    setWindowTitle(QStringLiteral("Ordre des onglets"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    BTNfermer = new QToolButton(this);
-    BTNfermer->setObjectName(QStringLiteral("BTNfermer"));
-    BTNfermer->setText(QStringLiteral("Fermer"));
-    BTNfermer->setToolTip(QStringLiteral("Fermeture de la fenêtre"));
-    connect(BTNfermer, &QToolButton::clicked, this, &TFordreOnglets::BTNfermerClick);
-    PNaide = new QLabel(QStringLiteral("Faites glisser les onglets pour les ordonner"), this);
-    PNaide->setObjectName(QStringLiteral("PNaide"));
-    SBonglets = new QScrollArea(this);
-    SBonglets->setObjectName(QStringLiteral("SBonglets"));
-    SBonglets->setWidget(new QWidget);
-    SBonglets->setMinimumSize(410, 320);
-    auto* disposition = new QVBoxLayout(this);
-    disposition->addWidget(BTNfermer, 0, Qt::AlignLeft);
-    disposition->addWidget(PNaide);
-    disposition->addWidget(SBonglets);
-}
+TFordreOnglets::TFordreOnglets(QWidget* parent)
+    : FenetreOnglets(QStringLiteral("FordreOnglets"), QStringLiteral("Ordre des onglets"),
+                     QStringLiteral("Faites glisser les onglets pour les ordonner"), true, parent) {}
 
-void TFordreOnglets::showEvent(QShowEvent* event) {
-    FormShow();
-    QDialog::showEvent(event);
-}
-
-void TFordreOnglets::FormShow() {
-    centrerFenetre(this);
-    qDeleteAll(m_panneaux);
-    m_panneaux = creerPanneauxOnglets(SBonglets, true);
-    for (PanneauOnglet* p : m_panneaux) {
-        connect(p, &PanneauOnglet::depose, this, [this, p](const QString& source) {
-            if (auto* s = SBonglets->widget()->findChild<PanneauOnglet*>(source, Qt::FindDirectChildrenOnly))
-                deposerOnglet(s, p);
-        });
-    }
+void TFordreOnglets::relierPanneau(PanneauOnglet* panneau) {
+    connect(panneau, &PanneauOnglet::depose, this, [this, panneau](const QString& source) {
+        if (auto* s = SBonglets->widget()->findChild<PanneauOnglet*>(source, Qt::FindDirectChildrenOnly))
+            deposerOnglet(s, panneau);
+    });
 }
 
 void TFordreOnglets::deposerOnglet(PanneauOnglet* source, PanneauOnglet* cible) {
@@ -81,7 +50,5 @@ void TFordreOnglets::BTNfermerClick() {
             onglets.poster();
         }
     }
-    qDeleteAll(m_panneaux);
-    m_panneaux.clear();
-    accept();
+    FenetreOnglets::BTNfermerClick();
 }
