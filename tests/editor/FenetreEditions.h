@@ -3,6 +3,7 @@
 // What the display and print tests share: a workbook of test sheets shown through the main
 // window's preview, tab strip and progress bar, and the print commands wired to them.
 
+#include "OngletsDeTest.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
@@ -47,14 +48,8 @@ struct FenetreEditions {
         feuilleCourante.NOMJA = QStringLiteral("ARBITRE");
         feuilleCourante.SCOREACQUIS = 0;
         enregistrerFeuille(id);
-        Table& onglets = *data().CDSonglets;
         const int place = classeur->SheetTabs()->Count();
-        onglets.ajouter();
-        onglets.fixer("IDONGLET", id);
-        onglets.fixer("PLACE", place);
-        onglets.fixer("LIBELLE", feuilleCourante.ONGLET);
-        onglets.fixer("COULEUR", couleur);
-        onglets.poster();
+        ajouterOnglet(id, place, feuilleCourante.ONGLET, couleur);
         classeur->SheetTabs()->Add()->SetCaption(feuilleCourante.ONGLET);
         classeur->SetTabIndex(place);
         return id;

@@ -1,3 +1,4 @@
+#include "OngletsDeTest.h"
 #include "config/Configuration.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
@@ -98,17 +99,6 @@ class TestCommandesClasseur : public QObject {
         return libelles;
     }
 
-    // Sheet identifiers by tab row, in PLACE order.
-    static QList<int> feuillesParPlace() {
-        Table& t = *data().CDSonglets;
-        t.effacerFiltre();
-        t.choisirIndex("idxONGLET");
-        QList<int> ids;
-        for (bool l = t.premier(); l; l = t.suivant())
-            ids << t.entier("IDONGLET");
-        return ids;
-    }
-
     static int lignesDe(Table* t, const char* colonne, int debut, int fin) {
         t->effacerFiltre();
         int n = 0;
@@ -122,20 +112,13 @@ class TestCommandesClasseur : public QObject {
     void classeurDeTest(const QList<int>& genres, const QStringList& libelles) {
         viderClasseur();
         for (int i = 0; i < genres.size(); ++i) {
-            const int id = creerFeuilleDeTest(genres.at(i));
-            Table& t = *data().CDSonglets;
-            t.ajouter();
-            t.fixer("IDONGLET", id);
-            t.fixer("PLACE", i);
-            t.fixer("LIBELLE", libelles.at(i));
-            t.fixer("COULEUR", 16777215);
-            t.poster();
+            ajouterOnglet(creerFeuilleDeTest(genres.at(i)), i, libelles.at(i));
         }
         cheminClasseur = chemin(QStringLiteral("VORENclasseur/essai.ren"));
         QVERIFY(enregistrerClasseur());
         // The clubs of the test sheets have no base: the open says so.
         DialoguesScriptes script;
-        script.attendreMessage(basesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
         QVERIFY(p().ouvrirClasseur());
     }
 
@@ -156,17 +139,6 @@ class TestCommandesClasseur : public QObject {
                            "celle-ci,\rplus aucune modification ne sera possible\rVoulez-vous "
                            "continuer?\r"),
             Reponse::Oui);
-    }
-
-    static QString basesManquantes(const QStringList& clubs) {
-        QString texte =
-            QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
-                           "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
-                           "1 - vous devez les télécharger\r"
-                           "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r");
-        for (const QString& c : clubs)
-            texte += QStringLiteral("club n° ") + c + QStringLiteral("\r");
-        return texte;
     }
 
 private Q_SLOTS:
@@ -323,7 +295,7 @@ private Q_SLOTS:
         script.attendreModal(&remplirCartouche);
         p().ajouterFeuille(405);
         QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Nom de l'onglet")}));
-        QCOMPARE(feuillesParPlace(), (QList<int>{1, 2}));
+        QCOMPARE(ongletsParPlace(), (QList<int>{1, 2}));
     }
 
     // Without a file, saving asks for the match block once: abandoning it ends the save.
@@ -444,7 +416,7 @@ private Q_SLOTS:
             Reponse::Oui);
         p().Dtruirelafeuille1Click();
         QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Trois")}));
-        QCOMPARE(feuillesParPlace(), (QList<int>{1, 3}));
+        QCOMPARE(ongletsParPlace(), (QList<int>{1, 3}));
         QCOMPARE(p().classeur->TabIndex(), 0);
         QCOMPARE(feuilleCourante.IDFEUILLE, 1);
         QCOMPARE(lignesDe(data().CDSfeuilles, "IDFEUILLE", 2, 2), 0);
@@ -462,7 +434,7 @@ private Q_SLOTS:
                 "Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
             Reponse::Oui);
         p().Dtruirelafeuille1Click();
-        QCOMPARE(feuillesParPlace(), QList<int>{3});
+        QCOMPARE(ongletsParPlace(), QList<int>{3});
         QCOMPARE(lignesDe(data().CDSversion, "IDVERSION", 1, 1), 1);
     }
 
@@ -554,7 +526,7 @@ private Q_SLOTS:
             DialoguesScriptes script;
             annoncerBlocage(script);
             script.attendreEnregistrerFichier(fichier);
-            script.attendreMessage(basesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+            script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
             script.attendreMessage(
                 QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ") + vexo);
             p().ExporterFeuilleActiveClick();
@@ -569,7 +541,7 @@ private Q_SLOTS:
         // The exported workbook holds that sheet alone, blocked, on the first tab.
         cheminClasseur = fichier;
         QVERIFY(chargerClasseur());
-        QCOMPARE(feuillesParPlace(), QList<int>{2});
+        QCOMPARE(ongletsParPlace(), QList<int>{2});
         QVERIFY(chercher(*data().CDSfeuilles, "IDFEUILLE", 2));
         QCOMPARE(data().CDSfeuilles->entier("VERROU"), 2);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
@@ -601,7 +573,7 @@ private Q_SLOTS:
                                "disque plein ou accès refusé ?\rLe fichier précédent n'a pas été "
                                "modifié.")
                     .arg(impossible));
-            script.attendreMessage(basesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+            script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
             p().ExporterFeuilleActiveClick();
         }
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("VORENclasseur/essai.ren")));
@@ -660,7 +632,7 @@ private Q_SLOTS:
         script.attendreMessage(QStringLiteral("Le fichier de configuration a été copié."));
         script.attendreMessage(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?"),
                                Reponse::Oui);
-        script.attendreMessage(basesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
         p().chargerleclasseurdepuislaclUSB1Click();
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("arrivee/essai.ren")));
         QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("Un")});
@@ -692,7 +664,7 @@ private Q_SLOTS:
         script.attendreDossier(chemin(QStringLiteral("VORENclasseur")));
         script.attendreMessage(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?"),
                                Reponse::Oui);
-        script.attendreMessage(basesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
         script.attendreMessage(
             QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
                            "configuration qui écrasera votre fichier actuel?"),
@@ -704,7 +676,7 @@ private Q_SLOTS:
         QVERIFY(p().sauverClasseur());
         cheminClasseur = ouvert;
         QVERIFY(chargerClasseur());
-        QCOMPARE(feuillesParPlace(), (QList<int>{1, 2}));
+        QCOMPARE(ongletsParPlace(), (QList<int>{1, 2}));
     }
 
     // The match block asked by a save is the window of the sheet's format, as the match block
@@ -821,7 +793,7 @@ private Q_SLOTS:
         p().ImporterunefeuilleauformatXML1->trigger();
         QCOMPARE(p().classeur->SheetTabs()->Count(), 2);
         QCOMPARE(p().classeur->TabIndex(), 1);
-        QCOMPARE(feuillesParPlace(), (QList<int>{1, 2}));
+        QCOMPARE(ongletsParPlace(), (QList<int>{1, 2}));
         QCOMPARE(feuilleCourante.IDFEUILLE, 2);
         QCOMPARE(feuilleCourante.GENREFEUILLE, 4010);
         QCOMPARE(joueursFeuille[0].NOMJOUEUR, QStringLiteral("JA"));

@@ -1,3 +1,4 @@
+#include "OngletsDeTest.h"
 #include "data/Tdata.h"
 #include "editor/PanneauOnglet.h"
 #include "editor/TFchoixCouleurs.h"
@@ -15,26 +16,8 @@ class TestFenetresOnglets : public QObject {
     // Tab rows 1 to n with places 0 to n - 1; labels given in place order.
     static void creerOnglets(const QStringList& libelles) {
         creerTablesClasseur();
-        Table& t = *data().CDSonglets;
-        for (int i = 0; i < libelles.size(); ++i) {
-            t.ajouter();
-            t.fixer("IDONGLET", i + 1);
-            t.fixer("PLACE", i);
-            t.fixer("LIBELLE", libelles.at(i));
-            t.fixer("COULEUR", 16777215);
-            t.poster();
-        }
-    }
-
-    // The tab identifiers in the order of their places.
-    static QList<int> ordre() {
-        Table& t = *data().CDSonglets;
-        t.effacerFiltre();
-        t.choisirIndex("idxONGLET");
-        QList<int> ids;
-        for (bool l = t.premier(); l; l = t.suivant())
-            ids << t.entier("IDONGLET");
-        return ids;
+        for (int i = 0; i < libelles.size(); ++i)
+            ajouterOnglet(i + 1, i, libelles.at(i));
     }
 
 private Q_SLOTS:
@@ -61,7 +44,7 @@ private Q_SLOTS:
         f.deposerOnglet(f.panneaux()[source], f.panneaux()[cible]);
         f.BTNfermer->click();
         QVERIFY(!f.isVisible());
-        QCOMPARE(ordre(), attendu);
+        QCOMPARE(ongletsParPlace(), attendu);
     }
 
     // Two drops in a row, the second through the bar's drop signal; two tabs with the same
@@ -73,7 +56,7 @@ private Q_SLOTS:
         f.deposerOnglet(f.panneaux()[2], f.panneaux()[0]);
         Q_EMIT f.panneaux()[0]->depose(QStringLiteral("onglet_1"));
         f.BTNfermer->click();
-        QCOMPARE(ordre(), (QList<int>{3, 2, 1}));
+        QCOMPARE(ongletsParPlace(), (QList<int>{3, 2, 1}));
     }
 
     void couleurs() {

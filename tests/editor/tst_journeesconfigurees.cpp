@@ -1,3 +1,4 @@
+#include "OngletsDeTest.h"
 #include "config/Configuration.h"
 #include "data/BasesClubs.h"
 #include "data/Classeur.h"
@@ -157,11 +158,7 @@ private Q_SLOTS:
         script.attendreMessage(
             QStringLiteral("Le n° de l'équipe visiteuse ne peut pas être inférieur à 1.\r"));
         script.attendreMessage(QStringLiteral("Le n° de l'équipe visiteuse doit être un nombre.\r"));
-        script.attendreMessage(QStringLiteral(
-            "la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
-            "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r1 - vous devez les télécharger\r"
-            "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\rclub n° "
-            "07290002\r"));
+        script.attendreMessage(messageBasesManquantes({QStringLiteral("07290002")}));
         f.PopupMenuSelCFG->actions()[0]->menu()->actions()[0]->trigger();
 
         QCOMPARE(feuilleCourante.PHASE, QStringLiteral("2"));

@@ -1,3 +1,4 @@
+#include "OngletsDeTest.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
@@ -41,25 +42,14 @@ class TestServicesPrincipale : public QObject {
             feuilleCourante.NOMJA = QStringLiteral("ARBITRE");
             feuilleCourante.DIVISIONRENCONTRE = QStringLiteral("D%1").arg(i + 1);
             enregistrerFeuille(id);
-            Table& t = *data().CDSonglets;
-            t.ajouter();
-            t.fixer("IDONGLET", id);
-            t.fixer("PLACE", i);
-            t.fixer("LIBELLE", m_libelles.at(i));
-            t.fixer("COULEUR", 16777215);
-            t.poster();
+            ajouterOnglet(id, i, m_libelles.at(i));
             m_feuilles << id;
         }
         cheminClasseur = m_dossier->chemin(QStringLiteral("VORENclasseur/essai.ren"));
         QVERIFY(enregistrerClasseur());
         // The clubs of the test sheets have no base: the open says so.
         DialoguesScriptes script;
-        script.attendreMessage(
-            QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
-                           "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
-                           "1 - vous devez les télécharger\r"
-                           "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r"
-                           "club n° 01750001\rclub n° 01750002\r"));
+        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
         QVERIFY(p().ouvrirClasseur());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }

@@ -1,3 +1,4 @@
+#include "OngletsDeTest.h"
 #include "config/Configuration.h"
 #include "data/Classeur.h"
 #include "data/FeuillesDeTest.h"
@@ -480,12 +481,7 @@ private Q_SLOTS:
         }
         DialoguesScriptes script;
         // The test sheet's clubs have no licence base: the opening says so.
-        script.attendreMessage(
-            QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\relles ne "
-                           "sont pas présentes dans "
-                           "le dossier VORENbasesClubs.\r\r1 - vous devez les télécharger\r2 - recharger ce "
-                           "classeur pour qu'elles y "
-                           "soient incluses automatiquement.\r\rclub n° 01750001\rclub n° 01750002\r"));
+        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
         TFprincipale& f = demarrer({chemin});
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(cheminClasseur, chemin);
