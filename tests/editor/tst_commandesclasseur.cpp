@@ -1,4 +1,4 @@
-#include "OngletsDeTest.h"
+#include "PrincipaleDeTest.h"
 #include "config/Configuration.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
@@ -15,9 +15,7 @@
 #include "editor/TFsaisieRencontreProAB.h"
 #include "editor/TRadioGroup.h"
 #include "editor/TSheetTabSet.h"
-#include "platform/Horloge.h"
 #include "support/DialoguesScriptes.h"
-#include "support/DossierTemporaire.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,11 +34,10 @@
 class TestCommandesClasseur : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
-    std::unique_ptr<TFprincipale> m_principale;
+    std::optional<PrincipaleDeTest> m_principale;
 
-    TFprincipale& p() { return *m_principale; }
-    QString chemin(const QString& relatif) const { return m_dossier->chemin(relatif); }
+    TFprincipale& p() { return m_principale->fenetre(); }
+    QString chemin(const QString& relatif) const { return m_principale->chemin(relatif); }
 
     // The match-block window of any format filled so that it passes, then saved.
     static int remplirCartouche(QDialog* fenetre) {
@@ -111,15 +108,9 @@ class TestCommandesClasseur : public QObject {
     // the open command's routine.
     void classeurDeTest(const QList<int>& genres, const QStringList& libelles) {
         viderClasseur();
-        for (int i = 0; i < genres.size(); ++i) {
+        for (int i = 0; i < genres.size(); ++i)
             ajouterOnglet(creerFeuilleDeTest(genres.at(i)), i, libelles.at(i));
-        }
-        cheminClasseur = chemin(QStringLiteral("VORENclasseur/essai.ren"));
-        QVERIFY(enregistrerClasseur());
-        // The clubs of the test sheets have no base: the open says so.
-        DialoguesScriptes script;
-        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
-        QVERIFY(p().ouvrirClasseur());
+        m_principale->enregistrerEtOuvrir();
     }
 
     // A tool button is shown and hidden through its action.
@@ -142,22 +133,8 @@ class TestCommandesClasseur : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        fixerHorloge([] { return QDateTime(QDate(2025, 3, 7), QTime(9, 0)); });
-        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
-        m_principale = std::make_unique<TFprincipale>();
-        DialoguesScriptes script;
-        p().show();
-        cheminClasseur.clear();
-        dossierSauvegarde.clear();
-    }
-    void cleanup() {
-        m_principale.reset();
-        cheminClasseur.clear();
-        dossierSauvegarde.clear();
-        m_dossier.reset();
-        fixerHorloge({});
-    }
+    void init() { m_principale.emplace(); }
+    void cleanup() { m_principale.reset(); }
 
     // The whole road: a new workbook, a sheet of each of the twenty formats with its match block,
     // a colour, saved, closed and opened again with the same sheets, tabs, captions and colours.

@@ -1,17 +1,15 @@
-#include "OngletsDeTest.h"
+#include "PrincipaleDeTest.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
 #include "data/Tdata.h"
 #include "editor/TFprincipale.h"
 #include "editor/TSheetTabSet.h"
-#include "platform/Horloge.h"
 #include "sheets/ServicesEditeur.h"
 #include "sheets/TFcadreFrais.h"
 #include "sheets/TFeditions.h"
 #include "sheets/TFfeuilleDeFrais.h"
 #include "support/DialoguesScriptes.h"
-#include "support/DossierTemporaire.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -23,13 +21,12 @@
 class TestServicesPrincipale : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
-    std::unique_ptr<TFprincipale> m_principale;
+    std::optional<PrincipaleDeTest> m_principale;
     const QStringList m_libelles = {QStringLiteral("Pomarez 2 / SM 4"), QStringLiteral("Dax 1 / SM 2"),
                                     QStringLiteral("Orthez 3 / DR")};
     QList<int> m_feuilles; // sheet identifier by tab
 
-    TFprincipale& p() { return *m_principale; }
+    TFprincipale& p() { return m_principale->fenetre(); }
 
     // Three sheets with their referee, a division each and tabs, written to a workbook file and opened
     // through the open command's routine.
@@ -45,31 +42,12 @@ class TestServicesPrincipale : public QObject {
             ajouterOnglet(id, i, m_libelles.at(i));
             m_feuilles << id;
         }
-        cheminClasseur = m_dossier->chemin(QStringLiteral("VORENclasseur/essai.ren"));
-        QVERIFY(enregistrerClasseur());
-        // The clubs of the test sheets have no base: the open says so.
-        DialoguesScriptes script;
-        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
-        QVERIFY(p().ouvrirClasseur());
-        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        m_principale->enregistrerEtOuvrir();
     }
 
 private Q_SLOTS:
-    void init() {
-        fixerHorloge([] { return QDateTime(QDate(2025, 3, 7), QTime(9, 0)); });
-        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
-        m_principale = std::make_unique<TFprincipale>();
-        DialoguesScriptes script;
-        p().show();
-        cheminClasseur.clear();
-    }
-    void cleanup() {
-        m_principale.reset();
-        cheminClasseur.clear();
-        viderClasseur();
-        m_dossier.reset();
-        fixerHorloge({});
-    }
+    void init() { m_principale.emplace(); }
+    void cleanup() { m_principale.reset(); }
 
     // "Feuille de frais" from the menu: a line per tab with its caption; printing a line selects
     // its tab, so the print window gets that tab's sheet.
@@ -141,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(servicesEditeur().nombreOnglets(), 0);
         ouvrirClasseurDeTest();
         QCOMPARE(servicesEditeur().nombreOnglets(), 3);
-        m_principale.reset();
+        m_principale->fermerFenetre();
         QCOMPARE(servicesEditeur().nombreOnglets(), 0);
         QVERIFY(servicesEditeur().libelleOnglet(0).isEmpty());
         servicesEditeur().selectionnerOnglet(1);

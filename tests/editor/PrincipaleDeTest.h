@@ -1,0 +1,57 @@
+#pragma once
+
+// What the main window's command tests share: the window shown over a fresh program folder with the
+// clock pinned, and a workbook of test sheets opened through the open command's routine.
+
+#include "OngletsDeTest.h"
+#include "data/Classeur.h"
+#include "editor/TFprincipale.h"
+#include "platform/Horloge.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+#include <QTest>
+
+#include <memory>
+
+class PrincipaleDeTest {
+public:
+    // The clock at 7 March 2025 9:00, no workbook and no save folder; the window shows without a
+    // prompt.
+    PrincipaleDeTest() {
+        fixerHorloge([] { return QDateTime(QDate(2025, 3, 7), QTime(9, 0)); });
+        m_fenetre = std::make_unique<TFprincipale>();
+        DialoguesScriptes script;
+        m_fenetre->show();
+        cheminClasseur.clear();
+        dossierSauvegarde.clear();
+    }
+    ~PrincipaleDeTest() {
+        m_fenetre.reset();
+        cheminClasseur.clear();
+        dossierSauvegarde.clear();
+        viderClasseur();
+        fixerHorloge({});
+    }
+    PrincipaleDeTest(const PrincipaleDeTest&) = delete;
+    PrincipaleDeTest& operator=(const PrincipaleDeTest&) = delete;
+
+    TFprincipale& fenetre() { return *m_fenetre; }
+    void fermerFenetre() { m_fenetre.reset(); }
+    QString chemin(const QString& relatif) const { return m_dossier.chemin(relatif); }
+
+    // The workbook in memory written to VORENclasseur/essai.ren and opened through the open
+    // command's routine; the test sheets' clubs have no licence base, which the opening says.
+    void enregistrerEtOuvrir() {
+        cheminClasseur = chemin(QStringLiteral("VORENclasseur/essai.ren"));
+        QVERIFY(enregistrerClasseur());
+        DialoguesScriptes script;
+        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+        QVERIFY(m_fenetre->ouvrirClasseur());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+private:
+    DossierProgrammeTemporaire m_dossier;
+    std::unique_ptr<TFprincipale> m_fenetre;
+};
