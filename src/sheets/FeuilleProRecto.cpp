@@ -79,16 +79,15 @@ void dessinerEquipePro(const GeometrieRecto& geo, TApCanvas& canvas, int cote) {
     dessinerEquipe(canvas, geo, cote, true, 6);
 }
 
-// Geometry of the grid: game n's row runs from haut(n) to bas(n); set k's cell from x(k - 1) to x(k).
+// Geometry of the grid: set k's cell runs from x(k - 1) to x(k); the games' rows end at bas, where
+// the totals' box begins.
 struct GrillePro {
     explicit GrillePro(const GeometrieRecto& geo)
-        : G(geo.G), L(geo.L), P(geo.P), q(geo.q), g(geo.g), droite(geo.G + geo.L), points(geo.G + geo.L - 26),
+        : G(geo.G), P(geo.P), q(geo.q), g(geo.g), droite(geo.G + geo.L), points(geo.G + geo.L - 26),
           pointsX(geo.G + geo.L - 13), ordre(geo.G + 65), bas(geo.P + (geo.g + 2) * geo.q) {}
-    long double haut(int n) const { return P + (n + 1) * q; }
-    long double basLigne(int n) const { return P + (n + 2) * q; }
     long double x(int k) const { return G + 13 * k; }
 
-    long double G, L, P, q;
+    long double G, P, q;
     int g;
     long double droite, points, pointsX, ordre, bas;
 };
@@ -114,27 +113,15 @@ void dessinerCadreGrillePro(const GrillePro& grille, TApCanvas& canvas) {
     tracerTrait(canvas, grille.points, P + q, grille.droite, P + q, 1);
 }
 
-void dessinerTitresGrillePro(const GrillePro& grille, TApCanvas& canvas) {
+// The letters over the points columns and the totals' caption are the professional page's own.
+void dessinerTitresGrillePro(const GeometrieRecto& geo, const GrillePro& grille, TApCanvas& canvas) {
     const long double P = grille.P, q = grille.q;
-    choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("SCORES"), taCenter, grille.G, P - 1, grille.ordre, P + q + 1);
-    for (int k = 1; k <= 5; ++k)
-        ecrireTexte(canvas, QString::number(k), taCenter, grille.x(k - 1) + 1, P + q - 1, grille.x(k) - 1,
-                    P + 2 * q + 1);
-    choisirPolice(canvas, 10, true);
-    ecrireTexte(canvas, QStringLiteral("ORDRE DES PARTIES"), taCenter, grille.ordre + 1, P - 1,
-                grille.points - 1, P + 2 * q + 1);
-    choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("POINTS"), taCenter, grille.points + 1, P - 1, grille.droite - 1,
-                P + q + 1);
+    ecrireTitresGrille(canvas, geo);
     ecrireTexte(canvas, QStringLiteral("ABC"), taCenter, grille.points + 1, P + q - 1, grille.pointsX - 1,
                 P + 2 * q + 1);
     ecrireTexte(canvas, QStringLiteral("XYZ"), taCenter, grille.pointsX + 1, P + q - 1, grille.droite - 1,
                 P + 2 * q + 1);
-    choisirPolice(canvas, 8, false);
-    for (int n = 1; n <= grille.g; ++n)
-        ecrireTexte(canvas, n == 1 ? QStringLiteral("contre") : QStringLiteral("\""), taCenter,
-                    grille.ordre + 1, grille.haut(n) - 1, grille.points - 1, grille.basLigne(n) + 1);
+    ecrireContreGrille(canvas, geo);
     ecrireTexte(canvas, QStringLiteral("TOTAL DES POINTS DE CHAQUE EQUIPE"), taCenter, grille.points - 72,
                 grille.bas, grille.points, grille.bas + q);
 }
@@ -164,7 +151,7 @@ QString lettresCotePro(const GeometrieRecto&, int partie, int cote) {
 void dessinerGrillePro(const GeometrieRecto& geo, TApCanvas& canvas) {
     const GrillePro grille(geo);
     dessinerCadreGrillePro(grille, canvas);
-    dessinerTitresGrillePro(grille, canvas);
+    dessinerTitresGrillePro(geo, grille, canvas);
     dessinerPartiesGrille(canvas, geo, lettresCotePro, joueursCotePro);
 }
 

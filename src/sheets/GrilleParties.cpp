@@ -53,27 +53,12 @@ void dessinerCadreGrille(TApCanvas& canvas, const GeometrieRecto& geo) {
 void dessinerTitresGrille(TApCanvas& canvas, const GeometrieRecto& geo) {
     const long double G = geo.G, L = geo.L, P = geo.P, q = geo.q;
     const int g = geo.g;
-    canvas.Font.Color = clBlack;
-    choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("SCORES"), taCenter, G, P - 1, G + 65, P + q + 1);
-    for (int k = 1; k <= 5; ++k)
-        ecrireTexte(canvas, QString::number(k), taCenter, G + 13 * (k - 1) + 1, P + q - 1, G + 13 * k - 1,
-                    P + 2 * q + 1);
-    choisirPolice(canvas, 10, true);
-    ecrireTexte(canvas, QStringLiteral("ORDRE DES PARTIES"), taCenter, G + 66, P - 1, G + L - 27,
-                P + 2 * q + 1);
-    choisirPolice(canvas, 8, true);
-    ecrireTexte(canvas, QStringLiteral("POINTS"), taCenter, G + L - 25, P - 1, G + L - 1, P + q + 1);
+    ecrireTitresGrille(canvas, geo);
     const LettresTirage lettres = lettresTirage(geo.code);
     choisirPolice(canvas, geo.format.nbJoueurs == 6 ? 5 : 8, true);
     ecrireTexte(canvas, lettres.coteA, taCenter, G + L - 25, P + q, G + L - 14, P + 2 * q);
     ecrireTexte(canvas, lettres.coteX, taCenter, G + L - 12, P + q, G + L - 1, P + 2 * q);
-    choisirPolice(canvas, 8, false);
-    for (int n = 1; n <= g; ++n) {
-        const long double yT = P + (n + 1) * q, yB = P + (n + 2) * q;
-        ecrireTexte(canvas, n == 1 ? QStringLiteral("contre") : QStringLiteral("\""), taCenter, G + 66,
-                    yT - 1, G + L - 27, yB + 1);
-    }
+    ecrireContreGrille(canvas, geo);
     ecrireTexte(canvas, QStringLiteral("TOTAL DES POINTS DE CHAQUE EQUIPE"), taRightJustify, G + 66,
                 P + (g + 2) * q - 1, G + L - 27, P + (g + 3) * q + 1);
 }
@@ -173,6 +158,31 @@ LettresTirage lettresTirage(int code) {
         return {QStringLiteral("ABCDEF"), QStringLiteral("XYZRST")};
     default:
         return {};
+    }
+}
+
+void ecrireTitresGrille(TApCanvas& canvas, const GeometrieRecto& geo) {
+    const long double G = geo.G, L = geo.L, P = geo.P, q = geo.q;
+    canvas.Font.Color = clBlack;
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, QStringLiteral("SCORES"), taCenter, G, P - 1, G + 65, P + q + 1);
+    for (int k = 1; k <= 5; ++k)
+        ecrireTexte(canvas, QString::number(k), taCenter, G + 13 * (k - 1) + 1, P + q - 1, G + 13 * k - 1,
+                    P + 2 * q + 1);
+    choisirPolice(canvas, 10, true);
+    ecrireTexte(canvas, QStringLiteral("ORDRE DES PARTIES"), taCenter, G + 66, P - 1, G + L - 27,
+                P + 2 * q + 1);
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, QStringLiteral("POINTS"), taCenter, G + L - 25, P - 1, G + L - 1, P + q + 1);
+}
+
+void ecrireContreGrille(TApCanvas& canvas, const GeometrieRecto& geo) {
+    const long double G = geo.G, L = geo.L, P = geo.P, q = geo.q;
+    choisirPolice(canvas, 8, false);
+    for (int n = 1; n <= geo.g; ++n) {
+        const long double yT = P + (n + 1) * q, yB = P + (n + 2) * q;
+        ecrireTexte(canvas, n == 1 ? QStringLiteral("contre") : QStringLiteral("\""), taCenter, G + 66,
+                    yT - 1, G + L - 27, yB + 1);
     }
 }
 

@@ -18,6 +18,12 @@ LettresTirage lettresTirage(int code);
 // game points at the right.
 void dessinerGrilleParties(TApCanvas& canvas, const GeometrieRecto& geo);
 
+// The headings every grid has: "SCORES" over the set numbers, "ORDRE DES PARTIES", and "POINTS"
+// in 8-point bold, the font left so.
+void ecrireTitresGrille(TApCanvas& canvas, const GeometrieRecto& geo);
+// "contre" in the first game's row of the order column, ditto marks in the others.
+void ecrireContreGrille(TApCanvas& canvas, const GeometrieRecto& geo);
+
 // What a side shows in a game's row of the grid: its letters, or its players.
 using TexteCotePartie = QString (*)(const GeometrieRecto& geo, int partie, int cote);
 // The rows of the games inside a grid whose frame and titles are drawn, the sides' letters and
