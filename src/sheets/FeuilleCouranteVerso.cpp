@@ -3,6 +3,7 @@
 #include "data/Uchaines.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/FeuilleCourante.h"
+#include "sheets/MarquesFeuille.h"
 #include "sheets/ModesImpression.h"
 #include "sheets/TFimages.h"
 
@@ -165,10 +166,8 @@ void dessinerTitres(TApCanvas& canvas) {
 
 void dessinerSignaturesVerso(TApCanvas& canvas) {
     const int id = feuilleCourante.IDFEUILLE;
-    if (feuilleAvecReserves(id) || feuilleAvecReclamations(id) || feuilleAvecCartons(id) ||
-        feuilleAvecRapport(id)) {
+    if (feuilleAvecIncident(id))
         dessinerSignaturesCapitainesJuge(canvas, 158, 246, 202, 177);
-    }
     dessinerSignature(canvas, id * 100 + 30001, FormatSignature::Jpeg, 57, 78, 25, 13);
     dessinerSignature(canvas, id * 100 + 30002, FormatSignature::Jpeg, 11, 78, 25, 13);
     dessinerSignature(canvas, id * 100 + 30003, FormatSignature::Jpeg, 103, 78, 25, 13);

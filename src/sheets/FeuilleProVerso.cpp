@@ -187,8 +187,7 @@ void dessinerTextesReservesEtSignatures(TApCanvas& canvas) {
 // The captains and the referee sign the sheet itself once there is something to answer for.
 void dessinerSignaturesFeuille(TApCanvas& canvas) {
     const int id = feuilleCourante.IDFEUILLE;
-    const std::array<bool, 4> incidents = incidentsFeuille(id);
-    if (std::none_of(incidents.begin(), incidents.end(), [](bool incident) { return incident; }))
+    if (!feuilleAvecIncident(id))
         return;
     const long double y = hautSignaturesVerso, h = hauteurSansDepasser(hauteurSignaturesVerso);
     dessinerSignature(canvas, id * 100 + 2, FormatSignature::Bitmap, 153, y, 25, h);

@@ -4,6 +4,8 @@
 #include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
 
+#include <algorithm>
+
 bool joueurMute(const typeJoueurEquipe& joueur) {
     if (joueur.DATEMUTATIONJOUEUR.isEmpty())
         return false;
@@ -27,4 +29,9 @@ QString marqueJoueur(const typeJoueurEquipe& joueur, int cote) {
 std::array<bool, 4> incidentsFeuille(int idFeuille) {
     return {feuilleAvecReserves(idFeuille), feuilleAvecReclamations(idFeuille), feuilleAvecCartons(idFeuille),
             feuilleAvecRapport(idFeuille)};
+}
+
+bool feuilleAvecIncident(int idFeuille) {
+    const std::array<bool, 4> incidents = incidentsFeuille(idFeuille);
+    return std::any_of(incidents.begin(), incidents.end(), [](bool incident) { return incident; });
 }

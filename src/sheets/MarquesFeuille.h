@@ -20,6 +20,8 @@ QString marqueJoueur(const typeJoueurEquipe& joueur, int cote);
 // Whether sheet F has a reserve, a claim, a card and a referee's report, in the order of the
 // check boxes.
 std::array<bool, 4> incidentsFeuille(int idFeuille);
+// Whether sheet F has any of them: the captains and the referee then sign its back page.
+bool feuilleAvecIncident(int idFeuille);
 // The captions of those check boxes, in the same order.
 inline constexpr std::array<const char*, 4> libellesIncidents = {"Réserves", "Réclamations", "Cartons",
                                                                  "Rapport JA"};
