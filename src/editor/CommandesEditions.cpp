@@ -370,20 +370,23 @@ void CommandesEditions::Afficherleverso1Click() {
     m_affichage.dessinerVerso();
 }
 
-void CommandesEditions::BTNzoomPlusClick() {
+void CommandesEditions::zoomer(bool plus) {
     if (!classeurOuvertSinonAvertir())
         return;
-    m_APV.ZoomIn();
+    if (plus)
+        m_APV.ZoomIn();
+    else
+        m_APV.ZoomOut();
     if (boitesScores.visibles && boitesScores.visibles() && boitesScores.replacer)
         boitesScores.replacer();
 }
 
+void CommandesEditions::BTNzoomPlusClick() {
+    zoomer(true);
+}
+
 void CommandesEditions::BTNzoomMoinsClick() {
-    if (!classeurOuvertSinonAvertir())
-        return;
-    m_APV.ZoomOut();
-    if (boitesScores.visibles && boitesScores.visibles() && boitesScores.replacer)
-        boitesScores.replacer();
+    zoomer(false);
 }
 
 // ---- scoreboard

@@ -73,6 +73,8 @@ public:
 
 private:
     void remplirPanneauEchelle();
+    // One zoom step in or out; the score boxes shown follow the page.
+    void zoomer(bool plus);
     void montrerEditions(int tag);
     void brancherProgression();
     void APVBeforePrint();

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 const Montant vacationParDefaut = Montant::euros(15);
@@ -235,6 +237,21 @@ void cadre(TApCanvas& canvas, long double x1, long double y1, long double x2, lo
     canvas.Rectangle(x1, y1, x2, y2, apMillimeters);
 }
 
+// "a x b" followed by its unit.
+QString produit(const QString& a, const QString& b, const QString& unite) {
+    return (a + QStringLiteral(" x ") + b + unite).trimmed();
+}
+
+// A line of the sum: its label, how it is worked out when it says, and "=" its amount.
+void ligneMontant(TApCanvas& canvas, long double y, const QString& libelle, const std::optional<QString>& calcul,
+                  const QString& montant) {
+    gauche(canvas, 25, y, libelle);
+    if (calcul)
+        gauche(canvas, 80, y, *calcul);
+    gauche(canvas, 130, y, QStringLiteral("="));
+    droite(canvas, 157, y, montant);
+}
+
 struct Exemplaire {
     long double d;
     QString club;
@@ -269,33 +286,19 @@ void dessinerExemplaire(TApCanvas& canvas, const TFfeuilleDeFrais& fenetre, cons
     gauche(canvas, 25, d + 68,
            QStringLiteral("Rencontre :     ") + recevant + QStringLiteral(" / ") + visiteur);
     droite(canvas, 185, d + 68, QStringLiteral("Date: ") + f.DATERENCONTRE.left(10));
-    gauche(canvas, 25, d + 74, QStringLiteral("Vacation arbitrage :"));
-    gauche(canvas, 130, d + 74, QStringLiteral("="));
-    droite(canvas, 157, d + 74, ligne.Evacation->text());
-    gauche(canvas, 25, d + 80, QStringLiteral("Déplacement :"));
-    gauche(
-        canvas, 80, d + 80,
-        (fenetre.champTarifKm->text() + QStringLiteral(" x ") + ligne.Enbkm->text() + QStringLiteral(" km"))
-            .trimmed());
-    gauche(canvas, 130, d + 80, QStringLiteral("="));
-    droite(canvas, 157, d + 80, ligne.Efraiskm->text());
+    ligneMontant(canvas, d + 74, QStringLiteral("Vacation arbitrage :"), std::nullopt, ligne.Evacation->text());
+    ligneMontant(canvas, d + 80, QStringLiteral("Déplacement :"),
+                 produit(fenetre.champTarifKm->text(), ligne.Enbkm->text(), QStringLiteral(" km")),
+                 ligne.Efraiskm->text());
     police(canvas, 8, true);
     droite(canvas, 130, d + 90, QStringLiteral("Total :"));
     cadre(canvas, 135, d + 89, 165, d + 95);
     droite(canvas, 157, d + 90, ligne.Etotal->text());
     police(canvas, 8, false);
-    gauche(canvas, 25, d + 96, QStringLiteral("Répartition vacation:"));
-    gauche(canvas, 80, d + 96,
-           (ligne.Evacation->text() + QStringLiteral(" x ") + e.pourcentVacation + QStringLiteral("%"))
-               .trimmed());
-    gauche(canvas, 130, d + 96, QStringLiteral("="));
-    droite(canvas, 157, d + 96, e.partVacation);
-    gauche(canvas, 25, d + 102, QStringLiteral("Répartition déplacement:"));
-    gauche(canvas, 80, d + 102,
-           (ligne.Efraiskm->text() + QStringLiteral(" x ") + e.pourcentDeplacement + QStringLiteral("%"))
-               .trimmed());
-    gauche(canvas, 130, d + 102, QStringLiteral("="));
-    droite(canvas, 157, d + 102, e.partDeplacement);
+    ligneMontant(canvas, d + 96, QStringLiteral("Répartition vacation:"),
+                 produit(ligne.Evacation->text(), e.pourcentVacation, QStringLiteral("%")), e.partVacation);
+    ligneMontant(canvas, d + 102, QStringLiteral("Répartition déplacement:"),
+                 produit(ligne.Efraiskm->text(), e.pourcentDeplacement, QStringLiteral("%")), e.partDeplacement);
     police(canvas, 8, true);
     droite(canvas, 130, d + 108, QStringLiteral("Somme à régler :"));
     droite(canvas, 157, d + 108, e.somme);
