@@ -236,6 +236,11 @@ void convertirJournee(const FichierIni& ini, int idJournee, int idTable, int num
     Table& t = *data().CDScfgJournee;
     auto texte = [&](const char* cle) { return ini.lireTexte(s, QString::fromLatin1(cle)); };
     auto entier = [&](const char* cle) { return ini.lireEntier(s, QString::fromLatin1(cle), -1); };
+    auto club = [&](const char* cle, const char* colonneNom, const char* colonneNumero) {
+        const auto [nom, numero] = separerNomNumero(texte(cle));
+        t.fixer(colonneNom, nom);
+        t.fixer(colonneNumero, numero);
+    };
     t.ajouter();
     t.fixer("IDJOURNEE", idJournee);
     t.fixer("IDTABLE", idTable);
@@ -255,19 +260,11 @@ void convertirJournee(const FichierIni& ini, int idJournee, int idTable, int num
     t.fixer("AVECSETS", entier("idxRGpointsSets"));
     t.fixer("DATERENCONTRE", texte("champDateRencontre"));
     t.fixer("HEURERENCONTRE", texte("champHeure") + QLatin1Char('H') + texte("champMinutes"));
-    const auto local = separerNomNumero(texte("idxComboLocal"));
-    t.fixer("NOMCLUBLOCAL", local.first);
-    t.fixer("NUMEROCLUBLOCAL", local.second);
-    const auto ententeLocale = separerNomNumero(texte("idxComboLocalEntente"));
-    t.fixer("NOMENTENTELOCAL", ententeLocale.first);
-    t.fixer("NUMEROENTENTELOCAL", ententeLocale.second);
+    club("idxComboLocal", "NOMCLUBLOCAL", "NUMEROCLUBLOCAL");
+    club("idxComboLocalEntente", "NOMENTENTELOCAL", "NUMEROENTENTELOCAL");
     fixerEntierTexte(t, "NUMEROEQUIPELOCAL", texte("numeroEquipeLocale"), "numeroEquipeLocale");
-    const auto visiteur = separerNomNumero(texte("idxComboVisiteur"));
-    t.fixer("NOMCLUBVISITEUR", visiteur.first);
-    t.fixer("NUMEROCLUBVISITEUR", visiteur.second);
-    const auto ententeVisiteur = separerNomNumero(texte("idxComboVisiteurEntente"));
-    t.fixer("NOMENTENTEVISITEUR", ententeVisiteur.first);
-    t.fixer("NUMEROENTENTEVISITEUR", ententeVisiteur.second);
+    club("idxComboVisiteur", "NOMCLUBVISITEUR", "NUMEROCLUBVISITEUR");
+    club("idxComboVisiteurEntente", "NOMENTENTEVISITEUR", "NUMEROENTENTEVISITEUR");
     fixerEntierTexte(t, "NUMEROEQUIPEVISITEUR", texte("numeroEquipeVisiteuse"), "numeroEquipeVisiteuse");
     t.fixer("NOMJA", texte("champNomJA"));
     t.fixer("PRENOMJA", texte("champPrenomJA"));
