@@ -7,13 +7,13 @@
 #include "sheets/TFeditions.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/Programmes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,13 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString executer(const QString& programme, const QStringList& arguments) {
-    QProcess p;
-    p.start(programme, arguments);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 const QString questionImprimante = QStringLiteral(
     "Attention cette fonction n'est à utiliser que si votre imprimante le permet.\rContinuer ?");

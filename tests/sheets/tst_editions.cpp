@@ -11,10 +11,10 @@
 #include "sheets/ServicesEditeur.h"
 #include "sheets/TFeditions.h"
 #include "support/DialoguesScriptes.h"
+#include "support/Programmes.h"
 
 #include <QAction>
 #include <QPrinter>
-#include <QProcess>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,13 +45,6 @@ public:
     int appels = 0;
     int typeChoisi = -1;
 };
-
-QString executer(const QString& programme, const QStringList& arguments) {
-    QProcess p;
-    p.start(programme, arguments);
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 int pagesPdf(const QString& pdf) {
     const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
