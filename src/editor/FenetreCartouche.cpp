@@ -4,6 +4,7 @@
 #include "data/LiguesDepartements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "editor/TRadioGroup.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/Programme.h"
@@ -269,6 +270,20 @@ bool FenetreCartouche::champRempli(const QLineEdit* champ, const QString& messag
     return false;
 }
 
+bool FenetreCartouche::lieuEtLigueRemplis() const {
+    return champRempli(champLieuRencontre,
+                       QStringLiteral("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez.")) &&
+           champRempli(champLigueRencontre,
+                       QStringLiteral("Le champ LIGUE ne peut pas être vide.\rRecommencez."));
+}
+
+bool FenetreCartouche::choixFait(const TRadioGroup* groupe, const QString& message) const {
+    if (groupe->ItemIndex() >= 0)
+        return true;
+    avertir(message);
+    return false;
+}
+
 bool FenetreCartouche::dateRemplie() const {
     if (champDateRencontre->date().isValid())
         return true;
@@ -284,6 +299,22 @@ std::optional<QString> FenetreCartouche::heureSaisie() const {
     if (!m)
         return std::nullopt;
     return texteHeureRencontre(*h, *m);
+}
+
+std::optional<QString> FenetreCartouche::typeDateHeureJournee(const TRadioGroup* typeRencontre,
+                                                              const QLineEdit* numeroJournee) const {
+    if (!choixFait(typeRencontre,
+                   QStringLiteral("Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez.")) ||
+        !dateRemplie())
+        return std::nullopt;
+    const std::optional<QString> heure = heureSaisie();
+    if (!heure)
+        return std::nullopt;
+    if (numeroJournee->text().trimmed().isEmpty()) {
+        avertir(QStringLiteral("Le numéro de journée ne peut pas être vide.\rRecommencez."));
+        return std::nullopt;
+    }
+    return heure;
 }
 
 QString FenetreCartouche::choisirClasseur(const QString& nomPropose) const {

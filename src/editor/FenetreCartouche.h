@@ -12,6 +12,7 @@ class QDateEdit;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
+class TRadioGroup;
 
 // What the three match-block windows (standard, cup relay, professional league) share: the place,
 // league, date and time fields, the league completion, the time checks, the writing of the block
@@ -84,9 +85,16 @@ protected:
     void afficherHeure(const QString& heureStockee, bool hSeulVide);
     // Checks on the text as typed (a text of blanks passes), each with its warning.
     bool champRempli(const QLineEdit* champ, const QString& message) const;
+    bool lieuEtLigueRemplis() const;
+    // A choice made in the group; otherwise its warning.
+    bool choixFait(const TRadioGroup* groupe, const QString& message) const;
     bool dateRemplie() const;
     // The hour and minutes checks in order, each with its warning; the time text when they pass.
     std::optional<QString> heureSaisie() const;
+    // The checks that end the standard and professional blocks, in order: the match type, the
+    // date, the time and the day number, each with its warning; the time text when they pass.
+    std::optional<QString> typeDateHeureJournee(const TRadioGroup* typeRencontre,
+                                                const QLineEdit* numeroJournee) const;
     // The workbook path of a new workbook: the proposal (never an existing file), then the save
     // dialog; cancelling keeps the proposal.
     QString choisirClasseur(const QString& nomPropose) const;

@@ -166,10 +166,7 @@ void TFsaisieRencontre::champPointsRencontreExit() {
 }
 
 void TFsaisieRencontre::BTNsauvegarderRencontreClick() {
-    if (!champRempli(champLieuRencontre,
-                     QStringLiteral("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez.")) ||
-        !champRempli(champLigueRencontre,
-                     QStringLiteral("Le champ LIGUE ne peut pas être vide.\rRecommencez.")) ||
+    if (!lieuEtLigueRemplis() ||
         !champRempli(champDivisionRencontre,
                      QStringLiteral("Le champ DIVISION ne peut pas être vide.\rRecommencez.")) ||
         !champRempli(champPouleRencontre,
@@ -178,10 +175,9 @@ void TFsaisieRencontre::BTNsauvegarderRencontreClick() {
     if (champPhase->text().isEmpty() &&
         !demanderOuiNon(QStringLiteral("Le champ phase est vide.\rEst-ce normal?")))
         return;
-    if (RGcomptage->ItemIndex() < 0) {
-        avertir(QStringLiteral("Le Décompte des points partie n'a pas été sélectionné.\rRecommencez."));
+    if (!choixFait(RGcomptage,
+                   QStringLiteral("Le Décompte des points partie n'a pas été sélectionné.\rRecommencez.")))
         return;
-    }
     bool estEntier = false;
     const int points = champPointsRencontre->text().trimmed().toInt(&estEntier);
     if (!estEntier) {
@@ -192,30 +188,16 @@ void TFsaisieRencontre::BTNsauvegarderRencontreClick() {
         avertir(QStringLiteral("La partie ne peut pas se jouer sur moins de 0 point.\rRecommencez."));
         return;
     }
-    if (RGmanches->ItemIndex() < 0) {
-        avertir(QStringLiteral("Le nombre de manches n'a pas été sélectionné.\rRecommencez."));
+    if (!choixFait(RGmanches, QStringLiteral("Le nombre de manches n'a pas été sélectionné.\rRecommencez.")))
         return;
-    }
     if (champtitreGeneral->text().trimmed().isEmpty() &&
         !demanderOuiNon(QStringLiteral("Le titre est vide.\rConfirmez-vous.")))
         return;
-    if (RadioGroupNiveau->ItemIndex() < 0) {
-        avertir(QStringLiteral("Le NIVEAU n'a pas été sélectionné.\rRecommencez."));
+    if (!choixFait(RadioGroupNiveau, QStringLiteral("Le NIVEAU n'a pas été sélectionné.\rRecommencez.")))
         return;
-    }
-    if (RadioGroupTypeRencontre->ItemIndex() < 0) {
-        avertir(QStringLiteral("Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez."));
-        return;
-    }
-    if (!dateRemplie())
-        return;
-    const std::optional<QString> heure = heureSaisie();
+    const std::optional<QString> heure = typeDateHeureJournee(RadioGroupTypeRencontre, champNumeroJournee);
     if (!heure)
         return;
-    if (champNumeroJournee->text().trimmed().isEmpty()) {
-        avertir(QStringLiteral("Le numéro de journée ne peut pas être vide.\rRecommencez."));
-        return;
-    }
 
     if (cheminClasseur.trimmed().isEmpty())
         cheminClasseur = choisirClasseur(nomClasseurStandard(

@@ -73,11 +73,7 @@ void TFsaisieRencontreCDF::afficherRencontre() {
 }
 
 void TFsaisieRencontreCDF::BTNsauvegarderRencontreClick() {
-    if (!champRempli(champLieuRencontre,
-                     QStringLiteral("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez.")) ||
-        !champRempli(champLigueRencontre,
-                     QStringLiteral("Le champ LIGUE ne peut pas être vide.\rRecommencez.")) ||
-        !dateRemplie())
+    if (!lieuEtLigueRemplis() || !dateRemplie())
         return;
     const std::optional<QString> heure = heureSaisie();
     if (!heure)

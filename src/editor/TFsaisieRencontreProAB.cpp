@@ -71,34 +71,18 @@ void TFsaisieRencontreProAB::afficherRencontre() {
 }
 
 void TFsaisieRencontreProAB::BTNsauvegarderRencontreClick() {
-    if (!champRempli(champLieuRencontre,
-                     QStringLiteral("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez.")) ||
-        !champRempli(champLigueRencontre,
-                     QStringLiteral("Le champ LIGUE ne peut pas être vide.\rRecommencez.")))
+    if (!lieuEtLigueRemplis() ||
+        !choixFait(RGpro, QStringLiteral("Le champ DIVISION n'a pas été sélectionné.\rRecommencez.")))
         return;
-    if (RGpro->ItemIndex() < 0) {
-        avertir(QStringLiteral("Le champ DIVISION n'a pas été sélectionné.\rRecommencez."));
-        return;
-    }
     if (champPhase->text().isEmpty() &&
         !demanderOuiNon(QStringLiteral("Le champ phase est vide.\rEst-ce normal?")))
         return;
     if (champtitreGeneral->text().trimmed().isEmpty() &&
         !demanderOuiNon(QStringLiteral("Le titre est vide.\rConfirmez-vous.")))
         return;
-    if (RadioGroupTypeRencontre->ItemIndex() < 0) {
-        avertir(QStringLiteral("Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez."));
-        return;
-    }
-    if (!dateRemplie())
-        return;
-    const std::optional<QString> heure = heureSaisie();
+    const std::optional<QString> heure = typeDateHeureJournee(RadioGroupTypeRencontre, champNumeroJournee);
     if (!heure)
         return;
-    if (champNumeroJournee->text().trimmed().isEmpty()) {
-        avertir(QStringLiteral("Le numéro de journée ne peut pas être vide.\rRecommencez."));
-        return;
-    }
 
     const bool proA = RGpro->ItemIndex() == 0;
     if (cheminClasseur.trimmed().isEmpty())
