@@ -243,8 +243,8 @@ QString produit(const QString& a, const QString& b, const QString& unite) {
 }
 
 // A line of the sum: its label, how it is worked out when it says, and "=" its amount.
-void ligneMontant(TApCanvas& canvas, long double y, const QString& libelle, const std::optional<QString>& calcul,
-                  const QString& montant) {
+void ligneMontant(TApCanvas& canvas, long double y, const QString& libelle,
+                  const std::optional<QString>& calcul, const QString& montant) {
     gauche(canvas, 25, y, libelle);
     if (calcul)
         gauche(canvas, 80, y, *calcul);
@@ -286,7 +286,8 @@ void dessinerExemplaire(TApCanvas& canvas, const TFfeuilleDeFrais& fenetre, cons
     gauche(canvas, 25, d + 68,
            QStringLiteral("Rencontre :     ") + recevant + QStringLiteral(" / ") + visiteur);
     droite(canvas, 185, d + 68, QStringLiteral("Date: ") + f.DATERENCONTRE.left(10));
-    ligneMontant(canvas, d + 74, QStringLiteral("Vacation arbitrage :"), std::nullopt, ligne.Evacation->text());
+    ligneMontant(canvas, d + 74, QStringLiteral("Vacation arbitrage :"), std::nullopt,
+                 ligne.Evacation->text());
     ligneMontant(canvas, d + 80, QStringLiteral("Déplacement :"),
                  produit(fenetre.champTarifKm->text(), ligne.Enbkm->text(), QStringLiteral(" km")),
                  ligne.Efraiskm->text());
@@ -298,7 +299,8 @@ void dessinerExemplaire(TApCanvas& canvas, const TFfeuilleDeFrais& fenetre, cons
     ligneMontant(canvas, d + 96, QStringLiteral("Répartition vacation:"),
                  produit(ligne.Evacation->text(), e.pourcentVacation, QStringLiteral("%")), e.partVacation);
     ligneMontant(canvas, d + 102, QStringLiteral("Répartition déplacement:"),
-                 produit(ligne.Efraiskm->text(), e.pourcentDeplacement, QStringLiteral("%")), e.partDeplacement);
+                 produit(ligne.Efraiskm->text(), e.pourcentDeplacement, QStringLiteral("%")),
+                 e.partDeplacement);
     police(canvas, 8, true);
     droite(canvas, 130, d + 108, QStringLiteral("Somme à régler :"));
     droite(canvas, 157, d + 108, e.somme);

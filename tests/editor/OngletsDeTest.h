@@ -34,11 +34,17 @@ inline QList<int> ongletsParPlace() {
 
 // The opening's message for clubs whose licence base is not in VORENbasesClubs.
 inline QString messageBasesManquantes(const QStringList& clubs) {
-    QString texte = QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
-                                   "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
-                                   "1 - vous devez les télécharger\r"
-                                   "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r");
+    QString texte =
+        QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
+                       "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
+                       "1 - vous devez les télécharger\r"
+                       "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r");
     for (const QString& club : clubs)
         texte += QStringLiteral("club n° ") + club + QStringLiteral("\r");
     return texte;
+}
+
+// The same for the two clubs of the test sheets (data/FeuillesDeTest.h).
+inline QString messageBasesManquantes() {
+    return messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")});
 }

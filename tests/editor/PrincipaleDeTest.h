@@ -46,7 +46,7 @@ public:
         cheminClasseur = chemin(QStringLiteral("VORENclasseur/essai.ren"));
         QVERIFY(enregistrerClasseur());
         DialoguesScriptes script;
-        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+        script.attendreMessage(messageBasesManquantes());
         QVERIFY(m_fenetre->ouvrirClasseur());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }

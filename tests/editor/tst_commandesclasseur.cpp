@@ -503,7 +503,7 @@ private Q_SLOTS:
             DialoguesScriptes script;
             annoncerBlocage(script);
             script.attendreEnregistrerFichier(fichier);
-            script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+            script.attendreMessage(messageBasesManquantes());
             script.attendreMessage(
                 QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ") + vexo);
             p().ExporterFeuilleActiveClick();
@@ -550,7 +550,7 @@ private Q_SLOTS:
                                "disque plein ou accès refusé ?\rLe fichier précédent n'a pas été "
                                "modifié.")
                     .arg(impossible));
-            script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+            script.attendreMessage(messageBasesManquantes());
             p().ExporterFeuilleActiveClick();
         }
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("VORENclasseur/essai.ren")));
@@ -609,7 +609,7 @@ private Q_SLOTS:
         script.attendreMessage(QStringLiteral("Le fichier de configuration a été copié."));
         script.attendreMessage(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?"),
                                Reponse::Oui);
-        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+        script.attendreMessage(messageBasesManquantes());
         p().chargerleclasseurdepuislaclUSB1Click();
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("arrivee/essai.ren")));
         QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("Un")});
@@ -641,7 +641,7 @@ private Q_SLOTS:
         script.attendreDossier(chemin(QStringLiteral("VORENclasseur")));
         script.attendreMessage(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?"),
                                Reponse::Oui);
-        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+        script.attendreMessage(messageBasesManquantes());
         script.attendreMessage(
             QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
                            "configuration qui écrasera votre fichier actuel?"),

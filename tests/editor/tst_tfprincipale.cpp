@@ -481,7 +481,7 @@ private Q_SLOTS:
         }
         DialoguesScriptes script;
         // The test sheet's clubs have no licence base: the opening says so.
-        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750001"), QStringLiteral("01750002")}));
+        script.attendreMessage(messageBasesManquantes());
         TFprincipale& f = demarrer({chemin});
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(cheminClasseur, chemin);
