@@ -153,10 +153,6 @@ QString lettreJoueur(int cote, int position, int code) {
     return lettres[position - 1];
 }
 
-int joueursParCote(int code) {
-    return int(lettresCoteX(code).size());
-}
-
 typeJoueursParties joueursPartie(int idFeuille, int cote, int partie, int code) {
     const typeFormatFeuille format = formatFeuille(code);
     QString lettres;

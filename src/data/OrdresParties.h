@@ -12,8 +12,6 @@ QString lettresJoueursPartie(int cote, int partie, int code);
 // Fills lettresParties for the format's games; later entries keep what they held.
 void remplirLettresParties(int code);
 QString lettreJoueur(int cote, int position, int code);
-// How many positions each side has in the format; 0 for an unknown code.
-int joueursParCote(int code);
 
 // The players of a side in a game of sheet F. A double takes its letters from the side's team
 // record (the current sheet's in memory when F is the current sheet), never reloading it.

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int codeCoupe = 7000;
+constexpr int codePro = 6500;
 constexpr TColor grisCellule = 14540253;
 
 // The table holds a row per player and a row per double; rows share 60 mm.
@@ -48,9 +49,6 @@ void ligne(TApCanvas& canvas, long double x1, long double y1, long double x2, lo
     canvas.MoveTo(x1, y1, apMillimeters);
     canvas.LineTo(x2, y2, apMillimeters);
 }
-
-// "A  -  X" style game list of the professional league, fixed by its rules.
-const char* const ordreProfessionnel[] = {"A  -  Y", "B  -  X", "C  -  Z", "A  -  X", "C  -  Y", "B  -  Z"};
 
 struct Cellule {
     long double x1, x2, y1, y2;
@@ -128,16 +126,17 @@ void libellesPro(TApCanvas& canvas, long double haut) {
                                        {172, 184, "Muté"},     {184, 196, "Etranger"}};
     for (const Colonne& c : colonnes)
         cellule(canvas, {c.x1, c.x2, 47, 51.5}, haut, QString::fromUtf8(c.texte), 6, false);
-    const char* const lettresA[] = {"A", "B", "C"};
-    const char* const lettresX[] = {"X", "Y", "Z"};
+    // The format's three lettered places a side (the fourth is the substitute's) and its six games.
     for (int i = 0; i < 3; ++i) {
         const long double y1 = 51.5L + 10 * i;
-        cellule(canvas, {39, 52, y1, y1 + 10}, haut, QString::fromLatin1(lettresA[i]), 6, false);
-        cellule(canvas, {52, 65, y1, y1 + 10}, haut, QString::fromLatin1(lettresX[i]), 6, false);
+        cellule(canvas, {39, 52, y1, y1 + 10}, haut, lettreJoueur(0, i + 1, codePro), 6, false);
+        cellule(canvas, {52, 65, y1, y1 + 10}, haut, lettreJoueur(1, i + 1, codePro), 6, false);
     }
     for (int i = 1; i <= 6; ++i)
         cellule(canvas, {15, 39, 35 + (i - 1) * 7.75L, 35 + i * 7.75L}, haut,
-                QString::fromLatin1(ordreProfessionnel[i - 1]), 6, false);
+                lettresJoueursPartie(0, i, codePro) + QStringLiteral("  -  ") +
+                    lettresJoueursPartie(1, i, codePro),
+                6, false);
     cellule(canvas, {15, 196, 81.5, 86.5}, haut,
             QStringLiteral("(1) rayer les lettres non attribuées après le tirage au sort initial"), 6, false,
             taLeftJustify);

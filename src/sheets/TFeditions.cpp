@@ -3,7 +3,6 @@
 #include "data/Coupe.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
-#include "data/OrdresParties.h"
 #include "data/RequetesFeuille.h"
 #include "platform/Dialogues.h"
 #include "preview/ApCanvas.h"
@@ -202,8 +201,8 @@ void TFeditions::FormShow() {
         editerFichesDeParties();
     else if (m_tag == documentFichesDoubles)
         editerFichesDoubles();
-    else if (joueursParCote(m_tag) > 0)
-        editerComposition(m_tag, joueursParCote(m_tag));
+    else if (joueursParEquipe(m_tag) > 0)
+        editerComposition(m_tag, joueursParEquipe(m_tag));
     else if (m_tag >= premierDocumentFrais && m_tag <= dernierDocumentFrais) {
         editerFeuilleDeFrais(*ApPreview1, m_tag);
         afficherNavigation();
