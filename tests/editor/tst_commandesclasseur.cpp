@@ -113,6 +113,14 @@ class TestCommandesClasseur : public QObject {
         m_principale->enregistrerEtOuvrir();
     }
 
+    // The first questions of a load from the USB drive: the drive, then the workbook on it.
+    void attendreClasseurSurCle(DialoguesScriptes& script, const QString& fichier) {
+        script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+        script.attendreDossier(chemin(QStringLiteral("cle")));
+        script.attendreMessage(QStringLiteral("Sélectionnez le classeur à transférer"));
+        script.attendreOuvrirFichier(fichier);
+    }
+
     // A tool button is shown and hidden through its action.
     bool boutonVisible(QToolButton* b) {
         for (QAction* a : p().ToolBar1->actions())
@@ -595,10 +603,7 @@ private Q_SLOTS:
         // Back from the drive into another folder, then opened.
         QDir().mkpath(chemin(QStringLiteral("arrivee")));
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
-        script.attendreDossier(chemin(QStringLiteral("cle")));
-        script.attendreMessage(QStringLiteral("Sélectionnez le classeur à transférer"));
-        script.attendreOuvrirFichier(chemin(QStringLiteral("cle/essai.ren")));
+        attendreClasseurSurCle(script, chemin(QStringLiteral("cle/essai.ren")));
         script.attendreMessage(
             QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."));
         script.attendreDossier(chemin(QStringLiteral("arrivee")));
@@ -632,10 +637,7 @@ private Q_SLOTS:
             QVERIFY(p().sauverClasseur());
         }
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
-        script.attendreDossier(chemin(QStringLiteral("cle")));
-        script.attendreMessage(QStringLiteral("Sélectionnez le classeur à transférer"));
-        script.attendreOuvrirFichier(chemin(QStringLiteral("cle/essai.ren")));
+        attendreClasseurSurCle(script, chemin(QStringLiteral("cle/essai.ren")));
         script.attendreMessage(
             QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."));
         script.attendreDossier(chemin(QStringLiteral("VORENclasseur")));
@@ -690,10 +692,7 @@ private Q_SLOTS:
 
     void chargementCleAnnule() {
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
-        script.attendreDossier(chemin(QStringLiteral("cle")));
-        script.attendreMessage(QStringLiteral("Sélectionnez le classeur à transférer"));
-        script.attendreOuvrirFichier(QString());
+        attendreClasseurSurCle(script, QString());
         script.attendreMessage(QStringLiteral("Le classeur n'a pas pu être copié."));
         p().chargerleclasseurdepuislaclUSB1Click();
     }
