@@ -1,6 +1,7 @@
 #include "config/Configuration.h"
 #include "data/BasesClubs.h"
 #include "data/Tdata.h"
+#include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
@@ -40,15 +41,6 @@ QByteArray bloc(const Table& t) {
     char longueur[4];
     qToLittleEndian<quint32>(quint32(flux.size()), longueur);
     return QByteArray(longueur, 4) + flux;
-}
-
-void ajouterEntree(int id, int type, const QString& nom) {
-    Table& t = *data().CDScfgTableGenerale;
-    t.ajouter();
-    t.fixer("IDTABLE", id);
-    t.fixer("TYPEFICHIER", type);
-    t.fixer("DESCRIPTIF", nom);
-    t.poster();
 }
 
 void ajouterLigne(Table& t, const QString& colonne, int id) {

@@ -56,6 +56,12 @@ struct FenetreEditions {
     }
 };
 
+// Once per test program: the workbook's tables made and the sheet font pinned.
+inline void preparerTablesEtPolice() {
+    creerTablesClasseur();
+    policeFeuille = QStringLiteral("Liberation Sans");
+}
+
 // Every table empty, a workbook named, the print modes off.
 inline void nouveauClasseurDeTest(const QString& chemin) {
     viderClasseur();

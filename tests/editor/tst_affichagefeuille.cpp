@@ -31,10 +31,7 @@ class TestAffichageFeuille : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        creerTablesClasseur();
-        policeFeuille = QStringLiteral("Liberation Sans");
-    }
+    void initTestCase() { preparerTablesEtPolice(); }
     void init() { nouveauClasseurDeTest(QStringLiteral("/classeurs/Championnat.phase2.ren")); }
 
     void titreSelonLeFormat_data() {

@@ -133,10 +133,7 @@ class TestCommandesEditions : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        creerTablesClasseur();
-        policeFeuille = QStringLiteral("Liberation Sans");
-    }
+    void initTestCase() { preparerTablesEtPolice(); }
     void init() { nouveauClasseurDeTest(QStringLiteral("/classeurs/Championnat.ren")); }
 
     void printCommands_data() {

@@ -148,8 +148,7 @@ private Q_SLOTS:
         }
         QVERIFY2(code == 0, qPrintable(sortie));
         m_sortie = dossierSortieCupsPdf();
-        creerTablesClasseur();
-        policeFeuille = QStringLiteral("Liberation Sans");
+        preparerTablesEtPolice();
         nouveauClasseurDeTest(QStringLiteral("/classeurs/Championnat.ren"));
     }
 

@@ -9,6 +9,7 @@
 #include "editor/TFsaisieRencontre.h"
 #include "editor/TRadioGroup.h"
 #include "platform/Horloge.h"
+#include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
@@ -24,15 +25,6 @@ class TestJourneesConfigurees : public QObject {
 
     std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
     int m_idFeuille = 0;
-
-    static void ajouterEntree(int id, int type, const QString& descriptif) {
-        Table& t = *data().CDScfgTableGenerale;
-        t.ajouter();
-        t.fixer("IDTABLE", id);
-        t.fixer("TYPEFICHIER", type);
-        t.fixer("DESCRIPTIF", descriptif);
-        t.poster();
-    }
 
     // A day whose values can be told apart; the caller changes what it tests.
     static void ajouterJournee(int id, int idTable, int numero) {
