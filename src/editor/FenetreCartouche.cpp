@@ -1,6 +1,7 @@
 #include "editor/FenetreCartouche.h"
 
 #include "data/Classeur.h"
+#include "data/Enregistrements.h"
 #include "data/LiguesDepartements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
@@ -315,6 +316,15 @@ std::optional<QString> FenetreCartouche::typeDateHeureJournee(const TRadioGroup*
         return std::nullopt;
     }
     return heure;
+}
+
+void FenetreCartouche::enregistrerEtFermer(const typeFeuille& cartouche) {
+    ecrireLigneCartouche(cartouche);
+    copierCartouche(cartouche, feuilleCourante);
+    Tag = 1;
+    enregistrerClasseur();
+    chargerFeuille(feuilleCourante.IDFEUILLE);
+    done(Tag);
 }
 
 QString FenetreCartouche::choisirClasseur(const QString& nomPropose) const {

@@ -95,6 +95,9 @@ protected:
     // date, the time and the day number, each with its warning; the time text when they pass.
     std::optional<QString> typeDateHeureJournee(const TRadioGroup* typeRencontre,
                                                 const QLineEdit* numeroJournee) const;
+    // The block written into the sheet's row and the current sheet, the workbook saved, the sheet
+    // loaded again, and the window ended as saved.
+    void enregistrerEtFermer(const typeFeuille& cartouche);
     // The workbook path of a new workbook: the proposal (never an existing file), then the save
     // dialog; cancelling keeps the proposal.
     QString choisirClasseur(const QString& nomPropose) const;

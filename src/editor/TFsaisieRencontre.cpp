@@ -219,12 +219,7 @@ void TFsaisieRencontre::BTNsauvegarderRencontreClick() {
     c.MANCHESGAGNANTES = RGmanches->ItemIndex() + 1;
     c.POINTSRENCONTRE = points;
     c.TITREGENERAL = champtitreGeneral->text().trimmed();
-    ecrireLigneCartouche(c);
-    copierCartouche(c, feuilleCourante);
-    Tag = 1;
-    enregistrerClasseur();
-    chargerFeuille(feuilleCourante.IDFEUILLE);
-    done(Tag);
+    enregistrerEtFermer(c);
 }
 
 void TFsaisieRencontre::ButtonCFGClick() {

@@ -105,10 +105,5 @@ void TFsaisieRencontreProAB::BTNsauvegarderRencontreClick() {
     c.MANCHESGAGNANTES = 3;
     c.POINTSRENCONTRE = 6;
     c.TITREGENERAL = champtitreGeneral->text().trimmed();
-    ecrireLigneCartouche(c);
-    copierCartouche(c, feuilleCourante);
-    Tag = 1;
-    enregistrerClasseur();
-    chargerFeuille(feuilleCourante.IDFEUILLE);
-    done(Tag);
+    enregistrerEtFermer(c);
 }
