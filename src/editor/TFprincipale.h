@@ -259,18 +259,20 @@ public:
     void exportXML1Click();
     void ImporterunefeuilleauformatXML1Click();
     // The match-block window of a format, and its showing for the current sheet (its Tag: 1 saved).
-    FenetreCartouche* fenetreCartouche(int genre) const;
+    FenetreCartouche* fenetreCartouche(int genre);
     int saisirCartouche();
     // The tab strip rebuilt from CDSonglets in PLACE order, and a tab made active with its colour,
     // neither of them showing a sheet.
     void reconstruireOnglets();
     void activerOnglet(int index);
     void cacherCasesScore();
-    TFsaisieRencontre* FsaisieRencontre = nullptr;
-    TFsaisieRencontreCDF* FsaisieRencontreCDF = nullptr;
-    TFsaisieRencontreProAB* FsaisieRencontreProAB = nullptr;
-    TFordreOnglets* FordreOnglets = nullptr;
-    TFchoixCouleurs* FchoixCouleurs = nullptr;
+    // The match-block and tab windows, made on first use (start-up does without them); every
+    // caller gets the same window, which keeps what it was last shown with.
+    TFsaisieRencontre* FsaisieRencontre();
+    TFsaisieRencontreCDF* FsaisieRencontreCDF();
+    TFsaisieRencontreProAB* FsaisieRencontreProAB();
+    TFordreOnglets* FordreOnglets();
+    TFchoixCouleurs* FchoixCouleurs();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -296,6 +298,11 @@ private:
     void fermerClasseur();
     void viderOngletsEtApercu();
     bool m_reconstructionOnglets = false; // the tab strip's changes are ours: no sheet shown for them
+    TFsaisieRencontre* m_saisieRencontre = nullptr;
+    TFsaisieRencontreCDF* m_saisieRencontreCDF = nullptr;
+    TFsaisieRencontreProAB* m_saisieRencontreProAB = nullptr;
+    TFordreOnglets* m_ordreOnglets = nullptr;
+    TFchoixCouleurs* m_choixCouleurs = nullptr;
 };
 
 // The instance, made by the entry point.

@@ -205,12 +205,6 @@ private:
 // ---- Wiring and the match-block windows -------------------------------------------------------
 
 void TFprincipale::brancherCommandesClasseur() {
-    FsaisieRencontre = new TFsaisieRencontre(this);
-    FsaisieRencontreCDF = new TFsaisieRencontreCDF(this);
-    FsaisieRencontreProAB = new TFsaisieRencontreProAB(this);
-    FordreOnglets = new TFordreOnglets(this);
-    FchoixCouleurs = new TFchoixCouleurs(this);
-
     connect(Crerunnouveauclasseur1, &QAction::triggered, this, &TFprincipale::Crerunnouveauclasseur1Click);
     connect(Ouvrirunclasseur1, &QAction::triggered, this, &TFprincipale::Ouvrirunclasseur1Click);
     connect(Enregistrerleclasseursous1, &QAction::triggered, this,
@@ -236,12 +230,42 @@ void TFprincipale::brancherCommandesClasseur() {
     classeur->OnChanged = [this](int onglet) { classeurChanged(onglet); };
 }
 
-FenetreCartouche* TFprincipale::fenetreCartouche(int genre) const {
+namespace {
+
+template <class Fenetre> Fenetre* fenetreALaDemande(Fenetre*& fenetre, QWidget* parent) {
+    if (!fenetre)
+        fenetre = new Fenetre(parent);
+    return fenetre;
+}
+
+} // namespace
+
+TFsaisieRencontre* TFprincipale::FsaisieRencontre() {
+    return fenetreALaDemande(m_saisieRencontre, this);
+}
+
+TFsaisieRencontreCDF* TFprincipale::FsaisieRencontreCDF() {
+    return fenetreALaDemande(m_saisieRencontreCDF, this);
+}
+
+TFsaisieRencontreProAB* TFprincipale::FsaisieRencontreProAB() {
+    return fenetreALaDemande(m_saisieRencontreProAB, this);
+}
+
+TFordreOnglets* TFprincipale::FordreOnglets() {
+    return fenetreALaDemande(m_ordreOnglets, this);
+}
+
+TFchoixCouleurs* TFprincipale::FchoixCouleurs() {
+    return fenetreALaDemande(m_choixCouleurs, this);
+}
+
+FenetreCartouche* TFprincipale::fenetreCartouche(int genre) {
     if (genre == 6500)
-        return FsaisieRencontreProAB;
+        return FsaisieRencontreProAB();
     if (genre == 7000)
-        return FsaisieRencontreCDF;
-    return FsaisieRencontre;
+        return FsaisieRencontreCDF();
+    return FsaisieRencontre();
 }
 
 int TFprincipale::saisirCartouche() {
@@ -752,7 +776,7 @@ void TFprincipale::Renommerlesonglets1Click() {
 void TFprincipale::Ordonnerlesonglets1Click() {
     if (!classeurOuvert())
         return;
-    dialogues().executerModal(FordreOnglets);
+    dialogues().executerModal(FordreOnglets());
     reconstruireOnglets();
     activerOnglet(0);
     afficherFeuilleActive();
@@ -762,7 +786,7 @@ void TFprincipale::Changerlacouleurdelafeuille1Click() {
     if (!classeurOuvert())
         return;
     const int actif = classeur->TabIndex();
-    dialogues().executerModal(FchoixCouleurs);
+    dialogues().executerModal(FchoixCouleurs());
     reconstruireOnglets();
     activerOnglet(actif);
     afficherFeuilleActive();

@@ -99,27 +99,42 @@ void appliquerMode(const TDeviceMode& mode)
 
 // ---- measurements
 
-TApPrinterInfo::TApPrinterInfo()
+// Nothing is asked of the printer system until a measurement is read: a preview that never prints
+// never waits for the printer list.
+TApPrinterInfo::TApPrinterInfo() = default;
+
+namespace {
+
+// The printer list is asked of the printer system once per measurement: it is a round trip to it.
+bool disponible(bool imprimantes)
 {
-    Refresh();
+    return sortiePdf() || (imprimantes && imprimante().isValid());
 }
+
+} // namespace
 
 bool TApPrinterInfo::IsAvailable() const
 {
-    return sortiePdf() || (imprimantesInstallees() && imprimante().isValid());
+    return disponible(imprimantesInstallees());
 }
 
 void TApPrinterInfo::Refresh()
 {
-    if (!listeVide())
-        NoInformationContext = !IsAvailable();
-    Measure();
+    const bool imprimantes = imprimantesInstallees();
+    if (imprimantes || sortiePdf())
+        NoInformationContext = !disponible(imprimantes);
+    mesurer(imprimantes);
 }
 
 void TApPrinterInfo::Measure()
 {
+    mesurer(imprimantesInstallees());
+}
+
+void TApPrinterInfo::mesurer(bool imprimantes)
+{
     m_measured = true;
-    if (listeVide() || !IsAvailable()) {
+    if (!disponible(imprimantes)) {
         // No printer: an A4 page at 300 dots per inch.
         m_paperWidth = 2481, m_paperHeight = 3507;
         m_printableWidth = 2358, m_printableHeight = 3407;
@@ -149,7 +164,7 @@ void TApPrinterInfo::Measure()
 void TApPrinterInfo::mesurerSiBesoin()
 {
     if (!m_measured)
-        Measure();
+        Refresh();
 }
 
 bool TApPrinterInfo::paysage() const
@@ -211,11 +226,7 @@ void TApPrinterInfo::UnlockDeviceMode()
 
 // ---- job settings
 
-TApPrinter::TApPrinter()
-{
-    if (!listeVide())
-        m_info.Refresh();
-}
+TApPrinter::TApPrinter() = default;
 
 TApPrinter::~TApPrinter() = default;
 

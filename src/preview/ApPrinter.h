@@ -71,6 +71,7 @@ public:
 
 private:
     void mesurerSiBesoin();
+    void mesurer(bool imprimantes);
     bool paysage() const;
 
     bool m_measured = false;

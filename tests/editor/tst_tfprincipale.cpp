@@ -419,15 +419,16 @@ private Q_SLOTS:
     void commandesGardees() {
         TFprincipale& f = demarrer();
         DialoguesScriptes script;
-        for (QAction* a : {f.CartoucheJugeArbitre1, f.CartoucheRencontre1, f.CartouchequipeA1, f.Arbitrage1,
-                           f.Saisiedesdoubles1, f.Saisiecartons1, f.RapportJA1, f.Tableaupointsgagnsperdus1})
+        const QList<QAction*> sansFeuille = {f.CartoucheJugeArbitre1, f.CartoucheRencontre1, f.CartouchequipeA1,
+                                             f.Arbitrage1,           f.Saisiedesdoubles1,   f.Saisiecartons1,
+                                             f.RapportJA1,           f.Tableaupointsgagnsperdus1};
+        for (qsizetype i = 0; i < sansFeuille.size(); ++i)
             script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
         script.attendreMessage(
             QStringLiteral("Cette option n'est valable que pour la feuille de Pro A ou B"));
-        for (QAction* a : {f.CartoucheJugeArbitre1, f.CartoucheRencontre1, f.CartouchequipeA1, f.Arbitrage1,
-                           f.Saisiedesdoubles1, f.Saisiecartons1, f.RapportJA1, f.Tableaupointsgagnsperdus1,
-                           f.ProABgestiondesremplaants1})
+        for (QAction* a : sansFeuille)
             a->trigger();
+        f.ProABgestiondesremplaants1->trigger();
         QCOMPARE(equipeEnSaisie, -1);
 
         cheminClasseur = QStringLiteral("classeur.ren");
