@@ -72,7 +72,6 @@ std::optional<int> echelleSaisie(const QString& texte) {
 
 CommandesEditions::CommandesEditions(AffichageFeuille& affichage, QProgressBar& PB, QFrame& PNreglageEchelle)
     : PNreglageEchelle(&PNreglageEchelle), m_affichage(affichage), m_APV(affichage.preview()), m_PB(PB) {
-    remplirPanneauEchelle();
     brancherProgression();
 }
 
@@ -336,6 +335,9 @@ void CommandesEditions::changerdepolice1Click() {
 }
 
 void CommandesEditions::ReglageEchelleClick() {
+    // The panel is filled the first time it is asked for: start-up does without it.
+    if (!EreglageEchelle)
+        remplirPanneauEchelle();
     const int gauche = BTNeditions ? BTNeditions->geometry().right() + 1 : 0;
     PNreglageEchelle->move(gauche, PNreglageEchelle->y());
     PNreglageEchelle->setVisible(PNreglageEchelle->isHidden());

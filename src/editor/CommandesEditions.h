@@ -30,7 +30,8 @@ struct BoitesScores {
 // off again when the command ends, however it ends.
 class CommandesEditions {
 public:
-    // The window's progress bar shows the printing; its empty print-scale panel is filled here.
+    // The window's progress bar shows the printing; its empty print-scale panel is filled here,
+    // the first time the print scale is asked for (ReglageEchelleClick).
     CommandesEditions(AffichageFeuille& affichage, QProgressBar& PB, QFrame& PNreglageEchelle);
 
     BoitesScores boitesScores;
@@ -67,6 +68,7 @@ public:
     void rglages1Click();
 
     QFrame* PNreglageEchelle;
+    // Made with the panel, by the first ReglageEchelleClick.
     QLineEdit* EreglageEchelle = nullptr;
     TUpDown* UpDown1 = nullptr;
     QPushButton* BTNReglageEchelleOK = nullptr;
