@@ -21,19 +21,35 @@ namespace {
 // Both windows are shown at this size, as on a small screen where the main window is maximised.
 const QSize k_taille(1024, 768);
 
+// Each window is made, shown, painted once (one pass of the event loop) and destroyed.
+void demarrerFprincipale() {
+    TFprincipale fenetre;
+    fenetre.arguments = QStringList{QStringLiteral("voren")};
+    fenetre.resize(k_taille);
+    fenetre.show();
+    QCoreApplication::processEvents();
+}
+
+void demarrerFenetreNue() {
+    QMainWindow fenetre;
+    auto* barre = fenetre.addToolBar(QStringLiteral("barre"));
+    for (int i = 0; i < 14; ++i)
+        barre->addAction(QStringLiteral("b%1").arg(i));
+    auto* defilement = new QScrollArea;
+    defilement->setWidget(new QLabel(QStringLiteral("page")));
+    fenetre.setCentralWidget(defilement);
+    fenetre.resize(k_taille);
+    fenetre.show();
+    QCoreApplication::processEvents();
+}
+
 void BM_DemarrageFprincipale(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto dossier = std::make_unique<QTemporaryDir>();
         fixerDossierProgramme(dossier->path());
         state.ResumeTiming();
-        {
-            TFprincipale fenetre;
-            fenetre.arguments = QStringList{QStringLiteral("voren")};
-            fenetre.resize(k_taille);
-            fenetre.show();
-            QCoreApplication::processEvents();
-        }
+        demarrerFprincipale();
         state.PauseTiming();
         dossier.reset();
         state.ResumeTiming();
@@ -43,18 +59,8 @@ void BM_DemarrageFprincipale(benchmark::State& state) {
 BENCHMARK(BM_DemarrageFprincipale)->Unit(benchmark::kMillisecond);
 
 void BM_QMainWindowNu(benchmark::State& state) {
-    for (auto _ : state) {
-        QMainWindow fenetre;
-        auto* barre = fenetre.addToolBar(QStringLiteral("barre"));
-        for (int i = 0; i < 14; ++i)
-            barre->addAction(QStringLiteral("b%1").arg(i));
-        auto* defilement = new QScrollArea;
-        defilement->setWidget(new QLabel(QStringLiteral("page")));
-        fenetre.setCentralWidget(defilement);
-        fenetre.resize(k_taille);
-        fenetre.show();
-        QCoreApplication::processEvents();
-    }
+    for (auto _ : state)
+        demarrerFenetreNue();
 }
 BENCHMARK(BM_QMainWindowNu)->Unit(benchmark::kMillisecond);
 
@@ -63,6 +69,15 @@ BENCHMARK(BM_QMainWindowNu)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // Qt's one-time set-up (fonts, style, icons) is done once before either is measured, so that
+    // it is charged to neither, whichever runs first.
+    {
+        QTemporaryDir dossier;
+        fixerDossierProgramme(dossier.path());
+        demarrerFprincipale();
+        fixerDossierProgramme(QString());
+    }
+    demarrerFenetreNue();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
