@@ -5,7 +5,12 @@
 #include "data/FormatsFeuille.h"
 #include "data/LiguesDepartements.h"
 #include "data/Tdata.h"
+#include "editor/TFchoixCouleurs.h"
+#include "editor/TFordreOnglets.h"
 #include "editor/TFprincipale.h"
+#include "editor/TFsaisieRencontre.h"
+#include "editor/TFsaisieRencontreCDF.h"
+#include "editor/TFsaisieRencontreProAB.h"
 #include "editor/TSheetTabSet.h"
 #include "platform/Bureau.h"
 #include "preview/TApPreview.h"
@@ -132,6 +137,29 @@ private Q_SLOTS:
                                f.BTNscoreAcquis, f.BTNeffacerPartie, f.BTNverrou})
             QVERIFY2(!f.boutonVisible(b), qPrintable(b->objectName()));
         QVERIFY(!f.Enregistrerleclasseursous1->isEnabled());
+    }
+
+    // The match-block and tab windows are made on first use, once: every caller then gets the
+    // same window, which keeps what was typed in it.
+    void fenetresALaDemande() {
+        TFprincipale& f = demarrer();
+        QVERIFY(!f.findChild<FenetreCartouche*>());
+        QVERIFY(!f.findChild<TFordreOnglets*>());
+        QVERIFY(!f.findChild<TFchoixCouleurs*>());
+
+        TFsaisieRencontre* standard = f.FsaisieRencontre();
+        QVERIFY(standard);
+        QCOMPARE(standard->parentWidget(), &f);
+        standard->champLieuRencontre->setText(QStringLiteral("PARIS"));
+        QCOMPARE(f.fenetreCartouche(405), standard);
+        QCOMPARE(f.FsaisieRencontre()->champLieuRencontre->text(), QStringLiteral("PARIS"));
+        QCOMPARE(f.fenetreCartouche(6500), f.FsaisieRencontreProAB());
+        QCOMPARE(f.fenetreCartouche(7000), f.FsaisieRencontreCDF());
+        QCOMPARE(f.findChildren<FenetreCartouche*>().size(), 3);
+        QCOMPARE(f.FordreOnglets(), f.FordreOnglets());
+        QCOMPARE(f.FchoixCouleurs(), f.FchoixCouleurs());
+        QCOMPARE(f.findChildren<TFordreOnglets*>().size(), 1);
+        QCOMPARE(f.findChildren<TFchoixCouleurs*>().size(), 1);
     }
 
     void menusLiguesComites() {
