@@ -6,18 +6,6 @@
 
 namespace {
 
-// Relay n with each side's points; the cumulative scores follow from the previous relay.
-void saisirRelais(int idFeuille, int relais, int pointsA, int pointsX) {
-    const typeScore precedent = relais > 1 ? lireScore(idFeuille * 100 + relais - 2) : typeScore{};
-    typeScore s;
-    s.SCORE = {QString::asprintf("%.2d", pointsA), QString::asprintf("%.2d", pointsX),
-               pointsA > pointsX ? "1" : "0", pointsX > pointsA ? "1" : "0", "-1"};
-    s.POINTSA = qMax(0, precedent.POINTSA) + pointsA;
-    s.POINTSX = qMax(0, precedent.POINTSX) + pointsX;
-    s.PARTIEJOUEE = 1;
-    ecrireScore(s, idFeuille * 100 + relais - 1);
-}
-
 void fixerCategories(int cote, const QStringList& categories) {
     for (int p = 0; p < 6; ++p)
         joueursFeuille[cote * 6 + p].CATEGORIEADMINISTRATIVE = categories.value(p);

@@ -94,18 +94,6 @@ void scripter(DialoguesScriptes& script, const QStringList& reponses) {
     }
 }
 
-// Relay n of the cup sheet with each side's points; the cumulative scores follow the one before.
-void saisirRelais(int idFeuille, int relais, int pointsA, int pointsX) {
-    const typeScore precedent = relais > 1 ? lireScore(idFeuille * 100 + relais - 2) : typeScore{};
-    typeScore s;
-    s.SCORE = {QString::asprintf("%.2d", pointsA), QString::asprintf("%.2d", pointsX),
-               pointsA > pointsX ? "1" : "0", pointsX > pointsA ? "1" : "0", "-1"};
-    s.POINTSA = qMax(0, precedent.POINTSA) + pointsA;
-    s.POINTSX = qMax(0, precedent.POINTSX) + pointsX;
-    s.PARTIEJOUEE = 1;
-    ecrireScore(s, idFeuille * 100 + relais - 1);
-}
-
 void jouerPartie(int idFeuille, int partie) {
     typeScore s;
     s.SCORE = {QStringLiteral("05"), QStringLiteral("07"), QStringLiteral("09"), QStringLiteral("-1"),
