@@ -2,6 +2,7 @@
 
 #include "config/FichierIni.h"
 #include "data/BasesClubs.h"
+#include "data/Table.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "platform/Dialogues.h"
@@ -130,16 +131,14 @@ void avertirEndommage(const QString& chemin) {
 
 // Reads block k at position into brouillon (with the columns of modele) through buffer k.
 bool lireBloc(const QByteArray& image, qsizetype& position, int k, Table& brouillon, const Table& modele) {
-    if (image.size() - position < 4)
-        return false;
-    const quint32 longueur = qFromLittleEndian<quint32>(image.constData() + position);
-    if (qsizetype(longueur) > image.size() - position - 4)
+    const qsizetype longueur = longueurBloc(image, position);
+    if (longueur < 0)
         return false;
     QByteArray& tampon = g_tampons[size_t(k)];
-    tampon = image.mid(position + 4, qsizetype(longueur));
+    tampon = image.mid(position + 4, longueur);
     if (!brouillon.charger(tampon) || brouillon.colonnes() != modele.colonnes())
         return false;
-    position += 4 + qsizetype(longueur);
+    position += 4 + longueur;
     return true;
 }
 

@@ -42,14 +42,12 @@ QString messageEndommage(const QString& chemin)
 // position then moves past the block.
 bool lireBloc(const QByteArray& image, qsizetype& position, Table& brouillon, const Table& modele)
 {
-    if (image.size() - position < 4)
-        return false;
-    const quint32 longueur = qFromLittleEndian<quint32>(image.constData() + position);
-    if (qsizetype(longueur) > image.size() - position - 4)
+    const qsizetype longueur = longueurBloc(image, position);
+    if (longueur < 0)
         return false;
     if (!brouillon.charger(image, position + 4, longueur) || brouillon.colonnes() != modele.colonnes())
         return false;
-    position += 4 + qsizetype(longueur);
+    position += 4 + longueur;
     return true;
 }
 

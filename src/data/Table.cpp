@@ -1040,3 +1040,13 @@ bool Table::enregistrerFichier(const QString& chemin, QString* erreur) const
 {
     return enregistrerFichierAtomique(chemin, enregistrer(), erreur);
 }
+
+qsizetype longueurBloc(const QByteArray& image, qsizetype position)
+{
+    if (image.size() - position < 4)
+        return -1;
+    const quint32 longueur = qFromLittleEndian<quint32>(image.constData() + position);
+    if (qsizetype(longueur) > image.size() - position - 4)
+        return -1;
+    return qsizetype(longueur);
+}

@@ -190,3 +190,8 @@ private:
     int m_position = -1; // its place in the view
     bool m_fin = true;
 };
+
+// The workbook and the configuration file hold tables one after the other, each block the 4-byte
+// little-endian length of a table's stream followed by the stream. The length of the block at
+// position, or -1 when the image ends before the block does.
+qsizetype longueurBloc(const QByteArray& image, qsizetype position);
