@@ -5,26 +5,18 @@
 #include "preview/ApPageList.h"
 #include "preview/ApPrinter.h"
 #include "support/DialoguesScriptes.h"
+#include "support/Programmes.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QString executer(const QString& programme, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(programme, arguments);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 constexpr double ptParMm = 72 / 25.4;
 
