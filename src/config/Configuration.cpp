@@ -2,6 +2,7 @@
 
 #include "config/FichierIni.h"
 #include "data/BasesClubs.h"
+#include "data/Classeur.h"
 #include "data/Table.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
@@ -402,11 +403,9 @@ bool enregistrerConfiguration() {
         image.append(longueur, 4);
         image.append(tampon);
     }
-    QString erreur;
-    if (!enregistrerFichierAtomique(cheminConfiguration, image, &erreur)) {
-        avertir(QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : %2\r"
-                               "Le fichier précédent n'a pas été modifié.")
-                    .arg(cheminConfiguration, erreur));
+    // The reason is said in French, as for the workbook: the system's own text is not.
+    if (!enregistrerFichierAtomique(cheminConfiguration, image)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier de configuration"), cheminConfiguration);
         return false;
     }
     return true;

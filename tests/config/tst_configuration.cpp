@@ -267,6 +267,22 @@ private Q_SLOTS:
         QCOMPARE(lignes(data().CDScfgEquipe), 0);
     }
 
+    // Converted files whose new file cannot be written are kept, and the write failure is said.
+    void conversionNonEcrite() {
+        const QString cfg = m_dossier->chemin("journees8.cfg");
+        QVERIFY(QFile::copy(QStringLiteral(VOREN_TEST_DATA "/journees8.cfg"), cfg));
+        fichiersConfigurationAnciens << cfg;
+        QVERIFY(QDir(ini()).removeRecursively());
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : dossier absent, "
+                           "disque plein ou accès refusé ?\rLe fichier précédent n'a pas été modifié.")
+                .arg(cheminFichierConfiguration()));
+        QVERIFY(!initialiserConfiguration());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(QFile::exists(cfg));
+    }
+
     void fichierExistantNonConverti() {
         QVERIFY(enregistrerConfiguration());
         const QString cfg = ancien("journees8.cfg");

@@ -193,6 +193,9 @@ private Q_SLOTS:
         QVERIFY(cheminClasseur.isEmpty());
         QCOMPARE(p().classeur->SheetTabs()->Count(), 0);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 0);
+        // The commands of "no workbook": nothing left that needs the closed one.
+        QVERIFY(!boutonVisible(p().BTNparametrage));
+        QVERIFY(!p().Enregistrerleclasseursous1->isEnabled());
         {
             DialoguesScriptes script;
             script.attendreOuvrirFichier(fichier);
@@ -233,6 +236,8 @@ private Q_SLOTS:
                                       {data().CDSonglets, "IDONGLET"}})
             QCOMPARE(lignesDe(table, colonne, 2, 2), 0);
         QCOMPARE(lignesDe(data().CDSequipes, "IDEQUIPE", 200, 299), 0);
+        QCOMPARE(lignesDe(data().CDSjoueurEquipe, "IDJOUEUREQUIPE", 200, 299), 0);
+        QCOMPARE(lignesDe(data().CDSscores, "IDSCORE", 200, 299), 0);
         QCOMPARE(p().classeur->SheetTabs()->Count(), 1);
         QCOMPARE(feuilleCourante.IDFEUILLE, 1);
     }
@@ -408,6 +413,7 @@ private Q_SLOTS:
         QCOMPARE(lignesDe(data().CDSrencontre, "IDficheRencontre", 2, 2), 0);
         QCOMPARE(lignesDe(data().CDSrapportRencontre, "IDrapportRencontre", 2, 2), 0);
         QCOMPARE(lignesDe(data().CDSjoueurEquipe, "IDJOUEUREQUIPE", 200, 299), 0);
+        QCOMPARE(lignesDe(data().CDSscores, "IDSCORE", 200, 299), 0);
         QCOMPARE(lignesDe(data().CDSarbitres, "IDARBITRE", 200, 299), 0);
         QCOMPARE(lignesDe(data().CDSsignatures, "IDsignature", 0, 999999), 0);
         QCOMPARE(lignesDe(data().CDSjoueurEquipe, "IDJOUEUREQUIPE", 100, 199), 8);

@@ -113,6 +113,9 @@ private Q_SLOTS:
 
         QCOMPARE(f.windowTitle(), QStringLiteral("      V.O.R.E.N.    Version  3.5.0"));
         QCOMPARE(policeFeuille, QStringLiteral("Arial"));
+        // The league and committee lists that the line-up window's menus are built from.
+        QCOMPARE(listeLigues.size(), 31);
+        QVERIFY(!listeDepartements.isEmpty());
         QCOMPARE(f.PopupMenuNouvelleFeuille->actions().size(), 2);
 
         // The new-sheet menu: every position of the format list, separators included.
@@ -218,16 +221,27 @@ private Q_SLOTS:
         QCOMPARE(fenetre.windowTitle(), QStringLiteral("      V.O.R.E.N.    Version  3.5.0"));
     }
 
+    // Any folder in the way: the folders before it are made, those after it are not, and start-up
+    // stops there.
+    void dossierImpossible_data() {
+        QTest::addColumn<int>("bloque");
+        for (int i = 0; i < int(std::size(k_dossiers)); ++i)
+            QTest::newRow(k_dossiers[i]) << i;
+    }
+
     void dossierImpossible() {
-        QFile bloque(m_dossier->chemin("VORENpdf"));
-        QVERIFY(bloque.open(QIODevice::WriteOnly));
-        bloque.close();
+        QFETCH(int, bloque);
+        const QString nom = QString::fromLatin1(k_dossiers[bloque]);
+        QFile fichier(m_dossier->chemin(nom));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.close();
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("impossible de créer le dossier VORENpdf"));
+        script.attendreMessage(QStringLiteral("impossible de créer le dossier ") + nom);
         TFprincipale& f = demarrer();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QVERIFY(QFileInfo(m_dossier->chemin("VORENini")).isDir());
-        QVERIFY(!QFileInfo::exists(m_dossier->chemin("VORENcsv")));
+        for (int i = 0; i < int(std::size(k_dossiers)); ++i)
+            if (i != bloque)
+                QVERIFY2(QFileInfo(m_dossier->chemin(k_dossiers[i])).isDir() == (i < bloque), k_dossiers[i]);
         QVERIFY(!QFileInfo::exists(m_dossier->chemin("VORENini/VorenConfig.vcfg")));
         // The window is that of "no workbook", never half set up.
         for (QToolButton* b :
