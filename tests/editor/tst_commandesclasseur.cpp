@@ -758,6 +758,27 @@ private Q_SLOTS:
         QVERIFY(dossierSauvegarde.isEmpty());
     }
 
+    // A folder copy that fails ends the command with its message; the backup folder stays chosen.
+    void doubleSauvegardeEchouee() {
+        const QString secours = chemin(QStringLiteral("secours"));
+        QDir().mkpath(secours);
+        QFile bloquant(secours + QStringLiteral("/VORENbasesClubs"));
+        QVERIFY(bloquant.open(QIODevice::WriteOnly));
+        bloquant.close();
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("Voulez-vous effectuer une double sauvegarde des dossiers\r"
+                           "VORENclasseur et VORENbasesClubs\rsur une clé USB par exemple?"),
+            Reponse::Oui);
+        script.attendreDossier(secours);
+        script.attendreMessage(QStringLiteral("Copie du dossier des classeurs effectuée avec succès"));
+        script.attendreMessage(QStringLiteral("Copie du dossier des clubs non effectuée\rAbandon"));
+        p().doubleSauvegardeClick();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(dossierSauvegarde, secours + "/");
+        QVERIFY(!QFileInfo::exists(secours + QStringLiteral("/VORENini")));
+    }
+
     // The sheet XML commands of the main window: the shown sheet written, then brought back as a
     // new sheet with its tab, shown at once.
     void feuilleXML() {
