@@ -288,6 +288,25 @@ private Q_SLOTS:
         QCOMPARE(ongletsParPlace(), (QList<int>{1, 2}));
     }
 
+    // Without a workbook the workbook and tab commands refuse, each with the no-sheet warning, and
+    // leave no workbook behind.
+    void commandesSansClasseur() {
+        const QList<void (TFprincipale::*)()> commandes{
+            &TFprincipale::Inverserles2quipes1Click,        &TFprincipale::Dtruirelafeuille1Click,
+            &TFprincipale::ExporterFeuilleActiveClick,      &TFprincipale::Renommerlesonglets1Click,
+            &TFprincipale::Ordonnerlesonglets1Click,        &TFprincipale::Changerlacouleurdelafeuille1Click,
+            &TFprincipale::Enregistrerleclasseursous1Click, &TFprincipale::envoyerleclasseurverslaclUSB1Click,
+            &TFprincipale::exportXML1Click,                 &TFprincipale::ImporterunefeuilleauformatXML1Click};
+        DialoguesScriptes script;
+        for (auto commande : commandes) {
+            script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
+            (p().*commande)();
+        }
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(cheminClasseur.isEmpty());
+        QCOMPARE(p().classeur->SheetTabs()->Count(), 0);
+    }
+
     // Without a file, saving asks for the match block once: abandoning it ends the save.
     void sauverSansFichier() {
         creerFeuilleDeTest(4010);
