@@ -393,6 +393,65 @@ private Q_SLOTS:
         QCOMPARE(frais, QStringLiteral("FfeuilleDeFrais"));
     }
 
+    void printWindowDocuments_data() {
+        QTest::addColumn<Commande>("commande");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QStringList>("questions"); // answered No, in the print window
+        QTest::addColumn<int>("pages");
+        QTest::newRow("composition") << &CommandesEditions::Fichedecompositiondesquipes1Click << 4010
+                                     << QStringList{} << 1;
+        QTest::newRow("per-game sheets, all games")
+            << &CommandesEditions::Fichesdeparties1Click << 3
+            << QStringList{"Edition de toutes les fiches de parties ou des fiches de parties des simples "
+                           "uniquement.\r\rLes simples uniquement ?"}
+            << 3;
+        QTest::newRow("doubles sheets") << &CommandesEditions::Fichesdepartiesdesdoubles1Click << 5
+                                        << QStringList{} << 1;
+    }
+
+    // The documents of the print window, from their command to a PDF printer: all their pages in
+    // one job, A4 portrait.
+    void printWindowDocuments() {
+        QFETCH(Commande, commande);
+        QFETCH(int, tag);
+        QFETCH(QStringList, questions);
+        QFETCH(int, pages);
+
+        FenetreEditions f;
+        f.ajouterFeuille(4010);
+        for (int n = 1; n <= 2; ++n)
+            fichesParties[size_t(partieDouble(4010, n) - 1)].JOUEUR1 = QStringLiteral("DUPONT / DURAND");
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("document.pdf"));
+        imprimante().setOutputFormat(QPrinter::PdfFormat);
+        imprimante().setOutputFileName(pdf);
+        int tagMontre = -1;
+        DialoguesScriptes script;
+        script.attendreModal([&](QDialog* fenetre) {
+            auto* editions = qobject_cast<TFeditions*>(fenetre);
+            if (!editions)
+                return 0;
+            tagMontre = editions->Tag();
+            editions->FormShow();
+            editions->outeslespages1Click();
+            return 0;
+        });
+        for (const QString& q : questions)
+            script.attendreMessage(q, Reponse::Non);
+        (f.editions.*commande)();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        imprimante().setOutputFileName(QString());
+        QCOMPARE(tagMontre, tag);
+        const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+                 qPrintable(info));
+        const auto taille =
+            QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+        QCOMPARE(QSizeF(qRound(taille.captured(1).toDouble()), qRound(taille.captured(2).toDouble())),
+                 QSizeF(595, 842));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void printScale_data() {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("echelle"); // 0: refused

@@ -55,8 +55,11 @@ QString dossierSortieCupsPdf() {
                           utilisateur ? QString::fromLocal8Bit(utilisateur->pw_dir) : QDir::homePath());
 }
 
-QSet<QString> pdfsDe(const QString& dossier) {
-    const QStringList noms = QDir(dossier).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+// The PDF files of a folder whose name holds the job title: cups-pdf names its files after the job,
+// and every run of this test writes into the same folder of the user, whatever its own scheduler.
+QSet<QString> pdfsDe(const QString& dossier, const QString& titre) {
+    const QStringList noms =
+        QDir(dossier).entryList({QLatin1Char('*') + titre + QStringLiteral("*.pdf")}, QDir::Files);
     return QSet<QString>(noms.begin(), noms.end());
 }
 
@@ -173,7 +176,13 @@ private Q_SLOTS:
         imprimante().setOutputFormat(QPrinter::NativeFormat);
         imprimante().setPrinterName(nomFile);
         QCOMPARE(imprimante().printerName(), nomFile);
-        const QSet<QString> avant = pdfsDe(m_sortie);
+        // A title of this run alone, so that a run of the test in another build at the same time
+        // neither takes this run's file nor hands over its own.
+        const QString titre = QStringLiteral("VorenCups%1x%2")
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(QDateTime::currentMSecsSinceEpoch());
+        f.APV->ApPrinter().Title = titre;
+        const QSet<QString> avant = pdfsDe(m_sortie, titre);
 
         DialoguesScriptes script;
         script.attendreSaisie(QStringLiteral("1"));
@@ -183,7 +192,7 @@ private Q_SLOTS:
         // The queue converts the job and writes its file a few seconds later.
         QString info;
         for (int essai = 0; essai < 600 && m_pdfEcrit.isEmpty(); ++essai) {
-            const QSet<QString> nouveaux = pdfsDe(m_sortie) - avant;
+            const QSet<QString> nouveaux = pdfsDe(m_sortie, titre) - avant;
             for (const QString& nom : nouveaux) {
                 const QString chemin = QDir(m_sortie).filePath(nom);
                 int code = 0;

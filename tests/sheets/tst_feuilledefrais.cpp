@@ -398,16 +398,31 @@ void TestFeuilleDeFrais::beaucoupDOnglets() {
     QVERIFY(defilement->widget()->height() >= ligne(39).geometry().bottom());
 }
 
+// Under a program-wide locale with "," as decimal separator, the window reads and shows "." and
+// leaves that locale as it was, while it is open and after.
 void TestFeuilleDeFrais::separateurDecimalIntact() {
-    const QLocale avant;
+    const QLocale precedente;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    fenetre().done(0);
     fenetre().FormShow();
     TFcadreFrais& l = ligne(0);
     saisir(l.Enbkm, QStringLiteral("3"));
     l.validerKm();
+    saisir(l.Evacation, QStringLiteral("18,5"));
+    l.validerVacation();
+    const QString vacation = l.Evacation->text();
+    const QString total = l.Etotal->text();
+    const QString pendant = QLocale().decimalPoint();
     fenetre().done(0);
-    QCOMPARE(QLocale().name(), avant.name());
-    QCOMPARE(QLocale().decimalPoint(), avant.decimalPoint());
+    const QString apres = QLocale().decimalPoint();
+    const QString nom = QLocale().name();
+    QLocale::setDefault(precedente);
     fenetre().FormShow();
+    QCOMPARE(vacation, QStringLiteral("18.50 €"));
+    QCOMPARE(total, QStringLiteral("19.25 €"));
+    QCOMPARE(pendant, QStringLiteral(","));
+    QCOMPARE(apres, QStringLiteral(","));
+    QCOMPARE(nom, QStringLiteral("fr_FR"));
 }
 
 // Enter validates a field and leaves the window open; leaving a field validates it too.
