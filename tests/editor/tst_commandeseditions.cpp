@@ -389,6 +389,9 @@ private Q_SLOTS:
             return 0;
         });
         f.editions.Feuilledefrais1Click();
+        // "propriétés de l'imprimante" opens the printer set-up dialog.
+        script.attendreImprimante(true);
+        f.editions.propritsdelimprimante1Click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(frais, QStringLiteral("FfeuilleDeFrais"));
     }
