@@ -17,8 +17,7 @@
 namespace {
 
 // A one-bit Windows bitmap of a signature, 400 x 120 pixels.
-QByteArray signature(int graine)
-{
+QByteArray signature(int graine) {
     const int hauteur = 120, ligne = 52; // 400 pixels a row, padded to 4 bytes
     QByteArray bmp("BM", 2);
     bmp += QByteArray(60, '\0'); // file and information headers, palette
@@ -28,8 +27,7 @@ QByteArray signature(int graine)
     return bmp;
 }
 
-void ecrire(Table& t, const QString& cle, int id, const QList<std::pair<const char*, QVariant>>& valeurs)
-{
+void ecrire(Table& t, const QString& cle, int id, const QList<std::pair<const char*, QVariant>>& valeurs) {
     t.ajouter();
     t.fixer(cle, id);
     for (const auto& [colonne, valeur] : valeurs)
@@ -37,26 +35,39 @@ void ecrire(Table& t, const QString& cle, int id, const QList<std::pair<const ch
     t.poster();
 }
 
-void remplirFeuille(Tdata& d, int f)
-{
+void remplirFeuille(Tdata& d, int f) {
     ecrire(*d.CDSfeuilles, "IDFEUILLE", f,
-           {{"ONGLET", QStringLiteral("Équipe %1").arg(f)}, {"GENREFEUILLE", 400}, {"NOMJA", "Lefèvre"},
-            {"PRENOMJA", "Zoé"}, {"LIEURENCONTRE", "Salle Pierre-de-Coubertin"}, {"DATERENCONTRE", "12/12/2026"}});
+           {{"ONGLET", QStringLiteral("Équipe %1").arg(f)},
+            {"GENREFEUILLE", 400},
+            {"NOMJA", "Lefèvre"},
+            {"PRENOMJA", "Zoé"},
+            {"LIEURENCONTRE", "Salle Pierre-de-Coubertin"},
+            {"DATERENCONTRE", "12/12/2026"}});
     ecrire(*d.CDSonglets, "IDONGLET", f, {{"PLACE", f - 1}, {"LIBELLE", QStringLiteral("Équipe %1").arg(f)}});
     for (int cote = 0; cote < 2; ++cote) {
         ecrire(*d.CDSequipes, "IDEQUIPE", idEquipe(f, cote),
-               {{"LETTRE", cote ? "X" : "A"}, {"NOMCLUB", "Association sportive de Saint-Étienne"},
-                {"NOMCAPITAINE", "Dupré"}, {"TOTALPOINTS", 9}});
+               {{"LETTRE", cote ? "X" : "A"},
+                {"NOMCLUB", "Association sportive de Saint-Étienne"},
+                {"NOMCAPITAINE", "Dupré"},
+                {"TOTALPOINTS", 9}});
         for (int p = 1; p <= 6; ++p)
             ecrire(*d.CDSjoueurEquipe, "IDJOUEUREQUIPE", idJoueurEquipe(f, cote, p),
                    {{"NUMEROLICENCEJOUEUR", QString::number(7500000 + f * 20 + p)},
-                    {"NOMJOUEUR", "Bérénice-Œuvray"}, {"PRENOMJOUEUR", "François"},
-                    {"POINTSCLASSEMENTSJOUEUR", "1523/12"}, {"CATEGORIESPORTIVE", "S"}});
+                    {"NOMJOUEUR", "Bérénice-Œuvray"},
+                    {"PRENOMJOUEUR", "François"},
+                    {"POINTSCLASSEMENTSJOUEUR", "1523/12"},
+                    {"CATEGORIESPORTIVE", "S"}});
     }
     for (int g = 1; g <= 20; ++g) {
         ecrire(*d.CDSscores, "IDSCORE", idPartie(f, g),
-               {{"SCORE0", "08"}, {"SCORE1", "-09"}, {"SCORE2", "11"}, {"SCORE3", "07"}, {"SCORE4", "-1"},
-                {"POINTSA", 1}, {"POINTSX", 0}, {"PARTIEJOUEE", 1}});
+               {{"SCORE0", "08"},
+                {"SCORE1", "-09"},
+                {"SCORE2", "11"},
+                {"SCORE3", "07"},
+                {"SCORE4", "-1"},
+                {"POINTSA", 1},
+                {"POINTSX", 0},
+                {"PARTIEJOUEE", 1}});
         ecrire(*d.CDSpap, "IDPAP", idPartie(f, g), {{"Joueur1", "A"}, {"Joueur2", "X"}, {"Arbitre", "B"}});
     }
     for (int c = 0; c < 2; ++c)
@@ -64,13 +75,16 @@ void remplirFeuille(Tdata& d, int f)
                {{"NOMPRENOM", "Martin Éric"}, {"JAUNE", 1}, {"MOTIF", "Comportement"}, {"NROEQUIPE", c}});
     for (int r = 0; r < 2; ++r)
         ecrire(*d.CDSreserves, "IDRESERVE", idReserve(f, r),
-               {{"HEURE", 20}, {"NOTERESERVE", "Le filet de la table 2 n'est pas à la bonne hauteur ; "
-                                               "réserve posée avant la partie 7 par le capitaine."}});
+               {{"HEURE", 20},
+                {"NOTERESERVE", "Le filet de la table 2 n'est pas à la bonne hauteur ; "
+                                "réserve posée avant la partie 7 par le capitaine."}});
     ecrire(*d.CDSverso, "IDVERSO", f, {{"RAPPORTJA", "Rencontre sans incident.\rSalle conforme."}});
     ecrire(*d.CDSrapportRencontre, "IDrapportRencontre", f, {{"SOL", "Taraflex"}, {"MONTANT", 45.5}});
-    ecrire(*d.CDSrencontre, "IDficheRencontre", f, {{"IDrencontre", 100000 + f}, {"MD5str", "0123456789abcdef"}});
+    ecrire(*d.CDSrencontre, "IDficheRencontre", f,
+           {{"IDrencontre", 100000 + f}, {"MD5str", "0123456789abcdef"}});
     for (int s = 1; s <= 3; ++s)
-        ecrire(*d.CDSsignatures, "IDsignature", idSignatureFeuille(f, s), {{"SIGNATURE", signature(f * 3 + s)}});
+        ecrire(*d.CDSsignatures, "IDsignature", idSignatureFeuille(f, s),
+               {{"SIGNATURE", signature(f * 3 + s)}});
 }
 
 struct Classeur {
@@ -79,8 +93,7 @@ struct Classeur {
     QString brut;
     qint64 taille = 0;
 
-    Classeur()
-    {
+    Classeur() {
         creerTablesClasseur();
         creerTamponsClasseur();
         Tdata& d = data();
@@ -88,7 +101,8 @@ struct Classeur {
         for (int f = 1; f <= 100; ++f)
             remplirFeuille(d, f);
         for (int i = 0; i < 300; ++i)
-            ecrire(*d.CDSinscrits, "IDLICENCIE", i, {{"NOM", "Lévêque"}, {"NUMEROLICENCE", QString::number(i)}});
+            ecrire(*d.CDSinscrits, "IDLICENCIE", i,
+                   {{"NOM", "Lévêque"}, {"NUMEROLICENCE", QString::number(i)}});
         chemin = dossier.filePath("journée.ren");
         brut = dossier.filePath("brut.bin");
         cheminClasseur = chemin;
@@ -97,14 +111,12 @@ struct Classeur {
     }
 };
 
-Classeur& classeur()
-{
+Classeur& classeur() {
     static Classeur c;
     return c;
 }
 
-void BM_EnregistrerClasseur(benchmark::State& state)
-{
+void BM_EnregistrerClasseur(benchmark::State& state) {
     Classeur& c = classeur();
     for (auto _ : state)
         benchmark::DoNotOptimize(enregistrerClasseur());
@@ -114,8 +126,7 @@ BENCHMARK(BM_EnregistrerClasseur)->Unit(benchmark::kMillisecond);
 
 // The same bytes written with plain calls, with the same guarantee as the save: a temporary file
 // synced and renamed over the old one.
-void BM_EcrireFichierBrut(benchmark::State& state)
-{
+void BM_EcrireFichierBrut(benchmark::State& state) {
     Classeur& c = classeur();
     const std::vector<char> octets(size_t(c.taille), 'x');
     const QByteArray temporaire = (c.brut + ".tmp").toLocal8Bit(), cible = c.brut.toLocal8Bit();
@@ -131,8 +142,7 @@ void BM_EcrireFichierBrut(benchmark::State& state)
 BENCHMARK(BM_EcrireFichierBrut)->Unit(benchmark::kMillisecond);
 
 // The same bytes written without syncing: what the file system alone costs.
-void BM_EcrireFichierBrutSansSynchro(benchmark::State& state)
-{
+void BM_EcrireFichierBrutSansSynchro(benchmark::State& state) {
     Classeur& c = classeur();
     const std::vector<char> octets(size_t(c.taille), 'x');
     const QByteArray cible = c.brut.toLocal8Bit();
@@ -145,8 +155,7 @@ void BM_EcrireFichierBrutSansSynchro(benchmark::State& state)
 }
 BENCHMARK(BM_EcrireFichierBrutSansSynchro)->Unit(benchmark::kMillisecond);
 
-void BM_ChargerClasseur(benchmark::State& state)
-{
+void BM_ChargerClasseur(benchmark::State& state) {
     Classeur& c = classeur();
     for (auto _ : state)
         benchmark::DoNotOptimize(chargerClasseur());
@@ -154,8 +163,7 @@ void BM_ChargerClasseur(benchmark::State& state)
 }
 BENCHMARK(BM_ChargerClasseur)->Unit(benchmark::kMillisecond);
 
-void BM_LireFichierBrut(benchmark::State& state)
-{
+void BM_LireFichierBrut(benchmark::State& state) {
     Classeur& c = classeur();
     const QByteArray source = c.chemin.toLocal8Bit();
     for (auto _ : state) {

@@ -12,11 +12,12 @@
 namespace {
 
 // Every message is answered OK without a window.
-class DialoguesMuets : public Dialogues
-{
+class DialoguesMuets : public Dialogues {
 public:
     Reponse message(TypeMessage, const QString&, Boutons) override { return Reponse::Ok; }
-    std::optional<QString> saisie(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saisie(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
     QString ouvrirFichier(const QString&, const QString&, const QString&) override { return QString(); }
     QString enregistrerFichier(const QString&, const QString&, const QString&) override { return QString(); }
     QString choisirDossier(const QString&, const QString&) override { return QString(); }
@@ -26,8 +27,7 @@ public:
     int executerModal(QDialog*) override { return 0; }
 };
 
-int nombreDeLignes()
-{
+int nombreDeLignes() {
     int n = 0;
     for (Table* t : data().tablesClasseur())
         n += t->nombreLignes();
@@ -36,8 +36,7 @@ int nombreDeLignes()
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* octets, size_t taille)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* octets, size_t taille) {
     static DialoguesMuets muets;
     static QTemporaryDir dossier;
     static const bool pret = [] {

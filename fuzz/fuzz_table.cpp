@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* octets, size_t taille)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* octets, size_t taille) {
     const QByteArray flux(reinterpret_cast<const char*>(octets), qsizetype(taille));
     Table t;
     if (!t.charger(flux))

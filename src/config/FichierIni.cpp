@@ -5,13 +5,11 @@
 #include <QFile>
 #include <QRegularExpression>
 
-QString FichierIni::clef(const QString& section, const QString& cle)
-{
+QString FichierIni::clef(const QString& section, const QString& cle) {
     return section.trimmed().toLower() + QLatin1Char('\n') + cle.trimmed().toLower();
 }
 
-bool FichierIni::ouvrir(const QString& chemin)
-{
+bool FichierIni::ouvrir(const QString& chemin) {
     m_valeurs.clear();
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly)) {
@@ -34,8 +32,8 @@ bool FichierIni::ouvrir(const QString& chemin)
             continue;
         QString valeur = ligne.mid(egal + 1).trimmed();
         // A value written between quotes loses them, as the Windows reader did.
-        if (valeur.size() >= 2 && valeur.front() == valeur.back()
-            && (valeur.front() == QLatin1Char('"') || valeur.front() == QLatin1Char('\'')))
+        if (valeur.size() >= 2 && valeur.front() == valeur.back() &&
+            (valeur.front() == QLatin1Char('"') || valeur.front() == QLatin1Char('\'')))
             valeur = valeur.mid(1, valeur.size() - 2);
         const QString k = clef(section, ligne.left(egal));
         if (!m_valeurs.contains(k))
@@ -45,13 +43,11 @@ bool FichierIni::ouvrir(const QString& chemin)
     return true;
 }
 
-QString FichierIni::lireTexte(const QString& section, const QString& cle, const QString& defaut) const
-{
+QString FichierIni::lireTexte(const QString& section, const QString& cle, const QString& defaut) const {
     return m_valeurs.value(clef(section, cle), defaut);
 }
 
-int FichierIni::lireEntier(const QString& section, const QString& cle, int defaut) const
-{
+int FichierIni::lireEntier(const QString& section, const QString& cle, int defaut) const {
     bool ok = false;
     const int valeur = lireTexte(section, cle).trimmed().toInt(&ok);
     return ok ? valeur : defaut;

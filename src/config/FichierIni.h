@@ -6,8 +6,7 @@
 // Reader of the older configuration files, plain INI files written by the first versions of the
 // program: "[SECTION]" lines, then "key=value" lines, bytes in Windows-1252. Section and key names
 // are matched without regard to case and the first occurrence wins, as the Windows reader did.
-class FichierIni
-{
+class FichierIni {
 public:
     // Reads the whole file; false (with the reason in erreur()) when it cannot be opened.
     bool ouvrir(const QString& chemin);

@@ -9,9 +9,7 @@
 
 TFidentificationAdmin* FidentificationAdmin = nullptr;
 
-TFidentificationAdmin::TFidentificationAdmin(QWidget* parent)
-    : QDialog(parent)
-{
+TFidentificationAdmin::TFidentificationAdmin(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FidentificationAdmin"));
     setWindowTitle(QStringLiteral(" Identification Administration "));
     Elogin = new QLineEdit(this);
@@ -41,28 +39,25 @@ TFidentificationAdmin::TFidentificationAdmin(QWidget* parent)
     formulaire->addRow(boutons);
 }
 
-bool TFidentificationAdmin::identifiantsValides(const QString& utilisateur, const QString& motDePasse)
-{
+bool TFidentificationAdmin::identifiantsValides(const QString& utilisateur, const QString& motDePasse) {
     const QString attendu = reglage(QStringLiteral("administration/utilisateur"), QStringLiteral("plavo"));
-    const QString mdpAttendu = reglage(QStringLiteral("administration/motDePasse"), QStringLiteral("zedok5831"));
-    return utilisateur.trimmed().toLower() == attendu.trimmed().toLower()
-           && motDePasse.trimmed().toLower() == mdpAttendu.trimmed().toLower();
+    const QString mdpAttendu =
+        reglage(QStringLiteral("administration/motDePasse"), QStringLiteral("zedok5831"));
+    return utilisateur.trimmed().toLower() == attendu.trimmed().toLower() &&
+           motDePasse.trimmed().toLower() == mdpAttendu.trimmed().toLower();
 }
 
-void TFidentificationAdmin::showEvent(QShowEvent* event)
-{
+void TFidentificationAdmin::showEvent(QShowEvent* event) {
     Elogin->clear();
     Emdp->clear();
     Elogin->setFocus();
     QDialog::showEvent(event);
 }
 
-void TFidentificationAdmin::envoyerClick()
-{
+void TFidentificationAdmin::envoyerClick() {
     done(identifiantsValides(Elogin->text(), Emdp->text()) ? 1 : -2);
 }
 
-void TFidentificationAdmin::reject()
-{
+void TFidentificationAdmin::reject() {
     done(-1);
 }

@@ -6,8 +6,7 @@ class QLineEdit;
 
 // The administrator's login, asked before the raw table viewers. Its result (the Tag): 1 accepted,
 // -2 refused, -1 closed without an answer.
-class TFidentificationAdmin : public QDialog
-{
+class TFidentificationAdmin : public QDialog {
     Q_OBJECT
 
 public:

@@ -32,16 +32,15 @@ QString g_cheminDesTables;
 // The backup folder whose failed copy was already said: saving goes on without saying it again.
 QString g_sauvegardeEnEchec;
 
-QString messageEndommage(const QString& chemin)
-{
-    return QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles de rencontres.\rAbandon")
+QString messageEndommage(const QString& chemin) {
+    return QStringLiteral(
+               "Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles de rencontres.\rAbandon")
         .arg(chemin);
 }
 
 // Reads the block at position into brouillon, which must end up with the columns of modele;
 // position then moves past the block.
-bool lireBloc(const QByteArray& image, qsizetype& position, Table& brouillon, const Table& modele)
-{
+bool lireBloc(const QByteArray& image, qsizetype& position, Table& brouillon, const Table& modele) {
     const qsizetype longueur = longueurBloc(image, position);
     if (longueur < 0)
         return false;
@@ -51,15 +50,13 @@ bool lireBloc(const QByteArray& image, qsizetype& position, Table& brouillon, co
     return true;
 }
 
-QString versionDe(Table& versions)
-{
+QString versionDe(Table& versions) {
     versions.effacerFiltre();
     return versions.premier() ? versions.texte("VERSION") : QString();
 }
 
 // Files without a tab table get one tab per sheet, in sheet identifier order.
-void reconstruireOnglets(Table& feuilles, Table& onglets)
-{
+void reconstruireOnglets(Table& feuilles, Table& onglets) {
     feuilles.effacerFiltre();
     feuilles.choisirIndex("idxIDFEUILLE");
     int place = 0;
@@ -77,8 +74,7 @@ void reconstruireOnglets(Table& feuilles, Table& onglets)
 
 // Reads every block of the image into brouillons; false when the file is not a whole workbook.
 // blocsLus tells how many blocks the file holds.
-bool lireBlocs(const QByteArray& image, std::vector<Table>& brouillons, int& blocsLus)
-{
+bool lireBlocs(const QByteArray& image, std::vector<Table>& brouillons, int& blocsLus) {
     const auto& tables = data().tablesClasseur();
     qsizetype position = 0;
     for (blocsLus = 0; blocsLus < int(tables.size()); ++blocsLus) {
@@ -92,33 +88,29 @@ bool lireBlocs(const QByteArray& image, std::vector<Table>& brouillons, int& blo
 
 } // namespace
 
-void avertirEchecEcriture(const QString& debut, const QString& chemin)
-{
-    avertir(QStringLiteral("%1\r%2\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
-                           "Le fichier précédent n'a pas été modifié.")
-                .arg(debut, chemin));
+void avertirEchecEcriture(const QString& debut, const QString& chemin) {
+    avertir(
+        QStringLiteral("%1\r%2\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
+                       "Le fichier précédent n'a pas été modifié.")
+            .arg(debut, chemin));
 }
 
-bool versionCompatible(const QString& version)
-{
+bool versionCompatible(const QString& version) {
     // In 64 bits: the runs of digits reach 32 bits, their weighted sum does not fit in them.
     const qint64 majeur = extraireNombre(version, 1, 0);
     const qint64 mineur = extraireNombre(version, 2, 0);
     return majeur * 100000 + mineur * 10000 >= 200000;
 }
 
-bool tablesDuClasseur(const QString& chemin)
-{
+bool tablesDuClasseur(const QString& chemin) {
     return !chemin.isEmpty() && chemin == g_cheminDesTables && chemin != g_cheminNonCharge;
 }
 
-bool versionClasseurCompatible()
-{
+bool versionClasseurCompatible() {
     return versionCompatible(versionDe(*data().CDSversion));
 }
 
-bool chargerClasseur()
-{
+bool chargerClasseur() {
     const QString chemin = cheminClasseur;
     if (!QFileInfo(chemin).isFile()) {
         avertir(QStringLiteral("Le fichier de sauvegarde n'existe plus\rClé USB enlevée?\rAbandon"));
@@ -145,7 +137,8 @@ bool chargerClasseur()
     int blocsLus = 0;
     const bool complet = lireBlocs(image, brouillons, blocsLus);
     if (blocsLus > 0 && !versionCompatible(versionDe(brouillons[0]))) {
-        avertir(QStringLiteral("Cette version de classeur n'est pas compatible avec la version du logiciel\rAbandon"));
+        avertir(QStringLiteral(
+            "Cette version de classeur n'est pas compatible avec la version du logiciel\rAbandon"));
         cheminClasseur.clear();
         return false;
     }
@@ -169,15 +162,15 @@ bool chargerClasseur()
     return true;
 }
 
-bool enregistrerClasseur()
-{
+bool enregistrerClasseur() {
     const QString chemin = cheminClasseur;
     if (chemin.isEmpty())
         return false;
     if (chemin == g_cheminNonCharge) {
-        avertir(QStringLiteral("Le classeur\r%1\rn'a pas pu être ouvert : il n'est pas remplacé par les feuilles "
-                               "affichées.\rAbandon")
-                    .arg(chemin));
+        avertir(
+            QStringLiteral("Le classeur\r%1\rn'a pas pu être ouvert : il n'est pas remplacé par les feuilles "
+                           "affichées.\rAbandon")
+                .arg(chemin));
         return false;
     }
     if (estLectureSeule(chemin)) {

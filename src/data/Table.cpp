@@ -11,11 +11,21 @@
 #include <limits>
 #include <set>
 
-Colonne colEntier(const QString& nom) { return {nom, TypeColonne::Entier, 0}; }
-Colonne colTexte(const QString& nom, int taille) { return {nom, TypeColonne::Texte, taille}; }
-Colonne colMemo(const QString& nom) { return {nom, TypeColonne::Memo, 0}; }
-Colonne colImage(const QString& nom) { return {nom, TypeColonne::Image, 0}; }
-Colonne colReel(const QString& nom) { return {nom, TypeColonne::Reel, 0}; }
+Colonne colEntier(const QString& nom) {
+    return {nom, TypeColonne::Entier, 0};
+}
+Colonne colTexte(const QString& nom, int taille) {
+    return {nom, TypeColonne::Texte, taille};
+}
+Colonne colMemo(const QString& nom) {
+    return {nom, TypeColonne::Memo, 0};
+}
+Colonne colImage(const QString& nom) {
+    return {nom, TypeColonne::Image, 0};
+}
+Colonne colReel(const QString& nom) {
+    return {nom, TypeColonne::Reel, 0};
+}
 
 namespace {
 
@@ -31,28 +41,24 @@ constexpr int k_longueurNomMax = 255;
 constexpr qsizetype k_mortTolere = 64 * 1024;
 
 // Reads a stream checking every length against what remains.
-class Lecteur
-{
+class Lecteur {
 public:
     Lecteur(const char* debut, qsizetype longueur) : m_p(debut), m_reste(longueur) {}
     qsizetype reste() const { return m_reste; }
     const char* position() const { return m_p; }
 
-    bool octets(void* sortie, qsizetype n)
-    {
+    bool octets(void* sortie, qsizetype n) {
         if (n > m_reste)
             return false;
         std::memcpy(sortie, m_p, size_t(n));
         sauter(n);
         return true;
     }
-    void sauter(qsizetype n)
-    {
+    void sauter(qsizetype n) {
         m_p += n;
         m_reste -= n;
     }
-    template <typename T> bool nombre(T& valeur)
-    {
+    template <typename T> bool nombre(T& valeur) {
         if (m_reste < qsizetype(sizeof(T)))
             return false;
         valeur = qFromLittleEndian<T>(m_p);
@@ -65,21 +71,18 @@ private:
     qsizetype m_reste;
 };
 
-template <typename T> void ecrireNombre(QByteArray& sortie, T valeur)
-{
+template <typename T> void ecrireNombre(QByteArray& sortie, T valeur) {
     char octets[sizeof(T)];
     qToLittleEndian<T>(valeur, octets);
     sortie.append(octets, sizeof(T));
 }
 
 // Smallest number of bytes one cell of that type takes in the stream.
-qsizetype tailleMinimale(TypeColonne type)
-{
+qsizetype tailleMinimale(TypeColonne type) {
     return type == TypeColonne::Reel ? 8 : 4;
 }
 
-bool typeConnu(quint8 type)
-{
+bool typeConnu(quint8 type) {
     return type >= quint8(TypeColonne::Entier) && type <= quint8(TypeColonne::Reel);
 }
 
@@ -87,8 +90,7 @@ bool typeConnu(quint8 type)
 
 // ---- filter expressions ----
 
-class FiltreTable
-{
+class FiltreTable {
 public:
     enum class Genre { Et, Ou, Non, Comparaison };
     enum class Operateur { Egal, Different, Inferieur, InferieurEgal, Superieur, SuperieurEgal };
@@ -102,8 +104,7 @@ public:
     };
 
     // Parses the expression; nothing (and the reason) when it does not parse.
-    static std::unique_ptr<FiltreTable> compiler(const QString& texte, QString* erreur)
-    {
+    static std::unique_ptr<FiltreTable> compiler(const QString& texte, QString* erreur) {
         auto filtre = std::make_unique<FiltreTable>();
         filtre->m_texte = texte;
         filtre->m_i = 0;
@@ -122,13 +123,11 @@ public:
     bool accepte(const Table& table, int ligne) const { return evaluer(table, ligne, m_racine.get()); }
 
 private:
-    void espaces()
-    {
+    void espaces() {
         while (m_i < m_texte.size() && m_texte[m_i].isSpace())
             ++m_i;
     }
-    bool motCle(const char* mot)
-    {
+    bool motCle(const char* mot) {
         espaces();
         const QString m = QString::fromLatin1(mot);
         if (m_texte.mid(m_i, m.size()).compare(m, Qt::CaseInsensitive) != 0)
@@ -139,8 +138,7 @@ private:
         m_i = apres;
         return true;
     }
-    bool signe(QChar c)
-    {
+    bool signe(QChar c) {
         espaces();
         if (m_i < m_texte.size() && m_texte[m_i] == c) {
             ++m_i;
@@ -148,8 +146,7 @@ private:
         }
         return false;
     }
-    std::unique_ptr<Noeud> binaire(Genre genre, std::unique_ptr<Noeud> g, std::unique_ptr<Noeud> d)
-    {
+    std::unique_ptr<Noeud> binaire(Genre genre, std::unique_ptr<Noeud> g, std::unique_ptr<Noeud> d) {
         if (!g || !d)
             return nullptr;
         auto n = std::make_unique<Noeud>();
@@ -158,22 +155,19 @@ private:
         n->droite = std::move(d);
         return n;
     }
-    std::unique_ptr<Noeud> expression()
-    {
+    std::unique_ptr<Noeud> expression() {
         auto n = terme();
         while (n && motCle("or"))
             n = binaire(Genre::Ou, std::move(n), terme());
         return n;
     }
-    std::unique_ptr<Noeud> terme()
-    {
+    std::unique_ptr<Noeud> terme() {
         auto n = facteur();
         while (n && motCle("and"))
             n = binaire(Genre::Et, std::move(n), facteur());
         return n;
     }
-    std::unique_ptr<Noeud> facteur()
-    {
+    std::unique_ptr<Noeud> facteur() {
         if (motCle("not")) {
             auto dedans = facteur();
             if (!dedans)
@@ -189,8 +183,7 @@ private:
         }
         return comparaison();
     }
-    std::unique_ptr<Noeud> comparaison()
-    {
+    std::unique_ptr<Noeud> comparaison() {
         espaces();
         const qsizetype debut = m_i;
         while (m_i < m_texte.size() && (m_texte[m_i].isLetterOrNumber() || m_texte[m_i] == u'_'))
@@ -219,8 +212,7 @@ private:
         return litteral(n->litteral) ? std::move(n) : nullptr;
     }
     // A text in single quotes (a quote inside doubled), or a number.
-    bool litteral(QVariant& valeur)
-    {
+    bool litteral(QVariant& valeur) {
         espaces();
         if (signe(u'\'')) {
             QString texte;
@@ -250,16 +242,14 @@ private:
         return ok;
     }
 
-    static bool resoudre(const Table& table, Noeud* n)
-    {
+    static bool resoudre(const Table& table, Noeud* n) {
         if (n->genre != Genre::Comparaison)
             return resoudre(table, n->gauche.get()) && (!n->droite || resoudre(table, n->droite.get()));
         n->colonne = table.positionColonne(n->nomColonne);
         return n->colonne >= 0;
     }
 
-    static bool evaluer(const Table& table, int ligne, const Noeud* n)
-    {
+    static bool evaluer(const Table& table, int ligne, const Noeud* n) {
         switch (n->genre) {
         case Genre::Et:
             return evaluer(table, ligne, n->gauche.get()) && evaluer(table, ligne, n->droite.get());
@@ -273,9 +263,9 @@ private:
         return verifie(n->op, comparer(table, ligne, n));
     }
 
-    static int comparer(const Table& table, int ligne, const Noeud* n)
-    {
-        const Table::Cellule& c = table.m_cellules[size_t(ligne) * table.m_colonnes.size() + size_t(n->colonne)];
+    static int comparer(const Table& table, int ligne, const Noeud* n) {
+        const Table::Cellule& c =
+            table.m_cellules[size_t(ligne) * table.m_colonnes.size() + size_t(n->colonne)];
         switch (table.m_colonnes[n->colonne].type) {
         case TypeColonne::Entier:
         case TypeColonne::Reel: {
@@ -293,8 +283,7 @@ private:
         }
     }
 
-    static bool verifie(Operateur op, int ordre)
-    {
+    static bool verifie(Operateur op, int ordre) {
         switch (op) {
         case Operateur::Egal:
             return ordre == 0;
@@ -324,9 +313,9 @@ Table::Table(const QString& nom) : m_nom(nom) {}
 Table::Table(const Table& autre)
     : m_nom(autre.m_nom), m_colonnes(autre.m_colonnes), m_cellules(autre.m_cellules),
       m_nbLignes(autre.m_nbLignes), m_tas(autre.m_tas), m_tasMort(autre.m_tasMort), m_index(autre.m_index),
-      m_indexChoisi(autre.m_indexChoisi), m_indexActif(autre.m_indexActif), m_filtreTexte(autre.m_filtreTexte),
-      m_filtrageActif(autre.m_filtrageActif), m_ligne(autre.m_ligne), m_fin(autre.m_fin)
-{
+      m_indexChoisi(autre.m_indexChoisi), m_indexActif(autre.m_indexActif),
+      m_filtreTexte(autre.m_filtreTexte), m_filtrageActif(autre.m_filtrageActif), m_ligne(autre.m_ligne),
+      m_fin(autre.m_fin) {
     if (!m_filtreTexte.isEmpty()) {
         m_filtre = FiltreTable::compiler(m_filtreTexte, nullptr);
         m_filtre->resoudre(*this);
@@ -334,8 +323,7 @@ Table::Table(const Table& autre)
     toucher();
 }
 
-Table& Table::operator=(const Table& autre)
-{
+Table& Table::operator=(const Table& autre) {
     if (this != &autre) {
         Table copie(autre);
         *this = std::move(copie);
@@ -347,15 +335,13 @@ Table::Table(Table&&) noexcept = default;
 Table& Table::operator=(Table&&) noexcept = default;
 Table::~Table() = default;
 
-void Table::definir(const QList<Colonne>& colonnes)
-{
+void Table::definir(const QList<Colonne>& colonnes) {
     m_colonnes = colonnes;
     vider();
     resoudre();
 }
 
-int Table::positionColonne(const QString& nom) const
-{
+int Table::positionColonne(const QString& nom) const {
     for (int i = 0; i < m_colonnes.size(); ++i)
         if (m_colonnes[i].nom == nom)
             return i;
@@ -365,26 +351,24 @@ int Table::positionColonne(const QString& nom) const
     return -1;
 }
 
-Table Table::structure() const
-{
+Table Table::structure() const {
     Table vide(m_nom);
     vide.m_colonnes = m_colonnes;
     vide.m_index = m_index;
     return vide;
 }
 
-void Table::definirIndex(const QString& nom, const QString& champs)
-{
-    auto existant = std::find_if(m_index.begin(), m_index.end(),
-                                 [&](const Index& i) { return i.nom.compare(nom, Qt::CaseInsensitive) == 0; });
+void Table::definirIndex(const QString& nom, const QString& champs) {
+    auto existant = std::find_if(m_index.begin(), m_index.end(), [&](const Index& i) {
+        return i.nom.compare(nom, Qt::CaseInsensitive) == 0;
+    });
     if (existant == m_index.end())
         existant = m_index.insert(m_index.end(), Index{nom, QString(), {}});
     existant->champs = champs;
     resoudre();
 }
 
-bool Table::choisirIndex(const QString& nom)
-{
+bool Table::choisirIndex(const QString& nom) {
     int choisi = -1;
     for (size_t i = 0; i < m_index.size(); ++i)
         if (m_index[i].nom.compare(nom, Qt::CaseInsensitive) == 0)
@@ -397,8 +381,7 @@ bool Table::choisirIndex(const QString& nom)
     return true;
 }
 
-bool Table::fixerFiltre(const QString& expression, QString* erreur)
-{
+bool Table::fixerFiltre(const QString& expression, QString* erreur) {
     if (expression.trimmed().isEmpty()) {
         m_filtreTexte.clear();
         m_filtre.reset();
@@ -419,21 +402,18 @@ bool Table::fixerFiltre(const QString& expression, QString* erreur)
     return true;
 }
 
-void Table::filtrer(bool actif)
-{
+void Table::filtrer(bool actif) {
     m_filtrageActif = actif;
     toucher();
 }
 
-void Table::effacerFiltre()
-{
+void Table::effacerFiltre() {
     filtrer(false);
     fixerFiltre(QString());
     filtrer(true);
 }
 
-void Table::resoudre()
-{
+void Table::resoudre() {
     for (Index& index : m_index) {
         index.positions.clear();
         for (const QString& champ : index.champs.split(u';', Qt::SkipEmptyParts))
@@ -448,13 +428,11 @@ void Table::resoudre()
 
 // ---- moving ----
 
-void Table::toucher()
-{
+void Table::toucher() {
     m_vueSale = true;
 }
 
-int Table::comparerLignes(int a, int b, const std::vector<int>& champs) const
-{
+int Table::comparerLignes(int a, int b, const std::vector<int>& champs) const {
     const size_t largeur = m_colonnes.size();
     for (const int champ : champs) {
         if (champ < 0)
@@ -479,8 +457,7 @@ int Table::comparerLignes(int a, int b, const std::vector<int>& champs) const
     return 0;
 }
 
-void Table::preparerVue()
-{
+void Table::preparerVue() {
     if (!m_vueSale)
         return;
     m_vueSale = false;
@@ -512,16 +489,14 @@ void Table::preparerVue()
     }
 }
 
-int Table::positionVue(int ligne) const
-{
+int Table::positionVue(int ligne) const {
     if (m_vueIdentite)
         return ligne < m_nbLignes ? ligne : -1;
     const auto trouve = std::find(m_vue.begin(), m_vue.end(), ligne);
     return trouve == m_vue.end() ? -1 : int(trouve - m_vue.begin());
 }
 
-bool Table::allerA(int position)
-{
+bool Table::allerA(int position) {
     preparerVue();
     if (position < 0 || position >= tailleVue()) {
         if (tailleVue() == 0)
@@ -535,19 +510,16 @@ bool Table::allerA(int position)
     return true;
 }
 
-bool Table::premier()
-{
+bool Table::premier() {
     return allerA(0);
 }
 
-bool Table::dernier()
-{
+bool Table::dernier() {
     preparerVue();
     return allerA(tailleVue() - 1);
 }
 
-bool Table::suivant()
-{
+bool Table::suivant() {
     preparerVue();
     if (m_ligne < 0 || m_position + 1 >= tailleVue()) {
         m_fin = true;
@@ -556,27 +528,23 @@ bool Table::suivant()
     return allerA(m_position + 1);
 }
 
-bool Table::precedent()
-{
+bool Table::precedent() {
     preparerVue();
     if (m_ligne < 0 || m_position == 0)
         return false;
     return allerA(m_position - 1);
 }
 
-bool Table::estVide()
-{
+bool Table::estVide() {
     return nombreLignes() == 0;
 }
 
-int Table::nombreLignes()
-{
+int Table::nombreLignes() {
     preparerVue();
     return tailleVue();
 }
 
-bool Table::correspond(int ligne, int colonne, const QVariant& cle) const
-{
+bool Table::correspond(int ligne, int colonne, const QVariant& cle) const {
     const Cellule& c = m_cellules[size_t(ligne) * m_colonnes.size() + size_t(colonne)];
     switch (m_colonnes[colonne].type) {
     case TypeColonne::Entier:
@@ -588,13 +556,11 @@ bool Table::correspond(int ligne, int colonne, const QVariant& cle) const
     }
 }
 
-bool Table::localiser(const QString& colonne, const QVariant& cle)
-{
+bool Table::localiser(const QString& colonne, const QVariant& cle) {
     return localiser(positionColonne(colonne), cle);
 }
 
-bool Table::localiser(int colonne, const QVariant& cle)
-{
+bool Table::localiser(int colonne, const QVariant& cle) {
     if (colonne < 0 || colonne >= m_colonnes.size())
         return false;
     preparerVue();
@@ -609,7 +575,8 @@ bool Table::localiser(int colonne, const QVariant& cle)
                 return allerA(position);
         return false;
     }
-    const QByteArray cherche = type == TypeColonne::Image ? cle.toByteArray() : Windows1252::encoder(cle.toString());
+    const QByteArray cherche =
+        type == TypeColonne::Image ? cle.toByteArray() : Windows1252::encoder(cle.toString());
     const size_t largeur = m_colonnes.size();
     for (int position = 0; position < tailleVue(); ++position) {
         const Cellule& c = m_cellules[size_t(ligneVue(position)) * largeur + size_t(colonne)];
@@ -622,16 +589,14 @@ bool Table::localiser(int colonne, const QVariant& cle)
 
 // ---- rows ----
 
-void Table::ajouter()
-{
+void Table::ajouter() {
     m_cellules.resize(m_cellules.size() + m_colonnes.size(), Cellule{});
     m_ligne = m_nbLignes++;
     m_fin = false;
     toucher();
 }
 
-void Table::inserer()
-{
+void Table::inserer() {
     if (m_ligne < 0) {
         ajouter();
         return;
@@ -643,13 +608,11 @@ void Table::inserer()
     toucher();
 }
 
-void Table::poster()
-{
+void Table::poster() {
     toucher();
 }
 
-bool Table::supprimer()
-{
+bool Table::supprimer() {
     preparerVue();
     if (m_ligne < 0)
         return false;
@@ -667,8 +630,7 @@ bool Table::supprimer()
     return true;
 }
 
-void Table::vider()
-{
+void Table::vider() {
     m_cellules.clear();
     m_nbLignes = 0;
     m_tas.clear();
@@ -680,20 +642,17 @@ void Table::vider()
 
 // ---- values ----
 
-const Table::Cellule* Table::cellule(int colonne) const
-{
+const Table::Cellule* Table::cellule(int colonne) const {
     if (m_ligne < 0 || colonne < 0 || colonne >= m_colonnes.size())
         return nullptr;
     return &m_cellules[size_t(m_ligne) * m_colonnes.size() + size_t(colonne)];
 }
 
-QByteArray Table::tranche(const Cellule& c) const
-{
+QByteArray Table::tranche(const Cellule& c) const {
     return QByteArray::fromRawData(m_tas.constData() + c.tranche.debut, c.tranche.longueur);
 }
 
-QVariant Table::valeur(int colonne) const
-{
+QVariant Table::valeur(int colonne) const {
     if (colonne < 0 || colonne >= m_colonnes.size())
         return QVariant();
     switch (m_colonnes[colonne].type) {
@@ -708,8 +667,7 @@ QVariant Table::valeur(int colonne) const
     }
 }
 
-int Table::entier(int colonne) const
-{
+int Table::entier(int colonne) const {
     const Cellule* c = cellule(colonne);
     if (!c)
         return 0;
@@ -723,8 +681,7 @@ int Table::entier(int colonne) const
     }
 }
 
-double Table::reel(int colonne) const
-{
+double Table::reel(int colonne) const {
     const Cellule* c = cellule(colonne);
     if (!c)
         return 0.0;
@@ -738,8 +695,7 @@ double Table::reel(int colonne) const
     }
 }
 
-QString Table::texte(int colonne) const
-{
+QString Table::texte(int colonne) const {
     const Cellule* c = cellule(colonne);
     if (!c)
         return QString();
@@ -753,16 +709,14 @@ QString Table::texte(int colonne) const
     }
 }
 
-QByteArray Table::octets(int colonne) const
-{
+QByteArray Table::octets(int colonne) const {
     const Cellule* c = cellule(colonne);
     if (!c || !estOctets(m_colonnes[colonne].type))
         return QByteArray();
     return QByteArray(m_tas.constData() + c->tranche.debut, c->tranche.longueur);
 }
 
-bool Table::fixer(int colonne, const QVariant& valeur)
-{
+bool Table::fixer(int colonne, const QVariant& valeur) {
     if (m_ligne < 0 || colonne < 0 || colonne >= m_colonnes.size())
         return false;
     Cellule& c = m_cellules[size_t(m_ligne) * m_colonnes.size() + size_t(colonne)];
@@ -770,14 +724,16 @@ bool Table::fixer(int colonne, const QVariant& valeur)
     bool ok = true;
     switch (definition.type) {
     case TypeColonne::Entier: {
-        const bool vide = valeur.isNull() || (valeur.typeId() == QMetaType::QString && valeur.toString().isEmpty());
+        const bool vide =
+            valeur.isNull() || (valeur.typeId() == QMetaType::QString && valeur.toString().isEmpty());
         const int v = vide ? 0 : valeur.toInt(&ok);
         if (ok)
             c.entier = v;
         break;
     }
     case TypeColonne::Reel: {
-        const bool vide = valeur.isNull() || (valeur.typeId() == QMetaType::QString && valeur.toString().isEmpty());
+        const bool vide =
+            valeur.isNull() || (valeur.typeId() == QMetaType::QString && valeur.toString().isEmpty());
         const double v = vide ? 0.0 : valeur.toDouble(&ok);
         if (ok)
             c.reel = v;
@@ -798,8 +754,7 @@ bool Table::fixer(int colonne, const QVariant& valeur)
     return ok;
 }
 
-void Table::ecrireOctets(int ligne, int colonne, const QByteArray& octets)
-{
+void Table::ecrireOctets(int ligne, int colonne, const QByteArray& octets) {
     compacterSiUtile(octets.size());
     Cellule& c = m_cellules[size_t(ligne) * m_colonnes.size() + size_t(colonne)];
     m_tasMort += c.tranche.longueur;
@@ -808,16 +763,14 @@ void Table::ecrireOctets(int ligne, int colonne, const QByteArray& octets)
     m_tas.append(octets);
 }
 
-void Table::compacterSiUtile(qsizetype aAjouter)
-{
+void Table::compacterSiUtile(qsizetype aAjouter) {
     const bool gaspille = m_tasMort > k_mortTolere && m_tasMort * 2 > m_tas.size();
     const bool plein = m_tas.size() + aAjouter > qsizetype(std::numeric_limits<quint32>::max());
     if (gaspille || plein)
         compacter();
 }
 
-void Table::compacter()
-{
+void Table::compacter() {
     QByteArray neuf;
     neuf.reserve(m_tas.size() - m_tasMort);
     const size_t largeur = m_colonnes.size();
@@ -837,8 +790,7 @@ void Table::compacter()
 
 // ---- stream ----
 
-void Table::enregistrer(QByteArray& sortie) const
-{
+void Table::enregistrer(QByteArray& sortie) const {
     sortie.append(k_magie, 4);
     ecrireNombre<quint16>(sortie, k_versionFlux);
     ecrireNombre<quint32>(sortie, quint32(m_colonnes.size()));
@@ -859,7 +811,8 @@ void Table::enregistrer(QByteArray& sortie) const
     const Cellule* c = m_cellules.data();
     for (int ligne = 0; ligne < m_nbLignes; ++ligne)
         for (const TypeColonne type : types) {
-            tailleLignes += type == TypeColonne::Reel ? 8 : (type == TypeColonne::Entier ? 4 : 4 + c->tranche.longueur);
+            tailleLignes +=
+                type == TypeColonne::Reel ? 8 : (type == TypeColonne::Entier ? 4 : 4 + c->tranche.longueur);
             ++c;
         }
     const qsizetype debut = sortie.size();
@@ -888,20 +841,17 @@ void Table::enregistrer(QByteArray& sortie) const
     }
 }
 
-QByteArray Table::enregistrer() const
-{
+QByteArray Table::enregistrer() const {
     QByteArray sortie;
     enregistrer(sortie);
     return sortie;
 }
 
-bool Table::charger(const QByteArray& flux, QString* erreur)
-{
+bool Table::charger(const QByteArray& flux, QString* erreur) {
     return charger(flux, 0, flux.size(), erreur);
 }
 
-bool Table::charger(const QByteArray& source, qsizetype debut, qsizetype longueur, QString* erreur)
-{
+bool Table::charger(const QByteArray& source, qsizetype debut, qsizetype longueur, QString* erreur) {
     auto refuser = [&](const QString& raison) {
         if (erreur)
             *erreur = raison;
@@ -963,8 +913,9 @@ bool Table::charger(const QByteArray& source, qsizetype debut, qsizetype longueu
     };
     std::vector<Plan> plan;
     for (const Colonne& colonne : std::as_const(lue.m_colonnes))
-        plan.push_back({colonne.type, colonne.type == TypeColonne::Texte ? quint32(colonne.taille)
-                                                                         : std::numeric_limits<quint32>::max()});
+        plan.push_back({colonne.type, colonne.type == TypeColonne::Texte
+                                          ? quint32(colonne.taille)
+                                          : std::numeric_limits<quint32>::max()});
 
     lue.m_cellules.resize(size_t(nbLignes) * nbColonnes);
     Cellule* c = lue.m_cellules.data();
@@ -1012,8 +963,7 @@ bool Table::charger(const QByteArray& source, qsizetype debut, qsizetype longueu
     return true;
 }
 
-void Table::remplacerPar(Table&& autre)
-{
+void Table::remplacerPar(Table&& autre) {
     m_colonnes = std::move(autre.m_colonnes);
     m_cellules = std::move(autre.m_cellules);
     m_nbLignes = autre.m_nbLignes;
@@ -1025,8 +975,7 @@ void Table::remplacerPar(Table&& autre)
     premier();
 }
 
-bool Table::chargerFichier(const QString& chemin, QString* erreur)
-{
+bool Table::chargerFichier(const QString& chemin, QString* erreur) {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly)) {
         if (erreur)
@@ -1036,13 +985,11 @@ bool Table::chargerFichier(const QString& chemin, QString* erreur)
     return charger(fichier.readAll(), erreur);
 }
 
-bool Table::enregistrerFichier(const QString& chemin, QString* erreur) const
-{
+bool Table::enregistrerFichier(const QString& chemin, QString* erreur) const {
     return enregistrerFichierAtomique(chemin, enregistrer(), erreur);
 }
 
-qsizetype longueurBloc(const QByteArray& image, qsizetype position)
-{
+qsizetype longueurBloc(const QByteArray& image, qsizetype position) {
     if (image.size() - position < 4)
         return -1;
     const quint32 longueur = qFromLittleEndian<quint32>(image.constData() + position);

@@ -37,8 +37,7 @@ Colonne colReel(const QString& nom);
 
 class FiltreTable;
 
-class Table
-{
+class Table {
 public:
     explicit Table(const QString& nom = QString());
     Table(const Table& autre);
@@ -109,7 +108,9 @@ public:
     // False (and nothing written) without a current row, for a missing column, or for a value
     // that the column's type cannot hold. A text column keeps its first n characters.
     bool fixer(int colonne, const QVariant& valeur);
-    bool fixer(const QString& colonne, const QVariant& valeur) { return fixer(positionColonne(colonne), valeur); }
+    bool fixer(const QString& colonne, const QVariant& valeur) {
+        return fixer(positionColonne(colonne), valeur);
+    }
 
     // Stream: the column definitions and every row (filter and index ignored), appended to sortie.
     void enregistrer(QByteArray& sortie) const;
@@ -138,12 +139,9 @@ private:
     };
     // Cells are made without zeroing them (the reader writes every one); new rows pass Cellule{}.
     template <typename T> struct SansZero : std::allocator<T> {
-        template <typename U> struct rebind {
-            using other = SansZero<U>;
-        };
+        template <typename U> struct rebind { using other = SansZero<U>; };
         template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
-        template <typename U, typename... A> void construct(U* p, A&&... a)
-        {
+        template <typename U, typename... A> void construct(U* p, A&&... a) {
             ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
         }
     };
@@ -153,7 +151,9 @@ private:
         std::vector<int> positions; // -1 for a field the columns lack
     };
 
-    static bool estOctets(TypeColonne type) { return type != TypeColonne::Entier && type != TypeColonne::Reel; }
+    static bool estOctets(TypeColonne type) {
+        return type != TypeColonne::Entier && type != TypeColonne::Reel;
+    }
     const Cellule* cellule(int colonne) const;
     QByteArray tranche(const Cellule& c) const;
     void ecrireOctets(int ligne, int colonne, const QByteArray& octets);
@@ -171,7 +171,8 @@ private:
 
     QString m_nom;
     QList<Colonne> m_colonnes;
-    std::vector<Cellule, SansZero<Cellule>> m_cellules; // rows one after the other, m_colonnes.size() cells each
+    std::vector<Cellule, SansZero<Cellule>>
+        m_cellules; // rows one after the other, m_colonnes.size() cells each
     int m_nbLignes = 0;
     QByteArray m_tas;
     qsizetype m_tasMort = 0; // bytes of m_tas no cell points to any more
@@ -186,7 +187,7 @@ private:
     std::vector<int> m_vue; // rows in index order that pass the filter
     bool m_vueIdentite = true;
     bool m_vueSale = false;
-    int m_ligne = -1; // current row, -1 when none
+    int m_ligne = -1;    // current row, -1 when none
     int m_position = -1; // its place in the view
     bool m_fin = true;
 };

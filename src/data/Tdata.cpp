@@ -4,8 +4,7 @@ namespace {
 
 // The columns of the workbook tables; their order is that of the workbook file.
 
-QList<Colonne> colonnesLicencies()
-{
+QList<Colonne> colonnesLicencies() {
     return {colEntier("IDLICENCIE"),
             colTexte("NOM", 64),
             colTexte("PRENOM", 15),
@@ -25,8 +24,7 @@ QList<Colonne> colonnesLicencies()
             colTexte("PLACE", 8)};
 }
 
-QList<Colonne> colonnesFeuilles()
-{
+QList<Colonne> colonnesFeuilles() {
     return {colEntier("IDFEUILLE"),
             colTexte("ONGLET", 30),
             colTexte("NUMEROJOURNEE", 20),
@@ -61,8 +59,7 @@ QList<Colonne> colonnesFeuilles()
             colTexte("GENRERENCONTRE", 15)};
 }
 
-QList<Colonne> colonnesEquipes()
-{
+QList<Colonne> colonnesEquipes() {
     return {colEntier("IDEQUIPE"),
             colTexte("LETTRE", 1),
             colTexte("NUMEROCLUB", 20),
@@ -81,8 +78,7 @@ QList<Colonne> colonnesEquipes()
             colEntier("FORFAIT")};
 }
 
-QList<Colonne> colonnesJoueurEquipe()
-{
+QList<Colonne> colonnesJoueurEquipe() {
     return {colEntier("IDJOUEUREQUIPE"),
             colTexte("NUMEROLICENCEJOUEUR", 8),
             colTexte("NOMJOUEUR", 64),
@@ -100,42 +96,34 @@ QList<Colonne> colonnesJoueurEquipe()
             colTexte("SEXE", 1)};
 }
 
-QList<Colonne> colonnesScores()
-{
-    return {colTexte("IDSCORE", 5), colTexte("SCORE0", 5), colTexte("SCORE1", 5), colTexte("SCORE2", 5),
-            colTexte("SCORE3", 5),  colTexte("SCORE4", 5), colEntier("POINTSA"),  colEntier("POINTSX"),
-            colEntier("PARTIEJOUEE")};
+QList<Colonne> colonnesScores() {
+    return {colTexte("IDSCORE", 5), colTexte("SCORE0", 5), colTexte("SCORE1", 5),
+            colTexte("SCORE2", 5),  colTexte("SCORE3", 5), colTexte("SCORE4", 5),
+            colEntier("POINTSA"),   colEntier("POINTSX"),  colEntier("PARTIEJOUEE")};
 }
 
-QList<Colonne> colonnesCartons()
-{
-    return {colEntier("IDCARTON"), colTexte("NOMPRENOM", 80), colTexte("ASSOCIATION", 15), colEntier("JAUNE"),
-            colEntier("JAUNEROUGE1"), colEntier("JAUNEROUGE2"), colEntier("ROUGE"), colTexte("MOTIF", 100),
-            colEntier("NROEQUIPE"), colEntier("NROJOUEUR")};
+QList<Colonne> colonnesCartons() {
+    return {colEntier("IDCARTON"), colTexte("NOMPRENOM", 80), colTexte("ASSOCIATION", 15),
+            colEntier("JAUNE"),    colEntier("JAUNEROUGE1"),  colEntier("JAUNEROUGE2"),
+            colEntier("ROUGE"),    colTexte("MOTIF", 100),    colEntier("NROEQUIPE"),
+            colEntier("NROJOUEUR")};
 }
 
-QList<Colonne> colonnesReserves()
-{
-    return {colEntier("IDRESERVE"), colEntier("HEURE"),         colEntier("MINUTE"),      colEntier("SCOREA"),
+QList<Colonne> colonnesReserves() {
+    return {colEntier("IDRESERVE"), colEntier("HEURE"),     colEntier("MINUTE"),      colEntier("SCOREA"),
             colEntier("SCOREX"),    colMemo("NOTERESERVE"), colEntier("GENRERESERVE")};
 }
 
-QList<Colonne> colonnesRapportRencontre()
-{
-    QList<Colonne> c{colEntier("IDrapportRencontre"),
-                     colEntier("TOUR"),
-                     colTexte("SOL", 100),
-                     colTexte("MURS", 100),
-                     colEntier("RG_VESTIAIRES"),
-                     colEntier("RG_DOUCHES"),
-                     colEntier("TEMPERATURE"),
-                     colEntier("RG_PUBLIC"),
-                     colTexte("BALLES", 100)};
+QList<Colonne> colonnesRapportRencontre() {
+    QList<Colonne> c{colEntier("IDrapportRencontre"), colEntier("TOUR"),          colTexte("SOL", 100),
+                     colTexte("MURS", 100),           colEntier("RG_VESTIAIRES"), colEntier("RG_DOUCHES"),
+                     colEntier("TEMPERATURE"),        colEntier("RG_PUBLIC"),     colTexte("BALLES", 100)};
     for (const char* aire : {"1", "2"})
         for (const char* materiel : {"TABLE", "FILET", "ECLAIRAGE"})
             c << colTexte(QString::fromLatin1(materiel) + QString::fromLatin1(aire), 50);
     for (const char* equipe : {"0", "1"})
-        for (const char* tenue : {"MAILLOT_COULEUR", "MAILLOT_CONFORMITE", "SHORT_COULEUR", "SHORT_CONFORMITE"})
+        for (const char* tenue :
+             {"MAILLOT_COULEUR", "MAILLOT_CONFORMITE", "SHORT_COULEUR", "SHORT_CONFORMITE"})
             c << colTexte(QString::fromLatin1(tenue) + QString::fromLatin1(equipe), 25);
     c << colEntier("RG_ARBITRES");
     for (int arbitre = 1; arbitre <= 4; ++arbitre)
@@ -149,12 +137,18 @@ QList<Colonne> colonnesRapportRencontre()
     return c;
 }
 
-QList<Colonne> colonnesRencontre()
-{
-    return {colEntier("IDficheRencontre"), colEntier("IDrencontre"), colEntier("IDequipe1"),
-            colEntier("IDequipe2"),        colTexte("MD5str", 16),   colEntier("IDorganisme"),
-            colEntier("IDepreuve"),        colEntier("IDdivision"),  colTexte("IDpoule", 8),
-            colEntier("tour"),             colEntier("phase")};
+QList<Colonne> colonnesRencontre() {
+    return {colEntier("IDficheRencontre"),
+            colEntier("IDrencontre"),
+            colEntier("IDequipe1"),
+            colEntier("IDequipe2"),
+            colTexte("MD5str", 16),
+            colEntier("IDorganisme"),
+            colEntier("IDepreuve"),
+            colEntier("IDdivision"),
+            colTexte("IDpoule", 8),
+            colEntier("tour"),
+            colEntier("phase")};
 }
 
 } // namespace
@@ -162,19 +156,19 @@ QList<Colonne> colonnesRencontre()
 Tdata::Tdata()
     : CDSversion(creer("CDSversion")), CDSjoueurs(creer("CDSjoueurs")), CDSinscrits(creer("CDSinscrits")),
       CDSfeuilles(creer("CDSfeuilles")), CDSonglets(creer("CDSonglets")), CDSequipes(creer("CDSequipes")),
-      CDSjoueurEquipe(creer("CDSjoueurEquipe")), CDSscores(creer("CDSscores")), CDScartons(creer("CDScartons")),
-      CDSarbitres(creer("CDSarbitres")), CDSreserves(creer("CDSreserves")), CDSverso(creer("CDSverso")),
-      CDSpap(creer("CDSpap")), CDSsignatures(creer("CDSsignatures")),
+      CDSjoueurEquipe(creer("CDSjoueurEquipe")), CDSscores(creer("CDSscores")),
+      CDScartons(creer("CDScartons")), CDSarbitres(creer("CDSarbitres")), CDSreserves(creer("CDSreserves")),
+      CDSverso(creer("CDSverso")), CDSpap(creer("CDSpap")), CDSsignatures(creer("CDSsignatures")),
       CDSrapportRencontre(creer("CDSrapportRencontre")), CDSpointsMensuels(creer("CDSpointsMensuels")),
       CDSrencontre(creer("CDSrencontre")), CDScfgTableGenerale(creer("CDScfgTableGenerale")),
       CDScfgJournee(creer("CDScfgJournee")), CDScfgEquipe(creer("CDScfgEquipe")),
       CDScfgArbitres(creer("CDScfgArbitres")), CDScfgJA(creer("CDScfgJA")),
-      CDScfgEcranSecondaire(creer("CDScfgEcranSecondaire")), CDScfgTableGenerale1(creer("CDScfgTableGenerale1")),
-      CDScfgJournee1(creer("CDScfgJournee1")), CDScfgEquipe1(creer("CDScfgEquipe1")),
-      CDScfgArbitres1(creer("CDScfgArbitres1")), CDScfgJA1(creer("CDScfgJA1"))
-{
-    m_blocs = {CDSversion,    CDSfeuilles,   CDSequipes,  CDSjoueurEquipe, CDSscores,           CDScartons,
-               CDSarbitres,   CDSreserves,   CDSverso,    CDSinscrits,     CDSpap,              CDSsignatures,
+      CDScfgEcranSecondaire(creer("CDScfgEcranSecondaire")),
+      CDScfgTableGenerale1(creer("CDScfgTableGenerale1")), CDScfgJournee1(creer("CDScfgJournee1")),
+      CDScfgEquipe1(creer("CDScfgEquipe1")), CDScfgArbitres1(creer("CDScfgArbitres1")),
+      CDScfgJA1(creer("CDScfgJA1")) {
+    m_blocs = {CDSversion,          CDSfeuilles,       CDSequipes, CDSjoueurEquipe, CDSscores, CDScartons,
+               CDSarbitres,         CDSreserves,       CDSverso,   CDSinscrits,     CDSpap,    CDSsignatures,
                CDSrapportRencontre, CDSpointsMensuels, CDSonglets, CDSrencontre};
     // The only index the module defines before the tables get their columns.
     CDSjoueurs->definirIndex("idxNom", "NOM");
@@ -183,28 +177,24 @@ Tdata::Tdata()
 
 Tdata::~Tdata() = default;
 
-Table* Tdata::creer(const QString& nom)
-{
+Table* Tdata::creer(const QString& nom) {
     m_tables.push_back(std::make_unique<Table>(nom));
     return m_tables.back().get();
 }
 
-Table* Tdata::table(const QString& nom) const
-{
+Table* Tdata::table(const QString& nom) const {
     for (const auto& t : m_tables)
         if (t->nom().compare(nom, Qt::CaseInsensitive) == 0)
             return t.get();
     return nullptr;
 }
 
-Tdata& data()
-{
+Tdata& data() {
     static Tdata module;
     return module;
 }
 
-void creerTablesClasseur()
-{
+void creerTablesClasseur() {
     Tdata& d = data();
     d.CDSversion->definir({colEntier("IDVERSION"), colTexte("VERSION", 20)});
     d.CDSjoueurs->definir(colonnesLicencies() << colTexte("MENSUELS", 8));
@@ -212,7 +202,8 @@ void creerTablesClasseur()
     d.CDSfeuilles->definir(colonnesFeuilles());
     d.CDSfeuilles->definirIndex("idxIDFEUILLE", "IDFEUILLE");
     d.CDSonglets->definir({colEntier("IDONGLET"), colEntier("PLACE"), colTexte("LIBELLE", 30),
-                           colEntier("ECRANSECONDAIREG"), colEntier("ECRANSECONDAIRED"), colEntier("COULEUR")});
+                           colEntier("ECRANSECONDAIREG"), colEntier("ECRANSECONDAIRED"),
+                           colEntier("COULEUR")});
     d.CDSonglets->definirIndex("idxONGLET", "PLACE");
     d.CDSequipes->definir(colonnesEquipes());
     d.CDSjoueurEquipe->definir(colonnesJoueurEquipe());
@@ -223,112 +214,97 @@ void creerTablesClasseur()
     d.CDSarbitres->definirIndex("idxIDARBITRE", "IDARBITRE");
     d.CDSreserves->definir(colonnesReserves());
     d.CDSverso->definir({colEntier("IDVERSO"), colMemo("RAPPORTJA")});
-    d.CDSpap->definir({colEntier("IDPAP"), colTexte("Joueur1", 100), colTexte("Joueur2", 100), colTexte("Arbitre", 100)});
+    d.CDSpap->definir(
+        {colEntier("IDPAP"), colTexte("Joueur1", 100), colTexte("Joueur2", 100), colTexte("Arbitre", 100)});
     d.CDSsignatures->definir({colEntier("IDsignature"), colImage("SIGNATURE")});
     d.CDSrapportRencontre->definir(colonnesRapportRencontre());
     d.CDSpointsMensuels->definir({colTexte("NUMEROLICENCEJOUEUR", 8), colReel("POINTSMENSUELS")});
     d.CDSrencontre->definir(colonnesRencontre());
 }
 
-void creerTamponsClasseur()
-{
+void creerTamponsClasseur() {
     // A workbook of a competition day is a few megabytes; the buffer grows when it must.
     data().tamponClasseur().reserve(4 * 1024 * 1024);
 }
 
-void libererTamponsClasseur()
-{
+void libererTamponsClasseur() {
     data().tamponClasseur() = QByteArray();
 }
 
-void viderClasseur()
-{
+void viderClasseur() {
     Tdata& d = data();
-    for (Table* t : {d.CDSversion, d.CDSjoueurs, d.CDSinscrits, d.CDSfeuilles, d.CDSequipes, d.CDSjoueurEquipe,
-                     d.CDSscores, d.CDScartons, d.CDSarbitres, d.CDSreserves, d.CDSverso, d.CDSpap,
-                     d.CDSsignatures, d.CDSrapportRencontre, d.CDSpointsMensuels, d.CDSonglets, d.CDSrencontre}) {
+    for (Table* t :
+         {d.CDSversion, d.CDSjoueurs, d.CDSinscrits, d.CDSfeuilles, d.CDSequipes, d.CDSjoueurEquipe,
+          d.CDSscores, d.CDScartons, d.CDSarbitres, d.CDSreserves, d.CDSverso, d.CDSpap, d.CDSsignatures,
+          d.CDSrapportRencontre, d.CDSpointsMensuels, d.CDSonglets, d.CDSrencontre}) {
         t->effacerFiltre();
         t->vider();
     }
 }
 
-int dernierIdFeuille()
-{
+int dernierIdFeuille() {
     Table& feuilles = *data().CDSfeuilles;
     feuilles.effacerFiltre();
     feuilles.choisirIndex("idxIDFEUILLE");
     return feuilles.dernier() ? feuilles.entier("IDFEUILLE") : 0;
 }
 
-std::optional<int> nouvelIdFeuille()
-{
+std::optional<int> nouvelIdFeuille() {
     const int id = dernierIdFeuille() + 1;
     if (id > k_idFeuilleMaximum)
         return std::nullopt;
     return id;
 }
 
-QString messageClasseurComplet()
-{
+QString messageClasseurComplet() {
     return QStringLiteral("Ce classeur a atteint le nombre maximum de %1 feuilles.\r"
                           "Créez un nouveau classeur pour les feuilles suivantes.\rAbandon")
         .arg(k_idFeuilleMaximum);
 }
 
-int idEquipe(int idFeuille, int cote)
-{
+int idEquipe(int idFeuille, int cote) {
     return idFeuille * 100 + cote;
 }
 
-int idJoueurEquipe(int idFeuille, int cote, int position)
-{
+int idJoueurEquipe(int idFeuille, int cote, int position) {
     return idFeuille * 100 + cote * 10 + position - 1;
 }
 
-int idPartie(int idFeuille, int partie)
-{
+int idPartie(int idFeuille, int partie) {
     return idFeuille * 100 + partie - 1;
 }
 
-int idCarton(int idFeuille, int carton)
-{
+int idCarton(int idFeuille, int carton) {
     return idFeuille * 100 + carton;
 }
 
-int idReserve(int idFeuille, int reserve)
-{
+int idReserve(int idFeuille, int reserve) {
     return idFeuille * 100 + reserve;
 }
 
-int idArbitre(int idFeuille, int arbitre)
-{
+int idArbitre(int idFeuille, int arbitre) {
     return idFeuille * 100 + arbitre;
 }
 
-int idSignatureFeuille(int idFeuille, int signataire)
-{
+int idSignatureFeuille(int idFeuille, int signataire) {
     return idFeuille * 100 + signataire;
 }
 
-int idSignatureCartons(int idFeuille, int signataire)
-{
+int idSignatureCartons(int idFeuille, int signataire) {
     return idFeuille * 100 + 30000 + signataire;
 }
 
-int idSignatureReserve(int idFeuille, int cote, int reserve)
-{
+int idSignatureReserve(int idFeuille, int cote, int reserve) {
     return idFeuille * 100 + 10001 + cote * 10000 + reserve;
 }
 
-bool chercher(Table& table, const QString& colonne, const QVariant& cle)
-{
+bool chercher(Table& table, const QString& colonne, const QVariant& cle) {
     table.effacerFiltre();
     table.premier();
     return table.localiser(colonne, cle);
 }
 
-void ouvrirLigne(Table& table, const QString& colonne, const QVariant& cle)
-{
+void ouvrirLigne(Table& table, const QString& colonne, const QVariant& cle) {
     if (chercher(table, colonne, cle))
         table.editer();
     else

@@ -15,8 +15,7 @@
 // tables of the open workbook, the scratch table of club licence bases and the configuration
 // tables (which the configuration defines and fills). Readers and writers of records live in their
 // own units and work on data().
-class Tdata
-{
+class Tdata {
     // First, so that it exists when the table members below are initialised.
     std::vector<std::unique_ptr<Table>> m_tables;
 
@@ -92,14 +91,14 @@ std::optional<int> nouvelIdFeuille();
 // What the caller tells the user when nouvelIdFeuille() gives nothing.
 QString messageClasseurComplet();
 
-int idEquipe(int idFeuille, int cote); // cote 0 side A, 1 side X
-int idJoueurEquipe(int idFeuille, int cote, int position); // position 1 to 6
-int idPartie(int idFeuille, int partie); // games and per-game sheets, game 1 to 20
-int idCarton(int idFeuille, int carton); // 0 to 9
-int idReserve(int idFeuille, int reserve); // 0 to 3
-int idArbitre(int idFeuille, int arbitre); // 0 to 2 the back page's, 3 to 99 the others
-int idSignatureFeuille(int idFeuille, int signataire); // 1 referee, 2 captain A, 3 captain X
-int idSignatureCartons(int idFeuille, int signataire); // same signers, on the cards page
+int idEquipe(int idFeuille, int cote);                        // cote 0 side A, 1 side X
+int idJoueurEquipe(int idFeuille, int cote, int position);    // position 1 to 6
+int idPartie(int idFeuille, int partie);                      // games and per-game sheets, game 1 to 20
+int idCarton(int idFeuille, int carton);                      // 0 to 9
+int idReserve(int idFeuille, int reserve);                    // 0 to 3
+int idArbitre(int idFeuille, int arbitre);                    // 0 to 2 the back page's, 3 to 99 the others
+int idSignatureFeuille(int idFeuille, int signataire);        // 1 referee, 2 captain A, 3 captain X
+int idSignatureCartons(int idFeuille, int signataire);        // same signers, on the cards page
 int idSignatureReserve(int idFeuille, int cote, int reserve); // captain of the side under reserve i
 
 // Search: no filter left by another operation may hide a row; then the first row whose key

@@ -52,8 +52,7 @@ namespace {
 
 const QColor k_couleurFond(0xCC, 0xDD, 0xEE); // 15654348 in the window system's BGR order
 
-QToolButton* bouton(QToolBar* barre, const char* nom, const QString& bulle)
-{
+QToolButton* bouton(QToolBar* barre, const char* nom, const QString& bulle) {
     auto* b = new QToolButton(barre);
     b->setObjectName(QString::fromLatin1(nom));
     b->setToolTip(bulle);
@@ -64,30 +63,26 @@ QToolButton* bouton(QToolBar* barre, const char* nom, const QString& bulle)
     return b;
 }
 
-QAction* element(QMenu* menu, const char* nom, const QString& libelle)
-{
+QAction* element(QMenu* menu, const char* nom, const QString& libelle) {
     QAction* a = menu->addAction(libelle);
     a->setObjectName(QString::fromLatin1(nom));
     return a;
 }
 
-QMenu* sousMenu(QMenu* menu, const char* nom, const QString& libelle)
-{
+QMenu* sousMenu(QMenu* menu, const char* nom, const QString& libelle) {
     QMenu* m = menu->addMenu(libelle);
     m->setObjectName(QString::fromLatin1(nom));
     m->menuAction()->setObjectName(QString::fromLatin1(nom));
     return m;
 }
 
-QMenu* menuSurgissant(QWidget* parent, const char* nom)
-{
+QMenu* menuSurgissant(QWidget* parent, const char* nom) {
     auto* m = new QMenu(parent);
     m->setObjectName(QString::fromLatin1(nom));
     return m;
 }
 
-QLineEdit* caseScore(QWidget* parent, const QString& nom)
-{
+QLineEdit* caseScore(QWidget* parent, const QString& nom) {
     auto* c = new QLineEdit(parent);
     c->setObjectName(nom);
     c->hide();
@@ -96,12 +91,11 @@ QLineEdit* caseScore(QWidget* parent, const QString& nom)
 
 // The folders beside the program, in the order they are made.
 const char* const k_dossiers[] = {"VOREN_VEXO", "VORENclasseur", "VORENhtml", "VORENbasesClubs",
-                                   "VORENini",   "VORENpdf",      "VORENcsv"};
+                                  "VORENini",   "VORENpdf",      "VORENcsv"};
 
 // A font counts when the font system has it for the screen and the printer (here one system):
 // by its own name, or "Arial" through its metric-compatible family.
-bool policeDisponible(const QString& nom)
-{
+bool policeDisponible(const QString& nom) {
     if (QFontDatabase::families().contains(nom))
         return true;
     if (nom != QLatin1String("Arial"))
@@ -112,9 +106,7 @@ bool policeDisponible(const QString& nom)
 
 } // namespace
 
-TFprincipale::TFprincipale(QWidget* parent)
-    : QMainWindow(parent)
-{
+TFprincipale::TFprincipale(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Fprincipale"));
     arguments = QCoreApplication::arguments();
     QPalette palette = this->palette();
@@ -144,8 +136,10 @@ TFprincipale::TFprincipale(QWidget* parent)
     connect(Saisiecartons1, &QAction::triggered, this, &TFprincipale::Saisiecartons1Click);
     connect(Rclamationsrserves1, &QAction::triggered, this, &TFprincipale::Rclamationsrserves1Click);
     connect(RapportJA1, &QAction::triggered, this, &TFprincipale::RapportJA1Click);
-    connect(ProABgestiondesremplaants1, &QAction::triggered, this, &TFprincipale::ProABgestiondesremplaants1Click);
-    connect(Tableaupointsgagnsperdus1, &QAction::triggered, this, &TFprincipale::Tableaupointsgagnsperdus1Click);
+    connect(ProABgestiondesremplaants1, &QAction::triggered, this,
+            &TFprincipale::ProABgestiondesremplaants1Click);
+    connect(Tableaupointsgagnsperdus1, &QAction::triggered, this,
+            &TFprincipale::Tableaupointsgagnsperdus1Click);
     connect(RapportdeJugeArbitrage1, &QAction::triggered, this, &TFprincipale::RapportdeJugeArbitrage1Click);
     connect(Analysedesbases1, &QAction::triggered, this, &TFprincipale::Analysedesbases1Click);
     connect(ExporterlesrsultatsauformatCSV1, &QAction::triggered, this,
@@ -170,39 +164,35 @@ TFprincipale::TFprincipale(QWidget* parent)
         Fprincipale = this;
 }
 
-TFprincipale::~TFprincipale()
-{
+TFprincipale::~TFprincipale() {
     qApp->removeEventFilter(this);
     if (Fprincipale == this)
         Fprincipale = nullptr;
 }
 
-void TFprincipale::montrerBouton(QToolButton* b, bool visible)
-{
+void TFprincipale::montrerBouton(QToolButton* b, bool visible) {
     // A widget of a tool bar is shown and hidden through its action.
     for (QAction* a : ToolBar1->actions())
         if (ToolBar1->widgetForAction(a) == b)
             a->setVisible(visible);
 }
 
-bool TFprincipale::boutonVisible(QToolButton* b) const
-{
+bool TFprincipale::boutonVisible(QToolButton* b) const {
     for (QAction* a : ToolBar1->actions())
         if (ToolBar1->widgetForAction(a) == b)
             return a->isVisible();
     return false;
 }
 
-void TFprincipale::construireMenusLigues(QMenu* ligues, QMenu* comites)
-{
+void TFprincipale::construireMenusLigues(QMenu* ligues, QMenu* comites) {
     int numero = 0;
-    for (const auto& [menu, liste] : {std::pair{ligues, &listeLigues}, std::pair{comites, &listeDepartements}})
+    for (const auto& [menu, liste] :
+         {std::pair{ligues, &listeLigues}, std::pair{comites, &listeDepartements}})
         for (const QString& libelle : std::as_const(*liste))
             menu->addAction(libelle)->setObjectName(QStringLiteral("ligueComite%1").arg(numero++));
 }
 
-void TFprincipale::creerBarreOutils()
-{
+void TFprincipale::creerBarreOutils() {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
@@ -232,10 +222,11 @@ void TFprincipale::creerBarreOutils()
     BTNfermer = bouton(ToolBar1, "BTNfermer", QStringLiteral("Quitter"));
 
     // Buttons that drop down their menu; two of them also pop it up on a right click.
-    const std::pair<QToolButton*, QMenu*> deroulants[] = {
-        {BTNclasseur, PopupMenuClasseur},     {BTNnouvelleFeuille, PopupMenuNouvelleFeuille},
-        {BTNparametrage, PopupMenuParametrage}, {BTNeditions, PopupMenuEditions},
-        {BTNconfigurer, PopupMenuCFG}};
+    const std::pair<QToolButton*, QMenu*> deroulants[] = {{BTNclasseur, PopupMenuClasseur},
+                                                          {BTNnouvelleFeuille, PopupMenuNouvelleFeuille},
+                                                          {BTNparametrage, PopupMenuParametrage},
+                                                          {BTNeditions, PopupMenuEditions},
+                                                          {BTNconfigurer, PopupMenuCFG}};
     for (const auto& [b, menu] : deroulants) {
         b->setMenu(menu);
         b->setPopupMode(QToolButton::InstantPopup);
@@ -250,8 +241,7 @@ void TFprincipale::creerBarreOutils()
         montrerBouton(b, false);
 }
 
-void TFprincipale::creerCorps()
-{
+void TFprincipale::creerCorps() {
     auto* centre = new QWidget(this);
     centre->setObjectName(QStringLiteral("centre"));
     auto* pile = new QVBoxLayout(centre);
@@ -345,8 +335,7 @@ void TFprincipale::creerCorps()
     setCentralWidget(centre);
 }
 
-void TFprincipale::creerMenus()
-{
+void TFprincipale::creerMenus() {
     PopupMenuParametrage = menuSurgissant(this, "PopupMenuParametrage");
     QMenu* m = PopupMenuParametrage;
     CartoucheJugeArbitre1 = element(m, "CartoucheJugeArbitre1", QStringLiteral("Cartouche Juge Arbitre"));
@@ -374,20 +363,22 @@ void TFprincipale::creerMenus()
     m->addSeparator();
     Bloquerlafeuille1 = element(m, "Bloquerlafeuille1", QStringLiteral("Bloquer la feuille"));
     Dtruirelafeuille1 = element(m, "Dtruirelafeuille1", QStringLiteral("Détruire la feuille"));
-    Afficherlesscoressurunecransecondaire1 = sousMenu(m, "Afficherlesscoressurunecransecondaire1",
-                                                      QStringLiteral("Afficher les scores sur un écran secondaire"));
+    Afficherlesscoressurunecransecondaire1 =
+        sousMenu(m, "Afficherlesscoressurunecransecondaire1",
+                 QStringLiteral("Afficher les scores sur un écran secondaire"));
     affichage1 = element(Afficherlesscoressurunecransecondaire1, "affichage1", QStringLiteral("affichage"));
     rglages1 = element(Afficherlesscoressurunecransecondaire1, "rglages1", QStringLiteral("réglages"));
     ExportImport1 = sousMenu(m, "ExportImport1", QStringLiteral("Export / Import"));
     ExporterlafeuilleactiveauformatclasseurVOREN1 =
         element(ExportImport1, "ExporterlafeuilleactiveauformatclasseurVOREN1",
                 QStringLiteral("Exporter la feuille active au format classeur VOREN "));
-    ExporterlafeuilleauformatPDF1 =
-        element(ExportImport1, "ExporterlafeuilleauformatPDF1", QStringLiteral("Exporter la feuille au format PDF"));
+    ExporterlafeuilleauformatPDF1 = element(ExportImport1, "ExporterlafeuilleauformatPDF1",
+                                            QStringLiteral("Exporter la feuille au format PDF"));
     ExporterlafeuilleauformatHTML1 = element(ExportImport1, "ExporterlafeuilleauformatHTML1",
                                              QStringLiteral("Exporter la feuille au format HTML"));
-    exportXML1 = element(ExportImport1, "exportXML1",
-                         QStringLiteral("Exporter la feuille au format XML (liaison avec d'autres logiciels)"));
+    exportXML1 =
+        element(ExportImport1, "exportXML1",
+                QStringLiteral("Exporter la feuille au format XML (liaison avec d'autres logiciels)"));
     ExporterlesrsultatsauformatCSV1 = element(ExportImport1, "ExporterlesrsultatsauformatCSV1",
                                               QStringLiteral("Exporter les résultats au format CSV"));
     ExportImport1->addSeparator();
@@ -403,7 +394,8 @@ void TFprincipale::creerMenus()
     Gestiondesonglets1 = sousMenu(Divers1, "Gestiondesonglets1", QStringLiteral("Gestion des onglets"));
     Renommerlongletcourant1 =
         element(Gestiondesonglets1, "Renommerlongletcourant1", QStringLiteral("Renommer l'onglet courant"));
-    Ordonnerlesonglets1 = element(Gestiondesonglets1, "Ordonnerlesonglets1", QStringLiteral("Ordonner les onglets"));
+    Ordonnerlesonglets1 =
+        element(Gestiondesonglets1, "Ordonnerlesonglets1", QStringLiteral("Ordonner les onglets"));
     Changerlacouleurdesfeuilles1 = element(Gestiondesonglets1, "Changerlacouleurdesfeuilles1",
                                            QStringLiteral("Changer la couleur des feuilles"));
     MontrerCacherlabarredestaches1 = element(Divers1, "MontrerCacherlabarredestaches1",
@@ -412,7 +404,8 @@ void TFprincipale::creerMenus()
         element(Divers1, "Effectuerunedoublesauvegarde1", QStringLiteral("Effectuer une  double sauvegarde"));
     Analysedesbases1 = element(Divers1, "Analysedesbases1", QStringLiteral("Analyse des bases"));
     m->addSeparator();
-    RapportdeJugeArbitrage1 = element(m, "RapportdeJugeArbitrage1", QStringLiteral("Rapport de Juge-Arbitrage"));
+    RapportdeJugeArbitrage1 =
+        element(m, "RapportdeJugeArbitrage1", QStringLiteral("Rapport de Juge-Arbitrage"));
     m->addSeparator();
     ExporterlesrsultatsversVEXO1 =
         element(m, "ExporterlesrsultatsversVEXO1", QStringLiteral("Exporter les résultats vers VEXO"));
@@ -422,19 +415,24 @@ void TFprincipale::creerMenus()
     Fichedecompositiondesquipes1 =
         element(m, "Fichedecompositiondesquipes1", QStringLiteral("Fiche de composition des équipes"));
     Fichesdepartie1 = element(m, "Fichesdepartie1", QStringLiteral("Fiches de partie"));
-    Fichesdepartiedesdoubles1 = element(m, "Fichesdepartiedesdoubles1", QStringLiteral("Fiches de partie des doubles"));
+    Fichesdepartiedesdoubles1 =
+        element(m, "Fichesdepartiedesdoubles1", QStringLiteral("Fiches de partie des doubles"));
     Rectodelafeuille1 = element(m, "Rectodelafeuille1", QStringLiteral("Recto de la feuille"));
     Versodelafeuille1 = element(m, "Versodelafeuille1", QStringLiteral("Verso de la feuille"));
-    Rectoversodelafeuille1 = element(m, "Rectoversodelafeuille1", QStringLiteral("Recto-verso de la feuille"));
+    Rectoversodelafeuille1 =
+        element(m, "Rectoversodelafeuille1", QStringLiteral("Recto-verso de la feuille"));
     Feuilledefrais1 = element(m, "Feuilledefrais1", QStringLiteral("Feuille de frais"));
     m->addSeparator();
     Feuillesansscores1 = element(m, "Feuillesansscores1", QStringLiteral("Feuille sans scores"));
     Feuilleviergerecto1 = element(m, "Feuilleviergerecto1", QStringLiteral("Feuille vierge - recto"));
     Feuilleviergeverso1 = element(m, "Feuilleviergeverso1", QStringLiteral("Feuille vierge - verso"));
-    Feuilleviergerectoverso1 = element(m, "Feuilleviergerectoverso1", QStringLiteral("Feuille vierge - recto verso"));
+    Feuilleviergerectoverso1 =
+        element(m, "Feuilleviergerectoverso1", QStringLiteral("Feuille vierge - recto verso"));
     m->addSeparator();
-    Rglagechelleimpression1 = element(m, "Rglagechelleimpression1", QStringLiteral("Réglage échelle impression"));
-    propritsdelimprimante1 = element(m, "propritsdelimprimante1", QStringLiteral("propriétés de l'imprimante"));
+    Rglagechelleimpression1 =
+        element(m, "Rglagechelleimpression1", QStringLiteral("Réglage échelle impression"));
+    propritsdelimprimante1 =
+        element(m, "propritsdelimprimante1", QStringLiteral("propriétés de l'imprimante"));
     changerdepolice1 = element(m, "changerdepolice1", QStringLiteral("changer de police"));
 
     PopupMenuCFG = menuSurgissant(this, "PopupMenuCFG");
@@ -453,10 +451,12 @@ void TFprincipale::creerMenus()
     Enregistrerleclasseursous1 =
         element(m, "Enregistrerleclasseursous1", QStringLiteral("Enregistrer le classeur sous ..."));
     m->addSeparator();
-    Echangerleclasseurentredeuxordinateurs1 = sousMenu(m, "Echangerleclasseurentredeuxordinateurs1",
-                                                       QStringLiteral("Echanger le classeur entre deux ordinateurs"));
-    envoyerleclasseurverslaclUSB1 = element(Echangerleclasseurentredeuxordinateurs1, "envoyerleclasseurverslaclUSB1",
-                                            QStringLiteral("envoyer le classeur vers la clé USB"));
+    Echangerleclasseurentredeuxordinateurs1 =
+        sousMenu(m, "Echangerleclasseurentredeuxordinateurs1",
+                 QStringLiteral("Echanger le classeur entre deux ordinateurs"));
+    envoyerleclasseurverslaclUSB1 =
+        element(Echangerleclasseurentredeuxordinateurs1, "envoyerleclasseurverslaclUSB1",
+                QStringLiteral("envoyer le classeur vers la clé USB"));
     chargerleclasseurdepuislaclUSB1 =
         element(Echangerleclasseurentredeuxordinateurs1, "chargerleclasseurdepuislaclUSB1",
                 QStringLiteral("charger le classeur depuis la clé USB"));
@@ -465,17 +465,19 @@ void TFprincipale::creerMenus()
         element(m, "ExporterResultatsAutreCompetition",
                 QStringLiteral("Exporter les résultats du classeur vers VEXO (Interclubs, Orvak, etc...)"));
     m->addSeparator();
-    Crerunnouveauclasseur1 = element(m, "Crerunnouveauclasseur1", QStringLiteral("Créer un nouveau classeur"));
+    Crerunnouveauclasseur1 =
+        element(m, "Crerunnouveauclasseur1", QStringLiteral("Créer un nouveau classeur"));
 
     PopupMenuNouvelleFeuille = menuSurgissant(this, "PopupMenuNouvelleFeuille");
-    Feuillesnationales1 = sousMenu(PopupMenuNouvelleFeuille, "Feuillesnationales1", QStringLiteral("Feuilles nationales"));
-    Feuilleslocales1 = sousMenu(PopupMenuNouvelleFeuille, "Feuilleslocales1", QStringLiteral("Feuilles locales"));
+    Feuillesnationales1 =
+        sousMenu(PopupMenuNouvelleFeuille, "Feuillesnationales1", QStringLiteral("Feuilles nationales"));
+    Feuilleslocales1 =
+        sousMenu(PopupMenuNouvelleFeuille, "Feuilleslocales1", QStringLiteral("Feuilles locales"));
 }
 
 // ---- Start-up ------------------------------------------------------------------------------------
 
-void TFprincipale::showEvent(QShowEvent* event)
-{
+void TFprincipale::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_formShowFait) {
         m_formShowFait = true;
@@ -483,8 +485,7 @@ void TFprincipale::showEvent(QShowEvent* event)
     }
 }
 
-void TFprincipale::FormShow()
-{
+void TFprincipale::FormShow() {
     // Numbers are written with a point whatever the user's locale.
     QLocale::setDefault(QLocale::c());
 
@@ -543,7 +544,8 @@ void TFprincipale::FormShow()
     LBthanks1->setText(QStringLiteral("Remerciements à"));
     LBthanks4->setText(QStringLiteral("pour leur aide précieuse."));
     LBthanks2->setText(QStringLiteral("les juges-arbitres\rdes ligues\ret des comités").replace('\r', '\n'));
-    LBthanks3->setText(QStringLiteral("les clubs\rqui ont essayé\rles premières versions").replace('\r', '\n'));
+    LBthanks3->setText(
+        QStringLiteral("les clubs\rqui ont essayé\rles premières versions").replace('\r', '\n'));
 
     setWindowTitle(QStringLiteral("      V.O.R.E.N.    Version  ") + versionLogicielComplete());
 
@@ -553,8 +555,7 @@ void TFprincipale::FormShow()
     placerSurPremierEcran();
 }
 
-bool TFprincipale::creerDossiers()
-{
+bool TFprincipale::creerDossiers() {
     const QString programme = dossierProgramme();
     for (const char* nom : k_dossiers) {
         const QString chemin = programme + QString::fromLatin1(nom);
@@ -568,8 +569,7 @@ bool TFprincipale::creerDossiers()
     return true;
 }
 
-void TFprincipale::fixerLimitesZoom()
-{
+void TFprincipale::fixerLimitesZoom() {
     APV->FitWidth();
     APV->setMaxZoom(APV->Zoom() + 200);
     APV->FitHeight();
@@ -577,25 +577,24 @@ void TFprincipale::fixerLimitesZoom()
     APV->FitWholePage();
 }
 
-void TFprincipale::choisirPoliceFeuille()
-{
+void TFprincipale::choisirPoliceFeuille() {
     for (const char* nom : {"@Arial Unicode MS", "Arial"}) {
         if (policeDisponible(QString::fromUtf8(nom))) {
             policeFeuille = QString::fromUtf8(nom);
             return;
         }
     }
-    informer(QStringLiteral("La police utilisée par défaut est @Arial Unicode MS ou Arial\r"
-                            "Celle-ci n'a pas été trouvée à la fois comme police écran et comme police imprimante.\r"
-                            "Vous devez changer de police"));
+    informer(QStringLiteral(
+        "La police utilisée par défaut est @Arial Unicode MS ou Arial\r"
+        "Celle-ci n'a pas été trouvée à la fois comme police écran et comme police imprimante.\r"
+        "Vous devez changer de police"));
     const QStringList familles = QFontDatabase::families();
     const QString premiere = familles.isEmpty() ? QString() : familles.first();
     const std::optional<QFont> choisie = dialogues().choisirPolice(QFont(premiere));
     policeFeuille = choisie ? choisie->family() : premiere;
 }
 
-void TFprincipale::construireMenuNouvelleFeuille()
-{
+void TFprincipale::construireMenuNouvelleFeuille() {
     Feuillesnationales1->clear();
     Feuilleslocales1->clear();
     remplirGenresFeuille();
@@ -608,16 +607,14 @@ void TFprincipale::construireMenuNouvelleFeuille()
     }
 }
 
-void TFprincipale::ouvrirClasseurLigneCommande()
-{
+void TFprincipale::ouvrirClasseurLigneCommande() {
     if (arguments.size() < 2 || !QFileInfo::exists(arguments.at(1)))
         return;
     cheminClasseur = arguments.at(1);
     ouvrirClasseur();
 }
 
-void TFprincipale::placerSurPremierEcran()
-{
+void TFprincipale::placerSurPremierEcran() {
     const QList<QScreen*> ecrans = QGuiApplication::screens();
     if (ecrans.size() > 1)
         move(ecrans.first()->geometry().left(), y());
@@ -625,8 +622,7 @@ void TFprincipale::placerSurPremierEcran()
 
 // ---- Command states ------------------------------------------------------------------------------
 
-void TFprincipale::majEtatCommandes()
-{
+void TFprincipale::majEtatCommandes() {
     for (QToolButton* b : {BTNaide, BTNbases, BTNfermer, BTNnouvelleFeuille, BTNclasseur, BTNconfigurer})
         montrerBouton(b, true);
 
@@ -640,16 +636,18 @@ void TFprincipale::majEtatCommandes()
     montrerBouton(BTNeffacerPartie, ouvert && verrou <= 0);
     montrerBouton(BTNverrou, ouvert && verrou == 1);
     montrerBouton(BTNconfigurer, !ouvert || verrou <= 0);
-    for (QAction* a : {Enregistrerleclasseursous1, envoyerleclasseurverslaclUSB1, ExporterResultatsAutreCompetition})
+    for (QAction* a :
+         {Enregistrerleclasseursous1, envoyerleclasseurverslaclUSB1, ExporterResultatsAutreCompetition})
         a->setEnabled(ouvert);
     if (!ouvert)
         return;
 
     // Their menu is out of reach without a workbook: they keep their state then.
     const bool modifiable = verrou <= 0;
-    for (QAction* a : {CartoucheJugeArbitre1, CartoucheRencontre1, CartouchequipeA1, CartouchequipeX1, Arbitrage1,
-                       Saisiedesdoubles1, Inverserles2quipes1, Saisiecartons1, Rclamationsrserves1, RapportJA1,
-                       CapitaineA1, CapitaineX1, Dtruirelafeuille1, ProABgestiondesremplaants1})
+    for (QAction* a :
+         {CartoucheJugeArbitre1, CartoucheRencontre1, CartouchequipeA1, CartouchequipeX1, Arbitrage1,
+          Saisiedesdoubles1, Inverserles2quipes1, Saisiecartons1, Rclamationsrserves1, RapportJA1,
+          CapitaineA1, CapitaineX1, Dtruirelafeuille1, ProABgestiondesremplaants1})
         a->setEnabled(modifiable);
     JugeArbitre1->setEnabled(verrou <= 1);
     Bloquerlafeuille1->setEnabled(verrou <= 1);
@@ -658,14 +656,14 @@ void TFprincipale::majEtatCommandes()
 
 // ---- Shortcuts, help, thanks, task bar ------------------------------------------------------------
 
-bool TFprincipale::eventFilter(QObject* objet, QEvent* event)
-{
+bool TFprincipale::eventFilter(QObject* objet, QEvent* event) {
     // A key from the window system reaches the program's window first, once, before any widget:
     // the shortcuts look at it there, whichever window of the program has the focus.
     if (event->type() == QEvent::KeyPress && objet->isWindowType()) {
         const auto* touche = static_cast<QKeyEvent*>(event);
         int code = touche->key();
-        if (touche->modifiers().testFlag(Qt::KeypadModifier) && (code == Qt::Key_Plus || code == Qt::Key_Minus))
+        if (touche->modifiers().testFlag(Qt::KeypadModifier) &&
+            (code == Qt::Key_Plus || code == Qt::Key_Minus))
             code = code == Qt::Key_Plus ? 107 : 109;
         else if (code == Qt::Key_F1 || code == Qt::Key_F11 || code == Qt::Key_F12)
             code = 112 + (code - Qt::Key_F1);
@@ -675,8 +673,7 @@ bool TFprincipale::eventFilter(QObject* objet, QEvent* event)
     return QMainWindow::eventFilter(objet, event);
 }
 
-bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs)
-{
+bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs) {
     const bool maj = modificateurs.testFlag(Qt::ShiftModifier);
     const bool ctrl = modificateurs.testFlag(Qt::ControlModifier);
     const bool sansModificateur = !maj && !ctrl;
@@ -706,8 +703,7 @@ bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers 
     return false;
 }
 
-void TFprincipale::BTNaideClick()
-{
+void TFprincipale::BTNaideClick() {
     if (Fvoren)
         Fvoren->fermerSiVisible();
     const QString aide = dossierProgramme() + QStringLiteral("aideVOREN3_5.chm");
@@ -715,24 +711,24 @@ void TFprincipale::BTNaideClick()
         ouvrirDocument(aide);
         return;
     }
-    avertir(QStringLiteral("le fichier d'aide du logiciel est absent ou mal installé\r"
-                           "allez sur le site %1 \r"
-                           "vous devez installer le fichier aideVOREN3_5.chm dans le même dossier que celui du "
-                           "logiciel\r%2\r"
-                           "éventuellement lisez les consignes d'installation sur ce même site.\r")
-                .arg(siteProduit(), dossierProgramme()));
+    avertir(
+        QStringLiteral("le fichier d'aide du logiciel est absent ou mal installé\r"
+                       "allez sur le site %1 \r"
+                       "vous devez installer le fichier aideVOREN3_5.chm dans le même dossier que celui du "
+                       "logiciel\r%2\r"
+                       "éventuellement lisez les consignes d'installation sur ce même site.\r")
+            .arg(siteProduit(), dossierProgramme()));
 }
 
-void TFprincipale::BTNthanksClick()
-{
+void TFprincipale::BTNthanksClick() {
     // The button and the panel have no parent in common below the window.
-    const QPoint droite = PNthanks->parentWidget()->mapFromGlobal(BTNthanks->mapToGlobal(QPoint(BTNthanks->width(), 0)));
+    const QPoint droite =
+        PNthanks->parentWidget()->mapFromGlobal(BTNthanks->mapToGlobal(QPoint(BTNthanks->width(), 0)));
     PNthanks->move(droite.x(), PNthanks->y());
     PNthanks->setVisible(!PNthanks->isVisible());
 }
 
-void TFprincipale::MontrerCacherlabarredestaches1Click()
-{
+void TFprincipale::MontrerCacherlabarredestaches1Click() {
     // The desktop's own panel is not ours to hide: the window takes the whole screen instead.
     if (etatBarreTaches == 1) {
         showFullScreen();
@@ -745,8 +741,7 @@ void TFprincipale::MontrerCacherlabarredestaches1Click()
 
 // ---- Shutdown ------------------------------------------------------------------------------------
 
-void TFprincipale::BTNfermerClick()
-{
+void TFprincipale::BTNfermerClick() {
     if (Fvoren)
         Fvoren->fermerSiVisible();
     if (!cheminClasseur.isEmpty() && tablesDuClasseur(cheminClasseur))
@@ -754,8 +749,7 @@ void TFprincipale::BTNfermerClick()
     close();
 }
 
-void TFprincipale::closeEvent(QCloseEvent* event)
-{
+void TFprincipale::closeEvent(QCloseEvent* event) {
     // Only a workbook whose tables are those in memory: never a file that failed to load.
     if (!cheminClasseur.isEmpty() && tablesDuClasseur(cheminClasseur))
         enregistrerClasseur();

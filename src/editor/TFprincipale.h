@@ -38,8 +38,7 @@ extern bool saisieEnContinu;       // continuous score entry
 
 // The program's main window: tool bar, pop-up menus, the workbook's tab strip and the preview of the
 // sheet shown. Controls are public: the units of the sheet commands work on them.
-class TFprincipale : public QMainWindow
-{
+class TFprincipale : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -64,7 +63,7 @@ public:
     QToolButton* BTNfermer;
 
     // ---- Window body ---------------------------------------------------------------------------
-    QProgressBar* PB;      // shown while printing
+    QProgressBar* PB;       // shown while printing
     TSheetTabSet* classeur; // one tab per sheet
     QScrollArea* SB;
     TApPreview* APV;

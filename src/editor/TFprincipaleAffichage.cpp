@@ -60,13 +60,11 @@ void TFprincipale::brancherCommandesAffichage() {
     connect(BTNzoomMoins, &QToolButton::clicked, this, &TFprincipale::BTNzoomMoinsClick);
 }
 
-void TFprincipale::BTNzoomPlusClick()
-{
+void TFprincipale::BTNzoomPlusClick() {
     editions->BTNzoomPlusClick();
 }
 
-void TFprincipale::BTNzoomMoinsClick()
-{
+void TFprincipale::BTNzoomMoinsClick() {
     editions->BTNzoomMoinsClick();
 }
 

@@ -11,8 +11,7 @@ TFvoren* Fvoren = nullptr;
 
 namespace {
 
-QPixmap imageBandeau()
-{
+QPixmap imageBandeau() {
     QPixmap image(898, 160);
     QPainter peintre(&image);
     QLinearGradient fond(0, 0, 0, 160);
@@ -28,9 +27,7 @@ QPixmap imageBandeau()
 
 } // namespace
 
-TFvoren::TFvoren(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-{
+TFvoren::TFvoren(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Fvoren"));
     setWindowTitle(QStringLiteral("  V.O.R.E.N."));
     Image1 = new QLabel(this);
@@ -43,21 +40,18 @@ TFvoren::TFvoren(QWidget* parent)
     setFixedSize(Image1->pixmap().size());
 }
 
-void TFvoren::montrerAuPremierPlan()
-{
+void TFvoren::montrerAuPremierPlan() {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();
     raise();
 }
 
-void TFvoren::fermerSiVisible()
-{
+void TFvoren::fermerSiVisible() {
     if (isVisible())
         close();
 }
 
-void TFvoren::showEvent(QShowEvent* event)
-{
+void TFvoren::showEvent(QShowEvent* event) {
     if (const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
     QWidget::showEvent(event);

@@ -5,8 +5,7 @@
 class QLabel;
 
 // The banner shown over the main window at start-up, until a command closes it.
-class TFvoren : public QWidget
-{
+class TFvoren : public QWidget {
     Q_OBJECT
 
 public:

@@ -19,8 +19,7 @@ enum class TypeMessage { Avertissement, Erreur, Information, Confirmation };
 enum class Boutons { Ok, OuiNon, OuiNonAnnuler, OkAnnuler };
 enum class Reponse { Ok, Oui, Non, Annuler };
 
-class Dialogues
-{
+class Dialogues {
 public:
     virtual ~Dialogues() = default;
 
@@ -42,13 +41,14 @@ public:
 };
 
 // The Qt implementation used by the program.
-class QtDialogues : public Dialogues
-{
+class QtDialogues : public Dialogues {
 public:
     Reponse message(TypeMessage type, const QString& texte, Boutons boutons) override;
-    std::optional<QString> saisie(const QString& titre, const QString& invite, const QString& valeur) override;
+    std::optional<QString> saisie(const QString& titre, const QString& invite,
+                                  const QString& valeur) override;
     QString ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) override;
-    QString enregistrerFichier(const QString& titre, const QString& cheminPropose, const QString& filtre) override;
+    QString enregistrerFichier(const QString& titre, const QString& cheminPropose,
+                               const QString& filtre) override;
     QString choisirDossier(const QString& titre, const QString& dossier) override;
     std::optional<QFont> choisirPolice(const QFont& initiale) override;
     std::optional<QColor> choisirCouleur(const QColor& initiale) override;

@@ -9,8 +9,7 @@ namespace {
 
 QString g_dossierFixe;
 
-QString avecSeparateur(QString dossier)
-{
+QString avecSeparateur(QString dossier) {
     dossier = QDir::fromNativeSeparators(dossier);
     if (!dossier.endsWith(QLatin1Char('/')))
         dossier += QLatin1Char('/');
@@ -19,8 +18,7 @@ QString avecSeparateur(QString dossier)
 
 } // namespace
 
-QString dossierProgramme()
-{
+QString dossierProgramme() {
     if (!g_dossierFixe.isEmpty())
         return avecSeparateur(g_dossierFixe);
     const QString environnement = qEnvironmentVariable("VOREN_HOME");
@@ -34,26 +32,28 @@ QString dossierProgramme()
     return avecSeparateur(donnees);
 }
 
-void fixerDossierProgramme(const QString& dossier)
-{
+void fixerDossierProgramme(const QString& dossier) {
     g_dossierFixe = dossier;
 }
 
-int versionMajeure() { return VOREN_VERSION_MAJOR; }
-int versionMineure() { return VOREN_VERSION_MINOR; }
-int versionRelease() { return VOREN_VERSION_PATCH; }
+int versionMajeure() {
+    return VOREN_VERSION_MAJOR;
+}
+int versionMineure() {
+    return VOREN_VERSION_MINOR;
+}
+int versionRelease() {
+    return VOREN_VERSION_PATCH;
+}
 
-QString siteProduit()
-{
+QString siteProduit() {
     return QStringLiteral("http://www.voren.fr");
 }
 
-QString versionProgramme()
-{
+QString versionProgramme() {
     return QStringLiteral("%1.%2").arg(versionMajeure()).arg(versionMineure());
 }
 
-QString versionLogicielComplete()
-{
+QString versionLogicielComplete() {
     return QStringLiteral("%1.%2.%3").arg(versionMajeure()).arg(versionMineure()).arg(versionRelease());
 }

@@ -6,8 +6,7 @@
 
 namespace {
 
-QByteArray variableEnvironnement(const QString& cle)
-{
+QByteArray variableEnvironnement(const QString& cle) {
     QString nom = QStringLiteral("VOREN_") + cle.toUpper();
     nom.replace(QLatin1Char('/'), QLatin1Char('_'));
     return nom.toLatin1();
@@ -15,11 +14,11 @@ QByteArray variableEnvironnement(const QString& cle)
 
 } // namespace
 
-QString reglage(const QString& cle, const QString& defaut)
-{
+QString reglage(const QString& cle, const QString& defaut) {
     const QByteArray variable = variableEnvironnement(cle);
     if (qEnvironmentVariableIsSet(variable.constData()))
         return qEnvironmentVariable(variable.constData());
-    const QSettings fichier(dossierProgramme() + QStringLiteral("VORENini/VorenReglages.ini"), QSettings::IniFormat);
+    const QSettings fichier(dossierProgramme() + QStringLiteral("VORENini/VorenReglages.ini"),
+                            QSettings::IniFormat);
     return fichier.value(cle, defaut).toString();
 }

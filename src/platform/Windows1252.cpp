@@ -3,13 +3,12 @@
 namespace {
 
 // 0x80..0x9F; 0 where Windows-1252 leaves the byte undefined (decoded as the C1 control itself).
-constexpr char16_t k_plage80[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t k_plage80[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-int octetPour(char16_t c)
-{
+int octetPour(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
     for (int i = 0; i < 32; ++i) {
@@ -25,8 +24,7 @@ int octetPour(char16_t c)
 
 namespace Windows1252 {
 
-QString decoder(const QByteArray& octets)
-{
+QString decoder(const QByteArray& octets) {
     QString texte;
     texte.resize(octets.size());
     QChar* sortie = texte.data();
@@ -40,8 +38,7 @@ QString decoder(const QByteArray& octets)
     return texte;
 }
 
-QByteArray encoder(const QString& texte)
-{
+QByteArray encoder(const QString& texte) {
     QByteArray octets;
     octets.resize(texte.size());
     char* sortie = octets.data();
@@ -52,8 +49,7 @@ QByteArray encoder(const QString& texte)
     return octets;
 }
 
-bool representable(const QString& texte)
-{
+bool representable(const QString& texte) {
     for (const QChar c : texte)
         if (octetPour(c.unicode()) < 0)
             return false;

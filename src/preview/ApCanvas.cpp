@@ -7,83 +7,71 @@
 
 TApCanvas::TApCanvas(TApPageList& owner) : m_owner(owner) {}
 
-bool TApCanvas::CompareGraphics() const
-{
+bool TApCanvas::CompareGraphics() const {
     return m_owner.Resources().GraphicList.CompareGraphics;
 }
 
-void TApCanvas::setCompareGraphics(bool value)
-{
+void TApCanvas::setCompareGraphics(bool value) {
     m_owner.Resources().GraphicList.CompareGraphics = value;
 }
 
-TApPen& TApCanvas::crayon()
-{
+TApPen& TApCanvas::crayon() {
     m_scratchPen.Assign(Pen);
     return m_scratchPen;
 }
 
-TApBrush& TApCanvas::brosse()
-{
+TApBrush& TApCanvas::brosse() {
     m_scratchBrush.Assign(Brush);
     return m_scratchBrush;
 }
 
-TApFont& TApCanvas::police()
-{
+TApFont& TApCanvas::police() {
     m_scratchFont.Assign(Font);
     m_scratchFont.Angle = m_textAngle;
     return m_scratchFont;
 }
 
-TApBaseObject* TApCanvas::enregistrer(std::unique_ptr<TApBaseObject> objet)
-{
+TApBaseObject* TApCanvas::enregistrer(std::unique_ptr<TApBaseObject> objet) {
     return m_owner.AddObject(std::move(objet), CoordsRelativeTo);
 }
 
-void TApCanvas::MoveTo(long double x, long double y)
-{
+void TApCanvas::MoveTo(long double x, long double y) {
     MoveTo(x, y, DefaultMeasurement);
 }
 
-void TApCanvas::MoveTo(long double x, long double y, TApMeasurement measurement)
-{
+void TApCanvas::MoveTo(long double x, long double y, TApMeasurement measurement) {
     PenPosition = ConvertRealPoint(TApRealPoint{x, y}, measurement, apInches);
 }
 
-void TApCanvas::LineTo(long double x, long double y)
-{
+void TApCanvas::LineTo(long double x, long double y) {
     LineTo(x, y, DefaultMeasurement);
 }
 
-void TApCanvas::LineTo(long double x, long double y, TApMeasurement measurement)
-{
+void TApCanvas::LineTo(long double x, long double y, TApMeasurement measurement) {
     const TApRealPoint depart = PenPosition;
-    Line(depart.X, depart.Y, ConvertValue(x, measurement, apInches), ConvertValue(y, measurement, apInches), apInches);
+    Line(depart.X, depart.Y, ConvertValue(x, measurement, apInches), ConvertValue(y, measurement, apInches),
+         apInches);
     MoveTo(x, y, measurement);
 }
 
-void TApCanvas::Line(long double x1, long double y1, long double x2, long double y2)
-{
+void TApCanvas::Line(long double x1, long double y1, long double x2, long double y2) {
     Line(x1, y1, x2, y2, DefaultMeasurement);
 }
 
-void TApCanvas::Line(long double x1, long double y1, long double x2, long double y2, TApMeasurement measurement)
-{
+void TApCanvas::Line(long double x1, long double y1, long double x2, long double y2,
+                     TApMeasurement measurement) {
     auto ligne = std::make_unique<TApLineObject>(m_owner.Resources());
     ligne->setPen(crayon());
     ligne->setRect(measurement, x1, y1, x2, y2);
     m_lastObject = enregistrer(std::move(ligne));
 }
 
-void TApCanvas::Rectangle(long double left, long double top, long double right, long double bottom)
-{
+void TApCanvas::Rectangle(long double left, long double top, long double right, long double bottom) {
     Rectangle(left, top, right, bottom, DefaultMeasurement);
 }
 
 void TApCanvas::Rectangle(long double left, long double top, long double right, long double bottom,
-                          TApMeasurement measurement)
-{
+                          TApMeasurement measurement) {
     auto rectangle = std::make_unique<TApRectangleShape>(m_owner.Resources());
     rectangle->setBrush(brosse());
     rectangle->setPen(crayon());
@@ -91,14 +79,12 @@ void TApCanvas::Rectangle(long double left, long double top, long double right, 
     m_lastObject = enregistrer(std::move(rectangle));
 }
 
-void TApCanvas::TextOut(long double x, long double y, const QString& text, TApMeasurement measurement)
-{
+void TApCanvas::TextOut(long double x, long double y, const QString& text, TApMeasurement measurement) {
     TextOut(std::nullopt, text, x, y, 0, measurement);
 }
 
-void TApCanvas::TextOut(const std::optional<TApRealRect>& clip, const QString& text, long double x, long double y,
-                        long double angle, TApMeasurement measurement)
-{
+void TApCanvas::TextOut(const std::optional<TApRealRect>& clip, const QString& text, long double x,
+                        long double y, long double angle, TApMeasurement measurement) {
     auto texte = std::make_unique<TApTextObject>(m_owner.Resources());
     m_textAngle = angle;
     texte->setFont(police());
@@ -111,31 +97,28 @@ void TApCanvas::TextOut(const std::optional<TApRealRect>& clip, const QString& t
     m_lastObject = enregistrer(std::move(texte));
 }
 
-void TApCanvas::TextOutCenter(long double x, long double y, const QString& text)
-{
+void TApCanvas::TextOutCenter(long double x, long double y, const QString& text) {
     TextOutCenter(x, y, text, DefaultMeasurement);
 }
 
-void TApCanvas::TextOutCenter(long double x, long double y, const QString& text, TApMeasurement measurement)
-{
+void TApCanvas::TextOutCenter(long double x, long double y, const QString& text, TApMeasurement measurement) {
     TextOut(x - TextWidth(text).GetAs(measurement) / 2, y, text, measurement);
 }
 
-void TApCanvas::TextOutRight(long double x, long double y, const QString& text, TApMeasurement measurement)
-{
+void TApCanvas::TextOutRight(long double x, long double y, const QString& text, TApMeasurement measurement) {
     TextOut(x - TextWidth(text).GetAs(measurement), y, text, measurement);
 }
 
-void TApCanvas::TextBox(long double left, long double top, long double right, long double bottom, const QString& text,
-                        TAlignment alignment, TApVertAlignment vertAlignment, TApMeasurement measurement)
-{
-    TextBox(left, top, right, bottom, text, alignment, TextBoxPadding.GetAs(measurement), vertAlignment, measurement);
+void TApCanvas::TextBox(long double left, long double top, long double right, long double bottom,
+                        const QString& text, TAlignment alignment, TApVertAlignment vertAlignment,
+                        TApMeasurement measurement) {
+    TextBox(left, top, right, bottom, text, alignment, TextBoxPadding.GetAs(measurement), vertAlignment,
+            measurement);
 }
 
-void TApCanvas::TextBox(long double left, long double top, long double right, long double bottom, const QString& text,
-                        TAlignment alignment, long double padding, TApVertAlignment vertAlignment,
-                        TApMeasurement measurement)
-{
+void TApCanvas::TextBox(long double left, long double top, long double right, long double bottom,
+                        const QString& text, TAlignment alignment, long double padding,
+                        TApVertAlignment vertAlignment, TApMeasurement measurement) {
     const long double gauche = ConvertValue(left, measurement, apInches);
     const long double haut = ConvertValue(top, measurement, apInches);
     const long double droite = ConvertValue(right, measurement, apInches);
@@ -163,16 +146,14 @@ void TApCanvas::TextBox(long double left, long double top, long double right, lo
 }
 
 void TApCanvas::Draw(long double x, long double y, const TGraphic& graphic, long double scale,
-                     TApMeasurement measurement)
-{
+                     TApMeasurement measurement) {
     const TApValueSize& taille = GraphicSize(graphic);
-    StretchDraw(x, y, x + taille.Width().GetAs(measurement) * scale, y + taille.Height().GetAs(measurement) * scale,
-                graphic, measurement);
+    StretchDraw(x, y, x + taille.Width().GetAs(measurement) * scale,
+                y + taille.Height().GetAs(measurement) * scale, graphic, measurement);
 }
 
 void TApCanvas::StretchDraw(long double left, long double top, long double right, long double bottom,
-                            const TGraphic& graphic, TApMeasurement measurement)
-{
+                            const TGraphic& graphic, TApMeasurement measurement) {
     auto image = std::make_unique<TApGraphicObject>(m_owner.Resources());
     image->CopyMode = CopyMode;
     image->setGraphic(graphic);
@@ -181,32 +162,27 @@ void TApCanvas::StretchDraw(long double left, long double top, long double right
 }
 
 void TApCanvas::ClipRect(long double left, long double top, long double right, long double bottom,
-                         TApMeasurement measurement)
-{
+                         TApMeasurement measurement) {
     auto clip = std::make_unique<TApClipRectObject>(m_owner.Resources());
     clip->setRect(measurement, left, top, right, bottom);
     enregistrer(std::move(clip));
 }
 
-void TApCanvas::RemoveClip()
-{
+void TApCanvas::RemoveClip() {
     enregistrer(std::make_unique<TApRemoveClipObject>(m_owner.Resources()));
 }
 
-const TApValue& TApCanvas::TextWidth(const QString& text)
-{
+const TApValue& TApCanvas::TextWidth(const QString& text) {
     m_value.setAsInches(GetTextSizeInches(text, Font).Width);
     return m_value;
 }
 
-long double TApCanvas::TextBoxHeight(const QString& text, long double width, TApMeasurement measurement)
-{
+long double TApCanvas::TextBoxHeight(const QString& text, long double width, TApMeasurement measurement) {
     return TextBoxHeight(text, measurement, width, TextBoxPadding.GetAs(measurement));
 }
 
 long double TApCanvas::TextBoxHeight(const QString& text, TApMeasurement measurement, long double width,
-                                     long double padding)
-{
+                                     long double padding) {
     const int r = DefaultMapperResolution;
     const long double marge = ConvertValue(padding, measurement, apInches);
     const long double largeur = ConvertValue(width, measurement, apInches) - 2 * marge;
@@ -215,24 +191,22 @@ long double TApCanvas::TextBoxHeight(const QString& text, TApMeasurement measure
     mapper.MeasureResolution = r;
     const TRect boite{0, 0, int(arrondir(largeur * r)), 0};
     const long double hauteur = mapper.WrappedTextHeight(police(), boite, text);
-    return ConvertValue(static_cast<long double>(arrondir(hauteur * r)) / r + 2 * marge, apInches, measurement);
+    return ConvertValue(static_cast<long double>(arrondir(hauteur * r)) / r + 2 * marge, apInches,
+                        measurement);
 }
 
-const TApValueSize& TApCanvas::GraphicSize(const TGraphic& graphic)
-{
+const TApValueSize& TApCanvas::GraphicSize(const TGraphic& graphic) {
     m_size.Width().setAsInches(static_cast<long double>(graphic.Width()) / 96);
     m_size.Height().setAsInches(static_cast<long double>(graphic.Height()) / 96);
     return m_size;
 }
 
-const TApValue& TApCanvas::GraphicWidth(const TGraphic& graphic)
-{
+const TApValue& TApCanvas::GraphicWidth(const TGraphic& graphic) {
     m_value.setAsInches(static_cast<long double>(graphic.Width()) / 96);
     return m_value;
 }
 
-const TApValue& TApCanvas::GraphicHeight(const TGraphic& graphic)
-{
+const TApValue& TApCanvas::GraphicHeight(const TGraphic& graphic) {
     m_value.setAsInches(static_cast<long double>(graphic.Height()) / 96);
     return m_value;
 }

@@ -13,8 +13,7 @@ class TApPageList;
 // The drawing interface of a document. A call paints nothing: it records one page object on the
 // current page with a copy of the pen, brush and font of the moment; pages are painted later, on
 // the preview or a printer. By default lengths are millimetres from the paper's top-left corner.
-class TApCanvas
-{
+class TApCanvas {
 public:
     explicit TApCanvas(TApPageList& owner);
     TApCanvas(const TApCanvas&) = delete;
@@ -50,21 +49,26 @@ public:
     void TextOutCenter(long double x, long double y, const QString& text, TApMeasurement measurement);
     void TextOutRight(long double x, long double y, const QString& text, TApMeasurement measurement);
     // A Bottom of exactly 0 makes the box as tall as its text.
-    void TextBox(long double left, long double top, long double right, long double bottom, const QString& text,
-                 TAlignment alignment, TApVertAlignment vertAlignment, TApMeasurement measurement);
-    void TextBox(long double left, long double top, long double right, long double bottom, const QString& text,
-                 TAlignment alignment, long double padding, TApVertAlignment vertAlignment, TApMeasurement measurement);
+    void TextBox(long double left, long double top, long double right, long double bottom,
+                 const QString& text, TAlignment alignment, TApVertAlignment vertAlignment,
+                 TApMeasurement measurement);
+    void TextBox(long double left, long double top, long double right, long double bottom,
+                 const QString& text, TAlignment alignment, long double padding,
+                 TApVertAlignment vertAlignment, TApMeasurement measurement);
     // The picture at its size at 96 pixels per inch, times the scale.
-    void Draw(long double x, long double y, const TGraphic& graphic, long double scale, TApMeasurement measurement);
-    void StretchDraw(long double left, long double top, long double right, long double bottom, const TGraphic& graphic,
-                     TApMeasurement measurement);
-    void ClipRect(long double left, long double top, long double right, long double bottom, TApMeasurement measurement);
+    void Draw(long double x, long double y, const TGraphic& graphic, long double scale,
+              TApMeasurement measurement);
+    void StretchDraw(long double left, long double top, long double right, long double bottom,
+                     const TGraphic& graphic, TApMeasurement measurement);
+    void ClipRect(long double left, long double top, long double right, long double bottom,
+                  TApMeasurement measurement);
     void RemoveClip();
 
     // Measured on device-independent references, so layouts are the same on screen and paper.
     const TApValue& TextWidth(const QString& text);
     long double TextBoxHeight(const QString& text, long double width, TApMeasurement measurement);
-    long double TextBoxHeight(const QString& text, TApMeasurement measurement, long double width, long double padding);
+    long double TextBoxHeight(const QString& text, TApMeasurement measurement, long double width,
+                              long double padding);
     const TApValueSize& GraphicSize(const TGraphic& graphic);
     const TApValue& GraphicWidth(const TGraphic& graphic);
     const TApValue& GraphicHeight(const TGraphic& graphic);

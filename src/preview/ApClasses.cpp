@@ -8,11 +8,10 @@
 
 TApValue::TApValue(Notification onChange) : OnChange(std::move(onChange)) {}
 
-TApValue::TApValue(long double value, TApMeasurement measurement) : m_inches(ConvertValue(value, measurement, apInches))
-{}
+TApValue::TApValue(long double value, TApMeasurement measurement)
+    : m_inches(ConvertValue(value, measurement, apInches)) {}
 
-void TApValue::setAsInches(long double inches)
-{
+void TApValue::setAsInches(long double inches) {
     if (inches == m_inches)
         return;
     m_inches = inches;
@@ -20,43 +19,35 @@ void TApValue::setAsInches(long double inches)
         OnChange(*this);
 }
 
-void TApValue::SetAs(TApMeasurement measurement, long double value)
-{
+void TApValue::SetAs(TApMeasurement measurement, long double value) {
     setAsInches(ConvertValue(value, measurement, apInches));
 }
 
-void TApValue::SetAsMillimeters(long double value)
-{
+void TApValue::SetAsMillimeters(long double value) {
     SetAs(apMillimeters, value);
 }
 
-void TApValue::SetAsTwips(int twips)
-{
+void TApValue::SetAsTwips(int twips) {
     setAsInches(static_cast<long double>(twips) / 1440);
 }
 
-void TApValue::SetFromPixels(int resolution, int pixels)
-{
+void TApValue::SetFromPixels(int resolution, int pixels) {
     setAsInches(static_cast<long double>(pixels) / resolution);
 }
 
-long double TApValue::GetAs(TApMeasurement measurement) const
-{
+long double TApValue::GetAs(TApMeasurement measurement) const {
     return ConvertValue(m_inches, apInches, measurement);
 }
 
-int TApValue::AsPixels(int resolution) const
-{
+int TApValue::AsPixels(int resolution) const {
     return int(arrondir(m_inches * resolution));
 }
 
-int TApValue::AsTwips() const
-{
+int TApValue::AsTwips() const {
     return int(arrondir(m_inches * 1440));
 }
 
-void TApValue::Assign(const TApValue& source)
-{
+void TApValue::Assign(const TApValue& source) {
     m_inches = source.m_inches;
     if (OnChange)
         OnChange(*this);
@@ -70,19 +61,16 @@ TApCustomValueSize::TApCustomValueSize(Notification onChange)
       m_second([this](TApValue&) {
           if (OnChange)
               OnChange(*this);
-      })
-{}
+      }) {}
 
-void TApCustomValueSize::Assign(const TApCustomValueSize& source)
-{
+void TApCustomValueSize::Assign(const TApCustomValueSize& source) {
     if (!dynamic_cast<const TApValueSize*>(&source))
         throw EApErreur("Cannot assign a TApValuePoint to a TApCustomValueSize");
     m_second.setAsInches(source.m_second.AsInches());
     m_premier.setAsInches(source.m_premier.AsInches());
 }
 
-TApValue* TApValueRect::Value(int index)
-{
+TApValue* TApValueRect::Value(int index) {
     switch (index) {
     case 1:
         return &m_topLeft.X();
@@ -97,14 +85,12 @@ TApValue* TApValueRect::Value(int index)
     }
 }
 
-TApRealRect TApValueRect::AsRealRect() const
-{
+TApRealRect TApValueRect::AsRealRect() const {
     return {m_topLeft.X().AsInches(), m_topLeft.Y().AsInches(), m_bottomRight.X().AsInches(),
             m_bottomRight.Y().AsInches()};
 }
 
-void TApValueRect::setAsRealRect(const TApRealRect& rect)
-{
+void TApValueRect::setAsRealRect(const TApRealRect& rect) {
     m_topLeft.X().setAsInches(rect.Left);
     m_topLeft.Y().setAsInches(rect.Top);
     m_bottomRight.X().setAsInches(rect.Right);
@@ -115,8 +101,8 @@ void TApValueRect::setAsRealRect(const TApRealRect& rect)
 
 TApMargins::TApMargins(TApPrinter& printer)
     : Left([this](TApValue&) { changement(); }), Top([this](TApValue&) { changement(); }),
-      Right([this](TApValue&) { changement(); }), Bottom([this](TApValue&) { changement(); }), m_printer(printer)
-{
+      Right([this](TApValue&) { changement(); }), Bottom([this](TApValue&) { changement(); }),
+      m_printer(printer) {
     for (TApValue* marge : {&Left, &Top, &Right, &Bottom}) {
         auto rappel = std::move(marge->OnChange);
         marge->OnChange = {};
@@ -125,50 +111,43 @@ TApMargins::TApMargins(TApPrinter& printer)
     }
 }
 
-void TApMargins::changement()
-{
+void TApMargins::changement() {
     if (OnChange)
         OnChange();
 }
 
-void TApMargins::setClipMargins(bool value)
-{
+void TApMargins::setClipMargins(bool value) {
     if (value == ClipMargins)
         return;
     ClipMargins = value;
     changement();
 }
 
-void TApMargins::setPen(const TPen& pen)
-{
+void TApMargins::setPen(const TPen& pen) {
     m_pen = pen;
     changement();
 }
 
-void TApMargins::setPrinterMarginPen(const TPen& pen)
-{
+void TApMargins::setPrinterMarginPen(const TPen& pen) {
     m_printerMarginPen = pen;
     changement();
 }
 
-void TApMargins::setShowPrinterMargins(bool value)
-{
+void TApMargins::setShowPrinterMargins(bool value) {
     if (value == ShowPrinterMargins)
         return;
     ShowPrinterMargins = value;
     changement();
 }
 
-void TApMargins::setVisible(bool value)
-{
+void TApMargins::setVisible(bool value) {
     if (value == Visible)
         return;
     Visible = value;
     changement();
 }
 
-void TApMargins::Assign(const TApMargins& source)
-{
+void TApMargins::Assign(const TApMargins& source) {
     Left.Assign(source.Left);
     Top.Assign(source.Top);
     Right.Assign(source.Right);
@@ -180,8 +159,7 @@ void TApMargins::Assign(const TApMargins& source)
     changement();
 }
 
-TRect TApMargins::MarginRect(const TApRealSize& pageSize, TApOrientation orientation, int ppi)
-{
+TRect TApMargins::MarginRect(const TApRealSize& pageSize, TApOrientation orientation, int ppi) {
     if (UsePrinterMargins) {
         const TApRealRect decalages = m_printer.Info().OffsetsInches(orientation);
         Left.setAsInches(decalages.Left);
@@ -194,15 +172,15 @@ TRect TApMargins::MarginRect(const TApRealSize& pageSize, TApOrientation orienta
             int(arrondir((pageSize.Height - Bottom.AsInches()) * ppi))};
 }
 
-void TApMargins::ClipToMargins(const TApRealSize& pageSize, TApOrientation orientation, int ppi, QPainter& canvas)
-{
+void TApMargins::ClipToMargins(const TApRealSize& pageSize, TApOrientation orientation, int ppi,
+                               QPainter& canvas) {
     const TRect zone = MarginRect(pageSize, orientation, ppi);
     if (ClipMargins)
         canvas.setClipRect(zone.versQt(), Qt::ReplaceClip);
 }
 
-void TApMargins::DrawMargins(const TApRealSize& pageSize, TApOrientation orientation, int ppi, QPainter& canvas)
-{
+void TApMargins::DrawMargins(const TApRealSize& pageSize, TApOrientation orientation, int ppi,
+                             QPainter& canvas) {
     if (!Visible)
         return;
     TApPen crayon;
@@ -220,6 +198,7 @@ void TApMargins::DrawMargins(const TApRealSize& pageSize, TApOrientation orienta
     if (orientation == apLandscape && largeur < hauteur)
         SwapRealValues(largeur, hauteur);
     const TApRealRect d = info.OffsetsInches(orientation);
-    DrawRectOutline(canvas, {int(arrondir(d.Left * ppi)), int(arrondir(d.Top * ppi)),
-                             int(arrondir((largeur - d.Right) * ppi)), int(arrondir((hauteur - d.Bottom) * ppi))});
+    DrawRectOutline(canvas,
+                    {int(arrondir(d.Left * ppi)), int(arrondir(d.Top * ppi)),
+                     int(arrondir((largeur - d.Right) * ppi)), int(arrondir((hauteur - d.Bottom) * ppi))});
 }

@@ -5,8 +5,7 @@
 #include <functional>
 
 // One length, held in inches, that tells its owner when it changes.
-class TApValue
-{
+class TApValue {
 public:
     using Notification = std::function<void(TApValue&)>;
 
@@ -34,8 +33,7 @@ private:
 };
 
 // Two lengths: a size (Width, Height) or a point (X, Y).
-class TApCustomValueSize
-{
+class TApCustomValueSize {
 public:
     using Notification = std::function<void(TApCustomValueSize&)>;
 
@@ -54,8 +52,7 @@ protected:
     TApValue m_second;
 };
 
-class TApValueSize : public TApCustomValueSize
-{
+class TApValueSize : public TApCustomValueSize {
 public:
     using TApCustomValueSize::TApCustomValueSize;
     TApValue& Width() { return m_premier; }
@@ -64,8 +61,7 @@ public:
     const TApValue& Height() const { return m_second; }
 };
 
-class TApValuePoint : public TApCustomValueSize
-{
+class TApValuePoint : public TApCustomValueSize {
 public:
     using TApCustomValueSize::TApCustomValueSize;
     TApValue& X() { return m_premier; }
@@ -74,8 +70,7 @@ public:
     const TApValue& Y() const { return m_second; }
 };
 
-class TApValueRect
-{
+class TApValueRect {
 public:
     TApValuePoint& TopLeft() { return m_topLeft; }
     TApValuePoint& BottomRight() { return m_bottomRight; }
@@ -93,8 +88,7 @@ class QPainter;
 class TApPrinter;
 
 // The user margins of a document, with their outlines in the preview.
-class TApMargins
-{
+class TApMargins {
 public:
     explicit TApMargins(TApPrinter& printer);
     TApMargins(const TApMargins&) = delete;
@@ -129,8 +123,7 @@ private:
 };
 
 // The four margins read and written in one unit.
-class TApMarginValues
-{
+class TApMarginValues {
 public:
     explicit TApMarginValues(TApMargins& margins) : m_margins(margins) {}
     TApMeasurement ValueMeasurement = apInches;

@@ -12,15 +12,13 @@ int DefaultMapperResolution = 7200;
 
 namespace {
 
-int resolutionDuSysteme()
-{
+int resolutionDuSysteme() {
     const QString version = GetWindowsVersionName();
     return version == QLatin1String("Windows 98") || version == QLatin1String("Windows 95") ? 3600 : 7200;
 }
 
 // Tabs become blanks up to the next column multiple of 8, line by line.
-QString developperTabulations(const QString& texte)
-{
+QString developperTabulations(const QString& texte) {
     if (!texte.contains(QLatin1Char('\t')))
         return texte;
     QString resultat;
@@ -39,8 +37,7 @@ QString developperTabulations(const QString& texte)
     return resultat;
 }
 
-QString sansFinDeLigne(QString ligne)
-{
+QString sansFinDeLigne(QString ligne) {
     while (!ligne.isEmpty() && ligne.back() <= QLatin1Char(' '))
         ligne.chop(1);
     ligne.remove(QLatin1Char('\r'));
@@ -49,20 +46,17 @@ QString sansFinDeLigne(QString ligne)
 
 } // namespace
 
-TApFontMapper::TApFontMapper()
-{
+TApFontMapper::TApFontMapper() {
     DefaultMapperResolution = resolutionDuSysteme();
     MeasureResolution = DefaultMapperResolution;
 }
 
-TApFontMapper& FontMapper()
-{
+TApFontMapper& FontMapper() {
     static TApFontMapper mapper;
     return mapper;
 }
 
-const QFontMetricsF& TApFontMapper::mesure(const TApFont& font)
-{
+const QFontMetricsF& TApFontMapper::mesure(const TApFont& font) {
     const QString cle =
         QStringLiteral("%1|%2|%3|%4").arg(font.Name).arg(font.Size).arg(font.Style).arg(MeasureResolution);
     if (cle != m_cleMesure || !m_mesure) {
@@ -72,26 +66,23 @@ const QFontMetricsF& TApFontMapper::mesure(const TApFont& font)
     return *m_mesure;
 }
 
-TApRealSize TApFontMapper::TextExtent(const TApFont& font, const QString& text)
-{
+TApRealSize TApFontMapper::TextExtent(const TApFont& font, const QString& text) {
     const QFontMetricsF& m = mesure(font);
     return {static_cast<long double>(m.horizontalAdvance(text)) / MeasureResolution,
             static_cast<long double>(m.height()) / MeasureResolution};
 }
 
-long double TApFontMapper::TextWidth(const TApFont& font, const QString& text)
-{
+long double TApFontMapper::TextWidth(const TApFont& font, const QString& text) {
     return TextExtent(font, text).Width;
 }
 
-long double TApFontMapper::TextHeight(const TApFont& font, const QString& text)
-{
+long double TApFontMapper::TextHeight(const TApFont& font, const QString& text) {
     return TextExtent(font, text).Height;
 }
 
 QStringList TApFontMapper::couperLignes(const QString& text, long double largeurDisponible,
-                                        const std::function<long double(const QString&)>& largeur, bool wordWrap)
-{
+                                        const std::function<long double(const QString&)>& largeur,
+                                        bool wordWrap) {
     QString reste = developperTabulations(text);
     reste.replace(QLatin1String("\r\n"), QLatin1String("\r"));
     reste.replace(QLatin1Char('\n'), QLatin1Char('\r'));
@@ -126,8 +117,7 @@ QStringList TApFontMapper::couperLignes(const QString& text, long double largeur
 
 long double TApFontMapper::WrapText(QPainter* canvas, const TApFont& font, int resolution, const TRect& rect,
                                     const QString& text, TAlignment alignment, bool preview,
-                                    std::optional<long double> largeurCoupure)
-{
+                                    std::optional<long double> largeurCoupure) {
     MeasureResolution = preview ? 96 : DefaultMapperResolution;
     TargetResolution = resolution;
     const long double disponible =
@@ -140,9 +130,8 @@ long double TApFontMapper::WrapText(QPainter* canvas, const TApFont& font, int r
     return lignes.size() * TextHeight(font, text);
 }
 
-void TApFontMapper::emettreLigne(QPainter& canvas, const TApFont& font, const TRect& rect, const QString& ligne,
-                                 int numero, TAlignment alignment)
-{
+void TApFontMapper::emettreLigne(QPainter& canvas, const TApFont& font, const TRect& rect,
+                                 const QString& ligne, int numero, TAlignment alignment) {
     const int w = int(arrondir(TextWidth(font, ligne) * TargetResolution));
     int x = rect.Left;
     if (alignment == taRightJustify)
@@ -153,13 +142,11 @@ void TApFontMapper::emettreLigne(QPainter& canvas, const TApFont& font, const TR
     TextOutMapped(canvas, font, TargetResolution, x, y, ligne, &rect, false);
 }
 
-long double TApFontMapper::WrappedTextHeight(const TApFont& font, const TRect& rect, const QString& text)
-{
+long double TApFontMapper::WrappedTextHeight(const TApFont& font, const TRect& rect, const QString& text) {
     return WrapText(nullptr, font, MeasureResolution, rect, text, taLeftJustify, false);
 }
 
-QList<int> TApFontMapper::avancesEntieres(const QList<long double>& largeurs)
-{
+QList<int> TApFontMapper::avancesEntieres(const QList<long double>& largeurs) {
     QList<int> avances;
     long double reste = 0;
     for (const long double a : largeurs) {
@@ -176,8 +163,7 @@ QList<int> TApFontMapper::avancesEntieres(const QList<long double>& largeurs)
     return avances;
 }
 
-QList<int> TApFontMapper::CalcCharAdvances(const TApFont& font, const QString& text)
-{
+QList<int> TApFontMapper::CalcCharAdvances(const TApFont& font, const QString& text) {
     const QFontMetricsF& m = mesure(font);
     QList<long double> largeurs;
     for (const QChar c : text)
@@ -187,8 +173,7 @@ QList<int> TApFontMapper::CalcCharAdvances(const TApFont& font, const QString& t
 }
 
 void TApFontMapper::TextOutMapped(QPainter& canvas, const TApFont& font, int resolution, int x, int y,
-                                  const QString& text, const TRect* clip, bool preview)
-{
+                                  const QString& text, const TRect* clip, bool preview) {
     MeasureResolution = preview ? 96 : DefaultMapperResolution;
     TargetResolution = resolution;
     if (text.isEmpty())

@@ -19,8 +19,7 @@ extern int DefaultMapperResolution;
 // resolution and each character is placed on the device with an advance computed from that
 // measurement, so a line keeps its proportions on screen and paper alike. It is also the one line
 // breaker of text boxes: their measured height and their drawn lines come from the same breaks.
-class TApFontMapper
-{
+class TApFontMapper {
 public:
     QList<int> Advances;
     int MeasureResolution = 7200;
@@ -35,11 +34,12 @@ public:
     // Breaks the text into the device rectangle and draws it there when a canvas is given; answers
     // the height of the lines in inches. Lines are broken at `largeurCoupure` inches when given,
     // else at the rectangle's width.
-    long double WrapText(QPainter* canvas, const TApFont& font, int resolution, const TRect& rect, const QString& text,
-                         TAlignment alignment, bool preview, std::optional<long double> largeurCoupure = std::nullopt);
+    long double WrapText(QPainter* canvas, const TApFont& font, int resolution, const TRect& rect,
+                         const QString& text, TAlignment alignment, bool preview,
+                         std::optional<long double> largeurCoupure = std::nullopt);
     long double WrappedTextHeight(const TApFont& font, const TRect& rect, const QString& text);
-    void TextOutMapped(QPainter& canvas, const TApFont& font, int resolution, int x, int y, const QString& text,
-                       const TRect* clip, bool preview);
+    void TextOutMapped(QPainter& canvas, const TApFont& font, int resolution, int x, int y,
+                       const QString& text, const TRect* clip, bool preview);
     QList<int> CalcCharAdvances(const TApFont& font, const QString& text);
 
     // The lines of a text for a width in inches, each character measured by `largeur`.
@@ -50,8 +50,8 @@ public:
 
 private:
     const QFontMetricsF& mesure(const TApFont& font);
-    void emettreLigne(QPainter& canvas, const TApFont& font, const TRect& rect, const QString& ligne, int numero,
-                      TAlignment alignment);
+    void emettreLigne(QPainter& canvas, const TApFont& font, const TRect& rect, const QString& ligne,
+                      int numero, TAlignment alignment);
 
     QString m_cleMesure;
     std::optional<QFontMetricsF> m_mesure;

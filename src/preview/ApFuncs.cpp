@@ -12,8 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-long double ConvertValue(long double value, TApMeasurement from, TApMeasurement to)
-{
+long double ConvertValue(long double value, TApMeasurement from, TApMeasurement to) {
     if (from == to)
         return value;
     long double inches = value;
@@ -53,88 +52,76 @@ long double ConvertValue(long double value, TApMeasurement from, TApMeasurement 
     return inches;
 }
 
-TApRealPoint ConvertRealPoint(const TApRealPoint& point, TApMeasurement from, TApMeasurement to)
-{
+TApRealPoint ConvertRealPoint(const TApRealPoint& point, TApMeasurement from, TApMeasurement to) {
     return {ConvertValue(point.X, from, to), ConvertValue(point.Y, from, to)};
 }
 
-TApRealSize ConvertRealPoint(const TApRealSize& size, TApMeasurement from, TApMeasurement to)
-{
+TApRealSize ConvertRealPoint(const TApRealSize& size, TApMeasurement from, TApMeasurement to) {
     return {ConvertValue(size.Width, from, to), ConvertValue(size.Height, from, to)};
 }
 
-TApRealRect ConvertRealRect(const TApRealRect& rect, TApMeasurement from, TApMeasurement to)
-{
-    return {ConvertValue(rect.Left, from, to), ConvertValue(rect.Top, from, to), ConvertValue(rect.Right, from, to),
-            ConvertValue(rect.Bottom, from, to)};
+TApRealRect ConvertRealRect(const TApRealRect& rect, TApMeasurement from, TApMeasurement to) {
+    return {ConvertValue(rect.Left, from, to), ConvertValue(rect.Top, from, to),
+            ConvertValue(rect.Right, from, to), ConvertValue(rect.Bottom, from, to)};
 }
 
-bool RealPointsEqual(const TApRealPoint& a, const TApRealPoint& b)
-{
+bool RealPointsEqual(const TApRealPoint& a, const TApRealPoint& b) {
     return a.X == b.X && a.Y == b.Y;
 }
 
-bool RealRectsEqual(const TApRealRect& a, const TApRealRect& b)
-{
+bool RealRectsEqual(const TApRealRect& a, const TApRealRect& b) {
     return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
 }
 
-int RectWidth(const TRect& rect)
-{
+int RectWidth(const TRect& rect) {
     return rect.Right - rect.Left;
 }
 
-int RectHeight(const TRect& rect)
-{
+int RectHeight(const TRect& rect) {
     return rect.Bottom - rect.Top;
 }
 
-long double MaxValue(long double a, long double b)
-{
+long double MaxValue(long double a, long double b) {
     return a > b ? a : b;
 }
 
-long double MinValue(long double a, long double b)
-{
+long double MinValue(long double a, long double b) {
     return a < b ? a : b;
 }
 
-int MaxValue(int a, int b)
-{
+int MaxValue(int a, int b) {
     return a > b ? a : b;
 }
 
-int MinValue(int a, int b)
-{
+int MinValue(int a, int b) {
     return a < b ? a : b;
 }
 
-void SwapRealValues(long double& a, long double& b)
-{
+void SwapRealValues(long double& a, long double& b) {
     std::swap(a, b);
 }
 
-TApRealSize GetPaperSizeInches(TApPaperSize paperSize)
-{
+TApRealSize GetPaperSizeInches(TApPaperSize paperSize) {
     struct Format {
         long double largeur, hauteur;
         TApMeasurement unite;
     };
     static const Format formats[] = {
-        {297, 420, apMillimeters}, {210, 297, apMillimeters}, {148.5L, 210, apMillimeters}, {105, 148, apMillimeters},
-        {6.92L, 9.84L, apInches},  {6.38L, 9.02L, apInches},  {8.5L, 14, apInches},         {8.5L, 11, apInches},
-        {0, 0, apInches},          {250, 354, apMillimeters}, {3.78L, 8.78L, apInches},     {4.18L, 9.12L, apInches},
-        {4.12L, 10.38L, apInches}, {12.44L, 11, apInches},    {14.5L, 11.12L, apInches},    {11, 17, apInches},
-        {17, 11, apInches},        {7.14L, 10.12L, apInches},
+        {297, 420, apMillimeters}, {210, 297, apMillimeters}, {148.5L, 210, apMillimeters},
+        {105, 148, apMillimeters}, {6.92L, 9.84L, apInches},  {6.38L, 9.02L, apInches},
+        {8.5L, 14, apInches},      {8.5L, 11, apInches},      {0, 0, apInches},
+        {250, 354, apMillimeters}, {3.78L, 8.78L, apInches},  {4.18L, 9.12L, apInches},
+        {4.12L, 10.38L, apInches}, {12.44L, 11, apInches},    {14.5L, 11.12L, apInches},
+        {11, 17, apInches},        {17, 11, apInches},        {7.14L, 10.12L, apInches},
     };
     const Format& f = formats[paperSize];
     return {ConvertValue(f.largeur, f.unite, apInches), ConvertValue(f.hauteur, f.unite, apInches)};
 }
 
-QFont policeAResolution(const QString& nom, int taillePoints, TFontStyles style, int ppi)
-{
+QFont policeAResolution(const QString& nom, int taillePoints, TFontStyles style, int ppi) {
     QFont police(nom);
-    police.setPixelSize(int(std::max<qint64>(1, arrondir(static_cast<long double>(taillePoints) * ppi / 72))));
+    police.setPixelSize(
+        int(std::max<qint64>(1, arrondir(static_cast<long double>(taillePoints) * ppi / 72))));
     police.setBold(style & fsBold);
     police.setItalic(style & fsItalic);
     police.setUnderline(style & fsUnderline);
@@ -144,25 +131,21 @@ QFont policeAResolution(const QString& nom, int taillePoints, TFontStyles style,
     return police;
 }
 
-QFont policeAResolution(const TFont& police, int ppi)
-{
+QFont policeAResolution(const TFont& police, int ppi) {
     return policeAResolution(police.Name, police.Size, police.Style, ppi);
 }
 
-TApRealSize GetTextSizeInches(const QString& text, const TFont& font)
-{
+TApRealSize GetTextSizeInches(const QString& text, const TFont& font) {
     const QFontMetricsF mesure(policeAResolution(font, 600));
     return {static_cast<long double>(mesure.horizontalAdvance(text)) / 600,
             static_cast<long double>(mesure.height()) / 600};
 }
 
-long double FontHeightInches(const TFont& font)
-{
+long double FontHeightInches(const TFont& font) {
     return static_cast<long double>(QFontMetricsF(policeAResolution(font, 600)).height()) / 600;
 }
 
-QString FontStyleToText(TFontStyles style)
-{
+QString FontStyleToText(TFontStyles style) {
     QStringList lettres;
     if (style & fsBold)
         lettres << QStringLiteral("b");
@@ -173,8 +156,7 @@ QString FontStyleToText(TFontStyles style)
     return lettres.join(QLatin1Char(','));
 }
 
-TFontStyles TextToFontStyle(const QString& text)
-{
+TFontStyles TextToFontStyle(const QString& text) {
     TFontStyles style = 0;
     for (const QString& element : decouperTexteVirgules(text)) {
         const QString lettre = element.toLower();
@@ -188,15 +170,13 @@ TFontStyles TextToFontStyle(const QString& text)
     return style;
 }
 
-QString ReplaceAllText(QString text, const QString& find, const QString& replace)
-{
+QString ReplaceAllText(QString text, const QString& find, const QString& replace) {
     for (qsizetype position = text.indexOf(find); position >= 0; position = text.indexOf(find))
         text.replace(position, find.size(), replace);
     return text;
 }
 
-QString formaterDateHeure(const QString& format, const QDateTime& moment)
-{
+QString formaterDateHeure(const QString& format, const QDateTime& moment) {
     QString texte;
     bool apresHeure = false;
     for (qsizetype i = 0; i < format.size();) {
@@ -225,8 +205,7 @@ QString formaterDateHeure(const QString& format, const QDateTime& moment)
 }
 
 QString ReplaceCaptionTokens(const QString& caption, int pageNumber, int pageCount, const QString& dateFormat,
-                             const QString& timeFormat)
-{
+                             const QString& timeFormat) {
     QString texte = caption;
     const QDateTime moment = maintenant();
     if (texte.contains(QLatin1String("{DATE}")))
@@ -237,8 +216,7 @@ QString ReplaceCaptionTokens(const QString& caption, int pageNumber, int pageCou
     return ReplaceAllText(texte, QStringLiteral("{NUMPAGES}"), QString::number(pageCount));
 }
 
-void DrawRectOutline(QPainter& canvas, const TRect& rect)
-{
+void DrawRectOutline(QPainter& canvas, const TRect& rect) {
     const QPoint coins[] = {
         {rect.Left, rect.Top}, {rect.Right, rect.Top}, {rect.Right, rect.Bottom}, {rect.Left, rect.Bottom}};
     canvas.drawPolygon(coins, 4);
@@ -249,8 +227,7 @@ namespace {
 // Source AND destination, drawn so that it shows the same on paper and PDF, whose engines have no
 // raster operations: each pixel becomes the colour that, laid over white with the alpha of its
 // darkness, gives the pixel itself. White vanishes, black stays black, over anything.
-QImage masqueEt(const QImage& source)
-{
+QImage masqueEt(const QImage& source) {
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -269,15 +246,13 @@ QImage masqueEt(const QImage& source)
     return image;
 }
 
-bool estTrame(const QPainter& canvas)
-{
+bool estTrame(const QPainter& canvas) {
     return canvas.device() && canvas.device()->devType() == QInternal::Image;
 }
 
 } // namespace
 
-void StretchDrawDIB(QPainter& canvas, const TRect& rect, const QImage& bitmap, quint32 copyMode)
-{
+void StretchDrawDIB(QPainter& canvas, const TRect& rect, const QImage& bitmap, quint32 copyMode) {
     if (bitmap.isNull())
         return;
     const QRect cible = rect.versQt();
@@ -319,13 +294,11 @@ void StretchDrawDIB(QPainter& canvas, const TRect& rect, const QImage& bitmap, q
     canvas.restore();
 }
 
-bool IsPrinterCanvas(const QPainter& canvas)
-{
+bool IsPrinterCanvas(const QPainter& canvas) {
     return canvas.device() && canvas.device()->devType() == QInternal::Printer;
 }
 
-QString GetWindowsVersionName(int platformId, int majorVersion, int minorVersion, const QString& name)
-{
+QString GetWindowsVersionName(int platformId, int majorVersion, int minorVersion, const QString& name) {
     switch (platformId) {
     case 0:
         return QStringLiteral("Windows 3.1x running Win32s");
@@ -342,19 +315,16 @@ QString GetWindowsVersionName(int platformId, int majorVersion, int minorVersion
     }
 }
 
-QString GetWindowsVersionName()
-{
+QString GetWindowsVersionName() {
     // We run as a current NT-family system, which reports itself as version 6.2.
     return GetWindowsVersionName(2, 6, 2);
 }
 
-QString GetAboutText(const QString& className)
-{
+QString GetAboutText(const QString& className) {
     return className + QStringLiteral(" v2.96.6");
 }
 
-QStringList decouperTexteVirgules(const QString& texte)
-{
+QStringList decouperTexteVirgules(const QString& texte) {
     QStringList elements;
     qsizetype i = 0;
     const qsizetype n = texte.size();
@@ -395,22 +365,22 @@ QStringList decouperTexteVirgules(const QString& texte)
     return elements;
 }
 
-QString joindreTexteVirgules(const QStringList& elements)
-{
+QString joindreTexteVirgules(const QStringList& elements) {
     QStringList textes;
     for (const QString& element : elements) {
-        const bool aCiter = element.isEmpty() || std::any_of(element.begin(), element.end(), [](QChar c) {
-                                return c <= QLatin1Char(' ') || c == QLatin1Char(',') || c == QLatin1Char('"');
-                            });
-        textes << (aCiter ? QLatin1Char('"') + QString(element).replace(QLatin1String("\""), QLatin1String("\"\"")) +
+        const bool aCiter =
+            element.isEmpty() || std::any_of(element.begin(), element.end(), [](QChar c) {
+                return c <= QLatin1Char(' ') || c == QLatin1Char(',') || c == QLatin1Char('"');
+            });
+        textes << (aCiter ? QLatin1Char('"') +
+                                QString(element).replace(QLatin1String("\""), QLatin1String("\"\"")) +
                                 QLatin1Char('"')
                           : element);
     }
     return textes.join(QLatin1Char(','));
 }
 
-int entierDecimal(const QString& texte)
-{
+int entierDecimal(const QString& texte) {
     bool ok = false;
     const int valeur = texte.trimmed().toInt(&ok, 10);
     if (!ok)

@@ -13,13 +13,11 @@
 
 namespace {
 
-int pixels(long double inches, int ppi)
-{
+int pixels(long double inches, int ppi) {
     return int(arrondir(inches * ppi));
 }
 
-TRect rectangleDevice(const TApRealRect& r, int ppiX, int ppiY)
-{
+TRect rectangleDevice(const TApRealRect& r, int ppiX, int ppiY) {
     return {pixels(r.Left, ppiX), pixels(r.Top, ppiY), pixels(r.Right, ppiX), pixels(r.Bottom, ppiY)};
 }
 
@@ -29,8 +27,7 @@ const TApRealRect aucunClip{-1, -1, -1, -1};
 
 // ---- base
 
-void TApBaseObject::Changed()
-{
+void TApBaseObject::Changed() {
     if (!NotificationSuppressed && OnChange)
         OnChange();
 }
@@ -39,35 +36,30 @@ void TApBaseObject::Draw(QPainter&, const TApPageDrawInfo&) {}
 
 void TApBaseObject::MoveBy(TApMeasurement, long double, long double) {}
 
-void TApBaseObject::LoadFromValueList(const TApValueList& list)
-{
+void TApBaseObject::LoadFromValueList(const TApValueList& list) {
     UserInteger = list.ReadInteger(QStringLiteral("UI"), -1);
 }
 
-void TApBaseObject::SaveToValueList(TApValueList& list) const
-{
+void TApBaseObject::SaveToValueList(TApValueList& list) const {
     list.Strings() << QString() << QString();
     list.WriteInteger(QStringLiteral("ID"), ObjectType());
     list.WriteInteger(QStringLiteral("UI"), UserInteger);
 }
 
-void TApBaseObject::LoadFromStream(QIODevice& stream)
-{
+void TApBaseObject::LoadFromStream(QIODevice& stream) {
     TApValueList list;
     list.LoadFromStream(stream);
     LoadFromValueList(list);
 }
 
-void TApBaseObject::SaveToStream(QIODevice& stream) const
-{
+void TApBaseObject::SaveToStream(QIODevice& stream) const {
     TApWriter(stream).WriteInteger(ObjectType());
     TApValueList list;
     SaveToValueList(list);
     list.SaveToStream(stream);
 }
 
-TRect TApVisibleObject::BoundsRect(const TApPageDrawInfo& info)
-{
+TRect TApVisibleObject::BoundsRect(const TApPageDrawInfo& info) {
     QPicture trace;
     QPainter peintre(&trace);
     Draw(peintre, info);
@@ -78,8 +70,7 @@ TRect TApVisibleObject::BoundsRect(const TApPageDrawInfo& info)
 
 // ---- pens and brushes
 
-void TApOutlineShape::setPen(const TApPen& pen)
-{
+void TApOutlineShape::setPen(const TApPen& pen) {
     if (!m_pen) {
         m_pen = m_table.PenList.AddPen(pen);
         return;
@@ -91,27 +82,23 @@ void TApOutlineShape::setPen(const TApPen& pen)
     Changed();
 }
 
-void TApOutlineShape::Draw(QPainter& canvas, const TApPageDrawInfo& info)
-{
+void TApOutlineShape::Draw(QPainter& canvas, const TApPageDrawInfo& info) {
     if (m_pen)
         m_pen->ApplyTo(canvas, info.PixelsPerInchX);
 }
 
-void TApOutlineShape::LoadFromValueList(const TApValueList& list)
-{
+void TApOutlineShape::LoadFromValueList(const TApValueList& list) {
     TApVisibleObject::LoadFromValueList(list);
     m_pen = m_table.PenList.GetPen(list.ReadInteger(QStringLiteral("P"), -1));
 }
 
-void TApOutlineShape::SaveToValueList(TApValueList& list) const
-{
+void TApOutlineShape::SaveToValueList(TApValueList& list) const {
     TApVisibleObject::SaveToValueList(list);
     if (m_pen)
         list.WriteInteger(QStringLiteral("P"), m_table.PenList.IndexOf(m_pen));
 }
 
-void TApSolidShape::setBrush(const TApBrush& brush)
-{
+void TApSolidShape::setBrush(const TApBrush& brush) {
     if (!m_brush) {
         m_brush = m_table.BrushList.AddBrush(brush);
         return;
@@ -123,21 +110,18 @@ void TApSolidShape::setBrush(const TApBrush& brush)
     Changed();
 }
 
-void TApSolidShape::Draw(QPainter& canvas, const TApPageDrawInfo& info)
-{
+void TApSolidShape::Draw(QPainter& canvas, const TApPageDrawInfo& info) {
     TApOutlineShape::Draw(canvas, info);
     if (m_brush)
         m_brush->ApplyTo(canvas);
 }
 
-void TApSolidShape::LoadFromValueList(const TApValueList& list)
-{
+void TApSolidShape::LoadFromValueList(const TApValueList& list) {
     TApOutlineShape::LoadFromValueList(list);
     m_brush = m_table.BrushList.GetBrush(list.ReadInteger(QStringLiteral("B"), -1));
 }
 
-void TApSolidShape::SaveToValueList(TApValueList& list) const
-{
+void TApSolidShape::SaveToValueList(TApValueList& list) const {
     TApOutlineShape::SaveToValueList(list);
     if (m_brush)
         list.WriteInteger(QStringLiteral("B"), m_table.BrushList.IndexOf(m_brush));
@@ -145,108 +129,90 @@ void TApSolidShape::SaveToValueList(TApValueList& list) const
 
 // ---- rectangle of the shapes
 
-long double TApBaseSolidShape::Left(TApMeasurement m) const
-{
+long double TApBaseSolidShape::Left(TApMeasurement m) const {
     return ConvertValue(m_rect.Left, apInches, m);
 }
 
-long double TApBaseSolidShape::Top(TApMeasurement m) const
-{
+long double TApBaseSolidShape::Top(TApMeasurement m) const {
     return ConvertValue(m_rect.Top, apInches, m);
 }
 
-long double TApBaseSolidShape::Right(TApMeasurement m) const
-{
+long double TApBaseSolidShape::Right(TApMeasurement m) const {
     return ConvertValue(m_rect.Right, apInches, m);
 }
 
-long double TApBaseSolidShape::Bottom(TApMeasurement m) const
-{
+long double TApBaseSolidShape::Bottom(TApMeasurement m) const {
     return ConvertValue(m_rect.Bottom, apInches, m);
 }
 
-void TApBaseSolidShape::setLeft(TApMeasurement m, long double value)
-{
+void TApBaseSolidShape::setLeft(TApMeasurement m, long double value) {
     m_rect.Left = ConvertValue(value, m, apInches);
     Changed();
 }
 
-void TApBaseSolidShape::setTop(TApMeasurement m, long double value)
-{
+void TApBaseSolidShape::setTop(TApMeasurement m, long double value) {
     m_rect.Top = ConvertValue(value, m, apInches);
     Changed();
 }
 
-void TApBaseSolidShape::setRight(TApMeasurement m, long double value)
-{
+void TApBaseSolidShape::setRight(TApMeasurement m, long double value) {
     m_rect.Right = ConvertValue(value, m, apInches);
     Changed();
 }
 
-void TApBaseSolidShape::setBottom(TApMeasurement m, long double value)
-{
+void TApBaseSolidShape::setBottom(TApMeasurement m, long double value) {
     m_rect.Bottom = ConvertValue(value, m, apInches);
     Changed();
 }
 
 void TApBaseSolidShape::setRect(TApMeasurement m, long double left, long double top, long double right,
-                                long double bottom)
-{
+                                long double bottom) {
     m_rect = ConvertRealRect({left, top, right, bottom}, m, apInches);
     Changed();
 }
 
-TApRealRect TApBaseSolidShape::Rect(TApMeasurement m) const
-{
+TApRealRect TApBaseSolidShape::Rect(TApMeasurement m) const {
     return ConvertRealRect(m_rect, apInches, m);
 }
 
-TRect TApBaseSolidShape::DeviceRect(int ppiX, int ppiY) const
-{
+TRect TApBaseSolidShape::DeviceRect(int ppiX, int ppiY) const {
     return rectangleDevice(m_rect, ppiX, ppiY);
 }
 
-void TApBaseSolidShape::MoveBy(TApMeasurement measurement, long double dx, long double dy)
-{
+void TApBaseSolidShape::MoveBy(TApMeasurement measurement, long double dx, long double dy) {
     OffsetRealRect(m_rect, ConvertValue(dx, measurement, apInches), ConvertValue(dy, measurement, apInches));
     Changed();
 }
 
-void TApSimpleSolidShape::LoadFromValueList(const TApValueList& list)
-{
+void TApSimpleSolidShape::LoadFromValueList(const TApValueList& list) {
     TApBaseSolidShape::LoadFromValueList(list);
     m_rect = list.ReadRect(QStringLiteral("XY"), {});
 }
 
-void TApSimpleSolidShape::SaveToValueList(TApValueList& list) const
-{
+void TApSimpleSolidShape::SaveToValueList(TApValueList& list) const {
     TApBaseSolidShape::SaveToValueList(list);
     list.WriteRect(QStringLiteral("XY"), m_rect);
 }
 
 // ---- lines, rectangles, pictures
 
-void TApLineObject::Draw(QPainter& canvas, const TApPageDrawInfo& info)
-{
+void TApLineObject::Draw(QPainter& canvas, const TApPageDrawInfo& info) {
     TApSolidShape::Draw(canvas, info);
     const TRect r = DeviceRect(info.PixelsPerInchX, info.PixelsPerInchY);
     canvas.drawLine(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom));
 }
 
-TRect TApLineObject::BoundsRect(const TApPageDrawInfo& info)
-{
+TRect TApLineObject::BoundsRect(const TApPageDrawInfo& info) {
     const TRect r = DeviceRect(info.PixelsPerInchX, info.PixelsPerInchY);
     return {r.Left - 3, r.Top - 3, r.Right + 3, r.Bottom + 3};
 }
 
-void TApRectangleShape::Draw(QPainter& canvas, const TApPageDrawInfo& info)
-{
+void TApRectangleShape::Draw(QPainter& canvas, const TApPageDrawInfo& info) {
     TApSolidShape::Draw(canvas, info);
     DrawRectOutline(canvas, DeviceRect(info.PixelsPerInchX, info.PixelsPerInchY));
 }
 
-void TApGraphicObject::setGraphic(const TGraphic& graphic)
-{
+void TApGraphicObject::setGraphic(const TGraphic& graphic) {
     if (graphic.genre() == TGraphic::Icon)
         m_graphic = m_table.GraphicList.AddGraphic(IconToBitmap(graphic));
     else if (graphic.genre() == TGraphic::Autre)
@@ -257,8 +223,7 @@ void TApGraphicObject::setGraphic(const TGraphic& graphic)
         PixelFormat = m_graphic->PixelFormat();
 }
 
-void TApGraphicObject::Draw(QPainter& canvas, const TApPageDrawInfo& info)
-{
+void TApGraphicObject::Draw(QPainter& canvas, const TApPageDrawInfo& info) {
     if (!m_graphic)
         return;
     const TRect r = DeviceRect(info.PixelsPerInchX, info.PixelsPerInchY);
@@ -276,16 +241,14 @@ void TApGraphicObject::Draw(QPainter& canvas, const TApPageDrawInfo& info)
     canvas.restore();
 }
 
-void TApGraphicObject::LoadFromValueList(const TApValueList& list)
-{
+void TApGraphicObject::LoadFromValueList(const TApValueList& list) {
     TApSimpleSolidShape::LoadFromValueList(list);
     CopyMode = quint32(list.ReadInteger(QStringLiteral("CM"), 0xCC0020));
     PixelFormat = TPixelFormat(list.ReadInteger(QStringLiteral("PF"), pf8bit));
     m_graphic = m_table.GraphicList.GetGraphic(list.ReadInteger(QStringLiteral("G"), -1));
 }
 
-void TApGraphicObject::SaveToValueList(TApValueList& list) const
-{
+void TApGraphicObject::SaveToValueList(TApValueList& list) const {
     TApSimpleSolidShape::SaveToValueList(list);
     list.WriteInteger(QStringLiteral("CM"), int(CopyMode));
     list.WriteByteValue(QStringLiteral("PF"), PixelFormat);
@@ -294,35 +257,31 @@ void TApGraphicObject::SaveToValueList(TApValueList& list) const
 
 // ---- texts
 
-void TApBaseTextObject::setText(const QString& text)
-{
+void TApBaseTextObject::setText(const QString& text) {
     if (text == m_text)
         return;
     m_text = text;
     Changed();
 }
 
-TApRealRect TApBaseTextObject::ClipRect(TApMeasurement m) const
-{
+TApRealRect TApBaseTextObject::ClipRect(TApMeasurement m) const {
     return hasClipRect() ? ConvertRealRect(m_clip, apInches, m) : aucunClip;
 }
 
-void TApBaseTextObject::setClipRect(TApMeasurement m, const TApRealRect& rect)
-{
-    const TApRealRect pouces = RealRectsEqual(rect, aucunClip) ? aucunClip : ConvertRealRect(rect, m, apInches);
+void TApBaseTextObject::setClipRect(TApMeasurement m, const TApRealRect& rect) {
+    const TApRealRect pouces =
+        RealRectsEqual(rect, aucunClip) ? aucunClip : ConvertRealRect(rect, m, apInches);
     if (RealRectsEqual(pouces, m_clip))
         return;
     m_clip = pouces;
     Changed();
 }
 
-bool TApBaseTextObject::hasClipRect() const
-{
+bool TApBaseTextObject::hasClipRect() const {
     return !RealRectsEqual(m_clip, aucunClip);
 }
 
-void TApBaseTextObject::setFont(const TApFont& font)
-{
+void TApBaseTextObject::setFont(const TApFont& font) {
     if (!m_font) {
         m_font = m_table.FontList.AddFont(font);
         return;
@@ -334,20 +293,18 @@ void TApBaseTextObject::setFont(const TApFont& font)
     Changed();
 }
 
-void TApBaseTextObject::Draw(QPainter& canvas, const TApPageDrawInfo& info)
-{
+void TApBaseTextObject::Draw(QPainter& canvas, const TApPageDrawInfo& info) {
     TApSolidShape::Draw(canvas, info);
     if (m_font)
         canvas.setFont(m_font->ApplyTo(info.PixelsPerInchX));
 }
 
-QString TApBaseTextObject::textePeint(const TApPageDrawInfo& info) const
-{
-    return ReplaceCaptionTokens(m_text, info.PageNumber, info.PageCount, CaptionDateFormat, CaptionTimeFormat);
+QString TApBaseTextObject::textePeint(const TApPageDrawInfo& info) const {
+    return ReplaceCaptionTokens(m_text, info.PageNumber, info.PageCount, CaptionDateFormat,
+                                CaptionTimeFormat);
 }
 
-void TApBaseTextObject::LoadFromValueList(const TApValueList& list)
-{
+void TApBaseTextObject::LoadFromValueList(const TApValueList& list) {
     TApSolidShape::LoadFromValueList(list);
     m_text = list.ReadString(QStringLiteral("T"), QString());
     m_clip = list.ReadRect(QStringLiteral("CR"), aucunClip);
@@ -357,8 +314,7 @@ void TApBaseTextObject::LoadFromValueList(const TApValueList& list)
     m_font = m_table.FontList.GetFont(list.ReadInteger(QStringLiteral("F"), -1));
 }
 
-void TApBaseTextObject::SaveToValueList(TApValueList& list) const
-{
+void TApBaseTextObject::SaveToValueList(TApValueList& list) const {
     TApSolidShape::SaveToValueList(list);
     list.WriteString(QStringLiteral("T"), m_text);
     list.WriteRect(QStringLiteral("CR"), m_clip);
@@ -367,8 +323,7 @@ void TApBaseTextObject::SaveToValueList(TApValueList& list) const
         list.WriteInteger(QStringLiteral("F"), m_table.FontList.IndexOf(m_font));
 }
 
-void TApTextObject::Draw(QPainter& canvas, const TApPageDrawInfo& info)
-{
+void TApTextObject::Draw(QPainter& canvas, const TApPageDrawInfo& info) {
     TApBaseTextObject::Draw(canvas, info);
     const QString texte = textePeint(info);
     canvas.save();
@@ -380,21 +335,20 @@ void TApTextObject::Draw(QPainter& canvas, const TApPageDrawInfo& info)
         canvas.rotate(-double(m_font->Angle)); // the angle turns counter-clockwise
     const QFontMetricsF mesure(canvas.font());
     if (m_brush && m_brush->Style != bsClear && m_brush->Color != clNone)
-        canvas.fillRect(QRectF(0, 0, mesure.horizontalAdvance(texte), mesure.height()), couleurQt(m_brush->Color));
+        canvas.fillRect(QRectF(0, 0, mesure.horizontalAdvance(texte), mesure.height()),
+                        couleurQt(m_brush->Color));
     canvas.setPen(couleurQt(m_font ? m_font->Color : clBlack));
     canvas.drawText(QPointF(0, mesure.ascent()), texte);
     canvas.restore();
 }
 
-void TApTextObject::MoveBy(TApMeasurement measurement, long double dx, long double dy)
-{
+void TApTextObject::MoveBy(TApMeasurement measurement, long double dx, long double dy) {
     m_rect.Left += ConvertValue(dx, measurement, apInches);
     m_rect.Top += ConvertValue(dy, measurement, apInches);
     Changed();
 }
 
-TRect TApTextObject::BoundsRect(const TApPageDrawInfo& info)
-{
+TRect TApTextObject::BoundsRect(const TApPageDrawInfo& info) {
     const QString texte = textePeint(info);
     const QFontMetricsF mesure(m_font ? m_font->ApplyTo(info.PixelsPerInchX) : QFont());
     const int x = pixels(m_rect.Left, info.PixelsPerInchX);
@@ -402,29 +356,25 @@ TRect TApTextObject::BoundsRect(const TApPageDrawInfo& info)
     return {x, y, x + int(arrondir(mesure.horizontalAdvance(texte))), y + int(arrondir(mesure.height()))};
 }
 
-void TApTextBoxObject::setAlignment(TAlignment alignment)
-{
+void TApTextBoxObject::setAlignment(TAlignment alignment) {
     if (alignment == m_alignment)
         return;
     m_alignment = alignment;
     Changed();
 }
 
-void TApTextBoxObject::setVertAlignment(TApVertAlignment alignment)
-{
+void TApTextBoxObject::setVertAlignment(TApVertAlignment alignment) {
     if (alignment == m_vertAlignment)
         return;
     m_vertAlignment = alignment;
     Changed();
 }
 
-long double TApTextBoxObject::Padding(TApMeasurement m) const
-{
+long double TApTextBoxObject::Padding(TApMeasurement m) const {
     return ConvertValue(m_padding, apInches, m);
 }
 
-void TApTextBoxObject::setPadding(TApMeasurement m, long double padding)
-{
+void TApTextBoxObject::setPadding(TApMeasurement m, long double padding) {
     const long double pouces = ConvertValue(padding, m, apInches);
     if (pouces == m_padding)
         return;
@@ -432,34 +382,29 @@ void TApTextBoxObject::setPadding(TApMeasurement m, long double padding)
     Changed();
 }
 
-long double TApTextBoxObject::TextHeight(TApMeasurement m) const
-{
+long double TApTextBoxObject::TextHeight(TApMeasurement m) const {
     return ConvertValue(m_textHeight, apInches, m);
 }
 
-void TApTextBoxObject::setTextHeight(TApMeasurement m, long double height)
-{
+void TApTextBoxObject::setTextHeight(TApMeasurement m, long double height) {
     m_textHeight = ConvertValue(height, m, apInches);
 }
 
-void TApTextBoxObject::setClipText(bool clip)
-{
+void TApTextBoxObject::setClipText(bool clip) {
     if (clip == m_clipText)
         return;
     m_clipText = clip;
     Changed();
 }
 
-void TApTextBoxObject::setWordBreak(bool wordBreak)
-{
+void TApTextBoxObject::setWordBreak(bool wordBreak) {
     if (wordBreak == m_wordBreak)
         return;
     m_wordBreak = wordBreak;
     Changed();
 }
 
-TRect TApTextBoxObject::TextRect(const TApPageDrawInfo& info) const
-{
+TRect TApTextBoxObject::TextRect(const TApPageDrawInfo& info) const {
     TRect texte = DeviceRect(info.PixelsPerInchX, info.PixelsPerInchY);
     const int h = pixels(m_textHeight, info.PixelsPerInchY);
     if (m_vertAlignment == apMiddle)
@@ -471,8 +416,7 @@ TRect TApTextBoxObject::TextRect(const TApPageDrawInfo& info) const
     return {texte.Left + margeX, texte.Top + margeY, texte.Right - margeX, texte.Bottom - margeY};
 }
 
-void TApTextBoxObject::Draw(QPainter& canvas, const TApPageDrawInfo& info)
-{
+void TApTextBoxObject::Draw(QPainter& canvas, const TApPageDrawInfo& info) {
     TApBaseTextObject::Draw(canvas, info);
     const QString texte = textePeint(info);
     DrawRectOutline(canvas, DeviceRect(info.PixelsPerInchX, info.PixelsPerInchY));
@@ -485,12 +429,12 @@ void TApTextBoxObject::Draw(QPainter& canvas, const TApPageDrawInfo& info)
     canvas.save();
     canvas.setPen(couleurQt(m_font->Color));
     FontMapper().WordWrap = m_wordBreak;
-    FontMapper().WrapText(&canvas, *m_font, info.PixelsPerInchX, TextRect(info), texte, m_alignment, false, coupure);
+    FontMapper().WrapText(&canvas, *m_font, info.PixelsPerInchX, TextRect(info), texte, m_alignment, false,
+                          coupure);
     canvas.restore();
 }
 
-void TApTextBoxObject::LoadFromValueList(const TApValueList& list)
-{
+void TApTextBoxObject::LoadFromValueList(const TApValueList& list) {
     TApBaseTextObject::LoadFromValueList(list);
     const TApRealPoint coin = list.ReadPoint(QStringLiteral("XY2"), {});
     m_rect.Right = coin.X;
@@ -503,8 +447,7 @@ void TApTextBoxObject::LoadFromValueList(const TApValueList& list)
     m_wordBreak = list.ReadInteger(QStringLiteral("WB"), 1) != 0;
 }
 
-void TApTextBoxObject::SaveToValueList(TApValueList& list) const
-{
+void TApTextBoxObject::SaveToValueList(TApValueList& list) const {
     TApBaseTextObject::SaveToValueList(list);
     list.WritePoint(QStringLiteral("XY2"), {m_rect.Right, m_rect.Bottom});
     list.WriteFloat(QStringLiteral("TP"), m_padding);
@@ -524,42 +467,36 @@ void TApTextBoxObject::SaveToValueList(TApValueList& list) const
 
 // ---- clipping
 
-void TApRemoveClipObject::Draw(QPainter& canvas, const TApPageDrawInfo&)
-{
+void TApRemoveClipObject::Draw(QPainter& canvas, const TApPageDrawInfo&) {
     canvas.setClipping(false);
 }
 
-TApRealRect TApBaseClipObject::Rect(TApMeasurement m) const
-{
+TApRealRect TApBaseClipObject::Rect(TApMeasurement m) const {
     return ConvertRealRect(m_rect, apInches, m);
 }
 
 void TApBaseClipObject::setRect(TApMeasurement m, long double left, long double top, long double right,
-                                long double bottom)
-{
+                                long double bottom) {
     m_rect = ConvertRealRect({left, top, right, bottom}, m, apInches);
     Changed();
 }
 
-void TApBaseClipObject::LoadFromValueList(const TApValueList& list)
-{
+void TApBaseClipObject::LoadFromValueList(const TApValueList& list) {
     TApBaseObject::LoadFromValueList(list);
     m_rect = list.ReadRect(QStringLiteral("XY"), {});
 }
 
-void TApBaseClipObject::SaveToValueList(TApValueList& list) const
-{
+void TApBaseClipObject::SaveToValueList(TApValueList& list) const {
     TApBaseObject::SaveToValueList(list);
     list.WriteRect(QStringLiteral("XY"), m_rect);
 }
 
-void TApClipRectObject::Draw(QPainter& canvas, const TApPageDrawInfo& info)
-{
-    canvas.setClipRect(rectangleDevice(m_rect, info.PixelsPerInchX, info.PixelsPerInchY).versQt(), Qt::ReplaceClip);
+void TApClipRectObject::Draw(QPainter& canvas, const TApPageDrawInfo& info) {
+    canvas.setClipRect(rectangleDevice(m_rect, info.PixelsPerInchX, info.PixelsPerInchY).versQt(),
+                       Qt::ReplaceClip);
 }
 
-std::unique_ptr<TApBaseObject> CreerObjetPage(qint32 type, TApResourceTable& table)
-{
+std::unique_ptr<TApBaseObject> CreerObjetPage(qint32 type, TApResourceTable& table) {
     switch (type) {
     case otText:
         return std::make_unique<TApTextObject>(table);
@@ -580,8 +517,7 @@ std::unique_ptr<TApBaseObject> CreerObjetPage(qint32 type, TApResourceTable& tab
     }
 }
 
-std::unique_ptr<TApBaseObject> LireObjetPage(QIODevice& stream, TApResourceTable& table)
-{
+std::unique_ptr<TApBaseObject> LireObjetPage(QIODevice& stream, TApResourceTable& table) {
     auto objet = CreerObjetPage(TApReader(stream).ReadInteger(), table);
     if (!objet)
         throw EApErreur("Unknown page object in stream");

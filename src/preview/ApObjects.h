@@ -35,8 +35,7 @@ enum TApObjectType : qint32 {
 
 // One recorded drawing call. Lengths are inches; painting multiplies them by the device's
 // resolution and rounds halves to even.
-class TApBaseObject
-{
+class TApBaseObject {
 public:
     explicit TApBaseObject(TApResourceTable& table) : m_table(table) {}
     virtual ~TApBaseObject() = default;
@@ -62,8 +61,7 @@ protected:
     TApResourceTable& m_table;
 };
 
-class TApVisibleObject : public TApBaseObject
-{
+class TApVisibleObject : public TApBaseObject {
 public:
     using TApBaseObject::TApBaseObject;
     bool estVisible() const override { return true; }
@@ -73,8 +71,7 @@ public:
     std::function<void(TApVisibleObject*, int)> OnReorder;
 };
 
-class TApOutlineShape : public TApVisibleObject
-{
+class TApOutlineShape : public TApVisibleObject {
 public:
     using TApVisibleObject::TApVisibleObject;
     TApPen* Pen() const { return m_pen; }
@@ -87,8 +84,7 @@ protected:
     TApPen* m_pen = nullptr;
 };
 
-class TApSolidShape : public TApOutlineShape
-{
+class TApSolidShape : public TApOutlineShape {
 public:
     using TApOutlineShape::TApOutlineShape;
     TApBrush* Brush() const { return m_brush; }
@@ -101,8 +97,7 @@ protected:
     TApBrush* m_brush = nullptr;
 };
 
-class TApBaseSolidShape : public TApSolidShape
-{
+class TApBaseSolidShape : public TApSolidShape {
 public:
     using TApSolidShape::TApSolidShape;
     long double Left(TApMeasurement m = apInches) const;
@@ -123,16 +118,14 @@ protected:
     TApRealRect m_rect;
 };
 
-class TApSimpleSolidShape : public TApBaseSolidShape
-{
+class TApSimpleSolidShape : public TApBaseSolidShape {
 public:
     using TApBaseSolidShape::TApBaseSolidShape;
     void LoadFromValueList(const TApValueList& list) override;
     void SaveToValueList(TApValueList& list) const override;
 };
 
-class TApLineObject : public TApSimpleSolidShape
-{
+class TApLineObject : public TApSimpleSolidShape {
 public:
     using TApSimpleSolidShape::TApSimpleSolidShape;
     TApObjectType ObjectType() const override { return otLine; }
@@ -140,16 +133,14 @@ public:
     TRect BoundsRect(const TApPageDrawInfo& info) override;
 };
 
-class TApRectangleShape : public TApSimpleSolidShape
-{
+class TApRectangleShape : public TApSimpleSolidShape {
 public:
     using TApSimpleSolidShape::TApSimpleSolidShape;
     TApObjectType ObjectType() const override { return otRectangle; }
     void Draw(QPainter& canvas, const TApPageDrawInfo& info) override;
 };
 
-class TApGraphicObject : public TApSimpleSolidShape
-{
+class TApGraphicObject : public TApSimpleSolidShape {
 public:
     using TApSimpleSolidShape::TApSimpleSolidShape;
     TApObjectType ObjectType() const override { return otGraphic; }
@@ -168,8 +159,7 @@ private:
     TGraphic* m_graphic = nullptr;
 };
 
-class TApBaseTextObject : public TApBaseSolidShape
-{
+class TApBaseTextObject : public TApBaseSolidShape {
 public:
     using TApBaseSolidShape::TApBaseSolidShape;
     const QString& Text() const { return m_text; }
@@ -192,8 +182,7 @@ protected:
     TApFont* m_font = nullptr;
 };
 
-class TApTextObject : public TApBaseTextObject
-{
+class TApTextObject : public TApBaseTextObject {
 public:
     using TApBaseTextObject::TApBaseTextObject;
     TApObjectType ObjectType() const override { return otText; }
@@ -202,8 +191,7 @@ public:
     TRect BoundsRect(const TApPageDrawInfo& info) override;
 };
 
-class TApTextBoxObject : public TApBaseTextObject
-{
+class TApTextBoxObject : public TApBaseTextObject {
 public:
     using TApBaseTextObject::TApBaseTextObject;
     TApObjectType ObjectType() const override { return otTextBox; }
@@ -236,16 +224,14 @@ private:
     bool m_wordBreak = true;
 };
 
-class TApRemoveClipObject : public TApBaseObject
-{
+class TApRemoveClipObject : public TApBaseObject {
 public:
     using TApBaseObject::TApBaseObject;
     TApObjectType ObjectType() const override { return otRemoveClip; }
     void Draw(QPainter& canvas, const TApPageDrawInfo& info) override;
 };
 
-class TApBaseClipObject : public TApBaseObject
-{
+class TApBaseClipObject : public TApBaseObject {
 public:
     using TApBaseObject::TApBaseObject;
     TApRealRect Rect(TApMeasurement m = apInches) const;
@@ -257,8 +243,7 @@ protected:
     TApRealRect m_rect;
 };
 
-class TApClipRectObject : public TApBaseClipObject
-{
+class TApClipRectObject : public TApBaseClipObject {
 public:
     using TApBaseClipObject::TApBaseClipObject;
     TApObjectType ObjectType() const override { return otClipRect; }

@@ -18,8 +18,7 @@ class TApResourceTable;
 class TApRichEdit;
 
 // The objects of a page in painting order; it owns them.
-class TApBaseObjectList
-{
+class TApBaseObjectList {
 public:
     int Count() const { return int(m_objets.size()); }
     TApBaseObject* Items(int index) const { return m_objets.at(size_t(index)).get(); }
@@ -34,16 +33,14 @@ private:
     std::vector<std::unique_ptr<TApBaseObject>> m_objets;
 };
 
-class TApPage
-{
+class TApPage {
 public:
     explicit TApPage(TApPageList* document);
 
     TApBaseObjectList& Objects() { return m_objets; }
     const TApBaseObjectList& Objects() const { return m_objets; }
     // The recorded objects of one class, in painting order (tests and layouts read them this way).
-    template <class T> QList<T*> objetsDe() const
-    {
+    template <class T> QList<T*> objetsDe() const {
         QList<T*> liste;
         for (int i = 0; i < m_objets.Count(); ++i)
             if (auto* objet = dynamic_cast<T*>(m_objets.Items(i)))
@@ -75,8 +72,7 @@ private:
 class TApHeaderFooter;
 
 // One caption of a header or footer: left, centre or right.
-class TApHeaderFooterCaption
-{
+class TApHeaderFooterCaption {
 public:
     const QString& Caption() const { return m_caption; }
     void setCaption(const QString& caption);
@@ -90,8 +86,7 @@ private:
     TFont m_font{QStringLiteral("Arial"), 12};
 };
 
-class TApHeaderFooter
-{
+class TApHeaderFooter {
 public:
     TApHeaderFooter();
     virtual ~TApHeaderFooter() = default;
@@ -110,8 +105,8 @@ public:
     std::function<void()> OnChange;
 
     void Assign(const TApHeaderFooter& source);
-    virtual void Draw(QPainter& canvas, const TApMargins& margins, const TApRealSize& pageSize, int ppiX, int ppiY,
-                      int pageNumber, int pageCount) = 0;
+    virtual void Draw(QPainter& canvas, const TApMargins& margins, const TApRealSize& pageSize, int ppiX,
+                      int ppiY, int pageNumber, int pageCount) = 0;
 
 protected:
     // Writes the three captions in a band: at its bottom in a header, at its top in a footer.
@@ -120,15 +115,13 @@ protected:
     void changement();
 };
 
-class TApHeader : public TApHeaderFooter
-{
+class TApHeader : public TApHeaderFooter {
 public:
     void Draw(QPainter& canvas, const TApMargins& margins, const TApRealSize& pageSize, int ppiX, int ppiY,
               int pageNumber, int pageCount) override;
 };
 
-class TApFooter : public TApHeaderFooter
-{
+class TApFooter : public TApHeaderFooter {
 public:
     void Draw(QPainter& canvas, const TApMargins& margins, const TApRealSize& pageSize, int ppiX, int ppiY,
               int pageNumber, int pageCount) override;
@@ -143,8 +136,7 @@ struct TApPageListEvents {
 };
 
 // A document: its pages, the current page the canvas draws on, and what every page shares.
-class TApPageList
-{
+class TApPageList {
 public:
     TApPageList();
     ~TApPageList();

@@ -11,38 +11,32 @@
 
 int PrintScale = 100;
 
-QPrinter& imprimante()
-{
+QPrinter& imprimante() {
     static QPrinter printer(QPrinter::HighResolution);
     return printer;
 }
 
-TDeviceMode& modeImprimante()
-{
+TDeviceMode& modeImprimante() {
     static TDeviceMode mode;
     return mode;
 }
 
 namespace {
 
-bool imprimantesInstallees()
-{
+bool imprimantesInstallees() {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 // A PDF file is a printer too: the tests and the PDF copies print to one.
-bool sortiePdf()
-{
+bool sortiePdf() {
     return imprimante().outputFormat() == QPrinter::PdfFormat && !imprimante().outputFileName().isEmpty();
 }
 
-bool listeVide()
-{
+bool listeVide() {
     return !imprimantesInstallees() && !sortiePdf();
 }
 
-QPageSize::PageSizeId formatQt(qint16 dmPaperSize)
-{
+QPageSize::PageSizeId formatQt(qint16 dmPaperSize) {
     switch (dmPaperSize) {
     case 8:
         return QPageSize::A3;
@@ -82,8 +76,7 @@ QPageSize::PageSizeId formatQt(qint16 dmPaperSize)
 }
 
 // The device mode handed back to the printer: what Qt's printer knows of it.
-void appliquerMode(const TDeviceMode& mode)
-{
+void appliquerMode(const TDeviceMode& mode) {
     QPrinter& p = imprimante();
     p.setCopyCount(mode.dmCopies);
     p.setCollateCopies(mode.dmCollate == 1);
@@ -106,33 +99,28 @@ TApPrinterInfo::TApPrinterInfo() = default;
 namespace {
 
 // The printer list is asked of the printer system once per measurement: it is a round trip to it.
-bool disponible(bool imprimantes)
-{
+bool disponible(bool imprimantes) {
     return sortiePdf() || (imprimantes && imprimante().isValid());
 }
 
 } // namespace
 
-bool TApPrinterInfo::IsAvailable() const
-{
+bool TApPrinterInfo::IsAvailable() const {
     return disponible(imprimantesInstallees());
 }
 
-void TApPrinterInfo::Refresh()
-{
+void TApPrinterInfo::Refresh() {
     const bool imprimantes = imprimantesInstallees();
     if (imprimantes || sortiePdf())
         NoInformationContext = !disponible(imprimantes);
     mesurer(imprimantes);
 }
 
-void TApPrinterInfo::Measure()
-{
+void TApPrinterInfo::Measure() {
     mesurer(imprimantesInstallees());
 }
 
-void TApPrinterInfo::mesurer(bool imprimantes)
-{
+void TApPrinterInfo::mesurer(bool imprimantes) {
     m_measured = true;
     if (!disponible(imprimantes)) {
         // No printer: an A4 page at 300 dots per inch.
@@ -161,65 +149,55 @@ void TApPrinterInfo::mesurer(bool imprimantes)
         p.setPageOrientation(avant);
 }
 
-void TApPrinterInfo::mesurerSiBesoin()
-{
+void TApPrinterInfo::mesurerSiBesoin() {
     if (!m_measured)
         Refresh();
 }
 
-bool TApPrinterInfo::paysage() const
-{
+bool TApPrinterInfo::paysage() const {
     return imprimante().pageLayout().orientation() == QPageLayout::Landscape;
 }
 
-TRect TApPrinterInfo::OffsetsPixels(TApOrientation orientation)
-{
+TRect TApPrinterInfo::OffsetsPixels(TApOrientation orientation) {
     mesurerSiBesoin();
     if (orientation == apLandscape)
         return {m_offsetTop, m_offsetRight, m_offsetBottom, m_offsetLeft};
     return {m_offsetLeft, m_offsetTop, m_offsetRight, m_offsetBottom};
 }
 
-TApRealRect TApPrinterInfo::OffsetsInches(TApOrientation orientation)
-{
+TApRealRect TApPrinterInfo::OffsetsInches(TApOrientation orientation) {
     const TRect o = OffsetsPixels(orientation);
     const long double x = PixelsPerInchX(), y = PixelsPerInchY();
     return {o.Left / x, o.Top / y, o.Right / x, o.Bottom / y};
 }
 
-long double TApPrinterInfo::PageWidthInches()
-{
+long double TApPrinterInfo::PageWidthInches() {
     mesurerSiBesoin();
     return paysage() ? static_cast<long double>(m_paperHeight) / m_resolutionY
                      : static_cast<long double>(m_paperWidth) / m_resolutionX;
 }
 
-long double TApPrinterInfo::PageHeightInches()
-{
+long double TApPrinterInfo::PageHeightInches() {
     mesurerSiBesoin();
     return paysage() ? static_cast<long double>(m_paperWidth) / m_resolutionX
                      : static_cast<long double>(m_paperHeight) / m_resolutionY;
 }
 
-int TApPrinterInfo::PixelsPerInchX()
-{
+int TApPrinterInfo::PixelsPerInchX() {
     mesurerSiBesoin();
     return paysage() ? m_resolutionY : m_resolutionX;
 }
 
-int TApPrinterInfo::PixelsPerInchY()
-{
+int TApPrinterInfo::PixelsPerInchY() {
     mesurerSiBesoin();
     return paysage() ? m_resolutionX : m_resolutionY;
 }
 
-bool TApPrinterInfo::LockDeviceMode()
-{
+bool TApPrinterInfo::LockDeviceMode() {
     return !listeVide();
 }
 
-void TApPrinterInfo::UnlockDeviceMode()
-{
+void TApPrinterInfo::UnlockDeviceMode() {
     if (!Printing)
         appliquerMode(modeImprimante());
 }
@@ -231,8 +209,7 @@ TApPrinter::TApPrinter() = default;
 TApPrinter::~TApPrinter() = default;
 
 template <class Lire>
-auto TApPrinter::lireMode(quint32 champ, bool marquer, Lire lire, decltype(lire(TDeviceMode())) defaut)
-{
+auto TApPrinter::lireMode(quint32 champ, bool marquer, Lire lire, decltype(lire(TDeviceMode())) defaut) {
     if (!m_info.LockDeviceMode())
         return defaut;
     if (marquer)
@@ -242,8 +219,7 @@ auto TApPrinter::lireMode(quint32 champ, bool marquer, Lire lire, decltype(lire(
     return valeur;
 }
 
-template <class Ecrire> void TApPrinter::ecrireMode(quint32 champ, Ecrire ecrire)
-{
+template <class Ecrire> void TApPrinter::ecrireMode(quint32 champ, Ecrire ecrire) {
     if (!m_info.LockDeviceMode())
         return;
     modeImprimante().dmFields |= champ;
@@ -251,19 +227,16 @@ template <class Ecrire> void TApPrinter::ecrireMode(quint32 champ, Ecrire ecrire
     m_info.UnlockDeviceMode();
 }
 
-bool TApPrinter::Collate()
-{
+bool TApPrinter::Collate() {
     return lireMode(
         DM_COLLATE, true, [](const TDeviceMode& m) { return m.dmCollate == 1; }, false);
 }
 
-void TApPrinter::setCollate(bool value)
-{
+void TApPrinter::setCollate(bool value) {
     ecrireMode(DM_COLLATE, [&](TDeviceMode& m) { m.dmCollate = value ? 1 : 0; });
 }
 
-TApDitherType TApPrinter::DitherType()
-{
+TApDitherType TApPrinter::DitherType() {
     return lireMode(
         DM_DITHERTYPE, true,
         [](const TDeviceMode& m) {
@@ -283,14 +256,12 @@ TApDitherType TApPrinter::DitherType()
         apNone);
 }
 
-void TApPrinter::setDitherType(TApDitherType value)
-{
+void TApPrinter::setDitherType(TApDitherType value) {
     static const quint32 valeurs[] = {1, 2, 3, 4, 10};
     ecrireMode(DM_DITHERTYPE, [&](TDeviceMode& m) { m.dmDitherType = valeurs[value]; });
 }
 
-TApDuplexType TApPrinter::Duplex()
-{
+TApDuplexType TApPrinter::Duplex() {
     return lireMode(
         DM_DUPLEX, false,
         [](const TDeviceMode& m) {
@@ -299,36 +270,31 @@ TApDuplexType TApPrinter::Duplex()
         apSimplex);
 }
 
-void TApPrinter::setDuplex(TApDuplexType value)
-{
+void TApPrinter::setDuplex(TApDuplexType value) {
     static const qint16 valeurs[] = {1, 3, 2};
     ecrireMode(DM_DUPLEX, [&](TDeviceMode& m) { m.dmDuplex = valeurs[value]; });
 }
 
-TApPrintColor TApPrinter::PrintColor()
-{
+TApPrintColor TApPrinter::PrintColor() {
     return lireMode(
-        DM_COLOR, true, [](const TDeviceMode& m) { return m.dmColor == 1 ? apMonochrome : apColor; }, apColor);
+        DM_COLOR, true, [](const TDeviceMode& m) { return m.dmColor == 1 ? apMonochrome : apColor; },
+        apColor);
 }
 
-void TApPrinter::setPrintColor(TApPrintColor value)
-{
+void TApPrinter::setPrintColor(TApPrintColor value) {
     ecrireMode(DM_COLOR, [&](TDeviceMode& m) { m.dmColor = value == apMonochrome ? 1 : 2; });
 }
 
-int TApPrinter::PrintCopies()
-{
+int TApPrinter::PrintCopies() {
     return lireMode(
         DM_COPIES, true, [](const TDeviceMode& m) { return int(m.dmCopies); }, 1);
 }
 
-void TApPrinter::setPrintCopies(int value)
-{
+void TApPrinter::setPrintCopies(int value) {
     ecrireMode(DM_COPIES, [&](TDeviceMode& m) { m.dmCopies = qint16(value & 0xFFFF); });
 }
 
-TApPrintQuality TApPrinter::PrintQuality()
-{
+TApPrintQuality TApPrinter::PrintQuality() {
     return lireMode(
         DM_PRINTQUALITY, true,
         [](const TDeviceMode& m) {
@@ -346,33 +312,30 @@ TApPrintQuality TApPrinter::PrintQuality()
         apMedium);
 }
 
-void TApPrinter::setPrintQuality(TApPrintQuality value)
-{
+void TApPrinter::setPrintQuality(TApPrintQuality value) {
     static const qint16 valeurs[] = {-1, -2, -3, -4};
     ecrireMode(DM_PRINTQUALITY, [&](TDeviceMode& m) { m.dmPrintQuality = valeurs[value]; });
     m_info.Measure();
 }
 
-void TApPrinter::SetOrientation(TApOrientation orientation)
-{
+void TApPrinter::SetOrientation(TApOrientation orientation) {
     if (orientation == m_orientation)
         return;
     m_orientation = orientation;
     if (!listeVide())
-        imprimante().setPageOrientation(orientation == apLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        imprimante().setPageOrientation(orientation == apLandscape ? QPageLayout::Landscape
+                                                                   : QPageLayout::Portrait);
     m_info.Measure();
 }
 
-void TApPrinter::SetPaperSize(TApPaperSize paperSize)
-{
+void TApPrinter::SetPaperSize(TApPaperSize paperSize) {
     static const qint16 codes[] = {8, 9, 11, 70, 13, 28, 5, 1, 0, 12, 19, 20, 21, 22, 23, 3, 4, 7};
     if (paperSize == Custom)
         return;
     ecrireMode(DM_PAPERSIZE, [&](TDeviceMode& m) { m.dmPaperSize = codes[paperSize]; });
 }
 
-void TApPrinter::SetPrinterIndex(int index)
-{
+void TApPrinter::SetPrinterIndex(int index) {
     const QStringList noms = QPrinterInfo::availablePrinterNames();
     if (index >= 0 && index < noms.size())
         imprimante().setPrinterName(noms.at(index));
@@ -381,8 +344,7 @@ void TApPrinter::SetPrinterIndex(int index)
         OnChangePrinter();
 }
 
-void TApPrinter::BeginDoc()
-{
+void TApPrinter::BeginDoc() {
     if (!m_info.IsAvailable()) {
         informer(QStringLiteral("Unable to print... No Printer available."));
         return;
@@ -422,21 +384,21 @@ void TApPrinter::BeginDoc()
     placerPage(1);
 }
 
-void TApPrinter::NewPage()
-{
+void TApPrinter::NewPage() {
     const int c = m_sheetPage;
     m_sheetPage = c + 1;
     const bool nouvelleFeuille = PagesPerSheet == apOnePage || (PagesPerSheet == apTwoPage && c % 2 == 0) ||
                                  (PagesPerSheet == apFourPage && c % 4 == 0);
     if (nouvelleFeuille) {
-        imprimante().setPageOrientation(m_orientation == apLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        imprimante().setPageOrientation(m_orientation == apLandscape ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait);
         imprimante().newPage();
     }
     placerPage(m_sheetPage);
 }
 
-TApPageCell PageMapping(int k, TApPagesPerSheet pagesPerSheet, TApOrientation orientation, int width, int height)
-{
+TApPageCell PageMapping(int k, TApPagesPerSheet pagesPerSheet, TApOrientation orientation, int width,
+                        int height) {
     const int W = width, H = height;
     switch (pagesPerSheet) {
     case apOnePage:
@@ -463,8 +425,7 @@ TApPageCell PageMapping(int k, TApPagesPerSheet pagesPerSheet, TApOrientation or
     return {{0, 0, W, H}, 100};
 }
 
-void TApPrinter::placerPage(int k)
-{
+void TApPrinter::placerPage(int k) {
     const int W = int(arrondir(m_info.PixelsPerInchX() * m_info.PageWidthInches()));
     const int H = int(arrondir(m_info.PixelsPerInchY() * m_info.PageHeightInches()));
     const TApPageCell place = PageMapping(k, PagesPerSheet, m_orientation, W, H);
@@ -475,8 +436,7 @@ void TApPrinter::placerPage(int k)
     m_canvas->scale(place.Scale / 100.0, place.Scale / 100.0);
 }
 
-void TApPrinter::EndDoc()
-{
+void TApPrinter::EndDoc() {
     if (!m_printing)
         return;
     if (m_canvas)
@@ -490,8 +450,7 @@ void TApPrinter::EndDoc()
 
 // ---- printing a document
 
-void PrintRange(TApPageList& document, int from, int to)
-{
+void PrintRange(TApPageList& document, int from, int to) {
     QList<int> numeros;
     if (from < to)
         for (int n = from; n <= to; ++n)
@@ -502,8 +461,7 @@ void PrintRange(TApPageList& document, int from, int to)
     PrintPages(document, numeros);
 }
 
-void PrintPages(TApPageList& document, const QList<int>& numbers)
-{
+void PrintPages(TApPageList& document, const QList<int>& numbers) {
     if (numbers.isEmpty())
         return;
     TApPrinter& printer = document.Printer();
@@ -520,12 +478,13 @@ void PrintPages(TApPageList& document, const QList<int>& numbers)
         const TApRealSize taille = page->PageSize(apInches);
         QPainter& canvas = *printer.Canvas();
         const TApMargins& marges = document.Margins();
-        const TApRealRect zone = marges.ClipMargins ? TApRealRect{marges.Left.AsInches(), marges.Top.AsInches(),
-                                                                  taille.Width - marges.Right.AsInches(),
-                                                                  taille.Height - marges.Bottom.AsInches()}
-                                                    : TApRealRect{0, 0, taille.Width, taille.Height};
-        const TRect clip{int(arrondir(zone.Left * x)), int(arrondir(zone.Top * y)), int(arrondir(zone.Right * x)),
-                         int(arrondir(zone.Bottom * y))};
+        const TApRealRect zone = marges.ClipMargins
+                                     ? TApRealRect{marges.Left.AsInches(), marges.Top.AsInches(),
+                                                   taille.Width - marges.Right.AsInches(),
+                                                   taille.Height - marges.Bottom.AsInches()}
+                                     : TApRealRect{0, 0, taille.Width, taille.Height};
+        const TRect clip{int(arrondir(zone.Left * x)), int(arrondir(zone.Top * y)),
+                         int(arrondir(zone.Right * x)), int(arrondir(zone.Bottom * y))};
         canvas.setClipRect(clip.versQt(), Qt::ReplaceClip);
         page->Draw(canvas, x, y, 0);
         if (i + 1 < numbers.size())

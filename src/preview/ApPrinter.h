@@ -45,11 +45,11 @@ struct TApPageCell {
     TRect Cell;
     int Scale = 100;
 };
-TApPageCell PageMapping(int k, TApPagesPerSheet pagesPerSheet, TApOrientation orientation, int width, int height);
+TApPageCell PageMapping(int k, TApPagesPerSheet pagesPerSheet, TApOrientation orientation, int width,
+                        int height);
 
 // The measurements of the current printer, with a 300-dpi A4 page when there is no usable printer.
-class TApPrinterInfo
-{
+class TApPrinterInfo {
 public:
     TApPrinterInfo();
 
@@ -81,8 +81,7 @@ private:
     int m_resolutionX = 300, m_resolutionY = 300;
 };
 
-class TApPrinter
-{
+class TApPrinter {
 public:
     TApPrinter();
     ~TApPrinter();
@@ -120,7 +119,8 @@ public:
     std::function<void()> OnAbortPrint, AfterPrint, BeforePrint, OnChangePrinter;
 
 private:
-    template <class Lire> auto lireMode(quint32 champ, bool marquer, Lire lire, decltype(lire(TDeviceMode())) defaut);
+    template <class Lire>
+    auto lireMode(quint32 champ, bool marquer, Lire lire, decltype(lire(TDeviceMode())) defaut);
     template <class Ecrire> void ecrireMode(quint32 champ, Ecrire ecrire);
     void placerPage(int k);
 

@@ -8,8 +8,7 @@
 
 // ---- values
 
-void TApBrush::Assign(const TApBrush* source)
-{
+void TApBrush::Assign(const TApBrush* source) {
     if (!source)
         return;
     Color = source->Color;
@@ -18,42 +17,37 @@ void TApBrush::Assign(const TApBrush* source)
         OnChange();
 }
 
-void TApBrush::Assign(const TBrush& source)
-{
+void TApBrush::Assign(const TBrush& source) {
     Color = source.Color;
     Style = source.Style;
     if (OnChange)
         OnChange();
 }
 
-QBrush TApBrush::versQt() const
-{
-    static const Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
-                                            Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+QBrush TApBrush::versQt() const {
+    static const Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                            Qt::VerPattern,   Qt::FDiagPattern,    Qt::BDiagPattern,
+                                            Qt::CrossPattern, Qt::DiagCrossPattern};
     if (Color == clNone)
         return QBrush(Qt::NoBrush);
     return QBrush(couleurQt(Color), styles[Style <= bsDiagCross ? Style : bsSolid]);
 }
 
-void TApBrush::ApplyTo(QPainter& canvas) const
-{
+void TApBrush::ApplyTo(QPainter& canvas) const {
     canvas.setBrush(versQt());
 }
 
-void TApBrush::SaveToValueList(TApValueList& list) const
-{
+void TApBrush::SaveToValueList(TApValueList& list) const {
     list.WriteInteger(QStringLiteral("CL"), int(Color));
     list.WriteInteger(QStringLiteral("ST"), Style);
 }
 
-void TApBrush::LoadFromValueList(const TApValueList& list)
-{
+void TApBrush::LoadFromValueList(const TApValueList& list) {
     Color = TColor(list.ReadInteger(QStringLiteral("CL"), 0xFFFFFF));
     Style = TBrushStyle(list.ReadInteger(QStringLiteral("ST"), 0));
 }
 
-void TApFont::Assign(const TApFont& source)
-{
+void TApFont::Assign(const TApFont& source) {
     Size = source.Size;
     Style = source.Style;
     Angle = source.Angle;
@@ -62,8 +56,7 @@ void TApFont::Assign(const TApFont& source)
     Name = source.Name;
 }
 
-void TApFont::Assign(const TFont& source)
-{
+void TApFont::Assign(const TFont& source) {
     Size = source.Size;
     Color = source.Color;
     Charset = source.Charset;
@@ -72,8 +65,7 @@ void TApFont::Assign(const TFont& source)
     Angle = 0;
 }
 
-void TApFont::setAngle(long double angle)
-{
+void TApFont::setAngle(long double angle) {
     if (angle == Angle)
         return;
     Angle = angle;
@@ -81,13 +73,11 @@ void TApFont::setAngle(long double angle)
         OnChange();
 }
 
-QFont TApFont::ApplyTo(int resolution) const
-{
+QFont TApFont::ApplyTo(int resolution) const {
     return policeAResolution(Name, Size, Style, resolution);
 }
 
-void TApFont::SaveToValueList(TApValueList& list) const
-{
+void TApFont::SaveToValueList(TApValueList& list) const {
     list.WriteInteger(QStringLiteral("CL"), int(Color));
     list.WriteString(QStringLiteral("ST"), FontStyleToText(Style));
     list.WriteFloat(QStringLiteral("FA"), Angle);
@@ -96,8 +86,7 @@ void TApFont::SaveToValueList(TApValueList& list) const
     list.WriteString(QStringLiteral("FN"), Name);
 }
 
-void TApFont::LoadFromValueList(const TApValueList& list)
-{
+void TApFont::LoadFromValueList(const TApValueList& list) {
     Color = TColor(list.ReadInteger(QStringLiteral("CL"), 0xFFFFFF));
     Style = TextToFontStyle(list.ReadString(QStringLiteral("ST"), QString()));
     Angle = list.ReadFloat(QStringLiteral("FA"), 0);
@@ -106,8 +95,7 @@ void TApFont::LoadFromValueList(const TApValueList& list)
     Name = list.ReadString(QStringLiteral("FN"), QStringLiteral("Arial"));
 }
 
-void TApPen::Assign(const TApPen& source)
-{
+void TApPen::Assign(const TApPen& source) {
     Width = source.Width;
     Color = source.Color;
     Style = source.Style;
@@ -116,8 +104,7 @@ void TApPen::Assign(const TApPen& source)
         OnChange();
 }
 
-void TApPen::Assign(const TPen& source)
-{
+void TApPen::Assign(const TPen& source) {
     Width = source.Width;
     Color = source.Color;
     Style = source.Style;
@@ -126,13 +113,11 @@ void TApPen::Assign(const TPen& source)
         OnChange();
 }
 
-int TApPen::largeurPixels(int resolution) const
-{
+int TApPen::largeurPixels(int resolution) const {
     return int(arrondir(static_cast<long double>(resolution) / 72 / 4 * Width));
 }
 
-void TApPen::ApplyTo(QPainter& canvas, int resolution) const
-{
+void TApPen::ApplyTo(QPainter& canvas, int resolution) const {
     if (Color == clNone || Style == psClear) {
         canvas.setPen(Qt::NoPen);
         return;
@@ -153,47 +138,40 @@ void TApPen::ApplyTo(QPainter& canvas, int resolution) const
     canvas.setPen(crayon);
 }
 
-void TApPen::SaveToValueList(TApValueList& list) const
-{
+void TApPen::SaveToValueList(TApValueList& list) const {
     list.WriteInteger(QStringLiteral("CL"), int(Color));
     list.WriteInteger(QStringLiteral("SZ"), Width);
     list.WriteInteger(QStringLiteral("ST"), Style);
     list.WriteInteger(QStringLiteral("PM"), Mode);
 }
 
-void TApPen::LoadFromValueList(const TApValueList& list)
-{
+void TApPen::LoadFromValueList(const TApValueList& list) {
     Color = TColor(list.ReadInteger(QStringLiteral("CL"), 0));
     Width = list.ReadInteger(QStringLiteral("SZ"), 1);
     Style = TPenStyle(list.ReadInteger(QStringLiteral("ST"), 0));
     Mode = TPenMode(list.ReadInteger(QStringLiteral("PM"), 4));
 }
 
-bool BrushesEqual(const TApBrush& a, const TApBrush& b)
-{
+bool BrushesEqual(const TApBrush& a, const TApBrush& b) {
     return a.Color == b.Color && a.Style == b.Style;
 }
 
-bool FontsEqual(const TApFont& a, const TApFont& b)
-{
-    return a.Name == b.Name && a.Size == b.Size && a.Charset == b.Charset && a.Angle == b.Angle && a.Color == b.Color &&
-           a.Style == b.Style;
+bool FontsEqual(const TApFont& a, const TApFont& b) {
+    return a.Name == b.Name && a.Size == b.Size && a.Charset == b.Charset && a.Angle == b.Angle &&
+           a.Color == b.Color && a.Style == b.Style;
 }
 
-bool PensEqual(const TApPen& a, const TApPen& b)
-{
+bool PensEqual(const TApPen& a, const TApPen& b) {
     return a.Color == b.Color && a.Mode == b.Mode && a.Style == b.Style && a.Width == b.Width;
 }
 
-bool GraphicsEqual(const TGraphic& a, const TGraphic& b)
-{
+bool GraphicsEqual(const TGraphic& a, const TGraphic& b) {
     if (a.Height() != b.Height() || a.Width() != b.Width())
         return false;
     return a.SaveToStream() == b.SaveToStream();
 }
 
-int GraphicKind(const TGraphic& graphic)
-{
+int GraphicKind(const TGraphic& graphic) {
     switch (graphic.genre()) {
     case TGraphic::Jpeg:
         return 0;
@@ -204,19 +182,16 @@ int GraphicKind(const TGraphic& graphic)
     }
 }
 
-bool IsRichControl(const TApRichEdit& control)
-{
+bool IsRichControl(const TApRichEdit& control) {
     return control.ClassName != QLatin1String("TMemo");
 }
 
-QString PenToText(const TPen& pen)
-{
-    return joindreTexteVirgules({QString::number(pen.Color), QString::number(pen.Width), QString::number(pen.Style),
-                                 QString::number(pen.Mode)});
+QString PenToText(const TPen& pen) {
+    return joindreTexteVirgules({QString::number(pen.Color), QString::number(pen.Width),
+                                 QString::number(pen.Style), QString::number(pen.Mode)});
 }
 
-void TextToPen(const QString& text, TPen& pen)
-{
+void TextToPen(const QString& text, TPen& pen) {
     const QStringList elements = decouperTexteVirgules(text);
     auto element = [&](int i) {
         if (i >= elements.size())
@@ -231,16 +206,14 @@ void TextToPen(const QString& text, TPen& pen)
 
 // ---- lists
 
-template <class T> int TApResourceList<T>::IndexOf(const T* item) const
-{
+template <class T> int TApResourceList<T>::IndexOf(const T* item) const {
     for (int i = 0; i < Count(); ++i)
         if (m_items[i].get() == item)
             return i;
     return -1;
 }
 
-template <class T> void TApResourceList<T>::Release(const T* item)
-{
+template <class T> void TApResourceList<T>::Release(const T* item) {
     const int i = IndexOf(item);
     if (i < 0)
         return;
@@ -252,27 +225,23 @@ template <class T> void TApResourceList<T>::Release(const T* item)
     }
 }
 
-template <class T> void TApResourceList<T>::Clear()
-{
+template <class T> void TApResourceList<T>::Clear() {
     m_items.clear();
     m_references.clear();
 }
 
-template <class T> T* TApResourceList<T>::utiliser(int index)
-{
+template <class T> T* TApResourceList<T>::utiliser(int index) {
     ++m_references[index];
     return m_items[index].get();
 }
 
-template <class T> T* TApResourceList<T>::ajouter(std::unique_ptr<T> item)
-{
+template <class T> T* TApResourceList<T>::ajouter(std::unique_ptr<T> item) {
     m_items.push_back(std::move(item));
     m_references << 1;
     return m_items.back().get();
 }
 
-template <class T> void TApResourceList<T>::ecrireReferences(QIODevice& stream) const
-{
+template <class T> void TApResourceList<T>::ecrireReferences(QIODevice& stream) const {
     TApValueList compte;
     compte.WriteInteger(QStringLiteral("RC"), int(m_references.size()));
     for (int i = 0; i < m_references.size(); ++i)
@@ -280,8 +249,7 @@ template <class T> void TApResourceList<T>::ecrireReferences(QIODevice& stream) 
     compte.SaveToStream(stream);
 }
 
-template <class T> void TApResourceList<T>::lireReferences(QIODevice& stream)
-{
+template <class T> void TApResourceList<T>::lireReferences(QIODevice& stream) {
     // The counts read replace those the additions made, so a list comes back as it was saved.
     TApValueList compte;
     compte.LoadFromStream(stream);
@@ -296,8 +264,8 @@ template class TApResourceList<TApPen>;
 template class TApResourceList<TGraphic>;
 template class TApResourceList<TApRichEdit>;
 
-template <class T, bool (*Egales)(const T&, const T&)> T* TApValueResourceList<T, Egales>::AddValue(const T& valeur)
-{
+template <class T, bool (*Egales)(const T&, const T&)>
+T* TApValueResourceList<T, Egales>::AddValue(const T& valeur) {
     const int i = IndexOfValue(valeur);
     if (i >= 0)
         return this->utiliser(i);
@@ -307,8 +275,7 @@ template <class T, bool (*Egales)(const T&, const T&)> T* TApValueResourceList<T
 }
 
 template <class T, bool (*Egales)(const T&, const T&)>
-int TApValueResourceList<T, Egales>::IndexOfValue(const T& valeur) const
-{
+int TApValueResourceList<T, Egales>::IndexOfValue(const T& valeur) const {
     for (int i = 0; i < this->Count(); ++i)
         if (Egales(*this->m_items[size_t(i)], valeur))
             return i;
@@ -316,8 +283,7 @@ int TApValueResourceList<T, Egales>::IndexOfValue(const T& valeur) const
 }
 
 template <class T, bool (*Egales)(const T&, const T&)>
-void TApValueResourceList<T, Egales>::SaveToStream(QIODevice& stream) const
-{
+void TApValueResourceList<T, Egales>::SaveToStream(QIODevice& stream) const {
     TApWriter(stream).WriteInteger(this->Count());
     for (const auto& item : this->m_items) {
         TApValueList bloc;
@@ -328,8 +294,7 @@ void TApValueResourceList<T, Egales>::SaveToStream(QIODevice& stream) const
 }
 
 template <class T, bool (*Egales)(const T&, const T&)>
-void TApValueResourceList<T, Egales>::LoadFromStream(QIODevice& stream)
-{
+void TApValueResourceList<T, Egales>::LoadFromStream(QIODevice& stream) {
     this->Clear();
     const qint32 nombre = TApReader(stream).ReadInteger();
     for (qint32 i = 0; i < nombre; ++i) {
@@ -346,8 +311,7 @@ template class TApValueResourceList<TApBrush, BrushesEqual>;
 template class TApValueResourceList<TApFont, FontsEqual>;
 template class TApValueResourceList<TApPen, PensEqual>;
 
-TGraphic* TApGraphicList::AddGraphic(const TGraphic& graphic)
-{
+TGraphic* TApGraphicList::AddGraphic(const TGraphic& graphic) {
     const auto genre = graphic.genre();
     if (genre != TGraphic::Jpeg && genre != TGraphic::Metafile && genre != TGraphic::Bitmap)
         return nullptr;
@@ -359,16 +323,14 @@ TGraphic* TApGraphicList::AddGraphic(const TGraphic& graphic)
     return ajouter(std::make_unique<TGraphic>(graphic));
 }
 
-int TApGraphicList::IndexOfGraphic(const TGraphic& graphic) const
-{
+int TApGraphicList::IndexOfGraphic(const TGraphic& graphic) const {
     for (int i = 0; i < Count(); ++i)
         if (GraphicsEqual(*m_items[size_t(i)], graphic))
             return i;
     return -1;
 }
 
-void TApGraphicList::SaveToStream(QIODevice& stream) const
-{
+void TApGraphicList::SaveToStream(QIODevice& stream) const {
     TApWriter ecrivain(stream);
     ecrivain.WriteInteger(Count());
     for (const auto& image : m_items) {
@@ -381,8 +343,7 @@ void TApGraphicList::SaveToStream(QIODevice& stream) const
     ecrireReferences(stream);
 }
 
-void TApGraphicList::LoadFromStream(QIODevice& stream)
-{
+void TApGraphicList::LoadFromStream(QIODevice& stream) {
     Clear();
     TApReader lecteur(stream);
     const qint32 nombre = lecteur.ReadInteger();
@@ -401,8 +362,7 @@ void TApGraphicList::LoadFromStream(QIODevice& stream)
     lireReferences(stream);
 }
 
-std::unique_ptr<TApRichEdit> TApCustomMemoList::NewRichEdit()
-{
+std::unique_ptr<TApRichEdit> TApCustomMemoList::NewRichEdit() {
     std::unique_ptr<TApRichEdit> richEdit;
     if (OnNeedRichEdit)
         OnNeedRichEdit(richEdit);
@@ -414,8 +374,7 @@ std::unique_ptr<TApRichEdit> TApCustomMemoList::NewRichEdit()
     return CreateHiddenRichEdit();
 }
 
-TApRichEdit* TApCustomMemoList::AddMemo(const TApRichEdit& richEdit)
-{
+TApRichEdit* TApCustomMemoList::AddMemo(const TApRichEdit& richEdit) {
     const int i = IndexOf(&richEdit);
     if (i >= 0)
         return utiliser(i);
@@ -424,8 +383,7 @@ TApRichEdit* TApCustomMemoList::AddMemo(const TApRichEdit& richEdit)
     return ajouter(std::move(copie));
 }
 
-void TApCustomMemoList::SaveToStream(QIODevice& stream) const
-{
+void TApCustomMemoList::SaveToStream(QIODevice& stream) const {
     TApWriter ecrivain(stream);
     ecrivain.WriteInteger(Count());
     for (const auto& richEdit : m_items) {
@@ -435,8 +393,7 @@ void TApCustomMemoList::SaveToStream(QIODevice& stream) const
     ecrireReferences(stream);
 }
 
-void TApCustomMemoList::LoadFromStream(QIODevice& stream)
-{
+void TApCustomMemoList::LoadFromStream(QIODevice& stream) {
     Clear();
     TApReader lecteur(stream);
     const qint32 nombre = lecteur.ReadInteger();
@@ -452,8 +409,7 @@ void TApCustomMemoList::LoadFromStream(QIODevice& stream)
     lireReferences(stream);
 }
 
-void TApResourceTable::Clear()
-{
+void TApResourceTable::Clear() {
     BrushList.Clear();
     FontList.Clear();
     PenList.Clear();

@@ -16,8 +16,7 @@ class QPainter;
 class TApValueList;
 
 // The pen, brush and font values a document keeps once per distinct value.
-class TApBrush
-{
+class TApBrush {
 public:
     TColor Color = clWhite;
     TBrushStyle Style = bsClear;
@@ -32,8 +31,7 @@ public:
     void LoadFromValueList(const TApValueList& list);
 };
 
-class TApFont
-{
+class TApFont {
 public:
     int Size = 12;
     TFontStyles Style = 0;
@@ -52,8 +50,7 @@ public:
     void LoadFromValueList(const TApValueList& list);
 };
 
-class TApPen
-{
+class TApPen {
 public:
     int Width = 0; // quarter points
     TColor Color = clBlack;
@@ -81,8 +78,7 @@ QString PenToText(const TPen& pen);
 void TextToPen(const QString& text, TPen& pen);
 
 // Items owned by a list, each with the number of its users.
-template <class T> class TApResourceList
-{
+template <class T> class TApResourceList {
 public:
     virtual ~TApResourceList() = default;
     int Count() const { return int(m_items.size()); }
@@ -107,8 +103,8 @@ protected:
 };
 
 // Brushes, fonts and pens: each distinct value once, found by its own equality.
-template <class T, bool (*Egales)(const T&, const T&)> class TApValueResourceList : public TApResourceList<T>
-{
+template <class T, bool (*Egales)(const T&, const T&)>
+class TApValueResourceList : public TApResourceList<T> {
 public:
     // The stored value equal to the given one, with one more use, or a new copy of it.
     T* AddValue(const T& valeur);
@@ -117,24 +113,21 @@ public:
     void LoadFromStream(QIODevice& stream) override;
 };
 
-class TApBrushList : public TApValueResourceList<TApBrush, BrushesEqual>
-{
+class TApBrushList : public TApValueResourceList<TApBrush, BrushesEqual> {
 public:
     TApBrush* AddBrush(const TApBrush& brush) { return AddValue(brush); }
     int IndexOfBrush(const TApBrush& brush) const { return IndexOfValue(brush); }
     TApBrush* GetBrush(int index) const { return Item(index); }
 };
 
-class TApFontList : public TApValueResourceList<TApFont, FontsEqual>
-{
+class TApFontList : public TApValueResourceList<TApFont, FontsEqual> {
 public:
     TApFont* AddFont(const TApFont& font) { return AddValue(font); }
     int IndexOfFont(const TApFont& font) const { return IndexOfValue(font); }
     TApFont* GetFont(int index) const { return Item(index); }
 };
 
-class TApPenList : public TApValueResourceList<TApPen, PensEqual>
-{
+class TApPenList : public TApValueResourceList<TApPen, PensEqual> {
 public:
     TApPen* AddPen(const TApPen& pen) { return AddValue(pen); }
     int IndexOfPen(const TApPen& pen) const { return IndexOfValue(pen); }
@@ -142,8 +135,7 @@ public:
 };
 
 // Pictures: JPEG images, metafiles and bitmaps; equal pictures kept once when CompareGraphics is on.
-class TApGraphicList : public TApResourceList<TGraphic>
-{
+class TApGraphicList : public TApResourceList<TGraphic> {
 public:
     bool CompareGraphics = true;
 
@@ -155,8 +147,7 @@ public:
     void LoadFromStream(QIODevice& stream) override;
 };
 
-class TApCustomMemoList : public TApResourceList<TApRichEdit>
-{
+class TApCustomMemoList : public TApResourceList<TApRichEdit> {
 public:
     // The owner may hand over the control to use for a new rich text.
     std::function<void(std::unique_ptr<TApRichEdit>& richEdit)> OnNeedRichEdit;
@@ -169,8 +160,7 @@ public:
     void LoadFromStream(QIODevice& stream) override;
 };
 
-class TApResourceTable
-{
+class TApResourceTable {
 public:
     TApBrushList BrushList;
     TApFontList FontList;

@@ -7,8 +7,7 @@
 
 // What the library keeps of a rich-edit control: its class name and its rich text. Nothing of the
 // program attaches rich text to a page, so the text is kept and handed back, never laid out.
-class TApRichEdit
-{
+class TApRichEdit {
 public:
     QString ClassName = QStringLiteral("TRichEdit");
     QByteArray Rtf;

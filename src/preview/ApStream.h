@@ -8,8 +8,7 @@ class QIODevice;
 
 // A list of named values, one "name=value" line each, that travels as one length-prefixed block.
 // Names are found without regard to case; writing an empty text removes the name.
-class TApValueList
-{
+class TApValueList {
 public:
     int ReadInteger(const QString& name, int defaultValue) const;
     long double ReadFloat(const QString& name, long double defaultValue) const;
@@ -40,8 +39,7 @@ QString RealRectToText(const TApRealRect& rect);
 TApRealRect TextToRealRect(const QString& text);
 
 // Little-endian integers and length-prefixed blocks on a byte stream it does not own.
-class TApWriter
-{
+class TApWriter {
 public:
     explicit TApWriter(QIODevice& stream) : m_flux(stream) {}
     void WriteInteger(qint32 value);
@@ -52,8 +50,7 @@ private:
     QIODevice& m_flux;
 };
 
-class TApReader
-{
+class TApReader {
 public:
     explicit TApReader(QIODevice& stream) : m_flux(stream) {}
     // Each raises the stream read error when the stream ends before what it announced.

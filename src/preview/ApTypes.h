@@ -24,8 +24,24 @@ enum TApPrintQuality { apDraft, apLow, apMedium, apHigh };
 enum TApVertAlignment { apTop, apMiddle, apBottom };
 enum TApZoomStyle { apFixedZoom, apVariableZoom };
 enum TApPaperSize {
-    A3, A4, A5, A6, B5, C5, Legal, Letter, Custom, B4, Envelope_09, Envelope_10, Envelope_11,
-    Envelope_12, Envelope_14, Tabloid, Ledger, Executive
+    A3,
+    A4,
+    A5,
+    A6,
+    B5,
+    C5,
+    Legal,
+    Letter,
+    Custom,
+    B4,
+    Envelope_09,
+    Envelope_10,
+    Envelope_11,
+    Envelope_12,
+    Envelope_14,
+    Tabloid,
+    Ledger,
+    Executive
 };
 
 // Text alignment of text boxes and captions: 0 left, 1 right, 2 centre.
@@ -46,10 +62,33 @@ TColor couleurWindows(const QColor& couleur);
 
 enum TPenStyle : quint8 { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TPenMode : quint8 {
-    pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot, pmMergeNotPen,
-    pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
+    pmBlack,
+    pmWhite,
+    pmNop,
+    pmNot,
+    pmCopy,
+    pmNotCopy,
+    pmMergePenNot,
+    pmMaskPenNot,
+    pmMergeNotPen,
+    pmMaskNotPen,
+    pmMerge,
+    pmNotMerge,
+    pmMask,
+    pmNotMask,
+    pmXor,
+    pmNotXor
 };
-enum TBrushStyle : quint8 { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+enum TBrushStyle : quint8 {
+    bsSolid,
+    bsClear,
+    bsHorizontal,
+    bsVertical,
+    bsFDiagonal,
+    bsBDiagonal,
+    bsCross,
+    bsDiagCross
+};
 enum TFontStyle : quint8 { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = quint8;
 
@@ -111,8 +150,7 @@ TRect CornersToRect(const TApRectCorners& corners);
 
 // The errors the library raises where the class library raised one: a value of the wrong class
 // assigned, a stored value that is no number, a stream that ends too soon.
-class EApErreur : public std::runtime_error
-{
+class EApErreur : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

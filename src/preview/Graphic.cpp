@@ -5,15 +5,13 @@
 #include <QPainter>
 #include <QtEndian>
 
-TGraphic TGraphic::bitmap(const QImage& image)
-{
+TGraphic TGraphic::bitmap(const QImage& image) {
     TGraphic g;
     g.m_image = image;
     return g;
 }
 
-std::optional<TGraphic> TGraphic::jpeg(const QByteArray& octets)
-{
+std::optional<TGraphic> TGraphic::jpeg(const QByteArray& octets) {
     QImage image;
     if (!image.loadFromData(octets, "JPEG"))
         return std::nullopt;
@@ -24,8 +22,7 @@ std::optional<TGraphic> TGraphic::jpeg(const QByteArray& octets)
     return g;
 }
 
-TGraphic TGraphic::jpegDepuis(const QImage& image)
-{
+TGraphic TGraphic::jpegDepuis(const QImage& image) {
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
@@ -40,8 +37,7 @@ TGraphic TGraphic::jpegDepuis(const QImage& image)
     return *jpeg(octets);
 }
 
-TGraphic TGraphic::metafile(const QPicture& dessin, QSize taille)
-{
+TGraphic TGraphic::metafile(const QPicture& dessin, QSize taille) {
     TGraphic g;
     g.m_genre = Metafile;
     g.m_dessin = dessin;
@@ -49,22 +45,19 @@ TGraphic TGraphic::metafile(const QPicture& dessin, QSize taille)
     return g;
 }
 
-TGraphic TGraphic::icon(const QImage& image)
-{
+TGraphic TGraphic::icon(const QImage& image) {
     TGraphic g = bitmap(image);
     g.m_genre = Icon;
     return g;
 }
 
-TGraphic TGraphic::autre(const QImage& image)
-{
+TGraphic TGraphic::autre(const QImage& image) {
     TGraphic g = bitmap(image);
     g.m_genre = Autre;
     return g;
 }
 
-std::optional<TGraphic> TGraphic::depuisFlux(Genre genre, const QByteArray& octets)
-{
+std::optional<TGraphic> TGraphic::depuisFlux(Genre genre, const QByteArray& octets) {
     switch (genre) {
     case Jpeg:
         return jpeg(octets);
@@ -75,7 +68,8 @@ std::optional<TGraphic> TGraphic::depuisFlux(Genre genre, const QByteArray& octe
         const auto* taille = reinterpret_cast<const uchar*>(octets.constData());
         QPicture dessin;
         dessin.setData(octets.constData() + 8, uint(octets.size() - 8));
-        return metafile(dessin, QSize(qFromLittleEndian<qint32>(taille), qFromLittleEndian<qint32>(taille + 4)));
+        return metafile(dessin,
+                        QSize(qFromLittleEndian<qint32>(taille), qFromLittleEndian<qint32>(taille + 4)));
     }
     case Bitmap: {
         QImage image;
@@ -88,18 +82,15 @@ std::optional<TGraphic> TGraphic::depuisFlux(Genre genre, const QByteArray& octe
     }
 }
 
-int TGraphic::Width() const
-{
+int TGraphic::Width() const {
     return m_genre == Metafile ? m_taille.width() : m_image.width();
 }
 
-int TGraphic::Height() const
-{
+int TGraphic::Height() const {
     return m_genre == Metafile ? m_taille.height() : m_image.height();
 }
 
-TPixelFormat TGraphic::PixelFormat() const
-{
+TPixelFormat TGraphic::PixelFormat() const {
     switch (m_image.format()) {
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB:
@@ -121,8 +112,7 @@ TPixelFormat TGraphic::PixelFormat() const
     }
 }
 
-QByteArray TGraphic::SaveToStream() const
-{
+QByteArray TGraphic::SaveToStream() const {
     if (m_genre == Jpeg)
         return m_jpeg;
     if (m_genre == Metafile) {
@@ -140,8 +130,7 @@ QByteArray TGraphic::SaveToStream() const
     return octets;
 }
 
-TGraphic GraphicToJpeg(const TGraphic& source)
-{
+TGraphic GraphicToJpeg(const TGraphic& source) {
     if (source.genre() == TGraphic::Jpeg)
         return source;
     if (source.genre() != TGraphic::Metafile)
@@ -154,8 +143,7 @@ TGraphic GraphicToJpeg(const TGraphic& source)
     return TGraphic::jpegDepuis(image);
 }
 
-TGraphic IconToBitmap(const TGraphic& icone)
-{
+TGraphic IconToBitmap(const TGraphic& icone) {
     QImage image(icone.Width(), icone.Height(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);

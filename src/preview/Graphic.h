@@ -10,8 +10,7 @@
 // any other picture (a PNG, say), which the library turns into a JPEG image when it stores it.
 enum TPixelFormat : quint8 { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 
-class TGraphic
-{
+class TGraphic {
 public:
     enum Genre : quint8 { Bitmap, Jpeg, Metafile, Icon, Autre };
 

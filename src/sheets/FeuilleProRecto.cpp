@@ -51,10 +51,10 @@ void dessinerBlocRencontrePro(const GeometrieRecto& geo, TApCanvas& canvas) {
     choisirPolice(canvas, 8, true);
     ecrireTexte(canvas, donnee(QStringLiteral("Lieu de rencontre : "), feuilleCourante.LIEURENCONTRE),
                 taLeftJustify, D + 1, E - 1, xPro - 1, E + 2 * p + 1);
-    ecrireTexte(canvas, donnee(QStringLiteral("Date : "), feuilleCourante.DATERENCONTRE.left(10)), taLeftJustify,
-                D + 1, E + 2 * p - 1, D + 38, E + 4 * p + 1);
-    ecrireTexte(canvas, donnee(QStringLiteral("Heure : "), feuilleCourante.HEURERENCONTRE), taLeftJustify, D + 40,
-                E + 2 * p - 1, xPro - 1, E + 4 * p + 1);
+    ecrireTexte(canvas, donnee(QStringLiteral("Date : "), feuilleCourante.DATERENCONTRE.left(10)),
+                taLeftJustify, D + 1, E + 2 * p - 1, D + 38, E + 4 * p + 1);
+    ecrireTexte(canvas, donnee(QStringLiteral("Heure : "), feuilleCourante.HEURERENCONTRE), taLeftJustify,
+                D + 40, E + 2 * p - 1, xPro - 1, E + 4 * p + 1);
     ecrireTexte(canvas, QStringLiteral("PRO"), taCenter, xPro, E - 1, xA, E + 2 * p + 1);
     ecrireTexte(canvas, QStringLiteral("A"), taCenter, xA, E - 1, xB, E + 2 * p + 1);
     ecrireTexte(canvas, QStringLiteral("B"), taCenter, xB, E - 1, droite, E + 2 * p + 1);

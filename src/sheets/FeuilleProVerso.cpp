@@ -43,7 +43,8 @@ void dessinerTextesEntete(TApCanvas& canvas) {
     ecrireTexte(canvas, QStringLiteral("Heure :") + f.HEURERENCONTRE, taCenter, 52, 22, 98, 27);
     ecrireTexte(canvas, QStringLiteral("Dames"), taCenter, 98, 22, 122, 27);
     ecrireTexte(canvas, QStringLiteral("Messieurs"), taCenter, 122, 22, 146, 27);
-    ecrireTexte(canvas, QStringLiteral("Lieu de rencontre : ") + f.LIEURENCONTRE, taLeftJustify, 6, 27, 146, 32);
+    ecrireTexte(canvas, QStringLiteral("Lieu de rencontre : ") + f.LIEURENCONTRE, taLeftJustify, 6, 27, 146,
+                32);
     ecrireTexte(canvas, QStringLiteral("Equipe"), taLeftJustify, 153, 17, 165, 22);
     ecrireTexte(canvas, QStringLiteral("N° de club"), taCenter, 165, 17, 201, 22);
     ecrireTexte(canvas, QStringLiteral("Association"), taCenter, 201, 17, 286, 22);
@@ -164,7 +165,8 @@ constexpr long double hauteurSignaturesVerso = 5;
 
 void dessinerTextesReservesEtSignatures(TApCanvas& canvas) {
     choisirPolice(canvas, 6, true);
-    ecrireTexte(canvas, QStringLiteral("RESERVES* OU RECLAMATIONS*"), taRightJustify, 153, 100, 218, 108, apTop);
+    ecrireTexte(canvas, QStringLiteral("RESERVES* OU RECLAMATIONS*"), taRightJustify, 153, 100, 218, 108,
+                apTop);
     choisirPolice(canvas, 6, false);
     ecrireTexte(canvas, QStringLiteral(" (* Rayer les mentions inutiles)"), taLeftJustify, 219, 100, 286, 108,
                 apTop);

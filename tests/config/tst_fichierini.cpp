@@ -2,30 +2,44 @@
 
 #include <QTest>
 
-class TestFichierIni : public QObject
-{
+class TestFichierIni : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void lectureComme_data()
-    {
+    void lectureComme_data() {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("cle");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("entier");
-        QTest::newRow("trimmed, first occurrence, any case") << "section" << "NOM" << "PING CLUB / 01234567" << -1;
-        QTest::newRow("other section") << "Autre" << "nom" << "autre" << -1;
-        QTest::newRow("windows-1252") << "AUTRE" << "accent" << QStringLiteral("été") << -1;
-        QTest::newRow("whole number") << "Section" << "nombre" << "12" << 12;
-        QTest::newRow("not a whole number") << "Section" << "mauvais" << "12a" << -1;
-        QTest::newRow("empty value") << "Section" << "vide" << "" << -1;
-        QTest::newRow("quotes dropped") << "Section" << "guillemets" << "  entre  " << -1;
-        QTest::newRow("comment line") << "Section" << "; commentaire" << "" << -1;
-        QTest::newRow("missing section") << "JOURNEE_8" << "nom" << "" << -1;
+        QTest::newRow("trimmed, first occurrence, any case") << "section"
+                                                             << "NOM"
+                                                             << "PING CLUB / 01234567" << -1;
+        QTest::newRow("other section") << "Autre"
+                                       << "nom"
+                                       << "autre" << -1;
+        QTest::newRow("windows-1252") << "AUTRE"
+                                      << "accent" << QStringLiteral("été") << -1;
+        QTest::newRow("whole number") << "Section"
+                                      << "nombre"
+                                      << "12" << 12;
+        QTest::newRow("not a whole number") << "Section"
+                                            << "mauvais"
+                                            << "12a" << -1;
+        QTest::newRow("empty value") << "Section"
+                                     << "vide"
+                                     << "" << -1;
+        QTest::newRow("quotes dropped") << "Section"
+                                        << "guillemets"
+                                        << "  entre  " << -1;
+        QTest::newRow("comment line") << "Section"
+                                      << "; commentaire"
+                                      << "" << -1;
+        QTest::newRow("missing section") << "JOURNEE_8"
+                                         << "nom"
+                                         << "" << -1;
     }
 
-    void lectureComme()
-    {
+    void lectureComme() {
         QFETCH(QString, section);
         QFETCH(QString, cle);
         QFETCH(QString, texte);
@@ -36,12 +50,12 @@ private Q_SLOTS:
         QCOMPARE(ini.lireEntier(section, cle, -1), entier);
     }
 
-    void fichierAbsent()
-    {
+    void fichierAbsent() {
         FichierIni ini;
         QVERIFY(!ini.ouvrir(QStringLiteral(VOREN_TEST_DATA "/absent.ini")));
         QVERIFY(!ini.erreur().isEmpty());
-        QCOMPARE(ini.lireTexte(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("défaut")), QStringLiteral("défaut"));
+        QCOMPARE(ini.lireTexte(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("défaut")),
+                 QStringLiteral("défaut"));
     }
 };
 

@@ -17,8 +17,7 @@
 
 namespace {
 
-QVariant valeurEssai(const Colonne& colonne, int ligne, int position)
-{
+QVariant valeurEssai(const Colonne& colonne, int ligne, int position) {
     switch (colonne.type) {
     case TypeColonne::Entier:
         return ligne * 100 + position - 1;
@@ -35,8 +34,7 @@ QVariant valeurEssai(const Colonne& colonne, int ligne, int position)
 }
 
 // Two rows in every table, every column of every type filled, Windows-1252 texts included.
-void remplirClasseur()
-{
+void remplirClasseur() {
     for (Table* t : data().tablesClasseur()) {
         for (int ligne = 1; ligne <= 2; ++ligne) {
             t->ajouter();
@@ -52,29 +50,25 @@ void remplirClasseur()
     versions.poster();
 }
 
-void ajouterFeuille(int id)
-{
+void ajouterFeuille(int id) {
     ouvrirLigne(*data().CDSfeuilles, "IDFEUILLE", id);
     data().CDSfeuilles->fixer("ONGLET", QStringLiteral("Équipe %1").arg(id));
     data().CDSfeuilles->poster();
 }
 
-QByteArray lire(const QString& chemin)
-{
+QByteArray lire(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void ecrire(const QString& chemin, const QByteArray& octets)
-{
+void ecrire(const QString& chemin, const QByteArray& octets) {
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(octets);
 }
 
 // Where each block of a workbook file ends.
-QList<qsizetype> finsDeBlocs(const QByteArray& image)
-{
+QList<qsizetype> finsDeBlocs(const QByteArray& image) {
     QList<qsizetype> fins;
     for (qsizetype p = 0; p + 4 <= image.size();) {
         p += 4 + qFromLittleEndian<quint32>(image.constData() + p);
@@ -83,13 +77,12 @@ QList<qsizetype> finsDeBlocs(const QByteArray& image)
     return fins;
 }
 
-QString messageEndommage(const QString& chemin)
-{
-    return "Le fichier\r" + chemin + "\rest endommagé ou n'est pas un classeur de feuilles de rencontres.\rAbandon";
+QString messageEndommage(const QString& chemin) {
+    return "Le fichier\r" + chemin +
+           "\rest endommagé ou n'est pas un classeur de feuilles de rencontres.\rAbandon";
 }
 
-QString messageEcriture(const QString& chemin)
-{
+QString messageEcriture(const QString& chemin) {
     return "Le classeur\r" + chemin +
            "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
            "Le fichier précédent n'a pas été modifié.";
@@ -97,8 +90,7 @@ QString messageEcriture(const QString& chemin)
 
 } // namespace
 
-class TestClasseur : public QObject
-{
+class TestClasseur : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dossier;
@@ -106,17 +98,16 @@ class TestClasseur : public QObject
     std::unique_ptr<DialoguesScriptes> m_script; // every test: no message but the announced ones
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         creerTablesClasseur();
         creerTamponsClasseur();
     }
 
-    void init()
-    {
+    void init() {
         viderClasseur();
         dossierSauvegarde.clear();
-        m_chemin = m_dossier.filePath(QStringLiteral("journée %1.ren").arg(QRandomGenerator::global()->generate()));
+        m_chemin =
+            m_dossier.filePath(QStringLiteral("journée %1.ren").arg(QRandomGenerator::global()->generate()));
         cheminClasseur = m_chemin;
         ouvrirLigne(*data().CDSversion, "IDVERSION", 1);
         data().CDSversion->fixer("VERSION", "3.5");
@@ -124,14 +115,12 @@ private Q_SLOTS:
         m_script = std::make_unique<DialoguesScriptes>();
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         QVERIFY2(m_script->termine(), qPrintable(m_script->rapport()));
         m_script.reset();
     }
 
-    void allerRetour()
-    {
+    void allerRetour() {
         remplirClasseur();
         Instantane attendu = instantane();
         QVERIFY(enregistrerClasseur());
@@ -148,8 +137,7 @@ private Q_SLOTS:
         QCOMPARE(finsDeBlocs(lire(m_chemin)).size(), 16);
     }
 
-    void version_data()
-    {
+    void version_data() {
         QTest::addColumn<QString>("version");
         QTest::addColumn<bool>("acceptee");
         QTest::newRow("2.0") << "2.0" << true;
@@ -165,15 +153,13 @@ private Q_SLOTS:
         QTest::newRow("mineur négatif") << "2.-1" << false;
     }
 
-    void version()
-    {
+    void version() {
         QFETCH(QString, version);
         QFETCH(bool, acceptee);
         QCOMPARE(versionCompatible(version), acceptee);
     }
 
-    void versionRefusee()
-    {
+    void versionRefusee() {
         ajouterFeuille(1);
         ouvrirLigne(*data().CDSversion, "IDVERSION", 1);
         data().CDSversion->fixer("VERSION", "1.9");
@@ -183,7 +169,8 @@ private Q_SLOTS:
         ajouterFeuille(8);
         const Instantane avant = instantane();
 
-        m_script->attendreMessage("Cette version de classeur n'est pas compatible avec la version du logiciel\rAbandon");
+        m_script->attendreMessage(
+            "Cette version de classeur n'est pas compatible avec la version du logiciel\rAbandon");
         QVERIFY(!chargerClasseur());
         QCOMPARE(cheminClasseur, QString());
         QCOMPARE(instantane(), avant);
@@ -191,8 +178,7 @@ private Q_SLOTS:
 
     // A file that stops after block 12 gets one tab per sheet; the optional tables do not keep
     // the rows of the workbook open before.
-    void ongletsReconstruits()
-    {
+    void ongletsReconstruits() {
         for (const int id : {7, 1, 3})
             ajouterFeuille(id);
         QVERIFY(enregistrerClasseur());
@@ -205,9 +191,9 @@ private Q_SLOTS:
         onglets.choisirIndex("idxONGLET");
         QList<QVariantList> lus;
         for (bool l = onglets.premier(); l; l = onglets.suivant())
-            lus << QVariantList{onglets.entier("IDONGLET"), onglets.entier("PLACE"), onglets.texte("LIBELLE"),
-                                onglets.entier("ECRANSECONDAIREG"), onglets.entier("ECRANSECONDAIRED"),
-                                onglets.entier("COULEUR")};
+            lus << QVariantList{onglets.entier("IDONGLET"),         onglets.entier("PLACE"),
+                                onglets.texte("LIBELLE"),           onglets.entier("ECRANSECONDAIREG"),
+                                onglets.entier("ECRANSECONDAIRED"), onglets.entier("COULEUR")};
         QCOMPARE(lus, (QList<QVariantList>{{1, 0, "Équipe 1", 1, 0, 16777215},
                                            {3, 1, "Équipe 3", 1, 0, 16777215},
                                            {7, 2, "Équipe 7", 1, 0, 16777215}}));
@@ -217,8 +203,7 @@ private Q_SLOTS:
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 3);
     }
 
-    void blocsOptionnels_data()
-    {
+    void blocsOptionnels_data() {
         QTest::addColumn<int>("blocs");
         for (int blocs = 12; blocs <= 16; ++blocs)
             QTest::addRow("%d blocs", blocs) << blocs;
@@ -226,8 +211,7 @@ private Q_SLOTS:
 
     // Files of older versions stop after block 12, 13, 14 or 15: they load, the blocks they lack
     // leave their tables empty, and only a file without the tab block gets its tabs rebuilt.
-    void blocsOptionnels()
-    {
+    void blocsOptionnels() {
         QFETCH(int, blocs);
         remplirClasseur();
         QVERIFY(enregistrerClasseur());
@@ -244,8 +228,7 @@ private Q_SLOTS:
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
     }
 
-    void copieDeSauvegarde()
-    {
+    void copieDeSauvegarde() {
         remplirClasseur();
         QVERIFY(QDir().mkpath(m_dossier.filePath("clé/VORENclasseur")));
         dossierSauvegarde = m_dossier.filePath("clé/");
@@ -256,20 +239,19 @@ private Q_SLOTS:
     }
 
     // A backup folder without its "VORENclasseur": the copy fails and says so, the main file is written.
-    void copieImpossible()
-    {
+    void copieImpossible() {
         remplirClasseur();
         dossierSauvegarde = m_dossier.filePath("absent/");
         const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(m_chemin).fileName();
-        m_script->attendreMessage("La copie de sauvegarde\r" + copie +
-                               "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
-                               "Le fichier précédent n'a pas été modifié.");
+        m_script->attendreMessage(
+            "La copie de sauvegarde\r" + copie +
+            "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
+            "Le fichier précédent n'a pas été modifié.");
         QVERIFY(enregistrerClasseur());
         QVERIFY(!lire(m_chemin).isEmpty());
     }
 
-    void sansClasseurRienNEstEcrit()
-    {
+    void sansClasseurRienNEstEcrit() {
         remplirClasseur();
         cheminClasseur.clear();
         const QStringList avant = QDir(m_dossier.path()).entryList(QDir::Files);
@@ -277,8 +259,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files), avant);
     }
 
-    void fichierDisparu()
-    {
+    void fichierDisparu() {
         ajouterFeuille(4);
         const Instantane avant = instantane();
         m_script->attendreMessage("Le fichier de sauvegarde n'existe plus\rClé USB enlevée?\rAbandon");
@@ -287,8 +268,7 @@ private Q_SLOTS:
         QCOMPARE(instantane(), avant);
     }
 
-    void fichierAbime_data()
-    {
+    void fichierAbime_data() {
         QTest::addColumn<QByteArray>("octets");
         DialoguesScriptes script;
         cheminClasseur = m_dossier.filePath("modèle.ren");
@@ -324,8 +304,7 @@ private Q_SLOTS:
 
     // A damaged or foreign file: a message, the tables, cheminClasseur and the file as they were,
     // and no later save may write other tables into it.
-    void fichierAbime()
-    {
+    void fichierAbime() {
         QFETCH(QByteArray, octets);
         ecrire(m_chemin, octets);
         ajouterFeuille(2);
@@ -336,8 +315,9 @@ private Q_SLOTS:
         QCOMPARE(cheminClasseur, m_chemin);
         QCOMPARE(instantane(), avant);
 
-        m_script->attendreMessage("Le classeur\r" + m_chemin +
-                               "\rn'a pas pu être ouvert : il n'est pas remplacé par les feuilles affichées.\rAbandon");
+        m_script->attendreMessage(
+            "Le classeur\r" + m_chemin +
+            "\rn'a pas pu être ouvert : il n'est pas remplacé par les feuilles affichées.\rAbandon");
         QVERIFY(!enregistrerClasseur());
         QCOMPARE(lire(m_chemin), octets);
 
@@ -351,8 +331,7 @@ private Q_SLOTS:
         QVERIFY(enregistrerClasseur());
     }
 
-    void dossierAbsent()
-    {
+    void dossierAbsent() {
         ajouterFeuille(1);
         cheminClasseur = m_dossier.filePath("absent/classeur.ren");
         m_script->attendreMessage(messageEcriture(cheminClasseur));
@@ -360,22 +339,20 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(cheminClasseur));
     }
 
-    void fichierEnLectureSeule()
-    {
+    void fichierEnLectureSeule() {
         ajouterFeuille(1);
         QVERIFY(enregistrerClasseur());
         const QByteArray avant = lire(m_chemin);
         QFile::setPermissions(m_chemin, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
         ajouterFeuille(2);
         m_script->attendreMessage("Le classeur a été mis en lecture seule\r"
-                               "impossible d'enregistrer les modifications s'il y en a eu");
+                                  "impossible d'enregistrer les modifications s'il y en a eu");
         QVERIFY(!enregistrerClasseur());
         QCOMPARE(lire(m_chemin), avant);
         QFile::setPermissions(m_chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    void ecritureInterrompue_data()
-    {
+    void ecritureInterrompue_data() {
         QTest::addColumn<int>("octets");
         QTest::newRow("aucun") << 0;
         QTest::newRow("quelques-uns") << 10;
@@ -383,8 +360,7 @@ private Q_SLOTS:
     }
 
     // The file system refuses the write after n bytes: the previous file stays whole.
-    void ecritureInterrompue()
-    {
+    void ecritureInterrompue() {
         QFETCH(int, octets);
         remplirClasseur();
         QVERIFY(enregistrerClasseur());
@@ -403,7 +379,8 @@ private Q_SLOTS:
 
         QVERIFY(!ecrit);
         QCOMPARE(lire(m_chemin), avant);
-        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files).filter(QFileInfo(m_chemin).fileName()).size(), 1);
+        QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files).filter(QFileInfo(m_chemin).fileName()).size(),
+                 1);
     }
 };
 

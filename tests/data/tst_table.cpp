@@ -5,16 +5,14 @@
 
 namespace {
 
-Table tableDeTous()
-{
+Table tableDeTous() {
     Table t(QStringLiteral("essai"));
     t.definir({colEntier("ID"), colTexte("NOM", 5), colMemo("NOTE"), colImage("PHOTO"), colReel("POINTS")});
     return t;
 }
 
 void ajouterLigne(Table& t, int id, const QString& nom, const QString& note = QString(),
-                  const QByteArray& photo = QByteArray(), double points = 0)
-{
+                  const QByteArray& photo = QByteArray(), double points = 0) {
     t.ajouter();
     t.fixer("ID", id);
     t.fixer("NOM", nom);
@@ -24,8 +22,7 @@ void ajouterLigne(Table& t, int id, const QString& nom, const QString& note = QS
     t.poster();
 }
 
-QList<int> identifiants(Table& t)
-{
+QList<int> identifiants(Table& t) {
     QList<int> ids;
     for (bool ligne = t.premier(); ligne; ligne = t.suivant())
         ids << t.entier("ID");
@@ -34,16 +31,17 @@ QList<int> identifiants(Table& t)
 
 } // namespace
 
-class TestTable : public QObject
-{
+class TestTable : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void valeursDeChaqueTypeSurviventAuFlux()
-    {
+    void valeursDeChaqueTypeSurviventAuFlux() {
         Table t = tableDeTous();
-        const QByteArray photo("\x00\x01\xFF" "BM", 5);
-        ajouterLigne(t, -7, QStringLiteral("œ€é"), QStringLiteral("Réserve\rsur « 2 » lignes"), photo, 1523.5);
+        const QByteArray photo("\x00\x01\xFF"
+                               "BM",
+                               5);
+        ajouterLigne(t, -7, QStringLiteral("œ€é"), QStringLiteral("Réserve\rsur « 2 » lignes"), photo,
+                     1523.5);
         t.ajouter(); // a row left unset
         t.poster();
 
@@ -66,8 +64,7 @@ private Q_SLOTS:
         QVERIFY(relue.fin());
     }
 
-    void colonnesParNomSansCasseEtParPosition()
-    {
+    void colonnesParNomSansCasseEtParPosition() {
         Table t = tableDeTous();
         ajouterLigne(t, 1, QStringLiteral("abcdefgh"));
         QCOMPARE(t.texte("nom"), QStringLiteral("abcde")); // cut to the column's 5 characters
@@ -82,8 +79,7 @@ private Q_SLOTS:
         QCOMPARE(t.entier("ID"), 12);
     }
 
-    void localiserCompareExactement()
-    {
+    void localiserCompareExactement() {
         Table scores;
         scores.definir({colTexte("IDSCORE", 5), colTexte("SCORE0", 5)});
         for (const int id : {1200, 1203, 120}) {
@@ -110,8 +106,7 @@ private Q_SLOTS:
         QVERIFY(!noms.localiser("ID", QStringLiteral("x")));
     }
 
-    void indexOrdonneLesLignes()
-    {
+    void indexOrdonneLesLignes() {
         Table t = tableDeTous();
         t.definirIndex("idxID", "ID");
         t.definirIndex("idxNP", "NOM;ID");
@@ -138,8 +133,7 @@ private Q_SLOTS:
         QCOMPARE(identifiants(t), (QList<int>{7, 1, 3, 2}));
     }
 
-    void filtre_data()
-    {
+    void filtre_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QList<int>>("attendus");
         QTest::newRow("égal") << "ID = 3" << QList<int>{3};
@@ -150,8 +144,7 @@ private Q_SLOTS:
         QTest::newRow("réel") << "POINTS > 2.5" << QList<int>{3, 4, 5};
     }
 
-    void filtre()
-    {
+    void filtre() {
         QFETCH(QString, expression);
         QFETCH(QList<int>, attendus);
         Table t = tableDeTous();
@@ -168,8 +161,7 @@ private Q_SLOTS:
         QCOMPARE(t.nombreLignes(), 5);
     }
 
-    void filtreIncorrectRefuse_data()
-    {
+    void filtreIncorrectRefuse_data() {
         QTest::addColumn<QString>("expression");
         QTest::newRow("colonne absente") << "AUTRE = 1";
         QTest::newRow("guillemet ouvert") << "NOM = 'abc";
@@ -178,8 +170,7 @@ private Q_SLOTS:
         QTest::newRow("reste") << "ID = 1 2";
     }
 
-    void filtreIncorrectRefuse()
-    {
+    void filtreIncorrectRefuse() {
         QFETCH(QString, expression);
         Table t = tableDeTous();
         QVERIFY(t.fixerFiltre("ID = 1"));
@@ -189,8 +180,7 @@ private Q_SLOTS:
         QCOMPARE(t.filtre(), QStringLiteral("ID = 1"));
     }
 
-    void supprimerTantQueDesLignesRestent()
-    {
+    void supprimerTantQueDesLignesRestent() {
         Table scores;
         scores.definir({colTexte("IDSCORE", 5)});
         for (const int id : {100, 101, 101, 102, 101}) {
@@ -220,8 +210,7 @@ private Q_SLOTS:
         QCOMPARE(scores.texte(0), QString());
     }
 
-    void insererAvantLaLigneCourante()
-    {
+    void insererAvantLaLigneCourante() {
         Table t = tableDeTous();
         ajouterLigne(t, 1, "a");
         ajouterLigne(t, 3, "c");
@@ -236,8 +225,7 @@ private Q_SLOTS:
     }
 
     // Rewriting cells many times compacts the byte heap without losing a value.
-    void reecrituresRepetees()
-    {
+    void reecrituresRepetees() {
         Table t = tableDeTous();
         for (int id = 0; id < 20; ++id)
             ajouterLigne(t, id, QString::number(id), QString(), QByteArray(1000, char('a' + id)));
@@ -259,8 +247,7 @@ private Q_SLOTS:
 
     // Every cut of a valid stream, and streams with lying counts, are refused; the table keeps
     // its rows.
-    void fluxAbimeRefuse()
-    {
+    void fluxAbimeRefuse() {
         Table source = tableDeTous();
         ajouterLigne(source, 1, "ab", "memo", "pic", 2.5);
         ajouterLigne(source, 2, "cd");
@@ -281,13 +268,14 @@ private Q_SLOTS:
             return f;
         };
         const int debutLignes = flux.indexOf("POINTS") + 6;
-        QVERIFY(!t.charger(avec(0, "XXXX")));                          // foreign magic
-        QVERIFY(!t.charger(avec(4, QByteArray("\x02\x00", 2))));       // unknown format version
-        QVERIFY(!t.charger(avec(6, QByteArray("\xFF\xFF\xFF\x7F", 4)))); // huge column count
+        QVERIFY(!t.charger(avec(0, "XXXX")));                                      // foreign magic
+        QVERIFY(!t.charger(avec(4, QByteArray("\x02\x00", 2))));                   // unknown format version
+        QVERIFY(!t.charger(avec(6, QByteArray("\xFF\xFF\xFF\x7F", 4))));           // huge column count
         QVERIFY(!t.charger(avec(debutLignes, QByteArray("\xFF\xFF\xFF\xFF", 4)))); // huge row count
         QVERIFY(!t.charger(avec(debutLignes + 8, QByteArray("\xF0\xFF\xFF\xFF", 4)))); // text length
         QVERIFY(!t.charger(avec(debutLignes + 8, QByteArray("\x06\x00\x00\x00", 4)))); // over 5
-        QVERIFY(!t.charger(QByteArray("VRTB\x01\x00\x00\x00\x00\x00\x05\x00\x00\x00", 14))); // rows without columns
+        QVERIFY(!t.charger(
+            QByteArray("VRTB\x01\x00\x00\x00\x00\x00\x05\x00\x00\x00", 14))); // rows without columns
 
         QCOMPARE(identifiants(t), QList<int>{42});
         QCOMPARE(t.texte("NOM"), QStringLiteral("garde"));
@@ -295,8 +283,7 @@ private Q_SLOTS:
         QCOMPARE(identifiants(t), (QList<int>{1, 2}));
     }
 
-    void fichierDeTable()
-    {
+    void fichierDeTable() {
         QTemporaryDir dossier;
         Table t = tableDeTous();
         ajouterLigne(t, 5, "cinq");

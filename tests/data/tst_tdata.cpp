@@ -4,8 +4,7 @@
 
 namespace {
 
-void ajouterFeuille(int id)
-{
+void ajouterFeuille(int id) {
     ouvrirLigne(*data().CDSfeuilles, "IDFEUILLE", id);
     data().CDSfeuilles->fixer("ONGLET", QStringLiteral("Feuille %1").arg(id));
     data().CDSfeuilles->poster();
@@ -13,19 +12,16 @@ void ajouterFeuille(int id)
 
 } // namespace
 
-class TestTdata : public QObject
-{
+class TestTdata : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         creerTablesClasseur();
         creerTamponsClasseur();
     }
 
-    void colonnes_data()
-    {
+    void colonnes_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("nombre");
         QTest::addColumn<int>("position");
@@ -59,8 +55,7 @@ private Q_SLOTS:
         ligne("CDSrencontre", 11, 10, "phase", TypeColonne::Entier);
     }
 
-    void colonnes()
-    {
+    void colonnes() {
         QFETCH(QString, table);
         QFETCH(int, nombre);
         QFETCH(int, position);
@@ -74,21 +69,19 @@ private Q_SLOTS:
         QCOMPARE(t->colonnes().at(position), attendue);
     }
 
-    void blocsDansLOrdreDuFichier()
-    {
+    void blocsDansLOrdreDuFichier() {
         QStringList noms;
         for (const Table* t : data().tablesClasseur())
             noms << t->nom();
         QCOMPARE(noms, (QStringList{"CDSversion", "CDSfeuilles", "CDSequipes", "CDSjoueurEquipe", "CDSscores",
-                                    "CDScartons", "CDSarbitres", "CDSreserves", "CDSverso", "CDSinscrits", "CDSpap",
-                                    "CDSsignatures", "CDSrapportRencontre", "CDSpointsMensuels", "CDSonglets",
-                                    "CDSrencontre"}));
+                                    "CDScartons", "CDSarbitres", "CDSreserves", "CDSverso", "CDSinscrits",
+                                    "CDSpap", "CDSsignatures", "CDSrapportRencontre", "CDSpointsMensuels",
+                                    "CDSonglets", "CDSrencontre"}));
         QVERIFY(data().table("CDScfgJA"));
         QCOMPARE(data().table("CDScfgJA")->nombreColonnes(), 0); // left to the configuration
     }
 
-    void dernierIdFeuille_()
-    {
+    void dernierIdFeuille_() {
         QCOMPARE(dernierIdFeuille(), 0);
         QCOMPARE(nouvelIdFeuille(), std::optional<int>(1));
         for (const int id : {2, 5, 1})
@@ -101,8 +94,7 @@ private Q_SLOTS:
     }
 
     // Past sheet 100 the keys of sheet F would meet those of sheet F - 100.
-    void centUniemeFeuilleRefusee()
-    {
+    void centUniemeFeuilleRefusee() {
         ajouterFeuille(99);
         QCOMPARE(nouvelIdFeuille(), std::optional<int>(100));
         ajouterFeuille(100);
@@ -122,8 +114,7 @@ private Q_SLOTS:
         QCOMPARE(cles.size(), 2 * (3 + 3 + 8));
     }
 
-    void identifiants()
-    {
+    void identifiants() {
         QCOMPARE(idEquipe(12, 1), 1201);
         QCOMPARE(idJoueurEquipe(12, 0, 1), 1200);
         QCOMPARE(idJoueurEquipe(12, 1, 6), 1215);
@@ -137,8 +128,7 @@ private Q_SLOTS:
         QCOMPARE(idSignatureReserve(12, 1, 0), 21201);
     }
 
-    void cleDeScoreEnTexte()
-    {
+    void cleDeScoreEnTexte() {
         Table& scores = *data().CDSscores;
         ouvrirLigne(scores, "IDSCORE", idPartie(12, 4));
         scores.fixer("SCORE0", "-05");
@@ -150,8 +140,7 @@ private Q_SLOTS:
         QCOMPARE(scores.nombreLignes(), 1);
     }
 
-    void colonnesSansCasse()
-    {
+    void colonnesSansCasse() {
         Table& pap = *data().CDSpap;
         ouvrirLigne(pap, "IDPAP", 100);
         pap.fixer("JOUEUR1", "A");
@@ -163,8 +152,7 @@ private Q_SLOTS:
         QCOMPARE(pap.colonnes().at(1).nom, QStringLiteral("Joueur1")); // the file keeps the defined name
     }
 
-    void viderClasseur_()
-    {
+    void viderClasseur_() {
         viderClasseur(); // an empty workbook: nothing happens
         ajouterFeuille(3);
         ouvrirLigne(*data().CDSjoueurs, "IDLICENCIE", 7);

@@ -291,12 +291,16 @@ private Q_SLOTS:
     // Without a workbook the workbook and tab commands refuse, each with the no-sheet warning, and
     // leave no workbook behind.
     void commandesSansClasseur() {
-        const QList<void (TFprincipale::*)()> commandes{
-            &TFprincipale::Inverserles2quipes1Click,        &TFprincipale::Dtruirelafeuille1Click,
-            &TFprincipale::ExporterFeuilleActiveClick,      &TFprincipale::Renommerlesonglets1Click,
-            &TFprincipale::Ordonnerlesonglets1Click,        &TFprincipale::Changerlacouleurdelafeuille1Click,
-            &TFprincipale::Enregistrerleclasseursous1Click, &TFprincipale::envoyerleclasseurverslaclUSB1Click,
-            &TFprincipale::exportXML1Click,                 &TFprincipale::ImporterunefeuilleauformatXML1Click};
+        const QList<void (TFprincipale::*)()> commandes{&TFprincipale::Inverserles2quipes1Click,
+                                                        &TFprincipale::Dtruirelafeuille1Click,
+                                                        &TFprincipale::ExporterFeuilleActiveClick,
+                                                        &TFprincipale::Renommerlesonglets1Click,
+                                                        &TFprincipale::Ordonnerlesonglets1Click,
+                                                        &TFprincipale::Changerlacouleurdelafeuille1Click,
+                                                        &TFprincipale::Enregistrerleclasseursous1Click,
+                                                        &TFprincipale::envoyerleclasseurverslaclUSB1Click,
+                                                        &TFprincipale::exportXML1Click,
+                                                        &TFprincipale::ImporterunefeuilleauformatXML1Click};
         DialoguesScriptes script;
         for (auto commande : commandes) {
             script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));

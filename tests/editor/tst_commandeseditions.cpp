@@ -408,8 +408,8 @@ private Q_SLOTS:
             << QStringList{"Edition de toutes les fiches de parties ou des fiches de parties des simples "
                            "uniquement.\r\rLes simples uniquement ?"}
             << 3;
-        QTest::newRow("doubles sheets") << &CommandesEditions::Fichesdepartiesdesdoubles1Click << 5
-                                        << QStringList{} << 1;
+        QTest::newRow("doubles sheets")
+            << &CommandesEditions::Fichesdepartiesdesdoubles1Click << 5 << QStringList{} << 1;
     }
 
     // The documents of the print window, from their command to a PDF printer: all their pages in

@@ -7,13 +7,11 @@
 #include <QTest>
 
 // The main window on a machine of two monitors, the first standing to the right of the second.
-class TestDeuxEcrans : public QObject
-{
+class TestDeuxEcrans : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void placeSurLePremierEcran()
-    {
+    void placeSurLePremierEcran() {
         QCOMPARE(QGuiApplication::screens().size(), 2);
         DossierProgrammeTemporaire dossier;
         DialoguesScriptes script;
@@ -27,8 +25,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VOREN_TEST_DATA "/deux_ecrans.json");
     QApplication application(argc, argv);
     TestDeuxEcrans test;

@@ -8,19 +8,17 @@
 #include <QTest>
 
 // The sheet font on a machine without Arial: the user is told, then chooses one.
-class TestPoliceAbsente : public QObject
-{
+class TestPoliceAbsente : public QObject {
     Q_OBJECT
 
 private:
-    void demarrer(std::optional<QFont> choix)
-    {
+    void demarrer(std::optional<QFont> choix) {
         DossierProgrammeTemporaire dossier;
         DialoguesScriptes script;
-        script.attendreMessage(
-            QStringLiteral("La police utilisée par défaut est @Arial Unicode MS ou Arial\r"
-                           "Celle-ci n'a pas été trouvée à la fois comme police écran et comme police imprimante.\r"
-                           "Vous devez changer de police"));
+        script.attendreMessage(QStringLiteral(
+            "La police utilisée par défaut est @Arial Unicode MS ou Arial\r"
+            "Celle-ci n'a pas été trouvée à la fois comme police écran et comme police imprimante.\r"
+            "Vous devez changer de police"));
         script.attendrePolice(choix);
         TFprincipale f;
         f.arguments = QStringList{"voren"};
@@ -29,22 +27,19 @@ private:
     }
 
 private Q_SLOTS:
-    void policeChoisie()
-    {
+    void policeChoisie() {
         demarrer(QFont(QStringLiteral("DejaVu Serif")));
         QCOMPARE(policeFeuille, QStringLiteral("DejaVu Serif"));
     }
 
-    void dialogueAbandonne()
-    {
+    void dialogueAbandonne() {
         demarrer(std::nullopt);
         QCOMPARE(policeFeuille, QFontDatabase::families().first());
         QVERIFY(!policeFeuille.isEmpty());
     }
 };
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     qputenv("FONTCONFIG_FILE", VOREN_TEST_DATA "/sans_arial.conf");
     QApplication application(argc, argv);
     TestPoliceAbsente test;

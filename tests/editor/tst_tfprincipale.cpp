@@ -461,9 +461,9 @@ private Q_SLOTS:
     void commandesGardees() {
         TFprincipale& f = demarrer();
         DialoguesScriptes script;
-        const QList<QAction*> sansFeuille = {f.CartoucheJugeArbitre1, f.CartoucheRencontre1, f.CartouchequipeA1,
-                                             f.Arbitrage1,           f.Saisiedesdoubles1,   f.Saisiecartons1,
-                                             f.RapportJA1,           f.Tableaupointsgagnsperdus1};
+        const QList<QAction*> sansFeuille = {
+            f.CartoucheJugeArbitre1, f.CartoucheRencontre1, f.CartouchequipeA1, f.Arbitrage1,
+            f.Saisiedesdoubles1,     f.Saisiecartons1,      f.RapportJA1,       f.Tableaupointsgagnsperdus1};
         for (qsizetype i = 0; i < sansFeuille.size(); ++i)
             script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
         script.attendreMessage(

@@ -7,19 +7,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestPlatform : public QObject
-{
+class TestPlatform : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void version()
-    {
+    void version() {
         QCOMPARE(versionProgramme(), QStringLiteral("3.5"));
         QCOMPARE(versionLogicielComplete(), QStringLiteral("3.5.0"));
     }
 
-    void windows1252_data()
-    {
+    void windows1252_data() {
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<QString>("texte");
         QTest::newRow("ascii") << QByteArray("Club 42") << QStringLiteral("Club 42");
@@ -30,8 +27,7 @@ private Q_SLOTS:
         QTest::newRow("undefined byte kept") << QByteArray("\x81") << QString(QChar(0x81));
     }
 
-    void windows1252()
-    {
+    void windows1252() {
         QFETCH(QByteArray, octets);
         QFETCH(QString, texte);
         QCOMPARE(Windows1252::decoder(octets), texte);
@@ -39,14 +35,12 @@ private Q_SLOTS:
         QVERIFY(Windows1252::representable(texte));
     }
 
-    void windows1252Unrepresentable()
-    {
+    void windows1252Unrepresentable() {
         QCOMPARE(Windows1252::encoder(QStringLiteral("a→b")), QByteArray("a?b"));
         QVERIFY(!Windows1252::representable(QStringLiteral("→")));
     }
 
-    void programFolderFollowsEnvironment()
-    {
+    void programFolderFollowsEnvironment() {
         QTemporaryDir dossier;
         qputenv("VOREN_HOME", dossier.path().toUtf8());
         QCOMPARE(dossierProgramme(), dossier.path() + QLatin1Char('/'));
@@ -54,20 +48,19 @@ private Q_SLOTS:
         QVERIFY(dossierProgramme().endsWith(QLatin1Char('/')));
     }
 
-    void scriptedDialogsAnswerInOrder()
-    {
+    void scriptedDialogsAnswerInOrder() {
         DialoguesScriptes script;
         script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
         script.attendreMessage(QStringLiteral("Est-ce normal?"), Reponse::Non);
         script.attendreSaisie(QStringLiteral("3"));
         avertir(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
         QVERIFY(!demanderOuiNon(QStringLiteral("Est-ce normal?")));
-        QCOMPARE(dialogues().saisie(QString(), QStringLiteral("Copies"), QString()).value(), QStringLiteral("3"));
+        QCOMPARE(dialogues().saisie(QString(), QStringLiteral("Copies"), QString()).value(),
+                 QStringLiteral("3"));
         QVERIFY(script.termine());
     }
 
-    void scriptedDialogsReportWrongText()
-    {
+    void scriptedDialogsReportWrongText() {
         DialoguesScriptes script;
         script.attendreMessage(QStringLiteral("Recommencez."));
         script.attendreSaisie(QStringLiteral("1"));

@@ -9,8 +9,7 @@
 namespace {
 
 // The top-left 4 × 4 inches of the current page, painted at 600 pixels per inch as the preview does.
-QImage peindre(TApPageList& doc, int page = 1)
-{
+QImage peindre(TApPageList& doc, int page = 1) {
     QImage image(2400, 2400, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -18,18 +17,15 @@ QImage peindre(TApPageList& doc, int page = 1)
     return image;
 }
 
-int px(long double mm)
-{
+int px(long double mm) {
     return int(mm * 600 / 25.4L);
 }
 
-bool noir(const QImage& image, long double xmm, long double ymm)
-{
+bool noir(const QImage& image, long double xmm, long double ymm) {
     return qGray(image.pixel(px(xmm), px(ymm))) < 128;
 }
 
-bool encreDans(const QImage& image, QRect zone)
-{
+bool encreDans(const QImage& image, QRect zone) {
     for (int y = zone.top(); y <= zone.bottom(); ++y)
         for (int x = zone.left(); x <= zone.right(); ++x)
             if (qGray(image.pixel(x, y)) < 128)
@@ -39,19 +35,16 @@ bool encreDans(const QImage& image, QRect zone)
 
 } // namespace
 
-class TestCanevas : public QObject
-{
+class TestCanevas : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         m_doc = std::make_unique<TApPageList>();
         m_doc->Clear();
     }
 
-    void recordsInMillimetresWithSnapshots()
-    {
+    void recordsInMillimetresWithSnapshots() {
         TApCanvas& c = m_doc->Canvas();
         c.Pen.Width = 4;
         c.Line(10, 16, 142, 16);
@@ -71,8 +64,7 @@ private Q_SLOTS:
         QCOMPARE(lignes[0]->Pen()->Width, 4);
     }
 
-    void lineToStartsAtPaperCorner()
-    {
+    void lineToStartsAtPaperCorner() {
         TApCanvas& c = m_doc->Canvas();
         c.LineTo(20, 30);
         c.LineTo(40, 30);
@@ -83,8 +75,7 @@ private Q_SLOTS:
         QCOMPARE(double(c.PenPosition.X * 25.4L), 40.0);
     }
 
-    void drawSizesPictureAt96PixelsPerInch()
-    {
+    void drawSizesPictureAt96PixelsPerInch() {
         QImage pixels(96, 48, QImage::Format_RGB32);
         pixels.fill(Qt::black);
         m_doc->Canvas().Draw(10, 20, TGraphic::bitmap(pixels), 1, apMillimeters);
@@ -98,8 +89,7 @@ private Q_SLOTS:
         QCOMPARE(image->CopyMode, 0xCC0020u);
     }
 
-    void textBoxHeights()
-    {
+    void textBoxHeights() {
         TApCanvas& c = m_doc->Canvas();
         const long double hauteur = c.TextBoxHeight(QStringLiteral("Club & joueurs"), 100, apMillimeters);
         c.TextBox(10, 20, 110, 0, QStringLiteral("Club & joueurs"), taLeftJustify, apTop, apMillimeters);
@@ -122,11 +112,11 @@ private Q_SLOTS:
         const long double deux = c.TextBoxHeight(QStringLiteral("Dupont Dupont Dupont"), 30, apMillimeters);
         QVERIFY(deux > une);
         c.WordBreak = false;
-        QCOMPARE(double(c.TextBoxHeight(QStringLiteral("Dupont Dupont Dupont"), 30, apMillimeters)), double(une));
+        QCOMPARE(double(c.TextBoxHeight(QStringLiteral("Dupont Dupont Dupont"), 30, apMillimeters)),
+                 double(une));
     }
 
-    void textBoxTextRectangle()
-    {
+    void textBoxTextRectangle() {
         // Padding 1 mm, text at the bottom, text height 5 mm, at 600 pixels per inch.
         TApTextBoxObject boite(m_doc->Resources());
         boite.setRect(apMillimeters, 10, 20, 110, 60);
@@ -141,8 +131,7 @@ private Q_SLOTS:
         QCOMPARE(r.Bottom - t.Bottom, 24);
     }
 
-    void textOutCenterAndLastObject()
-    {
+    void textOutCenterAndLastObject() {
         TApCanvas& c = m_doc->Canvas();
         c.TextOutCenter(50, 10, QString());
         auto* texte = dynamic_cast<TApTextObject*>(c.LastObject());
@@ -154,8 +143,7 @@ private Q_SLOTS:
         QCOMPARE(m_doc->GetPage(1)->Objects().Count(), 3);
     }
 
-    void clipCutsShapesUntilRemoved()
-    {
+    void clipCutsShapesUntilRemoved() {
         TApCanvas& c = m_doc->Canvas();
         c.Brush.Style = bsSolid;
         c.Brush.Color = clBlack;
@@ -174,8 +162,7 @@ private Q_SLOTS:
         QVERIFY(noir(image, 45, 62));
     }
 
-    void textClipRectangle()
-    {
+    void textClipRectangle() {
         TApCanvas& c = m_doc->Canvas();
         c.Font.Size = 40;
         c.TextOut(TApRealRect{10, 10, 30, 15}, QStringLiteral("MMMMMMMM"), 10, 10, 0, apMillimeters);
@@ -185,8 +172,7 @@ private Q_SLOTS:
         QVERIFY(!encreDans(image, QRect(px(10), px(16), px(20), px(10))));
     }
 
-    void andPictureLetsWhiteShowBeneath()
-    {
+    void andPictureLetsWhiteShowBeneath() {
         TApCanvas& c = m_doc->Canvas();
         c.Brush.Style = bsSolid;
         c.Brush.Color = clBlack;
@@ -202,8 +188,7 @@ private Q_SLOTS:
         QVERIFY(!noir(image, 35, 15));
     }
 
-    void ampersandDrawnAsItself()
-    {
+    void ampersandDrawnAsItself() {
         // A lone "&" is drawn, not taken for the mark of an underlined letter.
         TApCanvas& c = m_doc->Canvas();
         c.Pen.Style = psClear;

@@ -16,8 +16,7 @@
 namespace {
 
 // A page written whole: the resource lists, then each object in its stream form.
-QByteArray ecrire(TApResourceTable& table, const QList<TApBaseObject*>& objets)
-{
+QByteArray ecrire(TApResourceTable& table, const QList<TApBaseObject*>& objets) {
     QByteArray octets;
     QBuffer flux(&octets);
     flux.open(QIODevice::WriteOnly);
@@ -32,8 +31,7 @@ QByteArray ecrire(TApResourceTable& table, const QList<TApBaseObject*>& objets)
     return octets;
 }
 
-std::vector<std::unique_ptr<TApBaseObject>> lire(TApResourceTable& table, QByteArray octets)
-{
+std::vector<std::unique_ptr<TApBaseObject>> lire(TApResourceTable& table, QByteArray octets) {
     QBuffer flux(&octets);
     flux.open(QIODevice::ReadOnly);
     table.BrushList.LoadFromStream(flux);
@@ -49,13 +47,11 @@ std::vector<std::unique_ptr<TApBaseObject>> lire(TApResourceTable& table, QByteA
 
 } // namespace
 
-class TestFlux : public QObject
-{
+class TestFlux : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void valueEncodings()
-    {
+    void valueEncodings() {
         // Qt hands the user's locale to the C library too: a French one must not reach the text.
         QLocale::setDefault(QLocale(QLocale::French));
         std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
@@ -77,8 +73,7 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale::c());
     }
 
-    void blocksRoundTrip()
-    {
+    void blocksRoundTrip() {
         TApValueList liste;
         liste.Strings() << QString() << QStringLiteral("ID=0") << QStringLiteral("T=Équipe & Cœur");
         QByteArray octets;
@@ -100,8 +95,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(EApErreur, TApValueList().LoadFromStream(court));
     }
 
-    void pensAsText()
-    {
+    void pensAsText() {
         TPen crayon;
         QCOMPARE(PenToText(TPen{clSilver, 1, psDot, pmCopy}), QStringLiteral("12632256,1,2,4"));
         TextToPen(QStringLiteral("255,3,1,4"), crayon);
@@ -113,8 +107,7 @@ private Q_SLOTS:
         QVERIFY(IsRxRichEdit(riche));
     }
 
-    void documentRoundTrip()
-    {
+    void documentRoundTrip() {
         TApPageList doc;
         doc.Clear();
         TApCanvas& c = doc.Canvas();

@@ -20,13 +20,11 @@ namespace {
 
 constexpr double ptParMm = 72 / 25.4;
 
-int pixels(double mm)
-{
+int pixels(double mm) {
     return qRound(mm * 600 / 25.4);
 }
 
-bool encre(const QImage& image)
-{
+bool encre(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 128)
@@ -35,14 +33,13 @@ bool encre(const QImage& image)
 }
 
 // The boxes of the words pdftotext finds on a page: text and (xMin, yMin) in points.
-QList<std::pair<QString, QPointF>> mots(const QString& pdf, int page)
-{
-    const QString html =
-        executer(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                                               QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+QList<std::pair<QString, QPointF>> mots(const QString& pdf, int page) {
+    const QString html = executer(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                   QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     QList<std::pair<QString, QPointF>> liste;
-    static const QRegularExpression mot(
-        QStringLiteral(R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)x"));
+    static const QRegularExpression mot(QStringLiteral(
+        R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)x"));
     for (auto it = mot.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         const QString texte = m.captured(3)
@@ -56,8 +53,7 @@ QList<std::pair<QString, QPointF>> mots(const QString& pdf, int page)
 }
 
 // Sends what the printer prints to the PDF file of that name in the folder.
-QString imprimerEnPdf(const QTemporaryDir& dossier, const QString& nom)
-{
+QString imprimerEnPdf(const QTemporaryDir& dossier, const QString& nom) {
     const QString pdf = dossier.filePath(nom);
     imprimante().setOutputFormat(QPrinter::PdfFormat);
     imprimante().setOutputFileName(pdf);
@@ -66,8 +62,7 @@ QString imprimerEnPdf(const QTemporaryDir& dossier, const QString& nom)
 
 // The first page of the PDF at 72 dots per inch (a point a pixel), written in the folder under the
 // prefix; a null image when pdftoppm wrote none.
-QImage premierePage(const QTemporaryDir& dossier, const QString& pdf, const QString& prefixe)
-{
+QImage premierePage(const QTemporaryDir& dossier, const QString& pdf, const QString& prefixe) {
     executer(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
                                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                           QStringLiteral("-png"), pdf, dossier.filePath(prefixe)});
@@ -76,13 +71,11 @@ QImage premierePage(const QTemporaryDir& dossier, const QString& pdf, const QStr
 
 } // namespace
 
-class TestImpression : public QObject
-{
+class TestImpression : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void threeLandscapePagesToPdf()
-    {
+    void threeLandscapePagesToPdf() {
         QTemporaryDir dossier;
         const QString pdf = imprimerEnPdf(dossier, QStringLiteral("feuilles.pdf"));
 
@@ -96,7 +89,8 @@ private Q_SLOTS:
             c.TextOut(50, 40, QStringLiteral("Page {PAGE}/{NUMPAGES}"), apMillimeters);
         }
         doc.SetCurrentPage(1);
-        c.TextBox(50, 60, 150, 0, QStringLiteral("Dupont & Fils, Saint-Étienne"), taLeftJustify, apTop, apMillimeters);
+        c.TextBox(50, 60, 150, 0, QStringLiteral("Dupont & Fils, Saint-Étienne"), taLeftJustify, apTop,
+                  apMillimeters);
         c.TextOut(50, 100, QStringLiteral("Brouillon"), apMillimeters);
         c.LastObject()->Printable = false;
         // A signature drawn in AND mode over red: the red shows through the picture's white.
@@ -116,16 +110,18 @@ private Q_SLOTS:
 
         const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
-        const auto taille = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+        const auto taille =
+            QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
         QVERIFY(taille.hasMatch());
         QCOMPARE(qRound(taille.captured(1).toDouble()), 842);
         QCOMPARE(qRound(taille.captured(2).toDouble()), 595);
 
         const auto page2 = mots(pdf, 2);
-        QVERIFY(std::any_of(page2.begin(), page2.end(), [](const auto& m) { return m.first == QLatin1String("2/3"); }));
+        QVERIFY(std::any_of(page2.begin(), page2.end(),
+                            [](const auto& m) { return m.first == QLatin1String("2/3"); }));
         const auto page1 = mots(pdf, 1);
-        const auto trouve =
-            std::find_if(page1.begin(), page1.end(), [](const auto& m) { return m.first == QLatin1String("Page"); });
+        const auto trouve = std::find_if(page1.begin(), page1.end(),
+                                         [](const auto& m) { return m.first == QLatin1String("Page"); });
         QVERIFY(trouve != page1.end());
         QVERIFY2(qAbs(trouve->second.x() - 50 * ptParMm) <= 0.5 * ptParMm,
                  qPrintable(QString::number(trouve->second.x())));
@@ -147,8 +143,8 @@ private Q_SLOTS:
             if (qAbs(m.second.y() - 61 * ptParMm) <= 0.5 * ptParMm)
                 texteBoite << m.first;
         QCOMPARE(texteBoite.join(' '), QStringLiteral("Dupont & Fils, Saint-Étienne"));
-        const auto dupont =
-            std::find_if(page1.begin(), page1.end(), [](const auto& m) { return m.first == QLatin1String("Dupont"); });
+        const auto dupont = std::find_if(page1.begin(), page1.end(),
+                                         [](const auto& m) { return m.first == QLatin1String("Dupont"); });
         QVERIFY(qAbs(dupont->second.x() - 51 * ptParMm) <= 0.5 * ptParMm);
 
         const QImage image = premierePage(dossier, pdf, QStringLiteral("p"));
@@ -161,8 +157,7 @@ private Q_SLOTS:
         QVERIFY(point(150, 145).lightness() < 60);
     }
 
-    void backwardsRangeAndTwoPagesPerSheet()
-    {
+    void backwardsRangeAndTwoPagesPerSheet() {
         QTemporaryDir dossier;
         const QString pdf = imprimerEnPdf(dossier, QStringLiteral("deux.pdf"));
         TApPageList doc;
@@ -184,7 +179,8 @@ private Q_SLOTS:
         doc.PrintRange(1, 2);
         const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595"))),
+                 qPrintable(info));
         const auto feuille = mots(pdf, 1);
         QCOMPARE(feuille.size(), 2);
         QCOMPARE(feuille[1].first, QStringLiteral("Feuille2"));
@@ -200,7 +196,8 @@ private Q_SLOTS:
         doc.PrintRange(1, 5);
         const QString info4 = executer(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info4.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info4));
-        QVERIFY2(info4.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842"))), qPrintable(info4));
+        QVERIFY2(info4.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842"))),
+                 qPrintable(info4));
         const double demiX = 595.0 / 2, demiY = 842.0 / 2, decalage = 20 * 0.49 * ptParMm;
         const QList<QPointF> coins{{0, 0}, {demiX, 0}, {0, demiY}, {demiX, demiY}};
         const auto quarts = mots(pdf, 1);
@@ -214,8 +211,7 @@ private Q_SLOTS:
     }
 
     // A job stopped before it starts prints nothing and leaves the printer free for the next one.
-    void abortedBeforeStart()
-    {
+    void abortedBeforeStart() {
         QTemporaryDir dossier;
         const QString pdf = imprimerEnPdf(dossier, QStringLiteral("annule.pdf"));
         TApPageList doc;
@@ -239,8 +235,7 @@ private Q_SLOTS:
     }
 
     // With the margins clipping, nothing is printed between the margins and the paper's edge.
-    void marginsClipThePaper()
-    {
+    void marginsClipThePaper() {
         QTemporaryDir dossier;
         const QString pdf = imprimerEnPdf(dossier, QStringLiteral("marges.pdf"));
         TApPageList doc;
@@ -265,8 +260,7 @@ private Q_SLOTS:
 
     // A JPEG picture keeps its colours on paper: a colour gradient comes back smooth, not reduced to
     // the 256 colours of an 8-bit bitmap.
-    void jpegKeepsItsColoursOnPaper()
-    {
+    void jpegKeepsItsColoursOnPaper() {
         QTemporaryDir dossier;
         const QString pdf = imprimerEnPdf(dossier, QStringLiteral("photo.pdf"));
         QImage degrade(256, 256, QImage::Format_RGB32);
@@ -285,14 +279,14 @@ private Q_SLOTS:
         for (double y = 30; y < 110; y += 2)
             for (double x = 30; x < 110; x += 2) {
                 const QColor c = image.pixelColor(qRound(x * ptParMm), qRound(y * ptParMm));
-                ecart += qAbs(c.red() - (x - 20) / 0.4) + qAbs(c.green() - (y - 20) / 0.4) + qAbs(c.blue() - 128);
+                ecart +=
+                    qAbs(c.red() - (x - 20) / 0.4) + qAbs(c.green() - (y - 20) / 0.4) + qAbs(c.blue() - 128);
                 ++points;
             }
         QVERIFY2(ecart / points < 6, qPrintable(QString::number(ecart / points)));
     }
 
-    void noPrinterMessage()
-    {
+    void noPrinterMessage() {
         imprimante().setOutputFileName(QString());
         if (imprimante().outputFormat() != QPrinter::PdfFormat)
             QSKIP("a printer is installed on this machine");

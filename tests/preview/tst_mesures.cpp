@@ -8,13 +8,11 @@
 
 #include <cstring>
 
-class TestMesures : public QObject
-{
+class TestMesures : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void convertValue_data()
-    {
+    void convertValue_data() {
         QTest::addColumn<double>("valeur");
         QTest::addColumn<int>("de");
         QTest::addColumn<int>("vers");
@@ -26,8 +24,7 @@ private Q_SLOTS:
         QTest::newRow("cm to mm") << 2.54 << int(apCentimeters) << int(apMillimeters) << 25.4;
     }
 
-    void convertValue()
-    {
+    void convertValue() {
         QFETCH(double, valeur);
         QFETCH(int, de);
         QFETCH(int, vers);
@@ -40,8 +37,7 @@ private Q_SLOTS:
         QVERIFY(std::memcmp(&x, &meme, 10) == 0);
     }
 
-    void roundingAndGeometry()
-    {
+    void roundingAndGeometry() {
         const TApValue demiPouce(0.5L, apInches);
         QCOMPARE(demiPouce.AsPixels(1), 0);
         QCOMPARE(demiPouce.AsPixels(3), 2);
@@ -54,8 +50,7 @@ private Q_SLOTS:
         QCOMPARE(double(GetPaperSizeInches(A5).Width * 25.4L), 148.5);
     }
 
-    void valueNotifications()
-    {
+    void valueNotifications() {
         int appels = 0;
         TApValue valeur([&](TApValue&) { ++appels; });
         valeur.setAsInches(2);
@@ -83,8 +78,7 @@ private Q_SLOTS:
         QCOMPARE(double(rect.AsRealRect().Right), 4.0);
     }
 
-    void captionTokens_data()
-    {
+    void captionTokens_data() {
         QTest::addColumn<QString>("legende");
         QTest::addColumn<QString>("attendu");
         QTest::newRow("page of pages") << "{PAGE}/{NUMPAGES}"
@@ -95,17 +89,17 @@ private Q_SLOTS:
                                   << "Feuille de match";
     }
 
-    void captionTokens()
-    {
+    void captionTokens() {
         QFETCH(QString, legende);
         QFETCH(QString, attendu);
-        QCOMPARE(ReplaceCaptionTokens(legende, 3, 7, QStringLiteral("dd/mm/yyyy"), QStringLiteral("hh/mm")), attendu);
-        QCOMPARE(formaterDateHeure(QStringLiteral("dd/mm/yyyy hh/mm"), QDateTime(QDate(2026, 3, 7), QTime(9, 5))),
-                 QStringLiteral("07/03/2026 09/05"));
+        QCOMPARE(ReplaceCaptionTokens(legende, 3, 7, QStringLiteral("dd/mm/yyyy"), QStringLiteral("hh/mm")),
+                 attendu);
+        QCOMPARE(
+            formaterDateHeure(QStringLiteral("dd/mm/yyyy hh/mm"), QDateTime(QDate(2026, 3, 7), QTime(9, 5))),
+            QStringLiteral("07/03/2026 09/05"));
     }
 
-    void fontStyles()
-    {
+    void fontStyles() {
         QCOMPARE(FontStyleToText(fsBold | fsUnderline), QStringLiteral("b,u"));
         QCOMPARE(FontStyleToText(fsStrikeOut), QString());
         QCOMPARE(TextToFontStyle(QStringLiteral("i")), TFontStyles(fsItalic));
@@ -113,8 +107,7 @@ private Q_SLOTS:
         QCOMPARE(TextToFontStyle(QString()), TFontStyles(0));
     }
 
-    void namesAndVersions()
-    {
+    void namesAndVersions() {
         QCOMPARE(GetAboutText(QStringLiteral("TApGridPrint")), QStringLiteral("TApGridPrint v2.96.6"));
         QCOMPARE(GetWindowsVersionName(1, 4, 0), QStringLiteral("Windows 95"));
         QCOMPARE(GetWindowsVersionName(1, 4, 10), QStringLiteral("Windows 98"));
@@ -126,8 +119,7 @@ private Q_SLOTS:
         QCOMPARE(DefaultMapperResolution, 7200);
     }
 
-    void penWidthsPerResolution_data()
-    {
+    void penWidthsPerResolution_data() {
         QTest::addColumn<int>("largeur");
         QTest::addColumn<int>("resolution");
         QTest::addColumn<int>("pixels");
@@ -138,8 +130,7 @@ private Q_SLOTS:
         QTest::newRow("1 pt at 600") << 4 << 600 << 8 << false;
     }
 
-    void penWidthsPerResolution()
-    {
+    void penWidthsPerResolution() {
         QFETCH(int, largeur);
         QFETCH(int, resolution);
         QFETCH(int, pixels);
@@ -158,8 +149,7 @@ private Q_SLOTS:
         QCOMPARE(p.brush().style(), Qt::NoBrush);
     }
 
-    void stretchDrawCopyModes()
-    {
+    void stretchDrawCopyModes() {
         QImage image(10, 10, QImage::Format_RGB32);
         image.fill(Qt::red);
         QPainter p(&image);
@@ -172,14 +162,12 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(5, 5), QColor(Qt::blue));
     }
 
-    void charAdvancesCarryTheirFractions()
-    {
+    void charAdvancesCarryTheirFractions() {
         const QList<long double> largeurs(8, 10.75L);
         QCOMPARE(TApFontMapper::avancesEntieres(largeurs), (QList<int>{10, 11, 10, 10, 11, 10, 11, 10}));
     }
 
-    void lineBreaks_data()
-    {
+    void lineBreaks_data() {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("largeur");
         QTest::addColumn<bool>("coupure");
@@ -195,17 +183,19 @@ private Q_SLOTS:
         QTest::newRow("one wider") << "ab cd" << 4 << true << QStringList{"ab ", "cd"};
         QTest::newRow("empty") << "" << 5 << true << QStringList{};
         QTest::newRow("tab expanded") << "a\tb" << 20 << true << QStringList{"a       b"};
-        QTest::newRow("long word after a break") << "ab\rcdefghij" << 5 << true << QStringList{"ab\r", "cdefghij"};
+        QTest::newRow("long word after a break")
+            << "ab\rcdefghij" << 5 << true << QStringList{"ab\r", "cdefghij"};
     }
 
-    void lineBreaks()
-    {
+    void lineBreaks() {
         QFETCH(QString, texte);
         QFETCH(int, largeur);
         QFETCH(bool, coupure);
         QFETCH(QStringList, lignes);
         // Every character one inch wide, breaks not counted.
-        auto mesure = [](const QString& t) { return static_cast<long double>(QString(t).remove('\r').size()); };
+        auto mesure = [](const QString& t) {
+            return static_cast<long double>(QString(t).remove('\r').size());
+        };
         QCOMPARE(TApFontMapper::couperLignes(texte, largeur, mesure, coupure), lignes);
     }
 };

@@ -8,13 +8,11 @@
 #include <QPrinter>
 #include <QTest>
 
-class TestPages : public QObject
-{
+class TestPages : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void clearAndCurrentPage()
-    {
+    void clearAndCurrentPage() {
         TApPageList doc;
         int courante = 0, effacements = 0;
         doc.Events.OnCurrentPageChanged = [&] { ++courante; };
@@ -35,8 +33,7 @@ private Q_SLOTS:
         QCOMPARE(courante, 2);
     }
 
-    void orientationOfEveryPage()
-    {
+    void orientationOfEveryPage() {
         TApPageList doc;
         doc.Clear();
         doc.NewPage();
@@ -56,8 +53,7 @@ private Q_SLOTS:
         QCOMPARE(qRound(double(doc.NewPage()->PageSize(apMillimeters).Width)), 297);
     }
 
-    void originsAndObjectAtPoint()
-    {
+    void originsAndObjectAtPoint() {
         TApPageList doc;
         doc.Clear();
         TApCanvas& c = doc.Canvas();
@@ -77,12 +73,12 @@ private Q_SLOTS:
         QCOMPARE(double(ligne->Top(apInches)), 0.5);
     }
 
-    void headerBands()
-    {
+    void headerBands() {
         TApPageList doc;
         doc.Clear();
         // Empty captions still reserve the height of the largest caption font.
-        QCOMPARE(double(doc.Header().Height(apInches)), double(FontHeightInches(TFont{QStringLiteral("Arial"), 12})));
+        QCOMPARE(double(doc.Header().Height(apInches)),
+                 double(FontHeightInches(TFont{QStringLiteral("Arial"), 12})));
         TFont grande{QStringLiteral("Arial"), 20};
         doc.Footer().CaptionRight.setFont(grande);
         QCOMPARE(double(doc.Footer().Height(apInches)), double(FontHeightInches(grande)));
@@ -106,8 +102,7 @@ private Q_SLOTS:
         QVERIFY(encre());
     }
 
-    void pageMapping_data()
-    {
+    void pageMapping_data() {
         QTest::addColumn<int>("pagesParFeuille");
         QTest::addColumn<int>("orientation");
         QTest::addColumn<int>("k");
@@ -121,8 +116,8 @@ private Q_SLOTS:
             << int(apTwoPage) << int(apLandscape) << 2 << QList<int>{3508, 0, 7016, 4961} << 70;
         QTest::newRow("two portrait, bottom")
             << int(apTwoPage) << int(apPortrait) << 2 << QList<int>{0, 3508, 4961, 7016} << 70;
-        QTest::newRow("four, top right") << int(apFourPage) << int(apPortrait) << 2 << QList<int>{2480, 0, 4961, 3508}
-                                         << 49;
+        QTest::newRow("four, top right")
+            << int(apFourPage) << int(apPortrait) << 2 << QList<int>{2480, 0, 4961, 3508} << 49;
         QTest::newRow("four, bottom left")
             << int(apFourPage) << int(apPortrait) << 3 << QList<int>{0, 3508, 2480, 7016} << 49;
         QTest::newRow("four, bottom right")
@@ -131,22 +126,21 @@ private Q_SLOTS:
             << int(apFourPage) << int(apPortrait) << 5 << QList<int>{0, 0, 2480, 3508} << 49;
     }
 
-    void pageMapping()
-    {
+    void pageMapping() {
         QFETCH(int, pagesParFeuille);
         QFETCH(int, orientation);
         QFETCH(int, k);
         QFETCH(QList<int>, cellule);
         QFETCH(int, echelle);
         const bool paysage = orientation == apLandscape;
-        const TApPageCell place = PageMapping(k, TApPagesPerSheet(pagesParFeuille), TApOrientation(orientation),
-                                              paysage ? 7016 : 4961, paysage ? 4961 : 7016);
+        const TApPageCell place =
+            PageMapping(k, TApPagesPerSheet(pagesParFeuille), TApOrientation(orientation),
+                        paysage ? 7016 : 4961, paysage ? 4961 : 7016);
         QCOMPARE((QList<int>{place.Cell.Left, place.Cell.Top, place.Cell.Right, place.Cell.Bottom}), cellule);
         QCOMPARE(place.Scale, echelle);
     }
 
-    void deviceModeSettings()
-    {
+    void deviceModeSettings() {
         imprimante().setOutputFormat(QPrinter::PdfFormat);
         imprimante().setOutputFileName(QDir::temp().filePath(QStringLiteral("reglages.pdf")));
         TApPrinter printer;

@@ -6,13 +6,11 @@
 #include <QPainter>
 #include <QTest>
 
-class TestRessources : public QObject
-{
+class TestRessources : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void penInterningAndRelease()
-    {
+    void penInterningAndRelease() {
         TApPenList liste;
         TApPen crayon;
         crayon.Width = 4;
@@ -35,8 +33,7 @@ private Q_SLOTS:
         QCOMPARE(liste.Count(), 1);
     }
 
-    void fontNamesKeepTheirCase()
-    {
+    void fontNamesKeepTheirCase() {
         TApFontList liste;
         TApFont police;
         police.Name = QStringLiteral("Arial");
@@ -48,8 +45,7 @@ private Q_SLOTS:
         QCOMPARE(liste.IndexOfFont(police), -1);
     }
 
-    void objectChangingItsPenKeepsCounts()
-    {
+    void objectChangingItsPenKeepsCounts() {
         TApResourceTable table;
         TApLineObject ligne(table), autre(table);
         TApPen noir;
@@ -67,8 +63,7 @@ private Q_SLOTS:
         QCOMPARE(changements, 1);
     }
 
-    void picturesStoredOnceWhenCompared()
-    {
+    void picturesStoredOnceWhenCompared() {
         QImage pixels(20, 10, QImage::Format_RGB32);
         pixels.fill(Qt::darkGreen);
         const TGraphic bitmap = TGraphic::bitmap(pixels);
@@ -83,8 +78,7 @@ private Q_SLOTS:
         QCOMPARE(liste.Count(), 3);
     }
 
-    void canvasConvertsIconsAndOtherPictures()
-    {
+    void canvasConvertsIconsAndOtherPictures() {
         TApPageList doc;
         doc.Clear();
         QImage pixels(16, 16, QImage::Format_ARGB32);

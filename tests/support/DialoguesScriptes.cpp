@@ -5,8 +5,7 @@
 
 namespace {
 
-QString lisible(QString texte)
-{
+QString lisible(QString texte) {
     texte.replace(QLatin1Char('\r'), QLatin1String("\\r"));
     texte.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     return texte;
@@ -14,85 +13,72 @@ QString lisible(QString texte)
 
 } // namespace
 
-DialoguesScriptes::DialoguesScriptes()
-{
+DialoguesScriptes::DialoguesScriptes() {
     m_precedent = installerDialogues(this);
 }
 
-DialoguesScriptes::~DialoguesScriptes()
-{
+DialoguesScriptes::~DialoguesScriptes() {
     installerDialogues(m_precedent);
     if (!termine())
         QTest::qFail(qPrintable(rapport()), __FILE__, __LINE__);
 }
 
-QString DialoguesScriptes::rapport() const
-{
+QString DialoguesScriptes::rapport() const {
     QStringList lignes = m_erreurs;
     for (const Attendu& a : m_attendus)
         lignes << QStringLiteral("prompt announced but never shown: \"%1\"").arg(lisible(a.texte));
     return lignes.join(QLatin1Char('\n'));
 }
 
-void DialoguesScriptes::attendreMessage(const QString& texte, Reponse reponse)
-{
+void DialoguesScriptes::attendreMessage(const QString& texte, Reponse reponse) {
     Attendu a = Attendu::de(Genre::Message, texte);
     a.reponse = reponse;
     m_attendus.push_back(a);
 }
 
-void DialoguesScriptes::attendreSaisie(std::optional<QString> reponse, const QString& invite)
-{
+void DialoguesScriptes::attendreSaisie(std::optional<QString> reponse, const QString& invite) {
     Attendu a = Attendu::de(Genre::Saisie, invite);
     a.saisie = std::move(reponse);
     m_attendus.push_back(a);
 }
 
-void DialoguesScriptes::attendreOuvrirFichier(const QString& chemin)
-{
+void DialoguesScriptes::attendreOuvrirFichier(const QString& chemin) {
     m_attendus.push_back(Attendu::de(Genre::OuvrirFichier, chemin));
 }
 
-void DialoguesScriptes::attendreEnregistrerFichier(const QString& chemin)
-{
+void DialoguesScriptes::attendreEnregistrerFichier(const QString& chemin) {
     m_attendus.push_back(Attendu::de(Genre::EnregistrerFichier, chemin));
 }
 
-void DialoguesScriptes::attendreDossier(const QString& chemin)
-{
+void DialoguesScriptes::attendreDossier(const QString& chemin) {
     m_attendus.push_back(Attendu::de(Genre::Dossier, chemin));
 }
 
-void DialoguesScriptes::attendrePolice(std::optional<QFont> police)
-{
+void DialoguesScriptes::attendrePolice(std::optional<QFont> police) {
     Attendu a = Attendu::de(Genre::Police, QStringLiteral("font dialog"));
     a.police = std::move(police);
     m_attendus.push_back(a);
 }
 
-void DialoguesScriptes::attendreCouleur(std::optional<QColor> couleur)
-{
+void DialoguesScriptes::attendreCouleur(std::optional<QColor> couleur) {
     Attendu a = Attendu::de(Genre::Couleur, QStringLiteral("colour dialog"));
     a.couleur = std::move(couleur);
     m_attendus.push_back(a);
 }
 
-void DialoguesScriptes::attendreImprimante(bool accepte)
-{
+void DialoguesScriptes::attendreImprimante(bool accepte) {
     Attendu a = Attendu::de(Genre::Imprimante, QStringLiteral("printer dialog"));
     a.accepte = accepte;
     m_attendus.push_back(a);
 }
 
-void DialoguesScriptes::attendreModal(std::function<int(QDialog*)> gestionnaire)
-{
+void DialoguesScriptes::attendreModal(std::function<int(QDialog*)> gestionnaire) {
     Attendu a = Attendu::de(Genre::Modal, QStringLiteral("modal window"));
     a.modal = std::move(gestionnaire);
     m_attendus.push_back(a);
 }
 
-const DialoguesScriptes::Attendu* DialoguesScriptes::suivant(Genre genre, const QString& description)
-{
+const DialoguesScriptes::Attendu* DialoguesScriptes::suivant(Genre genre, const QString& description) {
     if (m_attendus.empty() || m_attendus.front().genre != genre) {
         m_erreurs << QStringLiteral("unexpected prompt: %1").arg(lisible(description));
         qWarning("%s", qPrintable(m_erreurs.last()));
@@ -103,8 +89,7 @@ const DialoguesScriptes::Attendu* DialoguesScriptes::suivant(Genre genre, const 
     return &m_courant;
 }
 
-Reponse DialoguesScriptes::message(TypeMessage, const QString& texte, Boutons boutons)
-{
+Reponse DialoguesScriptes::message(TypeMessage, const QString& texte, Boutons boutons) {
     m_vus << texte;
     const Attendu* a = suivant(Genre::Message, QStringLiteral("message \"%1\"").arg(texte));
     if (!a)
@@ -117,8 +102,8 @@ Reponse DialoguesScriptes::message(TypeMessage, const QString& texte, Boutons bo
     return a->reponse;
 }
 
-std::optional<QString> DialoguesScriptes::saisie(const QString& titre, const QString& invite, const QString& valeur)
-{
+std::optional<QString> DialoguesScriptes::saisie(const QString& titre, const QString& invite,
+                                                 const QString& valeur) {
     m_saisiesVues << titre + QLatin1Char('|') + invite + QLatin1Char('|') + valeur;
     const Attendu* a = suivant(Genre::Saisie, QStringLiteral("input box \"%1\"").arg(invite));
     if (!a)
@@ -129,47 +114,41 @@ std::optional<QString> DialoguesScriptes::saisie(const QString& titre, const QSt
     return a->saisie;
 }
 
-QString DialoguesScriptes::ouvrirFichier(const QString& titre, const QString& dossier, const QString&)
-{
+QString DialoguesScriptes::ouvrirFichier(const QString& titre, const QString& dossier, const QString&) {
     m_proposes << dossier;
     const Attendu* a = suivant(Genre::OuvrirFichier, QStringLiteral("open dialog \"%1\"").arg(titre));
     return a ? a->texte : QString();
 }
 
-QString DialoguesScriptes::enregistrerFichier(const QString& titre, const QString& cheminPropose, const QString&)
-{
+QString DialoguesScriptes::enregistrerFichier(const QString& titre, const QString& cheminPropose,
+                                              const QString&) {
     m_proposes << cheminPropose;
     const Attendu* a = suivant(Genre::EnregistrerFichier, QStringLiteral("save dialog \"%1\"").arg(titre));
     return a ? a->texte : QString();
 }
 
-QString DialoguesScriptes::choisirDossier(const QString& titre, const QString& dossier)
-{
+QString DialoguesScriptes::choisirDossier(const QString& titre, const QString& dossier) {
     m_proposes << dossier;
     const Attendu* a = suivant(Genre::Dossier, QStringLiteral("folder dialog \"%1\"").arg(titre));
     return a ? a->texte : QString();
 }
 
-std::optional<QFont> DialoguesScriptes::choisirPolice(const QFont&)
-{
+std::optional<QFont> DialoguesScriptes::choisirPolice(const QFont&) {
     const Attendu* a = suivant(Genre::Police, QStringLiteral("font dialog"));
     return a ? a->police : std::nullopt;
 }
 
-std::optional<QColor> DialoguesScriptes::choisirCouleur(const QColor&)
-{
+std::optional<QColor> DialoguesScriptes::choisirCouleur(const QColor&) {
     const Attendu* a = suivant(Genre::Couleur, QStringLiteral("colour dialog"));
     return a ? a->couleur : std::nullopt;
 }
 
-bool DialoguesScriptes::configurerImprimante(QPrinter*)
-{
+bool DialoguesScriptes::configurerImprimante(QPrinter*) {
     const Attendu* a = suivant(Genre::Imprimante, QStringLiteral("printer dialog"));
     return a && a->accepte;
 }
 
-int DialoguesScriptes::executerModal(QDialog* fenetre)
-{
+int DialoguesScriptes::executerModal(QDialog* fenetre) {
     const Attendu* a = suivant(Genre::Modal, QStringLiteral("modal window %1").arg(fenetre->objectName()));
     if (!a)
         return QDialog::Rejected;

@@ -14,8 +14,7 @@
 //   script.attendreMessage("Aucune feuille chargée.\rAbandon\r");
 //   script.attendreMessage("Voulez-vous continuer?", Reponse::Non);
 //   script.attendreSaisie("3");
-class DialoguesScriptes : public Dialogues
-{
+class DialoguesScriptes : public Dialogues {
 public:
     DialoguesScriptes();
     ~DialoguesScriptes() override;
@@ -41,16 +40,17 @@ public:
     bool termine() const { return m_attendus.empty() && m_erreurs.isEmpty(); }
     QString rapport() const;
     // Forgets every expectation and error (a test that checks the failures themselves).
-    void reinitialiser()
-    {
+    void reinitialiser() {
         m_attendus.clear();
         m_erreurs.clear();
     }
 
     Reponse message(TypeMessage type, const QString& texte, Boutons boutons) override;
-    std::optional<QString> saisie(const QString& titre, const QString& invite, const QString& valeur) override;
+    std::optional<QString> saisie(const QString& titre, const QString& invite,
+                                  const QString& valeur) override;
     QString ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) override;
-    QString enregistrerFichier(const QString& titre, const QString& cheminPropose, const QString& filtre) override;
+    QString enregistrerFichier(const QString& titre, const QString& cheminPropose,
+                               const QString& filtre) override;
     QString choisirDossier(const QString& titre, const QString& dossier) override;
     std::optional<QFont> choisirPolice(const QFont& initiale) override;
     std::optional<QColor> choisirCouleur(const QColor& initiale) override;
@@ -58,7 +58,17 @@ public:
     int executerModal(QDialog* fenetre) override;
 
 private:
-    enum class Genre { Message, Saisie, OuvrirFichier, EnregistrerFichier, Dossier, Police, Couleur, Imprimante, Modal };
+    enum class Genre {
+        Message,
+        Saisie,
+        OuvrirFichier,
+        EnregistrerFichier,
+        Dossier,
+        Police,
+        Couleur,
+        Imprimante,
+        Modal
+    };
     struct Attendu {
         Genre genre = Genre::Message;
         QString texte;
@@ -69,8 +79,7 @@ private:
         bool accepte = false;
         std::function<int(QDialog*)> modal;
 
-        static Attendu de(Genre genre, const QString& texte)
-        {
+        static Attendu de(Genre genre, const QString& texte) {
             Attendu a;
             a.genre = genre;
             a.texte = texte;

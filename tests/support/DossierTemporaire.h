@@ -6,8 +6,7 @@
 
 // A fresh program folder for one test: the program's folders are made under it and it is removed
 // with everything in it when the test ends.
-class DossierProgrammeTemporaire
-{
+class DossierProgrammeTemporaire {
 public:
     DossierProgrammeTemporaire() { fixerDossierProgramme(m_dossier.path()); }
     ~DossierProgrammeTemporaire() { fixerDossierProgramme(QString()); }
