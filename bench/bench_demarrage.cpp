@@ -2,7 +2,7 @@
 // configuration file written, the menus built), beside a bare QMainWindow with a tool bar and a
 // scroll area shown the same way, both at one size. The first should stay within 3 times the second.
 
-#include "editor/TFprincipale.h"
+#include "editor/principale/TFprincipale.h"
 #include "platform/Programme.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "OngletsDeTest.h"
 #include "data/Classeur.h"
-#include "editor/TFprincipale.h"
+#include "editor/principale/TFprincipale.h"
 #include "platform/Horloge.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"

@@ -1,7 +1,7 @@
 #include "FenetreEditions.h"
 
 #include "data/Coupe.h"
-#include "editor/TUpDown.h"
+#include "editor/controles/TUpDown.h"
 #include "platform/Dialogues.h"
 #include "preview/ApPrinter.h"
 #include "sheets/TFeditions.h"

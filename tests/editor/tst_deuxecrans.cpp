@@ -1,4 +1,4 @@
-#include "editor/TFprincipale.h"
+#include "editor/principale/TFprincipale.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 

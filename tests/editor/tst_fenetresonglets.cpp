@@ -1,8 +1,8 @@
 #include "OngletsDeTest.h"
 #include "data/Tdata.h"
-#include "editor/PanneauOnglet.h"
-#include "editor/TFchoixCouleurs.h"
-#include "editor/TFordreOnglets.h"
+#include "editor/onglets/PanneauOnglet.h"
+#include "editor/onglets/TFchoixCouleurs.h"
+#include "editor/onglets/TFordreOnglets.h"
 #include "support/DialoguesScriptes.h"
 
 #include <QScrollArea>

@@ -1,5 +1,5 @@
-#include "editor/TScroller.h"
-#include "editor/TSheetTabSet.h"
+#include "editor/controles/TScroller.h"
+#include "editor/controles/TSheetTabSet.h"
 
 #include <QFontMetrics>
 #include <QtTest>

@@ -1,0 +1,335 @@
+#include "editor/cartouches/FenetreCartouche.h"
+
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/LiguesDepartements.h"
+#include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "editor/controles/TRadioGroup.h"
+#include "platform/Dialogues.h"
+#include "platform/Horloge.h"
+#include "platform/Programme.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The first run of digits of a text (negative after a minus sign); nothing when it holds none.
+std::optional<int> nombreSaisi(const QString& texte) {
+    const int a = extraireNombre(texte, 1, -1);
+    const int b = extraireNombre(texte, 1, -2);
+    if (a == -1 && b == -2)
+        return std::nullopt;
+    return a;
+}
+
+// hour or minutes: the three warnings of one field, in their order.
+std::optional<int> partieHeure(const QString& texte, const QString& champ, int maximum) {
+    const std::optional<int> n = nombreSaisi(texte);
+    if (!n) {
+        avertir(QStringLiteral("Le champ %1 doit être un nombre.\rRecommencez.").arg(champ));
+        return std::nullopt;
+    }
+    if (*n < 0) {
+        avertir(QStringLiteral("Le champ %1 ne peut pas être négatif.\rRecommencez.").arg(champ));
+        return std::nullopt;
+    }
+    if (*n > maximum) {
+        avertir(QStringLiteral("Le champ %1 ne peut pas être supérieur à %2.\rRecommencez.")
+                    .arg(champ)
+                    .arg(maximum));
+        return std::nullopt;
+    }
+    return n;
+}
+
+QString dateFichier(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy_MM_dd"));
+}
+
+} // namespace
+
+QString texteHeureRencontre(int heure, int minutes) {
+    return QStringLiteral("%1H%2").arg(heure, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+QString dossierClasseurs() {
+    const QString classeurs = dossierProgramme() + QStringLiteral("VORENclasseur");
+    return QFileInfo(classeurs).isDir() ? barreFinale(classeurs) : dossierProgramme();
+}
+
+QString cheminClasseurLibre(const QString& dossier, const QString& nom) {
+    const QString chemin = barreFinale(dossier) + nom;
+    if (!QFileInfo::exists(chemin))
+        return chemin;
+    const QString base = sansExtension(nom);
+    const QString extension = nom.mid(base.size());
+    for (int n = 1;; ++n) {
+        const QString autre = barreFinale(dossier) + base + QStringLiteral("_n%1").arg(n) + extension;
+        if (!QFileInfo::exists(autre))
+            return autre;
+    }
+}
+
+QString avecExtensionRen(const QString& chemin) {
+    const QFileInfo info(chemin);
+    const QString nom = info.fileName();
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    const QString base = point < 0 ? nom : nom.left(point);
+    return chemin.left(chemin.size() - nom.size()) + base + QStringLiteral(".ren");
+}
+
+QString nomClasseurStandard(const QString& titre, const QString& division, const QString& poule,
+                            const QDate& date, const QString& phase, const QString& journee) {
+    if (titre.trimmed() != QLatin1String("Championnat par Equipes"))
+        return nomFichierValide(titre.trimmed() + "_" + division.trimmed() + "_" + poule.trimmed() + ".ren");
+    return nomFichierValide("classeur_" + dateFichier(date) + "_PH" + phase.trimmed() + "_J" +
+                            journee.trimmed() + ".ren");
+}
+
+QString nomClasseurCoupe(const QDate& date, const QString& poule, const QString& rencontre) {
+    return nomFichierValide("classeur_" + dateFichier(date) + "_CDF_" + poule.trimmed() + "_" +
+                            rencontre.trimmed() + ".ren");
+}
+
+QString nomClasseurPro(const QString& titre, bool proA, const QDate& date, const QString& phase,
+                       const QString& journee) {
+    const QString suffixe = proA ? QStringLiteral("_ProA.ren") : QStringLiteral("_ProB.ren");
+    if (titre.trimmed() != QLatin1String("CHAMPIONNAT DE FRANCE PAR EQUIPES"))
+        return nomFichierValide(titre.trimmed() + suffixe);
+    return nomFichierValide("classeur_" + dateFichier(date) + "_PH" + phase.trimmed() + "_J" +
+                            journee.trimmed() + suffixe);
+}
+
+void forcerMajuscules(QLineEdit* champ) {
+    QObject::connect(champ, &QLineEdit::textChanged, champ, [champ](const QString& texte) {
+        const QString majuscules = texte.toUpper();
+        if (majuscules == texte)
+            return;
+        const int curseur = champ->cursorPosition();
+        champ->setText(majuscules);
+        champ->setCursorPosition(curseur);
+    });
+}
+
+void copierCartouche(const typeFeuille& source, typeFeuille& cible) {
+    cible.LIEURENCONTRE = source.LIEURENCONTRE;
+    cible.LIGUERENCONTRE = source.LIGUERENCONTRE;
+    cible.DATERENCONTRE = source.DATERENCONTRE;
+    cible.HEURERENCONTRE = source.HEURERENCONTRE;
+    cible.DIVISIONRENCONTRE = source.DIVISIONRENCONTRE;
+    cible.POULERENCONTRE = source.POULERENCONTRE;
+    cible.NIVEAURENCONTRE = source.NIVEAURENCONTRE;
+    cible.GENRERENCONTRE = source.GENRERENCONTRE;
+    cible.NUMEROJOURNEE = source.NUMEROJOURNEE;
+    cible.PHASE = source.PHASE;
+    cible.COMPTAGE = source.COMPTAGE;
+    cible.MANCHESGAGNANTES = source.MANCHESGAGNANTES;
+    cible.POINTSRENCONTRE = source.POINTSRENCONTRE;
+    cible.TITREGENERAL = source.TITREGENERAL;
+}
+
+void ecrireLigneCartouche(const typeFeuille& c) {
+    Table& t = *data().CDSfeuilles;
+    ouvrirLigne(t, QStringLiteral("IDFEUILLE"), c.IDFEUILLE);
+    t.fixer("LIEURENCONTRE", c.LIEURENCONTRE);
+    t.fixer("LIGUERENCONTRE", c.LIGUERENCONTRE);
+    t.fixer("DATERENCONTRE", c.DATERENCONTRE);
+    t.fixer("HEURERENCONTRE", c.HEURERENCONTRE);
+    t.fixer("DIVISIONRENCONTRE", c.DIVISIONRENCONTRE);
+    t.fixer("POULERENCONTRE", c.POULERENCONTRE);
+    t.fixer("NIVEAURENCONTRE", c.NIVEAURENCONTRE);
+    t.fixer("GENRERENCONTRE", c.GENRERENCONTRE);
+    t.fixer("NUMEROJOURNEE", c.NUMEROJOURNEE);
+    t.fixer("PHASE", c.PHASE);
+    t.fixer("COMPTAGE", c.COMPTAGE);
+    t.fixer("MANCHESGAGNANTES", c.MANCHESGAGNANTES);
+    t.fixer("POINTSRENCONTRE", c.POINTSRENCONTRE);
+    t.fixer("TITREGENERAL", c.TITREGENERAL);
+    t.poster();
+}
+
+FenetreCartouche::FenetreCartouche(const QString& nom, QWidget* parent)
+    : QDialog(parent), m_formulaire(new QFormLayout(this)) {
+    setObjectName(nom);
+    champLieuRencontre = new QLineEdit(this);
+    champLieuRencontre->setObjectName(QStringLiteral("champLieuRencontre"));
+    forcerMajuscules(champLieuRencontre);
+    champLigueRencontre = new QLineEdit(this);
+    champLigueRencontre->setObjectName(QStringLiteral("champLigueRencontre"));
+    champLigueRencontre->installEventFilter(this);
+    champDateRencontre = new QDateEdit(this);
+    champDateRencontre->setObjectName(QStringLiteral("champDateRencontre"));
+    champDateRencontre->setCalendarPopup(true);
+    champDateRencontre->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    champHeure = new QLineEdit(this);
+    champHeure->setObjectName(QStringLiteral("champHeure"));
+    forcerMajuscules(champHeure);
+    champMinutes = new QLineEdit(this);
+    champMinutes->setObjectName(QStringLiteral("champMinutes"));
+    forcerMajuscules(champMinutes);
+    BTNsauvegarderRencontre = new QPushButton(QStringLiteral("Enregistrer"), this);
+    BTNsauvegarderRencontre->setObjectName(QStringLiteral("BTNsauvegarderRencontre"));
+    BTNsauvegarderRencontre->setAutoDefault(false);
+    BTNabandonRencontre = new QPushButton(QStringLiteral("   abandonner"), this);
+    BTNabandonRencontre->setObjectName(QStringLiteral("BTNabandonRencontre"));
+    BTNabandonRencontre->setAutoDefault(false);
+    connect(BTNsauvegarderRencontre, &QPushButton::clicked, this, [this] { BTNsauvegarderRencontreClick(); });
+    connect(BTNabandonRencontre, &QPushButton::clicked, this, &FenetreCartouche::BTNabandonRencontreClick);
+
+    m_formulaire->addRow(QStringLiteral("Lieu de la rencontre"), champLieuRencontre);
+    m_formulaire->addRow(QStringLiteral("Ligue"), champLigueRencontre);
+    m_formulaire->addRow(QStringLiteral("Date"), champDateRencontre);
+    auto* heure = new QHBoxLayout;
+    heure->addWidget(champHeure);
+    heure->addWidget(champMinutes);
+    m_formulaire->addRow(QStringLiteral("Heure"), heure);
+}
+
+void FenetreCartouche::terminerDisposition() {
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(BTNsauvegarderRencontre);
+    boutons->addWidget(BTNabandonRencontre);
+    m_formulaire->addRow(boutons);
+}
+
+void FenetreCartouche::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+bool FenetreCartouche::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == champLigueRencontre && event->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        champLigueRencontreKeyUp(static_cast<QKeyEvent*>(event)->key());
+    return QDialog::eventFilter(objet, event);
+}
+
+void FenetreCartouche::BTNabandonRencontreClick() {
+    done(Tag);
+}
+
+void FenetreCartouche::champLigueRencontreKeyUp(int touche) {
+    if (touche == Qt::Key_Backspace)
+        return;
+    const QString tape = champLigueRencontre->text().toUpper();
+    for (const QString& ligue : listeLigues) {
+        if (ligue.left(tape.size()).toUpper() == tape && proposerLigue())
+            return;
+    }
+}
+
+bool FenetreCartouche::proposerLigue() {
+    const QString tape = champLigueRencontre->text().toUpper();
+    QStringList candidates;
+    for (const QString& ligue : listeLigues) {
+        if (ligue.startsWith(tape))
+            candidates << ligue;
+    }
+    if (candidates.size() != 1)
+        return false;
+    if (dialogues().message(TypeMessage::Information, candidates.first(), Boutons::OkAnnuler) != Reponse::Ok)
+        return false;
+    champLigueRencontre->setText(candidates.first());
+    champDateRencontre->setFocus();
+    return true;
+}
+
+void FenetreCartouche::afficherDate(const QString& dateStockee) {
+    const QString d = dateStockee.trimmed();
+    QDate date = maintenant().date();
+    if (!d.isEmpty()) {
+        const QDate lue(d.mid(6, 4).toInt(), d.mid(3, 2).toInt(), d.mid(0, 2).toInt());
+        if (lue.isValid())
+            date = lue;
+    }
+    champDateRencontre->setDate(date);
+}
+
+void FenetreCartouche::afficherHeure(const QString& heureStockee, bool hSeulVide) {
+    const QString h = heureStockee.trimmed();
+    if (h.isEmpty() || (hSeulVide && h == QLatin1String("H"))) {
+        champHeure->clear();
+        champMinutes->setText(QStringLiteral("00"));
+        return;
+    }
+    champHeure->setText(heureStockee.left(2));
+    champMinutes->setText(heureStockee.mid(3, 2));
+}
+
+bool FenetreCartouche::champRempli(const QLineEdit* champ, const QString& message) const {
+    if (!champ->text().isEmpty())
+        return true;
+    avertir(message);
+    return false;
+}
+
+bool FenetreCartouche::lieuEtLigueRemplis() const {
+    return champRempli(champLieuRencontre,
+                       QStringLiteral("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez.")) &&
+           champRempli(champLigueRencontre,
+                       QStringLiteral("Le champ LIGUE ne peut pas être vide.\rRecommencez."));
+}
+
+bool FenetreCartouche::choixFait(const TRadioGroup* groupe, const QString& message) const {
+    if (groupe->ItemIndex() >= 0)
+        return true;
+    avertir(message);
+    return false;
+}
+
+bool FenetreCartouche::dateRemplie() const {
+    if (champDateRencontre->date().isValid())
+        return true;
+    avertir(QStringLiteral("Le champ DATE ne peut pas être vide.\rRecommencez."));
+    return false;
+}
+
+std::optional<QString> FenetreCartouche::heureSaisie() const {
+    const std::optional<int> h = partieHeure(champHeure->text(), QStringLiteral("Heure"), 24);
+    if (!h)
+        return std::nullopt;
+    const std::optional<int> m = partieHeure(champMinutes->text(), QStringLiteral("Minutes"), 59);
+    if (!m)
+        return std::nullopt;
+    return texteHeureRencontre(*h, *m);
+}
+
+std::optional<QString> FenetreCartouche::typeDateHeureJournee(const TRadioGroup* typeRencontre,
+                                                              const QLineEdit* numeroJournee) const {
+    if (!choixFait(typeRencontre,
+                   QStringLiteral("Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez.")) ||
+        !dateRemplie())
+        return std::nullopt;
+    const std::optional<QString> heure = heureSaisie();
+    if (!heure)
+        return std::nullopt;
+    if (numeroJournee->text().trimmed().isEmpty()) {
+        avertir(QStringLiteral("Le numéro de journée ne peut pas être vide.\rRecommencez."));
+        return std::nullopt;
+    }
+    return heure;
+}
+
+void FenetreCartouche::enregistrerEtFermer(const typeFeuille& cartouche) {
+    ecrireLigneCartouche(cartouche);
+    copierCartouche(cartouche, feuilleCourante);
+    Tag = 1;
+    enregistrerClasseur();
+    chargerFeuille(feuilleCourante.IDFEUILLE);
+    done(Tag);
+}
+
+QString FenetreCartouche::choisirClasseur(const QString& nomPropose) const {
+    const QString propose = cheminClasseurLibre(dossierClasseurs(), nomPropose);
+    const QString choisi =
+        dialogues().enregistrerFichier(QString(), propose, QStringLiteral("Fichier classeur (*.ren)"));
+    return choisi.isEmpty() ? propose : avecExtensionRen(choisi);
+}

@@ -1,0 +1,228 @@
+#include "editor/cartouches/TFconfigurationComplement.h"
+
+#include "data/BasesClubs.h"
+#include "data/Enregistrements.h"
+#include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "editor/controles/TRadioGroup.h"
+#include "platform/Dialogues.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLineEdit* champ(QWidget* parent, const QString& nom, const QString& texte = QString()) {
+    auto* e = new QLineEdit(texte, parent);
+    e->setObjectName(nom);
+    return e;
+}
+
+// The presentation of the sheet: cards column, then sets and points.
+int presentation(int colonneCartons, int avecSets) {
+    if (colonneCartons == 1)
+        return avecSets == 0 ? 1 : 2;
+    if (colonneCartons == 0)
+        return avecSets == 0 ? 0 : 3;
+    return 0;
+}
+
+} // namespace
+
+TFconfigurationComplement::TFconfigurationComplement(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FconfigurationComplement"));
+    setWindowTitle(QStringLiteral("Configuration - Validation"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    RGcolonneCartons =
+        new TRadioGroup(QStringLiteral("RGcolonneCartons"), QString(),
+                        {QStringLiteral("avec colonne Cartons puis Journée et Phase"),
+                         QStringLiteral("sans colonne Cartons ni  Phase (anciennes feuilles)")},
+                        this);
+    RGpointsSets =
+        new TRadioGroup(QStringLiteral("RGpointsSets"), QString(),
+                        {QStringLiteral("avec sets et points"), QStringLiteral("sans sets et points")}, this);
+
+    auto* locale = new QGroupBox(QStringLiteral("Equipe locale"), this);
+    nomEquipeLocale = champ(locale, QStringLiteral("nomEquipeLocale"));
+    numeroClubEquipeLocale = champ(locale, QStringLiteral("numeroClubEquipeLocale"));
+    nomEquipeLocaleEntente = champ(locale, QStringLiteral("nomEquipeLocaleEntente"));
+    numeroclubEquipeLocaleEntente = champ(locale, QStringLiteral("numeroclubEquipeLocaleEntente"));
+    numeroEquipeLocale = champ(locale, QStringLiteral("numeroEquipeLocale"), QStringLiteral("1"));
+    auto* fl = new QFormLayout(locale);
+    fl->addRow(QStringLiteral("Club"), nomEquipeLocale);
+    fl->addRow(QStringLiteral("N° club"), numeroClubEquipeLocale);
+    fl->addRow(QStringLiteral("Entente"), nomEquipeLocaleEntente);
+    fl->addRow(QStringLiteral("N° club entente"), numeroclubEquipeLocaleEntente);
+    fl->addRow(QStringLiteral("N° équipe"), numeroEquipeLocale);
+
+    auto* visiteuse = new QGroupBox(QStringLiteral("Equipe visiteuse"), this);
+    nomEquipeVisiteuse = champ(visiteuse, QStringLiteral("nomEquipeVisiteuse"));
+    numeroClubEquipeVisiteuse = champ(visiteuse, QStringLiteral("numeroClubEquipeVisiteuse"));
+    nomEquipeVisiteuseEntente = champ(visiteuse, QStringLiteral("nomEquipeVisiteuseEntente"));
+    numeroClubEquipeVisiteuseEntente = champ(visiteuse, QStringLiteral("numeroClubEquipeVisiteuseEntente"));
+    numeroEquipeVisiteuse = champ(visiteuse, QStringLiteral("numeroEquipeVisiteuse"), QStringLiteral("1"));
+    auto* fv = new QFormLayout(visiteuse);
+    fv->addRow(QStringLiteral("Club"), nomEquipeVisiteuse);
+    fv->addRow(QStringLiteral("N° club"), numeroClubEquipeVisiteuse);
+    fv->addRow(QStringLiteral("Entente"), nomEquipeVisiteuseEntente);
+    fv->addRow(QStringLiteral("N° club entente"), numeroClubEquipeVisiteuseEntente);
+    fv->addRow(QStringLiteral("N° équipe"), numeroEquipeVisiteuse);
+
+    auto* ja = new QGroupBox(QStringLiteral("Juge Arbitre"), this);
+    champNomJA = champ(ja, QStringLiteral("champNomJA"));
+    champPrenomJA = champ(ja, QStringLiteral("champPrenomJA"));
+    champAdresseJA = champ(ja, QStringLiteral("champAdresseJA"));
+    champVilleJA = champ(ja, QStringLiteral("champVilleJA"));
+    champNumeroLicenceJA = champ(ja, QStringLiteral("champNumeroLicenceJA"));
+    champNumeroClubJA = champ(ja, QStringLiteral("champNumeroClubJA"));
+    champClubJA = champ(ja, QStringLiteral("champClubJA"));
+    auto* fj = new QFormLayout(ja);
+    fj->addRow(QStringLiteral("Nom JA"), champNomJA);
+    fj->addRow(QStringLiteral("Prénom JA"), champPrenomJA);
+    fj->addRow(QStringLiteral("Adresse"), champAdresseJA);
+    fj->addRow(QStringLiteral("Code postal  et Ville"), champVilleJA);
+    fj->addRow(QStringLiteral("N° licence"), champNumeroLicenceJA);
+    fj->addRow(QStringLiteral("N° club"), champNumeroClubJA);
+    fj->addRow(QStringLiteral("Club"), champClubJA);
+
+    BTNsauvegarderRencontre = new QPushButton(QStringLiteral("Enregistrer"), this);
+    BTNsauvegarderRencontre->setObjectName(QStringLiteral("BTNsauvegarderRencontre"));
+    BTNsauvegarderRencontre->setAutoDefault(false);
+    BTNabandonRencontre = new QPushButton(QStringLiteral("   abandonner"), this);
+    BTNabandonRencontre->setObjectName(QStringLiteral("BTNabandonRencontre"));
+    BTNabandonRencontre->setAutoDefault(false);
+    connect(BTNsauvegarderRencontre, &QPushButton::clicked, this,
+            &TFconfigurationComplement::BTNsauvegarderRencontreClick);
+    connect(BTNabandonRencontre, &QPushButton::clicked, this,
+            &TFconfigurationComplement::BTNabandonRencontreClick);
+
+    auto* disposition = new QVBoxLayout(this);
+    auto* options = new QHBoxLayout;
+    options->addWidget(RGcolonneCartons);
+    options->addWidget(RGpointsSets);
+    disposition->addLayout(options);
+    auto* equipes = new QHBoxLayout;
+    equipes->addWidget(locale);
+    equipes->addWidget(visiteuse);
+    disposition->addLayout(equipes);
+    disposition->addWidget(ja);
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(BTNsauvegarderRencontre);
+    boutons->addWidget(BTNabandonRencontre);
+    disposition->addLayout(boutons);
+}
+
+void TFconfigurationComplement::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFconfigurationComplement::FormShow() {
+    centrerFenetre(this);
+    Table& j = *::data().CDScfgJournee;
+    if (!chercher(j, QStringLiteral("IDJOURNEE"), idJournee))
+        return;
+    RGcolonneCartons->setItemIndex(qMax(0, j.entier("COLONNECARTONS")));
+    RGpointsSets->setItemIndex(qMax(0, j.entier("AVECSETS")));
+    nomEquipeLocale->setText(j.texte("NOMCLUBLOCAL"));
+    numeroClubEquipeLocale->setText(j.texte("NUMEROCLUBLOCAL"));
+    nomEquipeLocaleEntente->setText(j.texte("NOMENTENTELOCAL"));
+    numeroclubEquipeLocaleEntente->setText(j.texte("NUMEROENTENTELOCAL"));
+    numeroEquipeLocale->setText(j.texte("NUMEROEQUIPELOCAL"));
+    nomEquipeVisiteuse->setText(j.texte("NOMCLUBVISITEUR"));
+    numeroClubEquipeVisiteuse->setText(j.texte("NUMEROCLUBVISITEUR"));
+    nomEquipeVisiteuseEntente->setText(j.texte("NOMENTENTEVISITEUR"));
+    numeroClubEquipeVisiteuseEntente->setText(j.texte("NUMEROENTENTEVISITEUR"));
+    numeroEquipeVisiteuse->setText(j.texte("NUMEROEQUIPEVISITEUR"));
+    champNomJA->setText(j.texte("NOMJA"));
+    champPrenomJA->setText(j.texte("PRENOMJA"));
+    champAdresseJA->setText(j.texte("VILLEJA"));
+    champVilleJA->setText(j.texte("CODEPOSTALJA"));
+    champNumeroLicenceJA->setText(j.texte("NUMEROLICENCEJA"));
+    champNumeroClubJA->setText(j.texte("NUMEROCLUBJA"));
+    champClubJA->setText(j.texte("NOMCLUBJA"));
+}
+
+void TFconfigurationComplement::BTNsauvegarderRencontreClick() {
+    const int id = feuilleCourante.IDFEUILLE;
+    Table& feuilles = *::data().CDSfeuilles;
+    feuilles.choisirIndex(QStringLiteral("idxIDFEUILLE"));
+    ouvrirLigne(feuilles, QStringLiteral("IDFEUILLE"), id);
+    const int pres = presentation(RGcolonneCartons->ItemIndex(), RGpointsSets->ItemIndex());
+    feuilles.fixer("PRESENTATION", pres);
+    feuilles.fixer("NOMJA", champNomJA->text());
+    feuilles.fixer("PRENOMJA", champPrenomJA->text());
+    feuilles.fixer("VILLEJA", champAdresseJA->text());
+    feuilles.fixer("CODEPOSTALJA", champVilleJA->text());
+    feuilles.fixer("NUMEROLICENCEJA", champNumeroLicenceJA->text());
+    feuilles.fixer("NUMEROCLUBJA", champNumeroClubJA->text());
+    feuilles.fixer("NOMCLUBJA", champClubJA->text());
+    feuilles.fixer("LETTRECLUBRECEVANT", QStringLiteral("A"));
+    feuilles.poster();
+    typeFeuille& f = feuilleCourante;
+    f.PRESENTATION = pres;
+    f.NOMJA = champNomJA->text();
+    f.PRENOMJA = champPrenomJA->text();
+    f.VILLEJA = champAdresseJA->text();
+    f.CODEPOSTALJA = champVilleJA->text();
+    f.NUMEROLICENCEJA = champNumeroLicenceJA->text();
+    f.NUMEROCLUBJA = champNumeroClubJA->text();
+    f.NOMCLUBJA = champClubJA->text();
+    f.LETTRECLUBRECEVANT = QStringLiteral("A");
+
+    if (!ecrireEquipeConfiguree(0) || !ecrireEquipeConfiguree(1))
+        return;
+
+    QString manquantes;
+    for (const QLineEdit* e : {champNumeroClubJA, numeroClubEquipeLocale, numeroclubEquipeLocaleEntente,
+                               numeroClubEquipeVisiteuse, numeroClubEquipeVisiteuseEntente}) {
+        const QString club = e->text().trimmed();
+        if (club.isEmpty() || clubAInscrits(club))
+            continue;
+        if (!importerBaseClub(cheminBaseClub(club)))
+            manquantes += QStringLiteral("club n° ") + club + QStringLiteral("\r");
+    }
+    if (!manquantes.isEmpty())
+        avertir(
+            QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
+                           "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
+                           "1 - vous devez les télécharger\r"
+                           "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r") +
+            manquantes);
+    accept();
+}
+
+void TFconfigurationComplement::BTNabandonRencontreClick() {
+    QDialog::reject();
+}
+
+bool TFconfigurationComplement::ecrireEquipeConfiguree(int cote) {
+    const bool locale = cote == 0;
+    const QString texteNumero = (locale ? numeroEquipeLocale : numeroEquipeVisiteuse)->text();
+    const QString equipe = locale ? QStringLiteral("locale") : QStringLiteral("visiteuse");
+    bool entier = false;
+    const int numero = texteNumero.trimmed().toInt(&entier);
+    if (!entier) {
+        avertir(QStringLiteral("Le n° de l'équipe %1 doit être un nombre.\r").arg(equipe));
+        return false;
+    }
+    if (numero < 1) {
+        avertir(QStringLiteral("Le n° de l'équipe %1 ne peut pas être inférieur à 1.\r").arg(equipe));
+        return false;
+    }
+    const int id = feuilleCourante.IDFEUILLE * 100 + cote;
+    Table& t = *::data().CDSequipes;
+    ouvrirLigne(t, QStringLiteral("IDEQUIPE"), id);
+    t.fixer("LETTRE", locale ? QStringLiteral("A") : QStringLiteral("X"));
+    t.fixer("NUMEROCLUB", (locale ? numeroClubEquipeLocale : numeroClubEquipeVisiteuse)->text());
+    t.fixer("NOMCLUB", (locale ? nomEquipeLocale : nomEquipeVisiteuse)->text());
+    t.fixer("NUMEROENTENTE",
+            (locale ? numeroclubEquipeLocaleEntente : numeroClubEquipeVisiteuseEntente)->text());
+    t.fixer("NOMENTENTE", (locale ? nomEquipeLocaleEntente : nomEquipeVisiteuseEntente)->text());
+    t.fixer("NUMEROEQUIPE", numero);
+    t.poster();
+    return true;
+}

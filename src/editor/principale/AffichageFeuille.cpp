@@ -1,0 +1,110 @@
+#include "editor/principale/AffichageFeuille.h"
+
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "editor/controles/TSheetTabSet.h"
+#include "platform/Programme.h"
+#include "preview/TApPreview.h"
+#include "sheets/FeuilleCoupe.h"
+#include "sheets/FeuilleCourante.h"
+#include "sheets/FeuillePro.h"
+#include "sheets/ModesImpression.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int codeFeuillePro = 6500;
+constexpr int codeFeuilleCoupe = 7000;
+
+} // namespace
+
+QString titreFeuille(const QString& cheminClasseur, const typeFeuille& feuille) {
+    QString titre = QStringLiteral("   V.O.R.E.N.   Version  ") + versionLogicielComplete() +
+                    QStringLiteral("  /  ") +
+                    texteAvant(QStringLiteral("."), QFileInfo(cheminClasseur).fileName());
+    if (feuille.GENREFEUILLE != codeFeuillePro && feuille.GENREFEUILLE != codeFeuilleCoupe)
+        titre += QStringLiteral("   /  ") + feuille.NIVEAURENCONTRE + QStringLiteral("  /  ") +
+                 feuille.GENRERENCONTRE + QStringLiteral("  /  division : ") + feuille.DIVISIONRENCONTRE +
+                 QStringLiteral("  / poule : ") + feuille.POULERENCONTRE;
+    return titre;
+}
+
+AffichageFeuille::AffichageFeuille(TApPreview& APV, TSheetTabSet& classeur)
+    : m_APV(APV), m_classeur(classeur) {}
+
+void AffichageFeuille::dessinerPage(void (*page)(TApCanvas&)) {
+    if (impressionRectoVerso) {
+        page(m_APV.Canvas());
+        return;
+    }
+    m_APV.Clear();
+    m_APV.BeginUpdate();
+    // A drawing stopped by bad data must not leave the preview frozen.
+    const auto reprendre = qScopeGuard([this] {
+        m_APV.EndUpdate();
+        m_APV.FirstPage();
+    });
+    page(m_APV.Canvas());
+}
+
+void AffichageFeuille::majImageScoreAcquis() {
+    if (imageScoreAcquis)
+        imageScoreAcquis(feuilleCourante.SCOREACQUIS == -1 ? 15 : 16);
+}
+
+void AffichageFeuille::dessinerRecto() {
+    majImageScoreAcquis();
+    dessinerPage(feuilleCouranteRecto);
+}
+
+void AffichageFeuille::dessinerVerso() {
+    dessinerPage(feuilleCourante.GENREFEUILLE == codeFeuillePro ? feuilleProVerso : feuilleCouranteVerso);
+}
+
+void AffichageFeuille::dessinerRectoSelonFormat() {
+    switch (feuilleCourante.GENREFEUILLE) {
+    case codeFeuillePro:
+        majImageScoreAcquis();
+        dessinerPage(feuilleProRecto);
+        break;
+    case codeFeuilleCoupe:
+        dessinerPage(feuilleCDFRecto);
+        break;
+    default:
+        dessinerRecto();
+    }
+}
+
+void AffichageFeuille::afficherFeuilleActive() {
+    Table& onglets = *data().CDSonglets;
+    // A tab strip ahead of its table (no tab, or a tab being created) shows nothing new.
+    if (!chercher(onglets, QStringLiteral("PLACE"), m_classeur.TabIndex()))
+        return;
+    m_APV.setColor(TColor(onglets.entier("COULEUR")));
+    const int idOnglet = onglets.entier("IDONGLET");
+    if (idOnglet == -1)
+        return;
+    chargerFeuille(idOnglet);
+    if (majEtatCommandes)
+        majEtatCommandes();
+    const QString titre = titreFeuille(cheminClasseur, feuilleCourante);
+    dessinerRectoSelonFormat();
+    if (fixerTitre)
+        fixerTitre(titre);
+}
+
+void AffichageFeuille::rafraichirEcranSecondaire() {
+    if (!recapitulation.estVisible())
+        return;
+    const int onglet = m_classeur.TabIndex();
+    const int idFeuille = feuilleCourante.IDFEUILLE;
+    if (recapitulation.actualiser)
+        recapitulation.actualiser();
+    m_classeur.SetTabIndex(onglet);
+    chargerFeuille(idFeuille);
+    afficherFeuilleActive();
+}

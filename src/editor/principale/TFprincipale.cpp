@@ -1,0 +1,769 @@
+#include "editor/principale/TFprincipale.h"
+
+#include "config/Configuration.h"
+#include "config/TFidentificationAdmin.h"
+#include "data/BasesClubs.h"
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/FormatsFeuille.h"
+#include "data/LiguesDepartements.h"
+#include "data/TScruteDossier.h"
+#include "data/Tdata.h"
+#include "editor/controles/TSheetTabSet.h"
+#include "editor/principale/ServicesPrincipale.h"
+#include "editor/principale/TFvoren.h"
+#include "platform/Bureau.h"
+#include "platform/Dialogues.h"
+#include "platform/Horloge.h"
+#include "platform/Programme.h"
+#include "preview/ApPrinter.h"
+#include "preview/TApPreview.h"
+#include "sheets/ModesImpression.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+int nombreExemplairesRecto = 0;
+int etatBarreTaches = 1;
+int equipeEnSaisie = -1;
+bool saisieEnContinu = false;
+
+TFprincipale* Fprincipale = nullptr;
+
+namespace {
+
+const QColor k_couleurFond(0xCC, 0xDD, 0xEE); // 15654348 in the window system's BGR order
+
+QToolButton* bouton(QToolBar* barre, const char* nom, const QString& bulle) {
+    auto* b = new QToolButton(barre);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->setToolTip(bulle);
+    b->setText(bulle);
+    b->setFixedSize(42, 41);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    barre->addWidget(b);
+    return b;
+}
+
+QAction* element(QMenu* menu, const char* nom, const QString& libelle) {
+    QAction* a = menu->addAction(libelle);
+    a->setObjectName(QString::fromLatin1(nom));
+    return a;
+}
+
+QMenu* sousMenu(QMenu* menu, const char* nom, const QString& libelle) {
+    QMenu* m = menu->addMenu(libelle);
+    m->setObjectName(QString::fromLatin1(nom));
+    m->menuAction()->setObjectName(QString::fromLatin1(nom));
+    return m;
+}
+
+QMenu* menuSurgissant(QWidget* parent, const char* nom) {
+    auto* m = new QMenu(parent);
+    m->setObjectName(QString::fromLatin1(nom));
+    return m;
+}
+
+QLineEdit* caseScore(QWidget* parent, const QString& nom) {
+    auto* c = new QLineEdit(parent);
+    c->setObjectName(nom);
+    c->hide();
+    return c;
+}
+
+// The folders beside the program, in the order they are made.
+const char* const k_dossiers[] = {"VOREN_VEXO", "VORENclasseur", "VORENhtml", "VORENbasesClubs",
+                                  "VORENini",   "VORENpdf",      "VORENcsv"};
+
+// A font counts when the font system has it for the screen and the printer (here one system):
+// by its own name, or "Arial" through its metric-compatible family.
+bool policeDisponible(const QString& nom) {
+    if (QFontDatabase::families().contains(nom))
+        return true;
+    if (nom != QLatin1String("Arial"))
+        return false;
+    const QString famille = QFontInfo(QFont(nom)).family();
+    return famille == QLatin1String("Liberation Sans") || famille == QLatin1String("Arimo");
+}
+
+} // namespace
+
+TFprincipale::TFprincipale(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Fprincipale"));
+    arguments = QCoreApplication::arguments();
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, k_couleurFond);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    QFont police(QStringLiteral("Microsoft Sans Serif"));
+    police.setPixelSize(13);
+    setFont(police);
+
+    creerMenus();
+    creerBarreOutils();
+    creerCorps();
+
+    connect(BTNaide, &QToolButton::clicked, this, &TFprincipale::BTNaideClick);
+    connect(BTNbases, &QToolButton::clicked, this, &TFprincipale::BTNbasesClick);
+    connect(BTNthanks, &QToolButton::clicked, this, &TFprincipale::BTNthanksClick);
+    connect(BTNfermer, &QToolButton::clicked, this, &TFprincipale::BTNfermerClick);
+    connect(MontrerCacherlabarredestaches1, &QAction::triggered, this,
+            &TFprincipale::MontrerCacherlabarredestaches1Click);
+    connect(CartoucheJugeArbitre1, &QAction::triggered, this, &TFprincipale::CartoucheJugeArbitre1Click);
+    connect(CartoucheRencontre1, &QAction::triggered, this, &TFprincipale::CartoucheRencontre1Click);
+    connect(CartouchequipeA1, &QAction::triggered, this, &TFprincipale::CartouchequipeA1Click);
+    connect(CartouchequipeX1, &QAction::triggered, this, &TFprincipale::CartouchequipeX1Click);
+    connect(Arbitrage1, &QAction::triggered, this, &TFprincipale::Arbitrage1Click);
+    connect(Saisiedesdoubles1, &QAction::triggered, this, &TFprincipale::Saisiedesdoubles1Click);
+    connect(Saisiecartons1, &QAction::triggered, this, &TFprincipale::Saisiecartons1Click);
+    connect(Rclamationsrserves1, &QAction::triggered, this, &TFprincipale::Rclamationsrserves1Click);
+    connect(RapportJA1, &QAction::triggered, this, &TFprincipale::RapportJA1Click);
+    connect(ProABgestiondesremplaants1, &QAction::triggered, this,
+            &TFprincipale::ProABgestiondesremplaants1Click);
+    connect(Tableaupointsgagnsperdus1, &QAction::triggered, this,
+            &TFprincipale::Tableaupointsgagnsperdus1Click);
+    connect(RapportdeJugeArbitrage1, &QAction::triggered, this, &TFprincipale::RapportdeJugeArbitrage1Click);
+    connect(Analysedesbases1, &QAction::triggered, this, &TFprincipale::Analysedesbases1Click);
+    connect(ExporterlesrsultatsauformatCSV1, &QAction::triggered, this,
+            &TFprincipale::ExporterlesrsultatsauformatCSV1Click);
+    connect(ExporterResultatsAutreCompetition, &QAction::triggered, this,
+            &TFprincipale::ExporterResultatsAutreCompetitionClick);
+    connect(rencontreparjourne1, &QAction::triggered, this, &TFprincipale::rencontreparjourne1Click);
+    connect(quipetype1, &QAction::triggered, this, &TFprincipale::quipetype1Click);
+    connect(arbitres1, &QAction::triggered, this, &TFprincipale::arbitres1Click);
+    connect(JugeArbitre2, &QAction::triggered, this, &TFprincipale::JugeArbitre2Click);
+    connect(Maintenancedufichierdeconfiguration1, &QAction::triggered, this,
+            &TFprincipale::Maintenancedufichierdeconfiguration1Click);
+
+    brancherCommandesAffichage();
+    brancherCommandesClasseur();
+    // The print and expense windows reach the tab strip through it.
+    new ServicesPrincipale(*this);
+
+    // The application-wide shortcuts see every key before the windows do.
+    qApp->installEventFilter(this);
+    if (!Fprincipale)
+        Fprincipale = this;
+}
+
+TFprincipale::~TFprincipale() {
+    qApp->removeEventFilter(this);
+    if (Fprincipale == this)
+        Fprincipale = nullptr;
+}
+
+void TFprincipale::montrerBouton(QToolButton* b, bool visible) {
+    // A widget of a tool bar is shown and hidden through its action.
+    for (QAction* a : ToolBar1->actions())
+        if (ToolBar1->widgetForAction(a) == b)
+            a->setVisible(visible);
+}
+
+bool TFprincipale::boutonVisible(QToolButton* b) const {
+    for (QAction* a : ToolBar1->actions())
+        if (ToolBar1->widgetForAction(a) == b)
+            return a->isVisible();
+    return false;
+}
+
+void TFprincipale::construireMenusLigues(QMenu* ligues, QMenu* comites) {
+    int numero = 0;
+    for (const auto& [menu, liste] :
+         {std::pair{ligues, &listeLigues}, std::pair{comites, &listeDepartements}})
+        for (const QString& libelle : std::as_const(*liste))
+            menu->addAction(libelle)->setObjectName(QStringLiteral("ligueComite%1").arg(numero++));
+}
+
+void TFprincipale::creerBarreOutils() {
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setIconSize(QSize(42, 41));
+    addToolBar(Qt::TopToolBarArea, ToolBar1);
+
+    ToolBar1->addSeparator();
+    BTNaide = bouton(ToolBar1, "BTNaide", QStringLiteral("Aide"));
+    ToolBar1->addSeparator();
+    BTNbases = bouton(ToolBar1, "BTNbases", QStringLiteral("Les bases de licencies"));
+    ToolBar1->addSeparator();
+    BTNclasseur = bouton(ToolBar1, "BTNclasseur", QStringLiteral("Gestion des classeurs"));
+    BTNnouvelleFeuille = bouton(ToolBar1, "BTNnouvelleFeuille", QStringLiteral("Créer une nouvelle feuille"));
+    ToolBar1->addSeparator();
+    BTNparametrage = bouton(ToolBar1, "BTNparametrage", QStringLiteral("Outils divers"));
+    BTNeditions = bouton(ToolBar1, "BTNeditions", QStringLiteral("Les éditions"));
+    ToolBar1->addSeparator();
+    BTNeffacerPartie = bouton(ToolBar1, "BTNeffacerPartie", QStringLiteral("Effacer la dernière partie"));
+    BTNzoomPlus = bouton(ToolBar1, "BTNzoomPlus", QStringLiteral("Zoom plus"));
+    BTNzoomMoins = bouton(ToolBar1, "BTNzoomMoins", QStringLiteral("Zoom moins"));
+    BTNscoreAcquis = bouton(ToolBar1, "BTNscoreAcquis", QStringLiteral("Gestion du score acquis"));
+    BTNverrou = bouton(ToolBar1, "BTNverrou", QStringLiteral("Déverrouiller la feuille"));
+    BTNconfigurer = bouton(ToolBar1, "BTNconfigurer", QStringLiteral("Configurer le logiciel"));
+    ToolBar1->addSeparator();
+    BTNthanks = bouton(ToolBar1, "BTNthanks", QStringLiteral("Remerciements"));
+    ToolBar1->addSeparator();
+    BTNfermer = bouton(ToolBar1, "BTNfermer", QStringLiteral("Quitter"));
+
+    // Buttons that drop down their menu; two of them also pop it up on a right click.
+    const std::pair<QToolButton*, QMenu*> deroulants[] = {{BTNclasseur, PopupMenuClasseur},
+                                                          {BTNnouvelleFeuille, PopupMenuNouvelleFeuille},
+                                                          {BTNparametrage, PopupMenuParametrage},
+                                                          {BTNeditions, PopupMenuEditions},
+                                                          {BTNconfigurer, PopupMenuCFG}};
+    for (const auto& [b, menu] : deroulants) {
+        b->setMenu(menu);
+        b->setPopupMode(QToolButton::InstantPopup);
+    }
+    for (QToolButton* b : {BTNparametrage, BTNconfigurer}) {
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(b, &QWidget::customContextMenuRequested, b,
+                [b](const QPoint& point) { b->menu()->popup(b->mapToGlobal(point)); });
+    }
+    // Hidden until the first command states.
+    for (QToolButton* b : {BTNclasseur, BTNnouvelleFeuille, BTNverrou, BTNthanks})
+        montrerBouton(b, false);
+}
+
+void TFprincipale::creerCorps() {
+    auto* centre = new QWidget(this);
+    centre->setObjectName(QStringLiteral("centre"));
+    auto* pile = new QVBoxLayout(centre);
+    pile->setContentsMargins(0, 0, 0, 0);
+    pile->setSpacing(0);
+
+    PB = new QProgressBar(centre);
+    PB->setObjectName(QStringLiteral("PB"));
+    PB->hide();
+    pile->addWidget(PB);
+
+    classeur = new TSheetTabSet(centre);
+    classeur->setObjectName(QStringLiteral("classeur"));
+    classeur->setFixedHeight(30);
+    QFont policeOnglets(QStringLiteral("Tahoma"));
+    policeOnglets.setPixelSize(15);
+    classeur->setFont(policeOnglets);
+    pile->addWidget(classeur);
+
+    SB = new QScrollArea(centre);
+    SB->setObjectName(QStringLiteral("SB"));
+    SB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SB->setWidgetResizable(true);
+    SB->setFrameShape(QFrame::NoFrame);
+    pile->addWidget(SB, 1);
+
+    APV = new TApPreview;
+    APV->setObjectName(QStringLiteral("APV"));
+    APV->setOrientation(apLandscape);
+    APV->ZoomStyle = apFixedZoom;
+    APV->ZoomIncrement = 5;
+    APV->setMaxZoom(400);
+    APV->setZoom(400);
+    APV->Shadow().setVisible(false);
+    APV->setColor(clWhite);
+    APV->Margins().setPen(TPen{clSilver, 1, psDot});
+    SB->setWidget(APV);
+
+    for (int i = 1; i <= 5; ++i)
+        (&EditScore1)[i - 1] = caseScore(APV, QStringLiteral("EditScore%1").arg(i));
+    EditPoint1 = caseScore(APV, QStringLiteral("EditPoint1"));
+    EditPoint2 = caseScore(APV, QStringLiteral("EditPoint2"));
+    BTNsauverSaisie = new QPushButton(APV);
+    BTNsauverSaisie->setObjectName(QStringLiteral("BTNsauverSaisie"));
+    BTNsauverSaisie->hide();
+
+    PNthanks = new QFrame(APV);
+    PNthanks->setObjectName(QStringLiteral("PNthanks"));
+    PNthanks->setFixedSize(345, 280);
+    PNthanks->setAutoFillBackground(true);
+    QPalette fondMerci = PNthanks->palette();
+    QLinearGradient degrade(0, 0, 0, 280);
+    degrade.setColorAt(0, QColor(255, 255, 255));
+    degrade.setColorAt(1, k_couleurFond);
+    fondMerci.setBrush(QPalette::Window, degrade);
+    PNthanks->setPalette(fondMerci);
+    auto* merci = new QVBoxLayout(PNthanks);
+    auto* colonnes = new QHBoxLayout;
+    for (int i = 1; i <= 4; ++i) {
+        auto* l = new QLabel(PNthanks);
+        l->setObjectName(QStringLiteral("LBthanks%1").arg(i));
+        (&LBthanks1)[i - 1] = l;
+    }
+    merci->addWidget(LBthanks1);
+    colonnes->addWidget(LBthanks2);
+    colonnes->addWidget(LBthanks3);
+    merci->addLayout(colonnes);
+    merci->addWidget(LBthanks4);
+    PNthanks->hide();
+
+    PNreglageEchelle = new QFrame(APV);
+    PNreglageEchelle->setObjectName(QStringLiteral("PNreglageEchelle"));
+    PNreglageEchelle->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(50);
+
+    ScruteDossier1 = new TScruteDossier(this);
+    ScruteDossier1->setObjectName(QStringLiteral("ScruteDossier1"));
+    ScruteDossier1->SousDossier = true;
+    ScruteDossier1->MaxPenetration = 10000;
+    connect(ScruteDossier1, &TScruteDossier::OnExecute, this, [this] {
+        ScruteDossier1->Dossier = dossierProgramme() + QStringLiteral("VORENini");
+        ScruteDossier1->Filtre = QStringLiteral("*.cfg;*.eqt");
+    });
+    connect(ScruteDossier1, &TScruteDossier::OnFichier, this,
+            [](const QString& nom) { fichiersConfigurationAnciens.append(nom); });
+
+    setCentralWidget(centre);
+}
+
+void TFprincipale::creerMenus() {
+    PopupMenuParametrage = menuSurgissant(this, "PopupMenuParametrage");
+    QMenu* m = PopupMenuParametrage;
+    CartoucheJugeArbitre1 = element(m, "CartoucheJugeArbitre1", QStringLiteral("Cartouche Juge Arbitre"));
+    CartoucheRencontre1 = element(m, "CartoucheRencontre1", QStringLiteral("Cartouche Rencontre"));
+    CartouchequipeA1 = element(m, "CartouchequipeA1", QStringLiteral("Cartouche équipe A"));
+    CartouchequipeX1 = element(m, "CartouchequipeX1", QStringLiteral("Cartouche équipe X"));
+    Arbitrage1 = element(m, "Arbitrage1", QStringLiteral("Arbitrage"));
+    Saisiedesdoubles1 = element(m, "Saisiedesdoubles1", QStringLiteral("Saisir les doubles"));
+    ProABgestiondesremplaants1 =
+        element(m, "ProABgestiondesremplaants1", QStringLiteral("Pro A - B gestion des remplaçants"));
+    m->addSeparator();
+    Inverserles2quipes1 = element(m, "Inverserles2quipes1", QStringLiteral("Inverser les 2 équipes"));
+    m->addSeparator();
+    Afficherlerecto1 = element(m, "Afficherlerecto1", QStringLiteral("Afficher le recto"));
+    Afficherleverso1 = element(m, "Afficherleverso1", QStringLiteral("Afficher le verso"));
+    m->addSeparator();
+    Saisiecartons1 = element(m, "Saisiecartons1", QStringLiteral("Cartons"));
+    Rclamationsrserves1 = element(m, "Rclamationsrserves1", QStringLiteral("Réclamations - réserves"));
+    RapportJA1 = element(m, "RapportJA1", QStringLiteral("Rapport JA du verso de la feuille"));
+    m->addSeparator();
+    Signatures1 = sousMenu(m, "Signatures1", QStringLiteral("Signatures"));
+    JugeArbitre1 = element(Signatures1, "JugeArbitre1", QStringLiteral("Juge Arbitre"));
+    CapitaineA1 = element(Signatures1, "CapitaineA1", QStringLiteral("Capitaine A"));
+    CapitaineX1 = element(Signatures1, "CapitaineX1", QStringLiteral("Capitaine X"));
+    m->addSeparator();
+    Bloquerlafeuille1 = element(m, "Bloquerlafeuille1", QStringLiteral("Bloquer la feuille"));
+    Dtruirelafeuille1 = element(m, "Dtruirelafeuille1", QStringLiteral("Détruire la feuille"));
+    Afficherlesscoressurunecransecondaire1 =
+        sousMenu(m, "Afficherlesscoressurunecransecondaire1",
+                 QStringLiteral("Afficher les scores sur un écran secondaire"));
+    affichage1 = element(Afficherlesscoressurunecransecondaire1, "affichage1", QStringLiteral("affichage"));
+    rglages1 = element(Afficherlesscoressurunecransecondaire1, "rglages1", QStringLiteral("réglages"));
+    ExportImport1 = sousMenu(m, "ExportImport1", QStringLiteral("Export / Import"));
+    ExporterlafeuilleactiveauformatclasseurVOREN1 =
+        element(ExportImport1, "ExporterlafeuilleactiveauformatclasseurVOREN1",
+                QStringLiteral("Exporter la feuille active au format classeur VOREN "));
+    ExporterlafeuilleauformatPDF1 = element(ExportImport1, "ExporterlafeuilleauformatPDF1",
+                                            QStringLiteral("Exporter la feuille au format PDF"));
+    ExporterlafeuilleauformatHTML1 = element(ExportImport1, "ExporterlafeuilleauformatHTML1",
+                                             QStringLiteral("Exporter la feuille au format HTML"));
+    exportXML1 =
+        element(ExportImport1, "exportXML1",
+                QStringLiteral("Exporter la feuille au format XML (liaison avec d'autres logiciels)"));
+    ExporterlesrsultatsauformatCSV1 = element(ExportImport1, "ExporterlesrsultatsauformatCSV1",
+                                              QStringLiteral("Exporter les résultats au format CSV"));
+    ExportImport1->addSeparator();
+    ImporterunefeuilleauformatXML1 = element(ExportImport1, "ImporterunefeuilleauformatXML1",
+                                             QStringLiteral("Importer une feuille au format XML"));
+    Divers1 = sousMenu(m, "Divers1", QStringLiteral("Divers"));
+    Tableaupointsgagnsperdus1 =
+        element(Divers1, "Tableaupointsgagnsperdus1", QStringLiteral("Tableau points gagnés / perdus"));
+    Saisiedesscoresencontinu1 =
+        sousMenu(Divers1, "Saisiedesscoresencontinu1", QStringLiteral("Saisie des scores en continu"));
+    oui1 = element(Saisiedesscoresencontinu1, "oui1", QStringLiteral("oui"));
+    Non1 = element(Saisiedesscoresencontinu1, "Non1", QStringLiteral("Non"));
+    Gestiondesonglets1 = sousMenu(Divers1, "Gestiondesonglets1", QStringLiteral("Gestion des onglets"));
+    Renommerlongletcourant1 =
+        element(Gestiondesonglets1, "Renommerlongletcourant1", QStringLiteral("Renommer l'onglet courant"));
+    Ordonnerlesonglets1 =
+        element(Gestiondesonglets1, "Ordonnerlesonglets1", QStringLiteral("Ordonner les onglets"));
+    Changerlacouleurdesfeuilles1 = element(Gestiondesonglets1, "Changerlacouleurdesfeuilles1",
+                                           QStringLiteral("Changer la couleur des feuilles"));
+    MontrerCacherlabarredestaches1 = element(Divers1, "MontrerCacherlabarredestaches1",
+                                             QStringLiteral("Montrer / Cacher la barre des taches"));
+    Effectuerunedoublesauvegarde1 =
+        element(Divers1, "Effectuerunedoublesauvegarde1", QStringLiteral("Effectuer une  double sauvegarde"));
+    Analysedesbases1 = element(Divers1, "Analysedesbases1", QStringLiteral("Analyse des bases"));
+    m->addSeparator();
+    RapportdeJugeArbitrage1 =
+        element(m, "RapportdeJugeArbitrage1", QStringLiteral("Rapport de Juge-Arbitrage"));
+    m->addSeparator();
+    ExporterlesrsultatsversVEXO1 =
+        element(m, "ExporterlesrsultatsversVEXO1", QStringLiteral("Exporter les résultats vers VEXO"));
+
+    PopupMenuEditions = menuSurgissant(this, "PopupMenuEditions");
+    m = PopupMenuEditions;
+    Fichedecompositiondesquipes1 =
+        element(m, "Fichedecompositiondesquipes1", QStringLiteral("Fiche de composition des équipes"));
+    Fichesdepartie1 = element(m, "Fichesdepartie1", QStringLiteral("Fiches de partie"));
+    Fichesdepartiedesdoubles1 =
+        element(m, "Fichesdepartiedesdoubles1", QStringLiteral("Fiches de partie des doubles"));
+    Rectodelafeuille1 = element(m, "Rectodelafeuille1", QStringLiteral("Recto de la feuille"));
+    Versodelafeuille1 = element(m, "Versodelafeuille1", QStringLiteral("Verso de la feuille"));
+    Rectoversodelafeuille1 =
+        element(m, "Rectoversodelafeuille1", QStringLiteral("Recto-verso de la feuille"));
+    Feuilledefrais1 = element(m, "Feuilledefrais1", QStringLiteral("Feuille de frais"));
+    m->addSeparator();
+    Feuillesansscores1 = element(m, "Feuillesansscores1", QStringLiteral("Feuille sans scores"));
+    Feuilleviergerecto1 = element(m, "Feuilleviergerecto1", QStringLiteral("Feuille vierge - recto"));
+    Feuilleviergeverso1 = element(m, "Feuilleviergeverso1", QStringLiteral("Feuille vierge - verso"));
+    Feuilleviergerectoverso1 =
+        element(m, "Feuilleviergerectoverso1", QStringLiteral("Feuille vierge - recto verso"));
+    m->addSeparator();
+    Rglagechelleimpression1 =
+        element(m, "Rglagechelleimpression1", QStringLiteral("Réglage échelle impression"));
+    propritsdelimprimante1 =
+        element(m, "propritsdelimprimante1", QStringLiteral("propriétés de l'imprimante"));
+    changerdepolice1 = element(m, "changerdepolice1", QStringLiteral("changer de police"));
+
+    PopupMenuCFG = menuSurgissant(this, "PopupMenuCFG");
+    m = PopupMenuCFG;
+    rencontreparjourne1 = element(m, "rencontreparjourne1", QStringLiteral("rencontre par journée"));
+    quipetype1 = element(m, "quipetype1", QStringLiteral("équipe type"));
+    arbitres1 = element(m, "arbitres1", QStringLiteral("arbitres"));
+    JugeArbitre2 = element(m, "JugeArbitre2", QStringLiteral("Juge Arbitre"));
+    Maintenancedufichierdeconfiguration1 = element(m, "Maintenancedufichierdeconfiguration1",
+                                                   QStringLiteral("Maintenance du fichier de configuration"));
+
+    PopupMenuClasseur = menuSurgissant(this, "PopupMenuClasseur");
+    m = PopupMenuClasseur;
+    Ouvrirunclasseur1 = element(m, "Ouvrirunclasseur1", QStringLiteral("Ouvrir un classeur ..."));
+    m->addSeparator();
+    Enregistrerleclasseursous1 =
+        element(m, "Enregistrerleclasseursous1", QStringLiteral("Enregistrer le classeur sous ..."));
+    m->addSeparator();
+    Echangerleclasseurentredeuxordinateurs1 =
+        sousMenu(m, "Echangerleclasseurentredeuxordinateurs1",
+                 QStringLiteral("Echanger le classeur entre deux ordinateurs"));
+    envoyerleclasseurverslaclUSB1 =
+        element(Echangerleclasseurentredeuxordinateurs1, "envoyerleclasseurverslaclUSB1",
+                QStringLiteral("envoyer le classeur vers la clé USB"));
+    chargerleclasseurdepuislaclUSB1 =
+        element(Echangerleclasseurentredeuxordinateurs1, "chargerleclasseurdepuislaclUSB1",
+                QStringLiteral("charger le classeur depuis la clé USB"));
+    m->addSeparator();
+    ExporterResultatsAutreCompetition =
+        element(m, "ExporterResultatsAutreCompetition",
+                QStringLiteral("Exporter les résultats du classeur vers VEXO (Interclubs, Orvak, etc...)"));
+    m->addSeparator();
+    Crerunnouveauclasseur1 =
+        element(m, "Crerunnouveauclasseur1", QStringLiteral("Créer un nouveau classeur"));
+
+    PopupMenuNouvelleFeuille = menuSurgissant(this, "PopupMenuNouvelleFeuille");
+    Feuillesnationales1 =
+        sousMenu(PopupMenuNouvelleFeuille, "Feuillesnationales1", QStringLiteral("Feuilles nationales"));
+    Feuilleslocales1 =
+        sousMenu(PopupMenuNouvelleFeuille, "Feuilleslocales1", QStringLiteral("Feuilles locales"));
+}
+
+// ---- Start-up ------------------------------------------------------------------------------------
+
+void TFprincipale::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_formShowFait) {
+        m_formShowFait = true;
+        FormShow();
+    }
+}
+
+void TFprincipale::FormShow() {
+    // Numbers are written with a point whatever the user's locale.
+    QLocale::setDefault(QLocale::c());
+
+    remplirLigues();
+    remplirDepartements();
+    // The line-up window builds its league and committee menus from them (construireMenusLigues).
+
+    PrintScale = 100; // the print scale (echelleImpression)
+    saisieEnContinu = false;
+
+    if (Fvoren)
+        Fvoren->montrerAuPremierPlan();
+
+    dossierSauvegarde.clear();
+    fichierBandeau.clear();
+    nombreExemplairesRecto = 0;
+
+    creerTablesClasseur();
+    creerTamponsClasseur();
+    creerTablesConfiguration();
+    creerTamponsConfiguration();
+
+    listeBasesClubs();
+
+    fichiersConfigurationAnciens.clear();
+    equipeEnSaisie = -1;
+
+    initialiserHasard(quint32(maintenant().toMSecsSinceEpoch()));
+
+    ScruteDossier1->Execute();
+
+    if (!creerDossiers()) {
+        // The window stays usable: the commands of "no workbook" and nothing more.
+        majEtatCommandes();
+        return;
+    }
+
+    // A damaged file keeps the configuration tables empty and is not written over.
+    ouvrirConfiguration();
+
+    QToolTip::setPalette([] {
+        QPalette bulle = QToolTip::palette();
+        bulle.setColor(QPalette::ToolTipBase, QColor(255, 204, 0));
+        return bulle;
+    }());
+
+    impressionRectoVerso = false;
+    etatBarreTaches = 1;
+    feuilleVierge = false;
+    feuilleSansScores = false;
+
+    fixerLimitesZoom();
+    majEtatCommandes();
+
+    PNthanks->hide();
+    LBthanks1->setText(QStringLiteral("Remerciements à"));
+    LBthanks4->setText(QStringLiteral("pour leur aide précieuse."));
+    LBthanks2->setText(QStringLiteral("les juges-arbitres\rdes ligues\ret des comités").replace('\r', '\n'));
+    LBthanks3->setText(
+        QStringLiteral("les clubs\rqui ont essayé\rles premières versions").replace('\r', '\n'));
+
+    setWindowTitle(QStringLiteral("      V.O.R.E.N.    Version  ") + versionLogicielComplete());
+
+    choisirPoliceFeuille();
+    construireMenuNouvelleFeuille();
+    ouvrirClasseurLigneCommande();
+    placerSurPremierEcran();
+}
+
+bool TFprincipale::creerDossiers() {
+    const QString programme = dossierProgramme();
+    for (const char* nom : k_dossiers) {
+        const QString chemin = programme + QString::fromLatin1(nom);
+        if (QFileInfo(chemin).isDir())
+            continue;
+        if (!QDir().mkpath(chemin)) {
+            avertir(QStringLiteral("impossible de créer le dossier ") + QString::fromLatin1(nom));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TFprincipale::fixerLimitesZoom() {
+    APV->FitWidth();
+    APV->setMaxZoom(APV->Zoom() + 200);
+    APV->FitHeight();
+    APV->setMinZoom(APV->Zoom());
+    APV->FitWholePage();
+}
+
+void TFprincipale::choisirPoliceFeuille() {
+    for (const char* nom : {"@Arial Unicode MS", "Arial"}) {
+        if (policeDisponible(QString::fromUtf8(nom))) {
+            policeFeuille = QString::fromUtf8(nom);
+            return;
+        }
+    }
+    informer(QStringLiteral(
+        "La police utilisée par défaut est @Arial Unicode MS ou Arial\r"
+        "Celle-ci n'a pas été trouvée à la fois comme police écran et comme police imprimante.\r"
+        "Vous devez changer de police"));
+    const QStringList familles = QFontDatabase::families();
+    const QString premiere = familles.isEmpty() ? QString() : familles.first();
+    const std::optional<QFont> choisie = dialogues().choisirPolice(QFont(premiere));
+    policeFeuille = choisie ? choisie->family() : premiere;
+}
+
+void TFprincipale::construireMenuNouvelleFeuille() {
+    Feuillesnationales1->clear();
+    Feuilleslocales1->clear();
+    remplirGenresFeuille();
+    for (int i = 0; i < listeGenresFeuille.size(); ++i) {
+        QMenu* groupe = i <= dernierGenreNational ? Feuillesnationales1 : Feuilleslocales1;
+        const QString& libelle = listeGenresFeuille.at(i);
+        QAction* a = libelle == QLatin1String("-") ? groupe->addSeparator() : groupe->addAction(libelle);
+        a->setObjectName(QStringLiteral("Feuille%1").arg(i));
+        a->setData(codeGenreFeuille(i));
+    }
+}
+
+void TFprincipale::ouvrirClasseurLigneCommande() {
+    if (arguments.size() < 2 || !QFileInfo::exists(arguments.at(1)))
+        return;
+    cheminClasseur = arguments.at(1);
+    ouvrirClasseur();
+}
+
+void TFprincipale::placerSurPremierEcran() {
+    const QList<QScreen*> ecrans = QGuiApplication::screens();
+    if (ecrans.size() > 1)
+        move(ecrans.first()->geometry().left(), y());
+}
+
+// ---- Command states ------------------------------------------------------------------------------
+
+void TFprincipale::majEtatCommandes() {
+    for (QToolButton* b : {BTNaide, BTNbases, BTNfermer, BTNnouvelleFeuille, BTNclasseur, BTNconfigurer})
+        montrerBouton(b, true);
+
+    const bool ouvert = !cheminClasseur.isEmpty();
+    const int verrou = feuilleCourante.VERROU;
+    const int genre = feuilleCourante.GENREFEUILLE;
+
+    for (QToolButton* b : {BTNparametrage, BTNeditions, BTNzoomPlus, BTNzoomMoins, BTNthanks})
+        montrerBouton(b, ouvert);
+    montrerBouton(BTNscoreAcquis, ouvert && genre < 7000);
+    montrerBouton(BTNeffacerPartie, ouvert && verrou <= 0);
+    montrerBouton(BTNverrou, ouvert && verrou == 1);
+    montrerBouton(BTNconfigurer, !ouvert || verrou <= 0);
+    for (QAction* a :
+         {Enregistrerleclasseursous1, envoyerleclasseurverslaclUSB1, ExporterResultatsAutreCompetition})
+        a->setEnabled(ouvert);
+    if (!ouvert)
+        return;
+
+    // Their menu is out of reach without a workbook: they keep their state then.
+    const bool modifiable = verrou <= 0;
+    for (QAction* a :
+         {CartoucheJugeArbitre1, CartoucheRencontre1, CartouchequipeA1, CartouchequipeX1, Arbitrage1,
+          Saisiedesdoubles1, Inverserles2quipes1, Saisiecartons1, Rclamationsrserves1, RapportJA1,
+          CapitaineA1, CapitaineX1, Dtruirelafeuille1, ProABgestiondesremplaants1})
+        a->setEnabled(modifiable);
+    JugeArbitre1->setEnabled(verrou <= 1);
+    Bloquerlafeuille1->setEnabled(verrou <= 1);
+    RapportJA1->setText(QStringLiteral("Rapport JA du verso de la feuille"));
+}
+
+// ---- Shortcuts, help, thanks, task bar ------------------------------------------------------------
+
+bool TFprincipale::eventFilter(QObject* objet, QEvent* event) {
+    // A key from the window system reaches the program's window first, once, before any widget:
+    // the shortcuts look at it there, whichever window of the program has the focus.
+    if (event->type() == QEvent::KeyPress && objet->isWindowType()) {
+        const auto* touche = static_cast<QKeyEvent*>(event);
+        int code = touche->key();
+        if (touche->modifiers().testFlag(Qt::KeypadModifier) &&
+            (code == Qt::Key_Plus || code == Qt::Key_Minus))
+            code = code == Qt::Key_Plus ? 107 : 109;
+        else if (code == Qt::Key_F1 || code == Qt::Key_F11 || code == Qt::Key_F12)
+            code = 112 + (code - Qt::Key_F1);
+        if (ApplicationEvents1ShortCut(code, touche->modifiers()))
+            return true;
+    }
+    return QMainWindow::eventFilter(objet, event);
+}
+
+bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs) {
+    const bool maj = modificateurs.testFlag(Qt::ShiftModifier);
+    const bool ctrl = modificateurs.testFlag(Qt::ControlModifier);
+    const bool sansModificateur = !maj && !ctrl;
+    const bool zoomPossible = EditScore1->isHidden() && !cheminClasseur.isEmpty();
+
+    // The commands themselves: a hidden tool button ignores clicks.
+    if (touche == 107 && sansModificateur && zoomPossible) {
+        BTNzoomPlusClick();
+    } else if (touche == 109 && sansModificateur && zoomPossible) {
+        BTNzoomMoinsClick();
+    } else if (touche == 112 && sansModificateur) {
+        BTNaideClick();
+        return true;
+    } else if ((touche == 122 || touche == 123) && ctrl) {
+        auto* identification = FidentificationAdmin ? FidentificationAdmin : new TFidentificationAdmin(this);
+        const int resultat = dialogues().executerModal(identification);
+        if (resultat == -2) {
+            avertir(QStringLiteral("Erreur d'identification"));
+        } else if (resultat == 1 && touche == 122) {
+            // The configuration-table viewer comes with the configuration maintenance; what it
+            // changes is written back.
+            enregistrerConfiguration();
+        }
+        if (identification != FidentificationAdmin)
+            delete identification;
+    }
+    return false;
+}
+
+void TFprincipale::BTNaideClick() {
+    if (Fvoren)
+        Fvoren->fermerSiVisible();
+    const QString aide = dossierProgramme() + QStringLiteral("aideVOREN3_5.chm");
+    if (QFileInfo::exists(aide)) {
+        ouvrirDocument(aide);
+        return;
+    }
+    avertir(
+        QStringLiteral("le fichier d'aide du logiciel est absent ou mal installé\r"
+                       "allez sur le site %1 \r"
+                       "vous devez installer le fichier aideVOREN3_5.chm dans le même dossier que celui du "
+                       "logiciel\r%2\r"
+                       "éventuellement lisez les consignes d'installation sur ce même site.\r")
+            .arg(siteProduit(), dossierProgramme()));
+}
+
+void TFprincipale::BTNthanksClick() {
+    // The button and the panel have no parent in common below the window.
+    const QPoint droite =
+        PNthanks->parentWidget()->mapFromGlobal(BTNthanks->mapToGlobal(QPoint(BTNthanks->width(), 0)));
+    PNthanks->move(droite.x(), PNthanks->y());
+    PNthanks->setVisible(!PNthanks->isVisible());
+}
+
+void TFprincipale::MontrerCacherlabarredestaches1Click() {
+    // The desktop's own panel is not ours to hide: the window takes the whole screen instead.
+    if (etatBarreTaches == 1) {
+        showFullScreen();
+        etatBarreTaches = 0;
+    } else {
+        showMaximized();
+        etatBarreTaches = 1;
+    }
+}
+
+// ---- Shutdown ------------------------------------------------------------------------------------
+
+void TFprincipale::BTNfermerClick() {
+    if (Fvoren)
+        Fvoren->fermerSiVisible();
+    if (!cheminClasseur.isEmpty() && tablesDuClasseur(cheminClasseur))
+        sauverClasseur();
+    close();
+}
+
+void TFprincipale::closeEvent(QCloseEvent* event) {
+    // Only a workbook whose tables are those in memory: never a file that failed to load.
+    if (!cheminClasseur.isEmpty() && tablesDuClasseur(cheminClasseur))
+        enregistrerClasseur();
+    if (etatBarreTaches == 0) {
+        showMaximized();
+        etatBarreTaches = 1;
+    }
+    viderConfiguration();
+    libererTamponsClasseur();
+    libererTamponsConfiguration();
+    listeLigues.clear();
+    listeDepartements.clear();
+    listeGenresFeuille.clear();
+    basesClubs.clear();
+    fichiersConfigurationAnciens.clear();
+    event->accept();
+}

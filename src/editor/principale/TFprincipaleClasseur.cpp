@@ -1,0 +1,802 @@
+// The main window's workbook and tab commands: saving with the check that the workbook has a file,
+// opening, new workbook, save as, the removable-drive copies, the double backup, adding, swapping,
+// destroying and exporting sheets, and renaming, ordering and recolouring the tabs.
+
+#include "config/Configuration.h"
+#include "data/BasesClubs.h"
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/FichierXmlFeuille.h"
+#include "data/RequetesFeuille.h"
+#include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "editor/cartouches/TFsaisieRencontre.h"
+#include "editor/cartouches/TFsaisieRencontreCDF.h"
+#include "editor/cartouches/TFsaisieRencontreProAB.h"
+#include "editor/controles/TSheetTabSet.h"
+#include "editor/onglets/TFchoixCouleurs.h"
+#include "editor/onglets/TFordreOnglets.h"
+#include "editor/principale/TFprincipale.h"
+#include "editor/principale/TFvoren.h"
+#include "platform/Dialogues.h"
+#include "platform/Programme.h"
+#include "preview/TApPreview.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+constexpr int k_blanc = 16777215;
+const QString k_filtreClasseurs = QStringLiteral("Fichiers VOREN (*.ren)");
+
+void fermerBandeau() {
+    if (Fvoren)
+        Fvoren->fermerSiVisible();
+}
+
+// Deletes every row of the table whose key column (read as a number) passes the test.
+void supprimerLignes(Table& t, const QString& colonne, const std::function<bool(int)>& aSupprimer) {
+    t.effacerFiltre();
+    t.filtrer(false);
+    const int position = t.positionColonne(colonne);
+    if (position < 0)
+        return;
+    bool ligne = t.premier();
+    while (ligne) {
+        if (aSupprimer(t.entier(position))) {
+            t.supprimer();
+            ligne = t.editer();
+        } else {
+            ligne = t.suivant();
+        }
+    }
+}
+
+// Every row that belongs to sheet n, in every table: the sheet and its tab, teams and players,
+// games and per-game sheets, cards, umpires, reserves, report, venue report, federation link and
+// signatures. A later sheet may take the same identifier and must start clean. The version row is
+// the workbook's, not the sheet's.
+void supprimerFeuilleDesTables(int n) {
+    Tdata& d = data();
+    const auto egal = [n](int id) { return id == n; };
+    const auto plage = [n](int debut, int fin) {
+        return [n, debut, fin](int id) { return id >= n * 100 + debut && id <= n * 100 + fin; };
+    };
+    supprimerLignes(*d.CDSfeuilles, QStringLiteral("IDFEUILLE"), egal);
+    supprimerLignes(*d.CDSonglets, QStringLiteral("IDONGLET"), egal);
+    supprimerLignes(*d.CDSequipes, QStringLiteral("IDEQUIPE"), plage(0, 1));
+    supprimerLignes(*d.CDSjoueurEquipe, QStringLiteral("IDJOUEUREQUIPE"), [n](int id) {
+        return (id >= n * 100 && id <= n * 100 + 5) || (id >= n * 100 + 10 && id <= n * 100 + 15);
+    });
+    supprimerLignes(*d.CDSscores, QStringLiteral("IDSCORE"), plage(0, 19));
+    supprimerLignes(*d.CDSpap, QStringLiteral("IDPAP"), plage(0, 19));
+    supprimerLignes(*d.CDScartons, QStringLiteral("IDCARTON"), plage(0, 9));
+    supprimerLignes(*d.CDSarbitres, QStringLiteral("IDARBITRE"), plage(0, 99));
+    supprimerLignes(*d.CDSreserves, QStringLiteral("IDRESERVE"), plage(0, 3));
+    supprimerLignes(*d.CDSverso, QStringLiteral("IDVERSO"), egal);
+    supprimerLignes(*d.CDSrapportRencontre, QStringLiteral("IDrapportRencontre"), egal);
+    supprimerLignes(*d.CDSrencontre, QStringLiteral("IDficheRencontre"), egal);
+    supprimerLignes(*d.CDSsignatures, QStringLiteral("IDsignature"), [n](int id) {
+        const int k = id - n * 100;
+        return (k >= 1 && k <= 3) || (k >= 30001 && k <= 30003) || (k >= 10001 && k <= 10004) ||
+               (k >= 20001 && k <= 20004);
+    });
+}
+
+// The sheet identifiers of the sheet rows and of the tab rows.
+QList<int> feuillesDuClasseur() {
+    std::set<int> ids;
+    Table& feuilles = *data().CDSfeuilles;
+    feuilles.effacerFiltre();
+    for (bool ligne = feuilles.premier(); ligne; ligne = feuilles.suivant())
+        ids.insert(feuilles.entier("IDFEUILLE"));
+    Table& onglets = *data().CDSonglets;
+    onglets.effacerFiltre();
+    for (bool ligne = onglets.premier(); ligne; ligne = onglets.suivant())
+        ids.insert(onglets.entier("IDONGLET"));
+    return QList<int>(ids.begin(), ids.end());
+}
+
+// The club numbers the workbook uses: referees' clubs, teams' clubs and joint teams' clubs,
+// trimmed, without empty values or duplicates, sorted.
+QStringList clubsDuClasseur() {
+    std::set<QString> clubs;
+    Table& feuilles = *data().CDSfeuilles;
+    feuilles.effacerFiltre();
+    for (bool ligne = feuilles.premier(); ligne; ligne = feuilles.suivant())
+        clubs.insert(feuilles.texte("NUMEROCLUBJA").trimmed());
+    Table& equipes = *data().CDSequipes;
+    equipes.effacerFiltre();
+    for (bool ligne = equipes.premier(); ligne; ligne = equipes.suivant()) {
+        clubs.insert(equipes.texte("NUMEROCLUB").trimmed());
+        clubs.insert(equipes.texte("NUMEROENTENTE").trimmed());
+    }
+    clubs.erase(QString());
+    return QStringList(clubs.begin(), clubs.end());
+}
+
+QString messageBasesManquantes(const QString& liste) {
+    return QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
+                          "elles ne sont pas présentes dans le dossier VORENbasesClubs.\r\r"
+                          "1 - vous devez les télécharger\r"
+                          "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r") +
+           liste;
+}
+
+// The registered players of the clubs the workbook no longer uses go; the bases of the clubs it
+// uses without registered players are imported.
+void reconcilierBasesClubs() {
+    const QStringList clubs = clubsDuClasseur();
+    bool supprimes = false;
+    Table& inscrits = *data().CDSinscrits;
+    inscrits.effacerFiltre();
+    for (bool ligne = inscrits.premier(); ligne;) {
+        if (!clubs.contains(inscrits.texte("NUMEROCLUB").trimmed())) {
+            inscrits.supprimer();
+            supprimes = true;
+            ligne = inscrits.editer();
+        } else {
+            ligne = inscrits.suivant();
+        }
+    }
+    QString manquantes;
+    for (const QString& club : clubs) {
+        if (!clubAInscrits(club) && !importerBaseClub(cheminBaseClub(club)))
+            manquantes += QStringLiteral("club n° ") + club + QStringLiteral("\r");
+    }
+    if (!manquantes.isEmpty())
+        avertir(messageBasesManquantes(manquantes));
+    if (supprimes)
+        listeBasesClubs();
+}
+
+void ecrireVersionClasseur() {
+    Table& versions = *data().CDSversion;
+    ouvrirLigne(versions, QStringLiteral("IDVERSION"), 1);
+    versions.fixer("VERSION", versionProgramme());
+    versions.poster();
+}
+
+// The tab row at a place; false when none.
+bool ongletALaPlace(int place) {
+    return chercher(*data().CDSonglets, QStringLiteral("PLACE"), place);
+}
+
+// Receiving side first: club name and team number, without punctuation.
+QString nomEquipeExport(const typeEquipe& e) {
+    if (e.NOMCLUB.isEmpty())
+        return QString();
+    return sansPonctuation(e.NOMCLUB + QString::number(e.NUMEROEQUIPE));
+}
+
+// The sheet XML commands over the main window: the active tab's caption, the banner, and the new
+// sheet's tab, whose selection shows it.
+class FenetresXmlPrincipale : public FenetresFeuilleXML {
+public:
+    explicit FenetresXmlPrincipale(TFprincipale& principale) : m_principale(principale) {}
+    QString libelleOngletActif() override {
+        TTabCollection& onglets = *m_principale.classeur->SheetTabs();
+        const int actif = m_principale.classeur->TabIndex();
+        return actif >= 0 && actif < onglets.Count() ? onglets.Items(actif)->Caption() : QString();
+    }
+    void fermerBanniere() override { fermerBandeau(); }
+    // The scoreboard window is not in the program yet: nothing to close.
+    void fermerRecapitulation() override {}
+    void ajouterOngletFeuille(const QString& libelle) override {
+        TTabCollectionItem* onglet = m_principale.classeur->SheetTabs()->Add();
+        onglet->SetCaption(libelle);
+        onglet->SetTabColor(TColor(k_blanc));
+        // The first tab of a strip is selected as it comes; any other by its selection.
+        m_principale.classeur->SetTabIndex(m_principale.classeur->SheetTabs()->Count() - 1);
+    }
+
+private:
+    TFprincipale& m_principale;
+};
+
+} // namespace
+
+// ---- Wiring and the match-block windows -------------------------------------------------------
+
+void TFprincipale::brancherCommandesClasseur() {
+    connect(Crerunnouveauclasseur1, &QAction::triggered, this, &TFprincipale::Crerunnouveauclasseur1Click);
+    connect(Ouvrirunclasseur1, &QAction::triggered, this, &TFprincipale::Ouvrirunclasseur1Click);
+    connect(Enregistrerleclasseursous1, &QAction::triggered, this,
+            &TFprincipale::Enregistrerleclasseursous1Click);
+    connect(envoyerleclasseurverslaclUSB1, &QAction::triggered, this,
+            &TFprincipale::envoyerleclasseurverslaclUSB1Click);
+    connect(chargerleclasseurdepuislaclUSB1, &QAction::triggered, this,
+            &TFprincipale::chargerleclasseurdepuislaclUSB1Click);
+    connect(Effectuerunedoublesauvegarde1, &QAction::triggered, this, &TFprincipale::doubleSauvegardeClick);
+    connect(Inverserles2quipes1, &QAction::triggered, this, &TFprincipale::Inverserles2quipes1Click);
+    connect(Dtruirelafeuille1, &QAction::triggered, this, &TFprincipale::Dtruirelafeuille1Click);
+    connect(ExporterlafeuilleactiveauformatclasseurVOREN1, &QAction::triggered, this,
+            &TFprincipale::ExporterFeuilleActiveClick);
+    connect(Renommerlongletcourant1, &QAction::triggered, this, &TFprincipale::Renommerlesonglets1Click);
+    connect(Ordonnerlesonglets1, &QAction::triggered, this, &TFprincipale::Ordonnerlesonglets1Click);
+    connect(Changerlacouleurdesfeuilles1, &QAction::triggered, this,
+            &TFprincipale::Changerlacouleurdelafeuille1Click);
+    connect(exportXML1, &QAction::triggered, this, &TFprincipale::exportXML1Click);
+    connect(ImporterunefeuilleauformatXML1, &QAction::triggered, this,
+            &TFprincipale::ImporterunefeuilleauformatXML1Click);
+    for (QMenu* groupe : {Feuillesnationales1, Feuilleslocales1})
+        connect(groupe, &QMenu::triggered, this, &TFprincipale::choisirNouvelleFeuille);
+    classeur->OnChanged = [this](int onglet) { classeurChanged(onglet); };
+}
+
+namespace {
+
+template <class Fenetre> Fenetre* fenetreALaDemande(Fenetre*& fenetre, QWidget* parent) {
+    if (!fenetre)
+        fenetre = new Fenetre(parent);
+    return fenetre;
+}
+
+} // namespace
+
+TFsaisieRencontre* TFprincipale::FsaisieRencontre() {
+    return fenetreALaDemande(m_saisieRencontre, this);
+}
+
+TFsaisieRencontreCDF* TFprincipale::FsaisieRencontreCDF() {
+    return fenetreALaDemande(m_saisieRencontreCDF, this);
+}
+
+TFsaisieRencontreProAB* TFprincipale::FsaisieRencontreProAB() {
+    return fenetreALaDemande(m_saisieRencontreProAB, this);
+}
+
+TFordreOnglets* TFprincipale::FordreOnglets() {
+    return fenetreALaDemande(m_ordreOnglets, this);
+}
+
+TFchoixCouleurs* TFprincipale::FchoixCouleurs() {
+    return fenetreALaDemande(m_choixCouleurs, this);
+}
+
+FenetreCartouche* TFprincipale::fenetreCartouche(int genre) {
+    if (genre == 6500)
+        return FsaisieRencontreProAB();
+    if (genre == 7000)
+        return FsaisieRencontreCDF();
+    return FsaisieRencontre();
+}
+
+int TFprincipale::saisirCartouche() {
+    FenetreCartouche* fenetre = fenetreCartouche(feuilleCourante.GENREFEUILLE);
+    fenetre->Tag = 0;
+    dialogues().executerModal(fenetre);
+    return fenetre->Tag;
+}
+
+// ---- Save and open -------------------------------------------------------------------------------
+
+bool TFprincipale::sauverClasseur() {
+    if (cheminClasseur.trimmed().isEmpty()) {
+        avertir(QStringLiteral("Vous devez commencer par remplir le cartouche Rencontre.\r"));
+        // The match block names the file; abandoning it abandons the save.
+        if (saisirCartouche() == 0 || cheminClasseur.trimmed().isEmpty())
+            return false;
+    }
+    const bool ecrit = enregistrerClasseur();
+    rafraichirEcranSecondaire();
+    return ecrit;
+}
+
+void TFprincipale::reconstruireOnglets() {
+    m_reconstructionOnglets = true;
+    TTabCollection& onglets = *classeur->SheetTabs();
+    onglets.Clear();
+    Table& t = *::data().CDSonglets;
+    t.effacerFiltre();
+    t.choisirIndex(QStringLiteral("idxONGLET"));
+    for (bool ligne = t.premier(); ligne; ligne = t.suivant()) {
+        TTabCollectionItem* onglet = onglets.Add();
+        onglet->SetCaption(t.texte("LIBELLE"));
+        onglet->SetTabColor(TColor(t.entier("COULEUR")));
+        onglet->SetTag(t.entier("IDONGLET"));
+    }
+    m_reconstructionOnglets = false;
+}
+
+void TFprincipale::activerOnglet(int index) {
+    if (index < 0 || index >= classeur->SheetTabs()->Count())
+        return;
+    m_reconstructionOnglets = true;
+    classeur->SetTabIndex(index);
+    m_reconstructionOnglets = false;
+    classeur->SetSelectedColor(classeur->SheetTabs()->Items(index)->TabColor());
+}
+
+void TFprincipale::fermerClasseur() {
+    cheminClasseur.clear();
+    viderClasseur();
+    listeBasesClubs();
+    m_reconstructionOnglets = true;
+    classeur->SheetTabs()->Clear();
+    m_reconstructionOnglets = false;
+    APV->Clear();
+    majEtatCommandes();
+}
+
+bool TFprincipale::ouvrirClasseur(const QString& precedent) {
+    fermerBandeau();
+    if (cheminClasseur.isEmpty())
+        return false;
+    if (!chargerClasseur()) {
+        // The tables are those they were: the previous workbook's when there was one.
+        if (!precedent.isEmpty() && tablesDuClasseur(precedent)) {
+            cheminClasseur = precedent;
+            afficherClasseurCharge(false);
+        } else {
+            fermerClasseur();
+        }
+        return false;
+    }
+    listeBasesClubs();
+    afficherClasseurCharge(true);
+    return true;
+}
+
+void TFprincipale::afficherClasseurCharge(bool reconcilierBases) {
+    reconstruireOnglets();
+    activerOnglet(0);
+    if (reconcilierBases)
+        reconcilierBasesClubs();
+    if (classeur->SheetTabs()->Count() > 0)
+        afficherFeuilleActive();
+    majEtatCommandes();
+}
+
+void TFprincipale::viderOngletsEtApercu() {
+    m_reconstructionOnglets = true;
+    classeur->SheetTabs()->Clear();
+    m_reconstructionOnglets = false;
+    APV->Clear();
+}
+
+// ---- Workbook commands ----------------------------------------------------------------------------
+
+void TFprincipale::Crerunnouveauclasseur1Click() {
+    fermerBandeau();
+    if (!cheminClasseur.isEmpty()) {
+        if (demanderOuiNon(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?")))
+            sauverClasseur();
+    } else {
+        informer(QStringLiteral("Le nouveau classeur est prêt à recevoir des feuilles."));
+    }
+    fermerClasseur();
+}
+
+void TFprincipale::Ouvrirunclasseur1Click() {
+    fermerBandeau();
+    const QString precedent = cheminClasseur;
+    if (!precedent.isEmpty()) {
+        sauverClasseur();
+        viderOngletsEtApercu();
+    }
+    const QString choisi = dialogues().ouvrirFichier(QStringLiteral(" Ouverture d'un classeur."),
+                                                     dossierClasseurs(), k_filtreClasseurs);
+    cheminClasseur = choisi.isEmpty() ? precedent : choisi;
+    ouvrirClasseur(precedent);
+}
+
+void TFprincipale::Enregistrerleclasseursous1Click() {
+    fermerBandeau();
+    if (!classeurOuvert())
+        return;
+    const QString choisi =
+        dialogues().enregistrerFichier(QStringLiteral("Enregistrer le classeur sous ..."),
+                                       dossierClasseurs() + QFileInfo(cheminClasseur).fileName(),
+                                       QStringLiteral("Fichier classeur (*.ren)"));
+    if (!choisi.isEmpty())
+        cheminClasseur = avecExtensionRen(choisi);
+    enregistrerClasseur();
+}
+
+void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
+    fermerBandeau();
+    if (!classeurOuvert())
+        return;
+    informer(QStringLiteral("Sélectionnez la clé USB"));
+    const QString cle = dialogues().choisirDossier(QStringLiteral("Sélectionnez la clé USB"), QString());
+    if (cle.isEmpty()) {
+        avertir(QStringLiteral("La clé USB n'a pas été sélectionnée"));
+        return;
+    }
+    const QString cible = barreFinale(cle) + QFileInfo(cheminClasseur).fileName();
+    if (QFileInfo::exists(cible) &&
+        !demanderOuiNon(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?")))
+        return;
+    if (!copierFichier(cheminClasseur, cible, false)) {
+        avertir(QStringLiteral("Le classeur n'a pas pu être copié sur la clé USB"));
+        return;
+    }
+    if (!demanderOuiNon(
+            QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de configuration?")))
+        return;
+    const QString configuration = cheminFichierConfiguration();
+    const QString cibleConfiguration = barreFinale(cle) + QFileInfo(configuration).fileName();
+    if (QFileInfo::exists(cibleConfiguration) &&
+        !demanderOuiNon(QStringLiteral("Le fichier de configuration existe déjà, voulez-vous l'écraser?")))
+        return;
+    if (copierFichier(configuration, cibleConfiguration, false))
+        informer(QStringLiteral("Le fichier de configuration a été copié sur la clé USB"));
+    else
+        avertir(QStringLiteral("Le fichier de configuration n'a pas pu être copié sur la clé USB"));
+}
+
+void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
+    fermerBandeau();
+    const QString echec = QStringLiteral("Le classeur n'a pas pu être copié.");
+    informer(QStringLiteral("Sélectionnez la clé USB"));
+    const QString cle = dialogues().choisirDossier(QStringLiteral("Sélectionnez la clé USB"), QString());
+    if (cle.isEmpty())
+        return avertir(echec);
+    informer(QStringLiteral("Sélectionnez le classeur à transférer"));
+    const QString source =
+        dialogues().ouvrirFichier(QStringLiteral(" Sélection du classeur."), cle, k_filtreClasseurs);
+    if (source.isEmpty())
+        return avertir(echec);
+    informer(QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."));
+    const QString dossier = dialogues().choisirDossier(
+        QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."),
+        dossierProgramme() + QStringLiteral("VORENclasseur"));
+    if (dossier.isEmpty())
+        return avertir(echec);
+    const QString copie = barreFinale(dossier) + QFileInfo(source).fileName();
+    if (QFileInfo::exists(copie) &&
+        !demanderOuiNon(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?")))
+        return avertir(echec);
+    if (!copierFichier(source, copie, false))
+        return avertir(echec);
+    // A copy over the open workbook replaces it: its old tables must never be written over the copy.
+    if (!cheminClasseur.isEmpty() && QFileInfo(copie) == QFileInfo(cheminClasseur)) {
+        viderOngletsEtApercu();
+        ouvrirClasseur();
+    }
+    if (demanderOuiNon(QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
+                                      "configuration qui écrasera votre fichier actuel?")) &&
+        copierFichier(barreFinale(cle) + QStringLiteral("VorenConfig.vcfg"), cheminFichierConfiguration(),
+                      false))
+        informer(QStringLiteral("Le fichier de configuration a été copié."));
+    if (!demanderOuiNon(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?")))
+        return;
+    const QString precedent = cheminClasseur;
+    if (!precedent.isEmpty()) {
+        sauverClasseur();
+        viderOngletsEtApercu();
+    }
+    cheminClasseur = copie;
+    ouvrirClasseur(precedent);
+}
+
+void TFprincipale::doubleSauvegardeClick() {
+    if (!demanderOuiNon(
+            QStringLiteral("Voulez-vous effectuer une double sauvegarde des dossiers\rVORENclasseur et "
+                           "VORENbasesClubs\rsur une clé USB par exemple?")))
+        return;
+    dossierSauvegarde.clear();
+    const QString dossier =
+        dialogues().choisirDossier(QStringLiteral("Sélection du dossier des sauvegardes"), QString());
+    if (dossier.isEmpty()) {
+        signalerErreur(QStringLiteral("La double sauvegarde des dossiers ne pourra pas être effetuée"));
+        return;
+    }
+    dossierSauvegarde = barreFinale(dossier);
+    const struct {
+        const char* dossier;
+        const char* nom;
+    } copies[] = {{"VORENclasseur", "des classeurs"},
+                  {"VORENbasesClubs", "des clubs"},
+                  {"VORENini", "des fichiers de configuration"}};
+    for (const auto& c : copies) {
+        const QString nom = QString::fromLatin1(c.dossier);
+        if (!copierDossier(dossierProgramme() + nom, dossierSauvegarde + nom)) {
+            signalerErreur(
+                QStringLiteral("Copie du dossier %1 non effectuée\rAbandon").arg(QString::fromLatin1(c.nom)));
+            return;
+        }
+        informer(QStringLiteral("Copie du dossier %1 effectuée avec succès").arg(QString::fromLatin1(c.nom)));
+    }
+    informer(QStringLiteral(
+        "A partir de maintenant toute modification dans un classeur sera enregistrée également "
+        "dans ce dossier de sauvegarde secondaire\ret ceci jusqu'à la fermeture du logiciel"));
+}
+
+// ---- Sheet commands ---------------------------------------------------------------------------------
+
+void TFprincipale::choisirNouvelleFeuille(QAction* element) {
+    if (element && element->data().toInt() > 0)
+        ajouterFeuille(element->data().toInt());
+}
+
+void TFprincipale::ajouterFeuille(int genre) {
+    fermerBandeau();
+    if (!demanderOuiNon(QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?")))
+        return;
+    reinitialiserFeuilleCourante();
+    const std::optional<int> nouvelId = nouvelIdFeuille();
+    if (!nouvelId) {
+        avertir(messageClasseurComplet());
+        return;
+    }
+    const int n = *nouvelId;
+    if (genre != 7000) {
+        // The championship match choice of the federation's web service is not in this program
+        // yet: the sheet goes on without it.
+        const Reponse vexo = dialogues().message(
+            TypeMessage::Confirmation,
+            QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
+            Boutons::OuiNonAnnuler);
+        if (vexo == Reponse::Annuler)
+            return;
+    }
+    const QString propose = feuilleCourante.ONGLET.trimmed().isEmpty() ? QStringLiteral("Nom de l'onglet")
+                                                                       : feuilleCourante.ONGLET;
+    const QString libelle =
+        dialogues()
+            .saisie(QString(),
+                    QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 "
+                                   "/ SM 4\r20 caractères maximum."),
+                    propose)
+            .value_or(propose);
+    feuilleCourante.ONGLET = libelle;
+    feuilleCourante.GENREFEUILLE = genre;
+    feuilleCourante.VERROU = 0;
+    feuilleCourante.IDFEUILLE = n;
+    enregistrerFeuille(n);
+
+    if (saisirCartouche() == 0) {
+        avertir(QStringLiteral("La feuille n'a pas pu être sauvegardée\rAbandon"));
+        supprimerFeuilleDesTables(n);
+        if (classeur->SheetTabs()->Count() > 0)
+            afficherFeuilleActive();
+        else
+            reinitialiserFeuilleCourante();
+        majEtatCommandes();
+        return;
+    }
+
+    // The row first: the tab's selection then finds its sheet.
+    Table& onglets = *::data().CDSonglets;
+    onglets.effacerFiltre();
+    const int place = onglets.nombreLignes();
+    onglets.ajouter();
+    onglets.fixer("IDONGLET", n);
+    onglets.fixer("PLACE", place);
+    onglets.fixer("LIBELLE", libelle);
+    onglets.fixer("ECRANSECONDAIREG", 1);
+    onglets.fixer("ECRANSECONDAIRED", 0);
+    onglets.fixer("COULEUR", k_blanc);
+    onglets.poster();
+    m_reconstructionOnglets = true;
+    TTabCollectionItem* onglet = classeur->SheetTabs()->Add();
+    onglet->SetCaption(QStringLiteral("Nouvelle feuille"));
+    onglet->SetTabColor(TColor(k_blanc));
+    onglet->SetTag(n);
+    m_reconstructionOnglets = false;
+    activerOnglet(classeur->SheetTabs()->Count() - 1);
+    ecrireVersionClasseur();
+    onglet->SetCaption(libelle);
+    sauverClasseur();
+    afficherFeuilleActive();
+    majEtatCommandes();
+}
+
+void TFprincipale::Inverserles2quipes1Click() {
+    if (!classeurOuvert())
+        return;
+    if (rencontreEntamee()) {
+        avertir(QStringLiteral("Un score est déjà enregistré.\rAbandon\r"));
+        return;
+    }
+    const int n = feuilleCourante.IDFEUILLE;
+    typeEquipe a = lireEquipe(n * 100);
+    typeEquipe x = lireEquipe(n * 100 + 1);
+    if (a.NUMEROCLUB.isEmpty() || x.NUMEROCLUB.isEmpty()) {
+        avertir(QStringLiteral("Les deux équipes ne sont pas saisies.\rAbandon\r"));
+        return;
+    }
+    std::swap(a, x);
+    a.LETTRE = QStringLiteral("A");
+    x.LETTRE = QStringLiteral("X");
+    for (typeEquipe* e : {&a, &x}) {
+        e->DOUBLE1.clear();
+        e->DOUBLE2.clear();
+    }
+    ecrireEquipe(a, n * 100);
+    ecrireEquipe(x, n * 100 + 1);
+    for (int i = 0; i < 6; ++i) {
+        typeJoueurEquipe joueurA = lireJoueurEquipe(n * 100 + i);
+        typeJoueurEquipe joueurX = lireJoueurEquipe(n * 100 + 10 + i);
+        ecrireJoueurEquipe(joueurX, n * 100 + i);
+        ecrireJoueurEquipe(joueurA, n * 100 + 10 + i);
+    }
+    chargerFeuille(n);
+    feuilleCourante.LETTRECLUBRECEVANT =
+        feuilleCourante.LETTRECLUBRECEVANT == QLatin1String("A") ? QStringLiteral("X") : QStringLiteral("A");
+    enregistrerFeuille(n);
+    afficherFeuilleActive();
+}
+
+void TFprincipale::cacherCasesScore() {
+    for (QWidget* c : {static_cast<QWidget*>(EditScore1), static_cast<QWidget*>(EditScore2),
+                       static_cast<QWidget*>(EditScore3), static_cast<QWidget*>(EditScore4),
+                       static_cast<QWidget*>(EditScore5), static_cast<QWidget*>(EditPoint1),
+                       static_cast<QWidget*>(EditPoint2), static_cast<QWidget*>(BTNsauverSaisie)})
+        c->hide();
+}
+
+void TFprincipale::Dtruirelafeuille1Click() {
+    if (!classeurOuvert())
+        return;
+    if (!demanderOuiNon(
+            QStringLiteral(
+                "Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
+            TypeMessage::Avertissement))
+        return;
+    const int actif = classeur->TabIndex();
+    if (!ongletALaPlace(actif))
+        return;
+    Table& onglets = *::data().CDSonglets;
+    const int n = onglets.entier("IDONGLET");
+    onglets.supprimer();
+    onglets.effacerFiltre();
+    for (bool ligne = onglets.premier(); ligne; ligne = onglets.suivant()) {
+        if (onglets.entier("PLACE") > actif) {
+            onglets.fixer("PLACE", onglets.entier("PLACE") - 1);
+            onglets.poster();
+        }
+    }
+    supprimerFeuilleDesTables(n);
+    m_reconstructionOnglets = true;
+    classeur->SheetTabs()->Delete(actif);
+    m_reconstructionOnglets = false;
+    if (classeur->SheetTabs()->Count() > 0) {
+        cacherCasesScore();
+        activerOnglet(0);
+        afficherFeuilleActive();
+    } else {
+        // The last sheet gone, the workbook is closed; its file keeps the sheet until a save.
+        fermerClasseur();
+    }
+}
+
+void TFprincipale::ExporterFeuilleActiveClick() {
+    if (!classeurOuvert())
+        return;
+    if (feuilleCourante.VERROU < 2) {
+        const QString manquantes = signaturesManquantes();
+        if (!manquantes.isEmpty() &&
+            !demanderOuiNon(manquantes + QStringLiteral("Voulez-vous quand même continuer?") +
+                            QStringLiteral("\r")))
+            return;
+        if (!demanderOuiNon(QStringLiteral(
+                "L'exportation de la feuille pour remonter les résultats va bloquer celle-ci,\r"
+                "plus aucune modification ne sera possible\rVoulez-vous continuer?\r")))
+            return;
+    }
+    const typeEquipe& a = equipesFeuille[0];
+    const typeEquipe& x = equipesFeuille[1];
+    const bool recoitA = feuilleCourante.LETTRECLUBRECEVANT == QLatin1String("A");
+    const QString recevant = nomEquipeExport(recoitA ? a : x);
+    const QString visiteur = nomEquipeExport(recoitA ? x : a);
+    const QString noms = !recevant.isEmpty() && !visiteur.isEmpty() ? recevant + "_" + visiteur : QString();
+    const QString propose = dossierProgramme() + QStringLiteral("VOREN_VEXO/") +
+                            QString::number(rencontreCourante.IDrencontre) + "_" + noms +
+                            QStringLiteral(".ren");
+    const QString cible = dialogues().enregistrerFichier(
+        QStringLiteral("exporter la feuille au format VOREN"), propose, k_filtreClasseurs);
+    if (cible.isEmpty())
+        return;
+
+    // The open workbook is written first, as it stands: it is read back from its file afterwards,
+    // so a failed export leaves it as it was.
+    const QString classeurOuvertChemin = cheminClasseur;
+    const int actif = classeur->TabIndex();
+    const int n = feuilleCourante.IDFEUILLE;
+    if (!enregistrerClasseur())
+        return;
+
+    feuilleCourante.VERROU = 2;
+    enregistrerFeuille(n);
+    for (int autre : feuillesDuClasseur()) {
+        if (autre != n)
+            supprimerFeuilleDesTables(autre);
+    }
+    Table& onglets = *::data().CDSonglets;
+    if (chercher(onglets, QStringLiteral("IDONGLET"), n)) {
+        onglets.fixer("PLACE", 0);
+        onglets.poster();
+    }
+    cheminClasseur = cible;
+    const bool exporte = enregistrerClasseur();
+    cheminClasseur = classeurOuvertChemin;
+    viderOngletsEtApercu();
+    if (!ouvrirClasseur())
+        return;
+    activerOnglet(actif);
+    afficherFeuilleActive();
+    if (!exporte)
+        return;
+    // Blocked only now that its copy is written.
+    if (feuilleCourante.IDFEUILLE == n && feuilleCourante.VERROU < 2) {
+        feuilleCourante.VERROU = 2;
+        enregistrerFeuille(n);
+        enregistrerClasseur();
+        afficherFeuilleActive();
+    }
+    informer(QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ") +
+             barreFinale(QFileInfo(cible).absolutePath()));
+}
+
+void TFprincipale::exportXML1Click() {
+    FenetresXmlPrincipale fenetres(*this);
+    exporterFeuilleXML(fenetres);
+}
+
+void TFprincipale::ImporterunefeuilleauformatXML1Click() {
+    FenetresXmlPrincipale fenetres(*this);
+    importerFeuilleXML(fenetres);
+}
+
+// ---- Tab commands ---------------------------------------------------------------------------------
+
+void TFprincipale::Renommerlesonglets1Click() {
+    if (!classeurOuvert())
+        return;
+    const int actif = classeur->TabIndex();
+    if (actif < 0 || actif >= classeur->SheetTabs()->Count())
+        return;
+    TTabCollectionItem* onglet = classeur->SheetTabs()->Items(actif);
+    const QString c = onglet->Caption();
+    QString invite = c;
+    retirerPrefixe(QStringLiteral("(%1) ").arg(feuilleCourante.IDFEUILLE), invite);
+    const qsizetype parenthese = c.indexOf(QLatin1Char(')'));
+    const QString propose = parenthese < 0 ? QString() : c.mid(parenthese + 1).trimmed();
+    // Cancelled, the input box answers its proposal, as it always did.
+    const QString reponse = dialogues().saisie(QString(), invite, propose).value_or(propose);
+    const QString libelle = reponse.trimmed().isEmpty() ? c : reponse.trimmed();
+    feuilleCourante.ONGLET = libelle;
+    enregistrerFeuille(feuilleCourante.IDFEUILLE);
+    onglet->SetCaption(libelle);
+    if (ongletALaPlace(actif)) {
+        ::data().CDSonglets->fixer("LIBELLE", libelle);
+        ::data().CDSonglets->poster();
+    }
+}
+
+void TFprincipale::Ordonnerlesonglets1Click() {
+    if (!classeurOuvert())
+        return;
+    dialogues().executerModal(FordreOnglets());
+    reconstruireOnglets();
+    activerOnglet(0);
+    afficherFeuilleActive();
+}
+
+void TFprincipale::Changerlacouleurdelafeuille1Click() {
+    if (!classeurOuvert())
+        return;
+    const int actif = classeur->TabIndex();
+    dialogues().executerModal(FchoixCouleurs());
+    reconstruireOnglets();
+    activerOnglet(actif);
+    afficherFeuilleActive();
+}
+
+void TFprincipale::classeurChanged(int onglet) {
+    if (m_reconstructionOnglets)
+        return;
+    if (onglet >= 0 && onglet < classeur->SheetTabs()->Count())
+        classeur->SetSelectedColor(classeur->SheetTabs()->Items(onglet)->TabColor());
+    cacherCasesScore();
+    afficherFeuilleActive();
+}

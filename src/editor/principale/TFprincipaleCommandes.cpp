@@ -1,0 +1,205 @@
+// The main window's commands that open another window, each behind its guards. A window that the
+// program does not have yet leaves its command at the guards and the redisplay around it.
+
+#include "config/Configuration.h"
+#include "data/BasesClubs.h"
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/FormatsFeuille.h"
+#include "editor/principale/CommandesEditions.h"
+#include "editor/principale/TFprincipale.h"
+#include "editor/principale/TFvoren.h"
+#include "platform/Dialogues.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+void fermerBandeau() {
+    if (Fvoren)
+        Fvoren->fermerSiVisible();
+}
+
+int genreFeuille() {
+    return feuilleCourante.GENREFEUILLE;
+}
+
+// Parts of a question, each followed by one line break unless it ends with one.
+QString lignes(std::initializer_list<QString> parties) {
+    QString texte;
+    for (const QString& partie : parties)
+        texte += partie.endsWith(QLatin1Char('\r')) ? partie : partie + QLatin1Char('\r');
+    return texte;
+}
+
+const QString k_basesConfiguration = QStringLiteral(
+    "Pour la configuration, le logiciel utilise les bases de licenciés situées dans le dossier "
+    "VORENbaseClubs.\r");
+const QString k_sansClasseur = QStringLiteral("Il n'est pas nécessaire d'avoir un classeur ouvert.\r\r");
+const QString k_vousDevezAvoir = QStringLiteral("Vous devez avoir  :");
+const QString k_continuer = QStringLiteral("Voulez-vous continuer ?");
+
+bool feuillePersonnalisable() {
+    if (genreFeuille() != 7000)
+        return true;
+    informer(QStringLiteral("Cette feuille ne peut pas être personnalisée."));
+    return false;
+}
+
+} // namespace
+
+bool TFprincipale::classeurOuvert() {
+    return classeurOuvertSinonAvertir();
+}
+
+void TFprincipale::BTNbasesClick() {
+    fermerBandeau();
+}
+
+void TFprincipale::CartoucheJugeArbitre1Click() {
+    if (!classeurOuvert())
+        return;
+    clubsRecherche.clear();
+    afficherFeuilleActive();
+}
+
+void TFprincipale::CartoucheRencontre1Click() {
+    if (!classeurOuvert())
+        return;
+    if (saisirCartouche() == 1)
+        sauverClasseur();
+    afficherFeuilleActive();
+}
+
+void TFprincipale::CartouchequipeA1Click() {
+    if (!classeurOuvert())
+        return;
+    clubsRecherche.clear();
+    equipeEnSaisie = 0;
+    afficherFeuilleActive();
+}
+
+void TFprincipale::CartouchequipeX1Click() {
+    if (!classeurOuvert())
+        return;
+    clubsRecherche.clear();
+    equipeEnSaisie = 1;
+    afficherFeuilleActive();
+}
+
+void TFprincipale::Arbitrage1Click() {
+    if (!classeurOuvert())
+        return;
+    if (genreFeuille() == 7000)
+        informer(QStringLiteral("Il n'y a pas de plan d'arbitrage pour cette feuille."));
+}
+
+void TFprincipale::Saisiedesdoubles1Click() {
+    if (!classeurOuvert())
+        return;
+    // The cup relay's doubles are built from the players and its format lists none: the
+    // automatic formats are told so before the test for a format without double.
+    const int genre = genreFeuille();
+    if (genre == 304 || genre == 4015 || genre == 7000) {
+        informer(QStringLiteral("Les doubles sont constitués automatiquement.\r"));
+        return;
+    }
+    if (nombreDoubles(genre) == 0)
+        avertir(QStringLiteral("Aucun double dans cette feuille.\rAbandon\r"));
+}
+
+void TFprincipale::Saisiecartons1Click() {
+    if (!classeurOuvert())
+        return;
+    cacherCasesScore();
+    dessinerVerso();
+}
+
+void TFprincipale::Rclamationsrserves1Click() {
+    Saisiecartons1Click();
+}
+
+void TFprincipale::RapportJA1Click() {
+    Saisiecartons1Click();
+}
+
+void TFprincipale::ProABgestiondesremplaants1Click() {
+    if (genreFeuille() != 6500)
+        avertir(QStringLiteral("Cette option n'est valable que pour la feuille de Pro A ou B"));
+}
+
+void TFprincipale::Tableaupointsgagnsperdus1Click() {
+    if (!classeurOuvert())
+        return;
+    if (genreFeuille() >= 6500) {
+        informer(QStringLiteral("Impossible pour ce type de feuille."));
+        return;
+    }
+    fermerBandeau();
+    afficherFeuilleActive();
+}
+
+void TFprincipale::RapportdeJugeArbitrage1Click() {}
+
+void TFprincipale::Analysedesbases1Click() {}
+
+void TFprincipale::ExporterlesrsultatsauformatCSV1Click() {
+    const QString question = lignes(
+        {QStringLiteral("ATTENTION\r"),
+         QStringLiteral("Cette fonction n'est pas à utiliser pour le championnat.\r\r"),
+         QStringLiteral("Le Juge Arbitre responsable des épreuves telles que Interclubs, interligues, etc"),
+         QStringLiteral("  …  peut remonter les résultats sous forme de fichier CSV"),
+         QStringLiteral("CONSEIL"),
+         QStringLiteral("Vérifiez au préalable dans le fichier XLS s'il existe des parties qui doivent être "
+                        "supprimées (abandon)"),
+         QStringLiteral("Supprimez les alors à la ligne correspondante dans le fichier CSV"), QString(),
+         k_continuer});
+    if (!demanderOuiNon(question, TypeMessage::Avertissement))
+        return;
+    sauverClasseur();
+}
+
+void TFprincipale::ExporterResultatsAutreCompetitionClick() {
+    sauverClasseur();
+}
+
+void TFprincipale::rencontreparjourne1Click() {
+    if (!feuillePersonnalisable())
+        return;
+    const QString question = lignes(
+        {k_basesConfiguration, k_sansClasseur, k_vousDevezAvoir,
+         QStringLiteral(
+             "  …  les bases de tous les clubs entrant dans la composition du calendrier de la phase."),
+         QStringLiteral("  …  la base du club du JA (utilisation JA)\r\r"), k_continuer});
+    if (!demanderOuiNon(question, TypeMessage::Avertissement))
+        return;
+    fermerBandeau();
+}
+
+void TFprincipale::quipetype1Click() {
+    if (!feuillePersonnalisable())
+        return;
+    const QString question =
+        lignes({k_basesConfiguration, k_sansClasseur, k_vousDevezAvoir,
+                QStringLiteral("  …  la base de votre club pour configurer l'équipe type (utilisation Club)"),
+                k_continuer});
+    if (!demanderOuiNon(question, TypeMessage::Avertissement))
+        return;
+    fermerBandeau();
+}
+
+void TFprincipale::arbitres1Click() {
+    if (!feuillePersonnalisable())
+        return;
+    fermerBandeau();
+}
+
+void TFprincipale::JugeArbitre2Click() {
+    fermerBandeau();
+}
+
+void TFprincipale::Maintenancedufichierdeconfiguration1Click() {
+    if (!QFileInfo::exists(cheminFichierConfiguration()))
+        avertir(QStringLiteral("Aucun fichier de configuration\rAbandon"));
+}
