@@ -1,0 +1,145 @@
+#include "exchange/ClientHttp.h"
+
+#include "exchange/TransfertCurl.h"
+#include "platform/Windows1252.h"
+
+#include <QUrl>
+
+namespace {
+
+// No answer the federation sends comes near this; a server that streams without end is cut here.
+constexpr qsizetype tailleMaximaleReponse = 64 * 1024 * 1024;
+
+const char* const agentUtilisateur = "Mozilla/3.0 (compatible; Indy Library)";
+
+struct Reception {
+    QByteArray corps;
+    QByteArray ligneStatut;
+    bool tropGrande = false;
+};
+
+size_t recevoirCorps(char* octets, size_t taille, size_t nombre, void* contexte) {
+    auto* reception = static_cast<Reception*>(contexte);
+    const size_t longueur = taille * nombre;
+    if (reception->corps.size() + qsizetype(longueur) > tailleMaximaleReponse) {
+        reception->tropGrande = true;
+        return 0;
+    }
+    reception->corps.append(octets, qsizetype(longueur));
+    return longueur;
+}
+
+size_t recevoirEntete(char* octets, size_t taille, size_t nombre, void* contexte) {
+    auto* reception = static_cast<Reception*>(contexte);
+    const QByteArray ligne(octets, qsizetype(taille * nombre));
+    if (ligne.startsWith("HTTP/"))
+        reception->ligneStatut = ligne.trimmed();
+    return taille * nombre;
+}
+
+// "500 Internal Server Error": the status and its reason, without the protocol.
+QString statutEtRaison(const QByteArray& ligneStatut, long code) {
+    const qsizetype espace = ligneStatut.indexOf(' ');
+    const QByteArray suite = espace < 0 ? QByteArray() : ligneStatut.mid(espace + 1).trimmed();
+    return suite.isEmpty() ? QString::number(code) : QString::fromLatin1(suite);
+}
+
+QByteArray encoderPartie(const QString& texte) {
+    QByteArray encode = Windows1252::encoder(texte).toPercentEncoding(" ");
+    encode.replace(' ', '+');
+    return encode;
+}
+
+} // namespace
+
+ClientHttp::ClientHttp() : m_transfert(std::make_unique<TransfertCurl>()) {
+    CURL* facile = m_transfert->facile();
+    if (!facile)
+        return;
+    curl_easy_setopt(facile, CURLOPT_USERAGENT, agentUtilisateur);
+    curl_easy_setopt(facile, CURLOPT_COOKIEFILE, ""); // cookies kept in memory for the run
+    curl_easy_setopt(facile, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(facile, CURLOPT_WRITEFUNCTION, recevoirCorps);
+    curl_easy_setopt(facile, CURLOPT_HEADERFUNCTION, recevoirEntete);
+}
+
+ClientHttp::~ClientHttp() = default;
+
+ReponseHttp ClientHttp::get(const QString& adresse) {
+    return envoyer(adresse, nullptr);
+}
+
+ReponseHttp ClientHttp::post(const QString& adresse, const QList<QPair<QString, QString>>& champs) {
+    const QByteArray formulaire = encoderFormulaire(champs);
+    return envoyer(adresse, &formulaire);
+}
+
+ReponseHttp ClientHttp::envoyer(const QString& adresse, const QByteArray* formulaire) {
+    CURL* facile = m_transfert->facile();
+    Reception reception;
+    const QByteArray url = QUrl(adresse, QUrl::TolerantMode).toEncoded();
+    curl_slist* entetes = nullptr;
+    entetes = curl_slist_append(entetes, "Accept: text/html, */*");
+    entetes = curl_slist_append(entetes, "Content-Type: application/x-www-form-urlencoded");
+    entetes = curl_slist_append(entetes, "Expect:");
+    if (facile) {
+        curl_easy_setopt(facile, CURLOPT_URL, url.constData());
+        curl_easy_setopt(facile, CURLOPT_HTTPHEADER, entetes);
+        curl_easy_setopt(facile, CURLOPT_WRITEDATA, &reception);
+        curl_easy_setopt(facile, CURLOPT_HEADERDATA, &reception);
+        if (formulaire) {
+            curl_easy_setopt(facile, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(formulaire->size()));
+            curl_easy_setopt(facile, CURLOPT_POSTFIELDS, formulaire->constData());
+        } else {
+            curl_easy_setopt(facile, CURLOPT_HTTPGET, 1L);
+        }
+    }
+    ReponseHttp reponse;
+    reponse.echec = m_transfert->executer(veilleRafraichissement());
+    if (facile) {
+        curl_easy_setopt(facile, CURLOPT_HTTPHEADER, nullptr);
+        curl_easy_setopt(facile, CURLOPT_POSTFIELDS, nullptr);
+    }
+    curl_slist_free_all(entetes);
+
+    if (reception.tropGrande) {
+        reponse.echec = EchecReseau{
+            EchecReseau::Genre::Autre,
+            QStringLiteral("la réponse du serveur dépasse %1 Mo").arg(tailleMaximaleReponse / (1024 * 1024))};
+        return reponse;
+    }
+    if (reponse.echec)
+        return reponse;
+    long code = 0;
+    curl_easy_getinfo(facile, CURLINFO_RESPONSE_CODE, &code);
+    if (code < 200 || code > 299) {
+        reponse.echec =
+            EchecReseau{EchecReseau::Genre::Transport, statutEtRaison(reception.ligneStatut, code)};
+        return reponse;
+    }
+    reponse.corps = reception.corps;
+    return reponse;
+}
+
+ClientHttp& clientHttp() {
+    static ClientHttp client;
+    return client;
+}
+
+QByteArray corpsOuEchec(const ReponseHttp& reponse) {
+    if (reponse.echec) {
+        signalerEchec(*reponse.echec);
+        return QByteArray();
+    }
+    return reponse.corps;
+}
+
+QByteArray encoderFormulaire(const QList<QPair<QString, QString>>& champs) {
+    QByteArray corps;
+    for (const auto& [cle, valeur] : champs) {
+        if (!corps.isEmpty())
+            corps += '&';
+        corps += encoderPartie(cle) + '=' + encoderPartie(valeur);
+    }
+    return corps;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "exchange/Transport.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class TransfertCurl;
+
+struct ReponseHttp {
+    QByteArray corps;                 // the answer's bytes as they came
+    std::optional<EchecReseau> echec; // set when the request failed (an HTTP error status included)
+};
+
+// The HTTP client of the exchanges with the federation. Every request carries the same settings:
+// accepted types "text/html, */*", the user agent, the content type
+// "application/x-www-form-urlencoded" (GET included), and the cookies the servers gave during the
+// run. Requests block the window thread while the windows keep repainting.
+class ClientHttp {
+public:
+    ClientHttp();
+    ~ClientHttp();
+    ClientHttp(const ClientHttp&) = delete;
+    ClientHttp& operator=(const ClientHttp&) = delete;
+
+    ReponseHttp get(const QString& adresse);
+    // The fields are sent as key=value pairs, form-url-encoded from their Windows-1252 bytes.
+    ReponseHttp post(const QString& adresse, const QList<QPair<QString, QString>>& champs);
+
+private:
+    ReponseHttp envoyer(const QString& adresse, const QByteArray* formulaire);
+
+    std::unique_ptr<TransfertCurl> m_transfert;
+};
+
+// The one client that every window of the exchange shares.
+ClientHttp& clientHttp();
+
+// The answer's bytes; after a failure, its one error box and an empty answer.
+QByteArray corpsOuEchec(const ReponseHttp& reponse);
+
+// key=value&key=value, each side form-url-encoded from its Windows-1252 bytes (space as "+").
+QByteArray encoderFormulaire(const QList<QPair<QString, QString>>& champs);

@@ -1,0 +1,61 @@
+#include "exchange/ReglagesEchange.h"
+
+#include "platform/Reglages.h"
+
+#include <QUrl>
+
+namespace {
+
+const QString cleServeurWeb = QStringLiteral("federation/serveurWeb");
+
+int secondes(const QString& cle, int defaut) {
+    bool ok = false;
+    const int valeur = reglage(cle, QString::number(defaut)).trimmed().toInt(&ok);
+    return ok && valeur > 0 ? valeur : defaut;
+}
+
+QString messageAdresse(const QString& debut) {
+    return debut + QStringLiteral("\rIndiquez l'adresse du serveur web de la fédération (par exemple "
+                                  "http://serveur:80) au réglage \"%1\" du fichier "
+                                  "VORENini/VorenReglages.ini.\rAbandon")
+                       .arg(cleServeurWeb);
+}
+
+} // namespace
+
+std::optional<QString> adresseServeurWeb(QString* raison) {
+    const QString texte = reglage(cleServeurWeb, QString()).trimmed();
+    if (texte.isEmpty()) {
+        *raison =
+            messageAdresse(QStringLiteral("L'adresse du serveur web de la fédération n'est pas réglée."));
+        return std::nullopt;
+    }
+    QString adresse = texte;
+    while (adresse.endsWith(QLatin1Char('/')))
+        adresse.chop(1);
+    const QUrl url(adresse, QUrl::StrictMode);
+    const bool http = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    if (!url.isValid() || !http || url.host().isEmpty() || !url.path().isEmpty() || url.hasQuery() ||
+        url.hasFragment() || !url.userInfo().isEmpty()) {
+        *raison = messageAdresse(
+            QStringLiteral("L'adresse du serveur web de la fédération \"%1\" n'est pas valable.").arg(texte));
+        return std::nullopt;
+    }
+    return adresse;
+}
+
+QString motDePasseService() {
+    return reglage(QStringLiteral("federation/motDePasseService"), QStringLiteral("QoMuW7TRk3"));
+}
+
+QString identifiantApplication() {
+    return reglage(QStringLiteral("federation/identifiantApplication"), QStringLiteral("KQ774"));
+}
+
+int delaiConnexionSecondes() {
+    return secondes(QStringLiteral("reseau/delaiConnexion"), 15);
+}
+
+int delaiSilenceSecondes() {
+    return secondes(QStringLiteral("reseau/delaiSilence"), 30);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "exchange/Transport.h"
+
+#include <curl/curl.h>
+
+#include <optional>
+
+// One curl handle that the HTTP client (and later the FTP client) prepares and runs to its end on
+// the window thread: connect and stall time-outs from the settings, the watch called about every
+// 50 ms, the transport's own message on failure. Kept for the run, so are its cookies.
+class TransfertCurl {
+public:
+    TransfertCurl();
+    ~TransfertCurl();
+    TransfertCurl(const TransfertCurl&) = delete;
+    TransfertCurl& operator=(const TransfertCurl&) = delete;
+
+    CURL* facile() const { return m_facile; }
+    // Runs the transfer prepared on facile(); nothing when it ended well.
+    std::optional<EchecReseau> executer(VeilleTransfert& veille);
+
+private:
+    CURL* m_facile = nullptr;
+    CURLM* m_multi = nullptr;
+    char m_erreur[CURL_ERROR_SIZE] = {};
+};

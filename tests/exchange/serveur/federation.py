@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Stand-in for the federation's web server, started by the exchange tests on 127.0.0.1.
+
+It prints one JSON line {"port": N} once it listens, then reads one JSON command a line on its
+standard input and answers each with one JSON line on its standard output; it stops when its
+standard input closes. Commands:
+
+  {"commande": "journal"}                          -> {"journal": [request, ...]} in arrival order
+  {"commande": "oublier"}                          empties the journal, the fixtures and the faults
+  {"commande": "fixture", "route": R, "fichier": F} answers route R from fixtures/F (a path without
+        a route of its own then answers that file as it is)
+  {"commande": "panne", "route": R, "panne": P, ...} a fault on route R (any path, routed or not):
+        "statut" (with "statut": code), "non_xml", "tronquee", "fermee",
+        "attente" (with "secondes": s, then the normal answer), "aucune" (removes it)
+
+Each request is recorded as: methode, chemin, requete (the raw query), parametres (query pairs in
+order), entetes (pairs in order), corps (the raw body as Latin-1 text), champs (form fields of the
+body in order), cookies (received), cookie_donne (the session cookie the answer set when the request had none of this
+server's),
+and under /mobile/pxml/ signature ("ok" or why it is wrong; other pages than the initialisation
+also need a serie that an initialisation accepted).
+
+A route is a function registered with @route(path) that gets the request record and answers
+(status, body bytes); fixture(record, default) reads the fixture chosen for the route.
+"""
+
+import hashlib
+import hmac
+import json
+import os
+import re
+import secrets
+import socket
+import sys
+import threading
+import time
+from http.cookies import SimpleCookie
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from pathlib import Path
+from urllib.parse import parse_qsl, urlsplit
+
+FIXTURES = Path(__file__).resolve().parent / "fixtures"
+# The values the program sends unless its settings say otherwise; the tests may pass others.
+MOT_DE_PASSE = os.environ.get("VOREN_FEDERATION_MOTDEPASSESERVICE", "QoMuW7TRk3")
+IDENTIFIANT = os.environ.get("VOREN_FEDERATION_IDENTIFIANTAPPLICATION", "KQ774")
+COOKIE = "VORENSESSION"
+
+ROUTES = {}
+
+
+def route(chemin):
+    def enregistrer(fonction):
+        ROUTES[chemin] = fonction
+        return fonction
+    return enregistrer
+
+
+class Etat:
+    def __init__(self):
+        self.verrou = threading.Lock()
+        self.journal = []
+        self.fixtures = {}  # route -> fixture file
+        self.pannes = {}  # route -> fault command
+        self.series = set()  # the series an initialisation accepted
+        self.cookies = set()  # the session cookies given
+
+    def oublier(self):
+        with self.verrou:
+            self.journal, self.fixtures, self.pannes = [], {}, {}
+            self.series, self.cookies = set(), set()
+
+
+ETAT = Etat()
+
+
+def fixture(requete, defaut):
+    with ETAT.verrou:
+        nom = ETAT.fixtures.get(requete["chemin"], defaut)
+    return (FIXTURES / nom).read_bytes()
+
+
+def signature(requete, serie_acceptee):
+    """Why the request's signature is wrong, or "ok"."""
+    valeurs = dict(requete["parametres"])
+    serie, tm, tmc = valeurs.get("serie", ""), valeurs.get("tm", ""), valeurs.get("tmc", "")
+    if not re.fullmatch(r"[A-Z]{15}", serie):
+        return "serie"
+    if serie_acceptee and serie not in ETAT.series:
+        return "serie inconnue"
+    if not re.fullmatch(r"[0-9]{17}", tm):
+        return "tm"
+    cle = hashlib.md5(MOT_DE_PASSE.encode("cp1252")).hexdigest().lower().encode("ascii")
+    if not hmac.compare_digest(tmc, hmac.new(cle, tm.encode("ascii"), hashlib.sha1).hexdigest()):
+        return "tmc"
+    if valeurs.get("id") != IDENTIFIANT:
+        return "id"
+    return "ok"
+
+
+ROUTE_INITIALISATION = "/mobile/pxml/xml_initialisation.php"
+
+
+@route(ROUTE_INITIALISATION)
+def initialisation(requete):
+    if requete["signature"] != "ok":
+        return 200, (FIXTURES / "initialisation_refusee.xml").read_bytes()
+    corps = fixture(requete, "initialisation_acceptee.xml")
+    with ETAT.verrou:
+        ETAT.series.add(dict(requete["parametres"])["serie"])
+    return 200, corps
+
+
+class Requete(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *arguments):
+        pass
+
+    def do_GET(self):
+        self.traiter()
+
+    def do_POST(self):
+        self.traiter()
+
+    def enregistrement(self):
+        morceaux = urlsplit(self.path)
+        longueur = int(self.headers.get("Content-Length") or 0)
+        corps = self.rfile.read(longueur) if longueur else b""
+        champs = []
+        if "application/x-www-form-urlencoded" in (self.headers.get("Content-Type") or ""):
+            champs = parse_qsl(corps.decode("ascii", "replace"), keep_blank_values=True, encoding="cp1252")
+        cookies = SimpleCookie(self.headers.get("Cookie") or "")
+        requete = {
+            "methode": self.command,
+            "chemin": morceaux.path,
+            "requete": morceaux.query,
+            "parametres": parse_qsl(morceaux.query, keep_blank_values=True),
+            "entetes": list(self.headers.items()),
+            "corps": corps.decode("latin-1"),
+            "champs": champs,
+            "cookies": {nom: morceau.value for nom, morceau in cookies.items()},
+        }
+        if requete["chemin"].startswith("/mobile/pxml/"):
+            requete["signature"] = signature(requete, requete["chemin"] != ROUTE_INITIALISATION)
+        return requete
+
+    def traiter(self):
+        self.requete = requete = self.enregistrement()
+        with ETAT.verrou:
+            ETAT.journal.append(requete)
+            panne = dict(ETAT.pannes.get(requete["chemin"], {}))
+        genre = panne.get("panne")
+        if genre == "fermee":
+            self.fermer()
+            return
+        if genre == "attente":
+            time.sleep(float(panne.get("secondes", 60)))
+        if genre == "statut":
+            self.repondre(int(panne.get("statut", 500)), b"<html><body>Erreur</body></html>", "text/html")
+            return
+        if genre == "non_xml":
+            self.repondre(200, b"<html><body><p>Page d'erreur<br></body></html>", "text/html")
+            return
+        gestionnaire = ROUTES.get(requete["chemin"])
+        with ETAT.verrou:
+            statique = ETAT.fixtures.get(requete["chemin"])
+        if gestionnaire is None and statique is None:
+            self.repondre(404, b"<html><body>Introuvable</body></html>", "text/html")
+            return
+        statut, corps = gestionnaire(requete) if gestionnaire else (200, (FIXTURES / statique).read_bytes())
+        if genre == "tronquee":
+            self.repondre(statut, corps[: len(corps) // 2], "text/xml", longueur=len(corps))
+            self.fermer()
+            return
+        self.repondre(statut, corps, "text/xml")
+
+    def repondre(self, statut, corps, type_contenu, longueur=None):
+        self.send_response(statut)
+        self.send_header("Content-Type", type_contenu)
+        self.send_header("Content-Length", str(len(corps) if longueur is None else longueur))
+        with ETAT.verrou:
+            connu = self.requete["cookies"].get(COOKIE) in ETAT.cookies
+            if not connu:
+                self.requete["cookie_donne"] = secrets.token_hex(8)
+                ETAT.cookies.add(self.requete["cookie_donne"])
+        if not connu:
+            self.send_header("Set-Cookie", f"{COOKIE}={self.requete['cookie_donne']}; Path=/")
+        self.end_headers()
+        self.wfile.write(corps)
+        self.wfile.flush()
+
+    def fermer(self):
+        self.close_connection = True
+        try:
+            self.connection.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+
+
+def commande(ordre):
+    nom = ordre.get("commande")
+    if nom == "journal":
+        with ETAT.verrou:
+            return {"journal": list(ETAT.journal)}
+    if nom == "oublier":
+        ETAT.oublier()
+    elif nom == "fixture":
+        if not (FIXTURES / ordre["fichier"]).is_file():
+            return {"erreur": "fixture absente : " + ordre["fichier"]}
+        with ETAT.verrou:
+            ETAT.fixtures[ordre["route"]] = ordre["fichier"]
+    elif nom == "panne":
+        with ETAT.verrou:
+            if ordre["panne"] == "aucune":
+                ETAT.pannes.pop(ordre["route"], None)
+            else:
+                ETAT.pannes[ordre["route"]] = ordre
+    else:
+        return {"erreur": "commande inconnue : " + str(nom)}
+    return {"ok": True}
+
+
+class Serveur(ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, requete, adresse):
+        pass  # a client that gave up before the answer (the stall fault) is no error of ours
+
+
+def main():
+    serveur = Serveur(("127.0.0.1", 0), Requete)
+    threading.Thread(target=serveur.serve_forever, daemon=True).start()
+    print(json.dumps({"port": serveur.server_address[1]}), flush=True)
+    for ligne in sys.stdin:
+        if ligne.strip():
+            print(json.dumps(commande(json.loads(ligne))), flush=True)
+    serveur.shutdown()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,81 @@
+#include "exchange/ReponseService.h"
+
+#include <QTest>
+
+namespace {
+
+// "item:name=value,name=value|item:..." for one comparison per case.
+QString enClair(const ReponseService& reponse) {
+    QStringList elements;
+    for (const ElementReponse& e : reponse.elements) {
+        QStringList valeurs;
+        for (const auto& [nom, texte] : e.valeurs)
+            valeurs << nom + QLatin1Char('=') + texte;
+        elements << e.nom + QLatin1Char(':') + valeurs.join(QLatin1Char(','));
+    }
+    return reponse.racine + QLatin1Char('/') + elements.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class TestReponseService : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void items_data() {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("items in order")
+            << QByteArray("<liste><a><id>1</id><nom>X</nom></a><a><id>2</id></a></liste>")
+            << "liste/a:id=1,nom=X|a:id=2";
+        QTest::newRow("root without items") << QByteArray("<?xml version=\"1.0\"?><liste/>") << "liste/";
+        QTest::newRow("declared ISO-8859-1")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><l><c><nom>Comit\xe9</nom></c></l>")
+            << QStringLiteral("l/c:nom=Comité");
+        QTest::newRow("entities and spaces kept")
+            << QByteArray("<l><c><nom> A &amp; B </nom><vide/></c></l>") << "l/c:nom= A & B ,vide=";
+        QTest::newRow("text of nested elements")
+            << QByteArray("<l><c><nom>a<b>b</b>c</nom></c></l>") << "l/c:nom=abc";
+        QTest::newRow("text beside items ignored")
+            << QByteArray("<l>texte<c>x<id>3</id></c></l>") << "l/c:id=3";
+    }
+
+    void items() {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, attendu);
+        QString raison;
+        const std::optional<ReponseService> reponse = lireReponseService(document, &raison);
+        QVERIFY2(reponse, qPrintable(raison));
+        QCOMPARE(enClair(*reponse), attendu);
+    }
+
+    void missingValueReadsEmpty() {
+        QString raison;
+        const auto reponse = lireReponseService("<l><c><id>4</id><id>5</id></c></l>", &raison);
+        QVERIFY(reponse);
+        QCOMPARE(reponse->elements.at(0).valeur(QStringLiteral("id")), QStringLiteral("4"));
+        QCOMPARE(reponse->elements.at(0).valeur(QStringLiteral("libelle")), QString());
+    }
+
+    void refused_data() {
+        QTest::addColumn<QByteArray>("document");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("blank") << QByteArray("  \n");
+        QTest::newRow("declaration only") << QByteArray("<?xml version=\"1.0\"?>");
+        QTest::newRow("html error page") << QByteArray("<html><body><p>Erreur<br></body></html>");
+        QTest::newRow("truncated") << QByteArray("<liste><a><id>1</id></a><a><i");
+        QTest::newRow("plain text") << QByteArray("erreur4");
+        QTest::newRow("two roots") << QByteArray("<a/><b/>");
+        QTest::newRow("undeclared entity") << QByteArray("<l><c><n>&eacute;</n></c></l>");
+    }
+
+    void refused() {
+        QFETCH(QByteArray, document);
+        QString raison;
+        QVERIFY(!lireReponseService(document, &raison));
+        QVERIFY(raison.startsWith(QStringLiteral("La réponse du serveur ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReponseService)
+#include "tst_reponseservice.moc"
