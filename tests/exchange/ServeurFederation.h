@@ -91,9 +91,10 @@ private:
         return QString();
     }
 
+    // A loaded machine running the whole suite at once can take many seconds to start Python.
     QJsonObject lireReponse() {
         while (!m_processus.canReadLine()) {
-            if (!m_processus.waitForReadyRead(10000))
+            if (!m_processus.waitForReadyRead(90000))
                 return {};
         }
         return QJsonDocument::fromJson(m_processus.readLine()).object();
