@@ -12,7 +12,10 @@
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
 #include "editor/principale/TFprincipale.h"
+#include "editor/principale/TFvoren.h"
+#include "exchange/ServiceWeb.h"
 #include "platform/Bureau.h"
+#include "platform/Reseau.h"
 #include "preview/TApPreview.h"
 #include "sheets/ModesImpression.h"
 #include "support/DialoguesScriptes.h"
@@ -40,6 +43,10 @@ QByteArray lire(const QString& chemin) {
 }
 
 const QString k_configDir = QStringLiteral(VOREN_SOURCE_DIR "/tests/config/data/");
+const QString k_questionConnexion =
+    QStringLiteral("Il semblerait que vous ne soyez pas connecté au réseau "
+                   "Internet.\rATTENTION : ceci n'est pas certain\rVoulez-vous "
+                   "continuer?");
 
 } // namespace
 
@@ -94,6 +101,7 @@ private Q_SLOTS:
         m_fenetre.reset();
         m_dossier.reset();
         fixerOuvreurDocuments({});
+        fixerSondeReseau({});
         cheminClasseur.clear();
     }
 
@@ -371,6 +379,51 @@ private Q_SLOTS:
         appuyer(f, Qt::Key_Minus, modificateurs);
         appuyer(f, Qt::Key_Minus, modificateurs);
         QCOMPARE(f.APV->Zoom(), zoom ? 95 : 100);
+    }
+
+    // The banner's picture opens the product's web site once the connection test passes.
+    void bandeauOuvreLeSite_data() {
+        QTest::addColumn<bool>("connecte");
+        QTest::addColumn<int>("reponse"); // to the connection question; -1: none asked
+        QTest::addColumn<bool>("ouvert");
+        QTest::newRow("connected") << true << -1 << true;
+        QTest::newRow("not connected, go on") << false << int(Reponse::Oui) << true;
+        QTest::newRow("not connected, stop") << false << int(Reponse::Non) << false;
+    }
+
+    void bandeauOuvreLeSite() {
+        QFETCH(bool, connecte);
+        QFETCH(int, reponse);
+        QFETCH(bool, ouvert);
+        oublierSessionWeb();
+        fixerSondeReseau([connecte] { return connecte; });
+        QStringList ouverts;
+        fixerOuvreurDocuments([&](const QString& adresse) {
+            ouverts << adresse;
+            return true;
+        });
+        TFvoren bandeau;
+        bandeau.show();
+        DialoguesScriptes script;
+        if (reponse >= 0)
+            script.attendreMessage(k_questionConnexion, Reponse(reponse));
+        QTest::mouseClick(bandeau.findChild<QLabel*>(QStringLiteral("Image1")), Qt::LeftButton);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(ouverts, ouvert ? QStringList{QStringLiteral("http://www.voren.fr")} : QStringList());
+    }
+
+    // A "go on" given in an earlier run of the start-up sequence holds no more: the question comes again.
+    void demarrageOublieLaConnexion() {
+        fixerSondeReseau([] { return false; });
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(k_questionConnexion, Reponse::Oui);
+            QVERIFY(testerConnexionInternet());
+        }
+        DialoguesScriptes script;
+        demarrer();
+        script.attendreMessage(k_questionConnexion, Reponse::Non);
+        QVERIFY(!testerConnexionInternet());
     }
 
     void aide() {

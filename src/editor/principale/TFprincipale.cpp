@@ -12,6 +12,7 @@
 #include "editor/controles/TSheetTabSet.h"
 #include "editor/principale/ServicesPrincipale.h"
 #include "editor/principale/TFvoren.h"
+#include "exchange/ServiceWeb.h"
 #include "platform/Bureau.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
@@ -512,6 +513,7 @@ void TFprincipale::FormShow() {
 
     fichiersConfigurationAnciens.clear();
     equipeEnSaisie = -1;
+    oublierSessionWeb();
 
     initialiserHasard(quint32(maintenant().toMSecsSinceEpoch()));
 

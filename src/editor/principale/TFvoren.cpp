@@ -1,8 +1,13 @@
 #include "editor/principale/TFvoren.h"
 
+#include "exchange/ServiceWeb.h"
+#include "platform/Bureau.h"
+#include "platform/Programme.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -55,4 +60,11 @@ void TFvoren::showEvent(QShowEvent* event) {
     if (const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
     QWidget::showEvent(event);
+}
+
+void TFvoren::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && Image1->geometry().contains(event->position().toPoint()) &&
+        testerConnexionInternet())
+        ouvrirDocument(siteProduit());
+    QWidget::mouseReleaseEvent(event);
 }

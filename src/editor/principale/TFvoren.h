@@ -18,6 +18,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A click on the picture opens the product's web site when the connection test passes.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QLabel* Image1;
