@@ -110,6 +110,8 @@ private Q_SLOTS:
         QTest::newRow("closed at once") << "fermee" << QJsonObject{} << "^Erreur Indy : .*[Ee]mpty reply";
         QTest::newRow("stall past the time-out")
             << "attente" << QJsonObject{{"secondes", 4}} << "^Erreur Indy : .*too slow";
+        QTest::newRow("answer without end")
+            << "sans_fin" << QJsonObject{} << "^Autre type d'erreur : la réponse du serveur dépasse 64 Mo$";
         QTest::newRow("not XML") << "non_xml" << QJsonObject{} << "";
     }
 

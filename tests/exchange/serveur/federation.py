@@ -11,7 +11,8 @@ standard input closes. Commands:
         a route of its own then answers that file as it is)
   {"commande": "panne", "route": R, "panne": P, ...} a fault on route R (any path, routed or not):
         "statut" (with "statut": code), "non_xml", "tronquee", "fermee",
-        "attente" (with "secondes": s, then the normal answer), "aucune" (removes it)
+        "attente" (with "secondes": s, then the normal answer), "sans_fin" (a body that never
+        ends), "aucune" (removes it)
 
 Each request is recorded as: methode, chemin, requete (the raw query), parametres (query pairs in
 order), entetes (pairs in order), corps (the raw body as Latin-1 text), champs (form fields of the
@@ -158,6 +159,9 @@ class Requete(BaseHTTPRequestHandler):
         if genre == "statut":
             self.repondre(int(panne.get("statut", 500)), b"<html><body>Erreur</body></html>", "text/html")
             return
+        if genre == "sans_fin":
+            self.sans_fin()
+            return
         if genre == "non_xml":
             self.repondre(200, b"<html><body><p>Page d'erreur<br></body></html>", "text/html")
             return
@@ -188,6 +192,18 @@ class Requete(BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(corps)
         self.wfile.flush()
+
+    def sans_fin(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/xml")
+        self.end_headers()
+        self.close_connection = True
+        morceau = b"<liste>" + b" " * (1 << 20)
+        try:
+            while True:
+                self.wfile.write(morceau)
+        except OSError:
+            pass
 
     def fermer(self):
         self.close_connection = True
