@@ -9,3 +9,6 @@ class CanevasPDF;
 // The standard front page: every format but the professional league's (6500) and the cup relay's
 // (7000).
 void feuilleCouranteRectoPDF(CanevasPDF& canevasPDF);
+// The standard back page, of every format but the professional league's (the cup relay's too):
+// cards, reserves and claims, the referee's report, the umpires and the signatures.
+void feuilleCouranteVersoPDF(CanevasPDF& canevasPDF);
