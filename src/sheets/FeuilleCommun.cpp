@@ -6,6 +6,7 @@
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "sheets/ContenuFeuille.h"
 #include "sheets/ConvDisplay.h"
 #include "sheets/GeometrieRecto.h"
 #include "sheets/MarquesFeuille.h"
@@ -20,16 +21,6 @@ const QString ligneAdresseEditeur =
     QStringLiteral("VOREN - feuilles de rencontre par équipes - 12 rue des Tilleuls - 49000 Angers");
 
 namespace {
-
-// The stored picture of a signature; empty when the sheet has none under that identifier.
-QByteArray lireImageSignature(int idSignature) {
-    Table& signatures = *data().CDSsignatures;
-    signatures.effacerFiltre();
-    signatures.premier();
-    if (!signatures.localiser(QStringLiteral("IDsignature"), idSignature))
-        return QByteArray();
-    return signatures.octets(QStringLiteral("SIGNATURE"));
-}
 
 const QString espace3 = QStringLiteral("   ");
 
@@ -53,14 +44,6 @@ void dessinerBlocArbitre(TApCanvas& canvas, const GeometrieRecto& geo) {
                 E + 4 * p + 1);
     ecrireTexte(canvas, feuilleCourante.NUMEROLICENCEJA, taCenter, G + 105, E + 3 * p - 1, G + W - 1,
                 E + 4 * p + 1);
-}
-
-QString nomLigneJoueur(const typeJoueurEquipe& joueur, const QString& lettre) {
-    const QString nom = joueur.NOMJOUEUR.toUpper();
-    const QString prenom = nomPropre(joueur.PRENOMJOUEUR);
-    if ((nom + prenom).trimmed().toLower() == QLatin1String("absent"))
-        return lettre + QStringLiteral("   Absent");
-    return lettre + espace3 + nom + QStringLiteral("  ") + prenom;
 }
 
 void dessinerCadreEquipe(TApCanvas& canvas, const GeometrieRecto& geo, long double X0, bool avecCartons) {
@@ -127,7 +110,7 @@ void dessinerJoueur(TApCanvas& canvas, const GeometrieRecto& geo, long double ga
     const typeJoueurEquipe& joueur = joueursFeuille[cote * 6 + position - 1];
     if (avecCartons) {
         ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, X0 + 1, haut, X0 + 34, bas);
-        ecrireDansCadre(canvas, nomLigneJoueur(joueur, lettre), taLeftJustify, X0 + 34, haut, X0 + W - 45,
+        ecrireDansCadre(canvas, texteLigneJoueur(joueur, lettre), taLeftJustify, X0 + 34, haut, X0 + W - 45,
                         bas, apMiddle, apMillimeters);
         choisirPolice(canvas, 6, true);
         if (cote == 0)
@@ -142,7 +125,7 @@ void dessinerJoueur(TApCanvas& canvas, const GeometrieRecto& geo, long double ga
         ecrireTexte(canvas, marqueJoueur(joueur, cote), taCenter, X0 + W - 25, haut, X0 + W - 14, bas);
     } else {
         ecrireTexte(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, X0 + 1, haut, X0 + 39, bas);
-        ecrireDansCadre(canvas, nomLigneJoueur(joueur, lettre), taLeftJustify, X0 + 40, haut, X0 + W - 40,
+        ecrireDansCadre(canvas, texteLigneJoueur(joueur, lettre), taLeftJustify, X0 + 40, haut, X0 + W - 40,
                         bas, apMiddle, apMillimeters);
         choisirPolice(canvas, 5, true);
         ecrireTexte(canvas, joueur.POINTSCLASSEMENTSJOUEUR, taCenter, X0 + W - 27, haut, X0 + W - 12, bas);
@@ -284,6 +267,15 @@ void dessinerJourneePhase(TApCanvas& canvas, const GeometrieRecto& geo) {
 
 } // namespace
 
+QByteArray octetsSignature(int idSignature) {
+    Table& signatures = *data().CDSsignatures;
+    signatures.effacerFiltre();
+    signatures.premier();
+    if (!signatures.localiser(QStringLiteral("IDsignature"), idSignature))
+        return QByteArray();
+    return signatures.octets(QStringLiteral("SIGNATURE"));
+}
+
 void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, long double gauche,
                      long double haut, long double droite, long double bas,
                      TApVertAlignment alignementVertical, TApMeasurement mesure) {
@@ -382,7 +374,7 @@ void dessinerEnteteRecto(TApCanvas& canvas) {
 
 void dessinerSignature(TApCanvas& canvas, int idSignature, FormatSignature format, long double x,
                        long double y, long double largeur, long double hauteur) {
-    const QByteArray octets = lireImageSignature(idSignature);
+    const QByteArray octets = octetsSignature(idSignature);
     if (octets.isEmpty())
         return;
     const TGraphic image = format == FormatSignature::Bitmap

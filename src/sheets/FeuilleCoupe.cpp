@@ -7,6 +7,7 @@
 #include "sheets/FeuilleCommun.h"
 #include "sheets/MarquesFeuille.h"
 #include "sheets/ModesImpression.h"
+#include "sheets/RelaisCoupe.h"
 #include "sheets/TFimages.h"
 
 #include <algorithm>
@@ -84,23 +85,6 @@ void dessinerBlocRencontreCoupe(TApCanvas& canvas) {
                        bords[2 * c + 2], bas, 6, true);
         }
     }
-}
-
-// "M", "E" or "M / E": only "F" is French, and a nationality beginning with "C" is never marked.
-QString marqueJoueurCoupe(const typeJoueurEquipe& joueur) {
-    const QString nationalite = joueur.NATIONALITEJOUEUR.toUpper();
-    const bool etranger = !nationalite.isEmpty() && nationalite != QLatin1String("F") &&
-                          !nationalite.startsWith(QLatin1Char('C'));
-    const bool mute = joueurMute(joueur);
-    if (mute && etranger)
-        return QStringLiteral("M / E");
-    if (mute)
-        return QStringLiteral("M");
-    return etranger ? QStringLiteral("E") : QString();
-}
-
-QString nomJoueurCoupe(const typeJoueurEquipe& joueur) {
-    return joueur.NOMJOUEUR.toUpper() + QLatin1Char(' ') + nomPropre(joueur.PRENOMJOUEUR);
 }
 
 // Side X's table is side A's moved 145 mm to the right, but it ends at x 288 and its card column
@@ -201,42 +185,6 @@ void dessinerCadreRelais(TApCanvas& canvas) {
         ecrire(canvas, QString::fromUtf8(t.texte), taCenter, t.gauche, t.haut, t.droite, t.bas, 6, true);
 }
 
-// What a relay row shows: its kind, the two players' codes, and who plays it. Relays 10 to 17
-// repeat relays 1 to 8.
-struct GenreRelais {
-    const char* genre;
-    const char* code; // the side's letter follows
-    int position;     // 0 for a double
-    QString (*double_)(int cote);
-};
-
-const GenreRelais genresRelais[] = {{"Db mixte sénior", "DXS", 0, doubleMixteCoupe},
-                                    {"N°3 masculin", "M3", 6, nullptr},
-                                    {"N°3 féminin", "D3", 3, nullptr},
-                                    {"Db jeune masc.", "DJM", 0, doubleGarconsCoupe},
-                                    {"N°2 masculin", "M2", 5, nullptr},
-                                    {"N°2 féminin", "D2", 2, nullptr},
-                                    {"Db jeune fém.", "DJF", 0, doubleFillesCoupe},
-                                    {"N°1 féminin", "D1", 1, nullptr},
-                                    {"N°1 masculin", "M1", 4, nullptr}};
-
-const GenreRelais& genreRelais(int relais) {
-    return genresRelais[(relais - 1) % 9];
-}
-
-QString joueursRelais(const GenreRelais& genre, int cote) {
-    if (genre.position > 0)
-        return nomJoueurCoupe(joueursFeuille[cote * 6 + genre.position - 1]);
-    const QString texteDouble = genre.double_(cote);
-    return texteDouble.isEmpty() ? QString() : texteApresDernier(QStringLiteral("|"), texteDouble);
-}
-
-// The totals of the result box, gathered while the relays are written.
-struct TotauxCoupe {
-    int relaisGagnes[2] = {0, 0};
-    int score[2] = {0, 0};
-};
-
 void dessinerRelais(TApCanvas& canvas, int n, TotauxCoupe& totaux) {
     const long double haut = 85 + 5 * n, bas = haut + 5;
     int valeurs[7];
@@ -249,16 +197,11 @@ void dessinerRelais(TApCanvas& canvas, int n, TotauxCoupe& totaux) {
             ecrire(canvas, QString::number(valeurs[selecteur]), taCenter, colonnes[selecteur][0], haut,
                    colonnes[selecteur][1], bas, 6, false);
     }
-    for (int cote = 0; cote < 2; ++cote) {
-        if (valeurs[3 + cote] == 1)
-            ++totaux.relaisGagnes[cote];
-        totaux.score[cote] = std::max(totaux.score[cote], valeurs[5 + cote]);
-    }
+    totaux.ajouter(valeurs);
 
     const GenreRelais& genre = genreRelais(n);
     const QString code = QString::fromLatin1(genre.code);
-    ecrire(canvas, n == 1 ? QStringLiteral("1er relais") : QString::number(n) + QStringLiteral("e relais"),
-           taCenter, 29, haut, 45, bas, 6, false);
+    ecrire(canvas, libelleRelais(n), taCenter, 29, haut, 45, bas, 6, false);
     ecrire(canvas, QString::fromUtf8(genre.genre), taCenter, 45, haut, 61, bas, 6, false);
     ecrire(canvas, code + QLatin1Char('A'), taCenter, 61, haut, 70, bas, 6, false);
     ecrire(canvas, QStringLiteral("contre"), taCenter, 145, haut, 155, bas, 6, false);
@@ -306,16 +249,14 @@ void dessinerResultatCoupe(TApCanvas& canvas, const TotauxCoupe& totaux) {
     ecrire(canvas, QStringLiteral("rencontre"), taCenter, 229, 183, 240, 188, 6, false);
     if (feuilleVierge)
         return;
-    const bool finie = totaux.score[0] == scoreGagnantCoupe || totaux.score[1] == scoreGagnantCoupe;
-    const bool victoireA = totaux.score[0] == scoreGagnantCoupe;
     for (int cote = 0; cote < 2; ++cote) {
         const long double haut = 188 + 8 * cote, bas = haut + 8;
         ecrire(canvas, libelleEquipe(cote, 1), taCenter, 132, haut, 207, bas, 6, true);
         ecrire(canvas, QString::number(totaux.score[cote]), taCenter, 207, haut, 218, bas, 6, true);
         ecrire(canvas, QString::number(totaux.relaisGagnes[cote]), taCenter, 218, haut, 229, bas, 6, true);
-        if (finie)
-            ecrire(canvas, (cote == 0) == victoireA ? QStringLiteral("3") : QStringLiteral("1"), taCenter,
-                   229, haut, 240, bas, 6, true);
+        const QString points = totaux.pointsRencontre(cote);
+        if (!points.isEmpty())
+            ecrire(canvas, points, taCenter, 229, haut, 240, bas, 6, true);
     }
 }
 

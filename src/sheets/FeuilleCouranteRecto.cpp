@@ -1,5 +1,6 @@
 #include "data/Enregistrements.h"
 #include "data/OrdresParties.h"
+#include "sheets/ContenuFeuille.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/FeuilleCourante.h"
 #include "sheets/GrilleParties.h"
@@ -91,13 +92,7 @@ void dessinerNoteLettres(const GeometrieRecto& geo, TApCanvas& canvas) {
     static const QList<int> avecNote = {205, 304, 305, 306, 307, 309, 409, 3010};
     if (!avecNote.contains(geo.code) && geo.code != 405)
         return;
-    const LettresTirage lettres = lettresTirage(geo.code);
-    const QString note =
-        QStringLiteral("Avant le commencement de la rencontre, l'attribution des lettres ") + lettres.coteA +
-        QStringLiteral(" et ") + lettres.coteX + QStringLiteral(" est faite par tirage au sort.") +
-        QStringLiteral("\r") +
-        QStringLiteral("Chaque capitaine présente ensuite son équipe au Juge-Arbitre en "
-                       "désignant ses joueurs par une des lettres dont il est le bénéficiaire.");
+    const QString note = texteTirageAuSort(geo.code);
     const long double G = geo.G, L = geo.L, P = geo.P;
     const long double ecart = P - geo.Q - (geo.n + 2) * geo.p;
     choisirPolice(canvas, 8, false);

@@ -1,6 +1,7 @@
 #include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
+#include "sheets/ContenuFeuille.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/FeuilleCourante.h"
 #include "sheets/MarquesFeuille.h"
@@ -8,12 +9,6 @@
 #include "sheets/TFimages.h"
 
 namespace {
-
-QString licenceCarton(const typeCarton& carton) {
-    if ((carton.NROEQUIPE != 0 && carton.NROEQUIPE != 1) || carton.NROJOUEUR < 0 || carton.NROJOUEUR > 5)
-        return QString();
-    return joueursFeuille[carton.NROEQUIPE * 6 + carton.NROJOUEUR].NUMEROLICENCEJOUEUR;
-}
 
 void dessinerTraitsCartons(TApCanvas& canvas) {
     static const long double traits[][4] = {
@@ -23,19 +18,6 @@ void dessinerTraitsCartons(TApCanvas& canvas) {
     };
     for (const auto& t : traits)
         tracerTrait(canvas, t[0], t[1], t[2], t[3], 1);
-}
-
-bool estReserveOuReclamation(const typeReserve& reserve) {
-    return reserve.GENRERESERVE == 1 || reserve.GENRERESERVE == 2;
-}
-
-QString texteReserve(const typeReserve& reserve) {
-    return (reserve.GENRERESERVE == 1 ? QStringLiteral("Réserve : ") : QStringLiteral("Réclamation : ")) +
-           QString::number(reserve.HEURE) + QStringLiteral("H") +
-           QStringLiteral("%1").arg(reserve.MINUTE, 2, 10, QLatin1Char('0')) +
-           QStringLiteral("      score A : ") + QString::number(reserve.SCOREA) +
-           QStringLiteral("   score X : ") + QString::number(reserve.SCOREX) + QStringLiteral("\r") +
-           reserve.NOTERESERVE;
 }
 
 // The reserves and claims share the 71 mm of their box in their order, each with its captains'
@@ -49,17 +31,15 @@ void dessinerReserves(TApCanvas& canvas) {
     }
     const long double h = 71.0L / nombre;
     const long double r = arrondir(h);
-    int place = 0;
-    for (int k = 0; k <= 3; ++k) {
-        const typeReserve reserve = lireReserve(id * 100 + k);
-        if (!estReserveOuReclamation(reserve))
-            continue;
+    const QList<ReserveEnPlace> reserves = reservesEnPlace();
+    for (int place = 0; place < reserves.size(); ++place) {
+        const int k = reserves[place].index;
         const long double haut = 91 + place * h;
         choisirPolice(canvas, 6, false);
-        ecrireTexte(canvas, texteReserve(reserve), taLeftJustify, 155, haut, 257, haut + r, apTop);
+        ecrireTexte(canvas, texteReserve(reserves[place].reserve), taLeftJustify, 155, haut, 257, haut + r,
+                    apTop);
         dessinerSignature(canvas, id * 100 + k + 10001, FormatSignature::Jpeg, 261, haut, 25, h / 2);
         dessinerSignature(canvas, id * 100 + k + 20001, FormatSignature::Jpeg, 261, haut + h / 2, 25, h / 2);
-        ++place;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data/Enregistrements.h"
 #include "data/OrdresParties.h"
 #include "data/Uchaines.h"
+#include "sheets/ContenuFeuille.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/FeuillePro.h"
 #include "sheets/GeometrieRecto.h"
@@ -126,19 +127,8 @@ void dessinerTitresGrillePro(const GeometrieRecto& geo, const GrillePro& grille,
                 grille.bas, grille.points, grille.bas + q);
 }
 
-// The side's players of a game; in games 4 to 6 the substitute takes the place of the scheduled
-// player in the game the team record names.
 QString joueursCotePro(const GeometrieRecto&, int partie, int cote) {
-    const int id = feuilleCourante.IDFEUILLE;
-    QString texte;
-    const typeEquipe equipe = lireEquipe(id * 100 + cote);
-    if (partie >= 4 && equipe.DOUBLE1 == QString::number(partie)) {
-        const typeJoueurEquipe& remplacant = joueursFeuille[cote * 6 + 3];
-        texte = remplacant.NOMJOUEUR.toUpper() + QLatin1Char(' ') + nomPropre(remplacant.PRENOMJOUEUR);
-    } else {
-        texte = texteJoueursPartie(id, 6500, partie, cote);
-    }
-    return texte.trimmed().toLower() == QLatin1String("absent") ? QString() : texte;
+    return joueursPartiePro(partie, cote);
 }
 
 // The letters of the games are those of the format: the team's choice of a double does not change them.

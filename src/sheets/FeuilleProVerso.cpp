@@ -1,5 +1,6 @@
 #include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
+#include "sheets/ContenuFeuille.h"
 #include "sheets/ConvDisplay.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/FeuillePro.h"
@@ -93,15 +94,6 @@ long double hauteurSansDepasser(long double hauteur) {
     return hauteur - 0.5L * ecran.TwipsPerPixelY * 25.4L / 1440;
 }
 
-QString texteReserve(const typeReserve& reserve) {
-    const QString genre =
-        reserve.GENRERESERVE == 1 ? QStringLiteral("Réserve : ") : QStringLiteral("Réclamation : ");
-    return genre + QString::number(reserve.HEURE) + QLatin1Char('H') +
-           QString::asprintf("%.2d", reserve.MINUTE) + QStringLiteral("      score A : ") +
-           QString::number(reserve.SCOREA) + QStringLiteral("   score X : ") +
-           QString::number(reserve.SCOREX) + QLatin1Char('\r') + reserve.NOTERESERVE + QStringLiteral("\r\r");
-}
-
 // Only reserves (1) and claims (2) are counted, so only they take a slot: every slot lies in the
 // box. The text stops short of the signatures' column, and each captain's signature keeps to its
 // half of the slot, so nothing of one record runs over another.
@@ -114,19 +106,17 @@ void dessinerReserves(TApCanvas& canvas) {
     const int id = feuilleCourante.IDFEUILLE;
     const long double hauteur = hauteurReserves / nombre;
     const long double hauteurTexte = arrondir(hauteur);
-    int creneau = 0;
-    for (int i = 0; i < 4; ++i) {
-        const typeReserve reserve = lireReserve(id * 100 + i);
-        if (reserve.GENRERESERVE != 1 && reserve.GENRERESERVE != 2)
-            continue;
+    const QList<ReserveEnPlace> reserves = reservesEnPlace();
+    for (int creneau = 0; creneau < reserves.size(); ++creneau) {
+        const int i = reserves[creneau].index;
         const long double y = hautReserves + creneau * hauteur;
         choisirPolice(canvas, 6, false);
-        ecrireTexte(canvas, texteReserve(reserve), taLeftJustify, 155, y, 257, y + hauteurTexte, apTop);
+        ecrireTexte(canvas, texteReserve(reserves[creneau].reserve) + QStringLiteral("\r\r"), taLeftJustify,
+                    155, y, 257, y + hauteurTexte, apTop);
         dessinerSignature(canvas, id * 100 + i + 10001, FormatSignature::Jpeg, 261, y, 25,
                           hauteurSansDepasser(std::min<long double>(14, hauteur / 2)));
         dessinerSignature(canvas, id * 100 + i + 20001, FormatSignature::Jpeg, 261, y + hauteur / 2, 25,
                           hauteurSansDepasser(hauteur / 2));
-        ++creneau;
     }
 }
 

@@ -2,34 +2,22 @@
 
 #include "data/Enregistrements.h"
 #include "data/OrdresParties.h"
+#include "sheets/ContenuFeuille.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/ModesImpression.h"
 
 namespace {
 
-// A game between the decided score and the last game entered at that moment does not count.
-bool partieComptee(int partie) {
-    return partie <= feuilleCourante.SCOREACQUIS || partie > feuilleCourante.PARTIENONCOMPTABILISEE;
-}
-
 TColor couleurPartie(int partie) {
     return partieComptee(partie) ? clBlack : clRed;
 }
 
-// The letters of a side in a game; a double's are the team's own choice when it made one.
 QString lettresCote(const GeometrieRecto& geo, int partie, int cote) {
-    const typeParties& lettres = lettresParties[partie - 1];
-    const QString& duFormat = cote == 0 ? lettres.lettresA : lettres.lettresX;
-    if (partie != geo.format.partieDouble1 && partie != geo.format.partieDouble2)
-        return duFormat;
-    const typeEquipe equipe = lireEquipe(feuilleCourante.IDFEUILLE * 100 + cote);
-    const QString& choisi = partie == geo.format.partieDouble1 ? equipe.DOUBLE1 : equipe.DOUBLE2;
-    return choisi.trimmed().isEmpty() ? duFormat : choisi;
+    return lettresPartieCote(geo.format, partie, cote);
 }
 
 QString joueursCote(const GeometrieRecto& geo, int partie, int cote) {
-    const QString texte = texteJoueursPartie(feuilleCourante.IDFEUILLE, geo.code, partie, cote);
-    return texte.trimmed().toLower() == QLatin1String("absent") ? QString() : texte;
+    return joueursPartieCote(geo.code, partie, cote);
 }
 
 void dessinerCadreGrille(TApCanvas& canvas, const GeometrieRecto& geo) {

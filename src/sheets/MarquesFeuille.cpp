@@ -14,16 +14,32 @@ bool joueurMute(const typeJoueurEquipe& joueur) {
     return jours && *jours < 365;
 }
 
+QString nationaliteMarquee(const typeJoueurEquipe& joueur, int cote) {
+    const QString nationalite = joueur.NATIONALITEJOUEUR.toUpper();
+    const bool francais =
+        cote == 0 ? nationalite == QLatin1String("F") : nationalite.startsWith(QLatin1Char('F'));
+    return francais ? QString() : nationalite;
+}
+
 QString marqueJoueur(const typeJoueurEquipe& joueur, int cote) {
     QString marque;
     if (joueurMute(joueur))
         marque += QStringLiteral("M ");
-    const QString nationalite = joueur.NATIONALITEJOUEUR.toUpper();
-    const bool francais =
-        cote == 0 ? nationalite == QLatin1String("F") : nationalite.startsWith(QLatin1Char('F'));
-    if (!nationalite.isEmpty() && !francais && !nationalite.startsWith(QLatin1Char('C')))
+    const QString nationalite = nationaliteMarquee(joueur, cote);
+    if (!nationalite.isEmpty() && !nationalite.startsWith(QLatin1Char('C')))
         marque += QStringLiteral("E");
     return marque;
+}
+
+QString marqueJoueurCoupe(const typeJoueurEquipe& joueur) {
+    const QString nationalite = nationaliteMarquee(joueur, 0);
+    const bool etranger = !nationalite.isEmpty() && !nationalite.startsWith(QLatin1Char('C'));
+    const bool mute = joueurMute(joueur);
+    if (mute && etranger)
+        return QStringLiteral("M / E");
+    if (mute)
+        return QStringLiteral("M");
+    return etranger ? QStringLiteral("E") : QString();
 }
 
 std::array<bool, 4> incidentsFeuille(int idFeuille) {

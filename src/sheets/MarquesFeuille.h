@@ -12,10 +12,14 @@
 // not transferred, so the page is drawn whole.
 bool joueurMute(const typeJoueurEquipe& joueur);
 
+// The player's nationality in capitals, emptied for a French player: side A counts only "F" as
+// French, side X any nationality beginning with "F".
+QString nationaliteMarquee(const typeJoueurEquipe& joueur, int cote);
 // The mark of a player's row on the front pages: "M " for a transferred player, then "E" for a
-// foreign one. Side A counts only "F" as French, side X any nationality beginning with "F"; one
-// beginning with "C" is never marked.
+// foreign one; a nationality beginning with "C" is never marked.
 QString marqueJoueur(const typeJoueurEquipe& joueur, int cote);
+// The mark on the cup relay sheet: "M", "E" or "M / E", only "F" counting as French.
+QString marqueJoueurCoupe(const typeJoueurEquipe& joueur);
 
 // Whether sheet F has a reserve, a claim, a card and a referee's report, in the order of the
 // check boxes.

@@ -1,0 +1,90 @@
+#include "pdf/CanevasPeintPDF.h"
+
+#include "pdf/TexteDansCadre.h"
+
+#include <QPainter>
+
+namespace {
+
+QColor couleurQt(quint32 couleurWindows) {
+    return QColor(couleurWindows & 0xFF, (couleurWindows >> 8) & 0xFF, (couleurWindows >> 16) & 0xFF);
+}
+
+// A font size is in points of a 96-per-inch screen: its characters are size × 96 / 72 pixels of the
+// page high, whatever the page's resolution (rounded as the system's MulDiv does).
+int hauteurCaracteres(int taille) {
+    return qMax(1, (taille * 96 + 36) / 72);
+}
+
+} // namespace
+
+CanevasPeintPDF::CanevasPeintPDF(QPainter& peintre, int resolutionX, int resolutionY)
+    : CanevasPDF(resolutionX, resolutionY), m_peintre(peintre) {
+    m_peintre.setBackgroundMode(Qt::TransparentMode);
+}
+
+QPointF CanevasPeintPDF::point(long double x, long double y) const {
+    return QPointF(mmVersPixelX(x), mmVersPixelY(y));
+}
+
+void CanevasPeintPDF::appliquerPolice() {
+    if (m_policeAppliquee == Font)
+        return;
+    m_police = QFont(Font.nom);
+    m_police.setPixelSize(hauteurCaracteres(Font.taille));
+    m_police.setBold(Font.gras);
+    m_police.setStrikeOut(Font.barre);
+    m_peintre.setFont(m_police);
+    m_mesure.emplace(m_police, m_peintre.device());
+    m_policeAppliquee = Font;
+}
+
+void CanevasPeintPDF::appliquerStylo() {
+    if (!Pen.visible) {
+        m_peintre.setPen(Qt::NoPen);
+        return;
+    }
+    m_peintre.setPen(QPen(couleurQt(Pen.couleur), Pen.largeur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void CanevasPeintPDF::dessinerTexte(const QString& texte, int drapeaux, long double gauche, long double haut,
+                                    long double droite, long double bas) {
+    if (texte.isEmpty())
+        return;
+    appliquerPolice();
+    const QRectF cadre(rectanglePDF(gauche, haut + 1, droite, bas));
+    const TexteMisEnPage miseEnPage = mettreEnPage(texte, drapeaux, cadre, *m_mesure);
+    m_peintre.setPen(couleurQt(Font.couleur));
+    // Lines that run out of their box are cut at its edges, as the system's text drawing does.
+    if (miseEnPage.deborde)
+        m_peintre.setClipRect(cadre);
+    for (const LigneTexte& ligne : miseEnPage.lignes) {
+        if (!ligne.texte.isEmpty())
+            m_peintre.drawText(ligne.origine, ligne.texte);
+    }
+    if (miseEnPage.deborde)
+        m_peintre.setClipping(false);
+}
+
+void CanevasPeintPDF::dessinerTrait(long double x1, long double y1, long double x2, long double y2) {
+    if (!Pen.visible)
+        return;
+    appliquerStylo();
+    m_peintre.drawLine(point(x1, y1), point(x2, y2));
+}
+
+void CanevasPeintPDF::dessinerCadre(long double gauche, long double haut, long double droite,
+                                    long double bas) {
+    appliquerStylo();
+    m_peintre.setBrush(Brush.plein ? QBrush(couleurQt(Brush.couleur)) : QBrush(Qt::NoBrush));
+    m_peintre.drawRect(QRectF(rectanglePDF(gauche, haut, droite, bas)));
+    m_peintre.setBrush(Qt::NoBrush);
+}
+
+void CanevasPeintPDF::dessinerImage(const QImage& image, long double gauche, long double haut,
+                                    long double droite, long double bas) {
+    // A one-bit picture would go into the PDF as a stencil, its white left out: the picture is
+    // copied as it is, white included.
+    const QImage opaque = image.depth() == 1 ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+    m_peintre.drawImage(QRectF(rectanglePDF(gauche, haut, droite, bas)), opaque);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "pdf/CanevasPDF.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <optional>
+
+class QPainter;
+
+// The PDF writer's back end: each primitive painted in device pixels with the painter of the page,
+// the millimetres truncated to pixels, texts laid out by TexteDansCadre without a background.
+class CanevasPeintPDF : public CanevasPDF {
+public:
+    // The painter works on a page of resolutionX × resolutionY pixels per inch whose origin is the
+    // top-left corner of the paper.
+    CanevasPeintPDF(QPainter& peintre, int resolutionX, int resolutionY);
+
+protected:
+    void dessinerTexte(const QString& texte, int drapeaux, long double gauche, long double haut,
+                       long double droite, long double bas) override;
+    void dessinerTrait(long double x1, long double y1, long double x2, long double y2) override;
+    void dessinerCadre(long double gauche, long double haut, long double droite, long double bas) override;
+    void dessinerImage(const QImage& image, long double gauche, long double haut, long double droite,
+                       long double bas) override;
+
+private:
+    void appliquerPolice();
+    void appliquerStylo();
+    QPointF point(long double x, long double y) const;
+
+    QPainter& m_peintre;
+    std::optional<PolicePDF> m_policeAppliquee;
+    QFont m_police;
+    std::optional<QFontMetricsF> m_mesure;
+};

@@ -1,0 +1,72 @@
+#include "pdf/TdataPDF.h"
+
+#include "data/Uchaines.h"
+#include "pdf/CanevasPeintPDF.h"
+#include "platform/Dialogues.h"
+#include "preview/ApPrinter.h"
+#include "sheets/ModesImpression.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <exception>
+
+ResolutionPDF resolutionImprimantePDF() {
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        return {};
+    const QPrinter& printer = imprimante();
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat || printer.resolution() <= 0)
+        return {};
+    return {printer.resolution(), printer.resolution()};
+}
+
+std::optional<QByteArray> construireDocumentPDF(const QList<PagePDF>& pages, ResolutionPDF resolution,
+                                                QString* erreur) {
+    const auto echec = [erreur](const QString& raison) -> std::optional<QByteArray> {
+        if (erreur)
+            *erreur = raison;
+        return std::nullopt;
+    };
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter document(&tampon);
+        document.setResolution(resolution.x);
+        document.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+        document.setCreator(QStringLiteral("VOREN ") + versionLogicielComplete());
+        QPainter peintre;
+        if (!peintre.begin(&document))
+            return echec(QStringLiteral("le document n'a pas pu être commencé"));
+        CanevasPeintPDF canevas(peintre, resolution.x, resolution.y);
+        try {
+            for (qsizetype i = 0; i < pages.size(); ++i) {
+                if (i > 0 && !document.newPage())
+                    return echec(QStringLiteral("une page n'a pas pu être ajoutée"));
+                canevas.commencerPage(policeFeuille);
+                pages[i](canevas);
+            }
+        } catch (const std::exception& e) {
+            return echec(QString::fromLocal8Bit(e.what()));
+        }
+        if (!peintre.end())
+            return echec(QStringLiteral("le document n'a pas pu être terminé"));
+    }
+    return octets;
+}
+
+bool ecrireDocumentPDF(const QString& fichier, const QList<PagePDF>& pages, ResolutionPDF resolution) {
+    QString raison;
+    const std::optional<QByteArray> octets = construireDocumentPDF(pages, resolution, &raison);
+    if (octets && !enregistrerFichierAtomique(fichier, *octets))
+        raison = QStringLiteral("dossier absent, disque plein ou accès refusé ?");
+    else if (octets)
+        return true;
+    signalerErreur(QStringLiteral("Le fichier PDF n'a pas pu être créé : ") + raison);
+    return false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class CanevasPDF;
+
+// The PDF files of a sheet: A4 landscape pages drawn in millimetres by the page routines, at the
+// printer's resolution.
+
+// A page routine: draws one page of the current sheet on the canvas.
+using PagePDF = void (*)(CanevasPDF& canevasPDF);
+
+// The printer's dots per inch (across and down); 600 when no printer is installed, so that a PDF
+// can always be written.
+struct ResolutionPDF {
+    int x = 600;
+    int y = 600;
+};
+ResolutionPDF resolutionImprimantePDF();
+
+// The PDF document of the pages, one after the other, each started with the drawing state of a
+// fresh page; nothing, with the reason, when it could not be built.
+std::optional<QByteArray> construireDocumentPDF(const QList<PagePDF>& pages, ResolutionPDF resolution,
+                                                QString* erreur = nullptr);
+
+// The document written to the file through a temporary file renamed once complete: an earlier file
+// of that name is replaced only by a whole one. A failure says "Le fichier PDF n'a pas pu être
+// créé : " and why, and answers false.
+bool ecrireDocumentPDF(const QString& fichier, const QList<PagePDF>& pages, ResolutionPDF resolution);

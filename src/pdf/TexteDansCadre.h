@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFontMetricsF>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+// A text laid out in a box by the rules the sheets were drawn with (the Windows DrawText flags of
+// CanevasPDF.h): lines broken at "\r" and "\n", and between words with the word-break flag; the
+// horizontal alignment on each line; the vertical centre and bottom only for a single line; a
+// line too wide for the box cut and ended with "..." when the ellipsis flag is given.
+struct LigneTexte {
+    QString texte;
+    QPointF origine; // left end of the base line
+};
+
+struct TexteMisEnPage {
+    QList<LigneTexte> lignes;
+    // The lines run out of the box (above or below it): they are cut at its edges.
+    bool deborde = false;
+};
+
+TexteMisEnPage mettreEnPage(const QString& texte, int drapeaux, const QRectF& cadre,
+                            const QFontMetricsF& mesure);

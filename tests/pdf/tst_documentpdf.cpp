@@ -1,0 +1,199 @@
+// The PDF files themselves, read back with poppler and qpdf: pages, paper, where the texts stand,
+// the pictures, and what a failed build leaves on disk.
+
+#include "PagePDF.h"
+
+#include "pdf/FeuillesPDF.h"
+#include "pdf/TdataPDF.h"
+#include "support/DialoguesScriptes.h"
+#include "support/Programmes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+// A word of the page as pdftotext places it, in millimetres.
+struct MotPDF {
+    QString texte;
+    double gauche, haut, droite, bas;
+};
+
+QList<MotPDF> motsPDF(const QString& pdf) {
+    const QString xhtml =
+        executer(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression mot(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<MotPDF> mots;
+    const double mmParPoint = 25.4 / 72;
+    for (const QRegularExpressionMatch& m : mot.globalMatch(xhtml)) {
+        mots.append({m.captured(5).replace(QLatin1String("&amp;"), QLatin1String("&")),
+                     m.captured(1).toDouble() * mmParPoint, m.captured(2).toDouble() * mmParPoint,
+                     m.captured(3).toDouble() * mmParPoint, m.captured(4).toDouble() * mmParPoint});
+    }
+    return mots;
+}
+
+MotPDF trouverMot(const QList<MotPDF>& mots, const QString& texte) {
+    for (const MotPDF& m : mots) {
+        if (m.texte == texte)
+            return m;
+    }
+    return {QString(), -1, -1, -1, -1};
+}
+
+void throwPage(CanevasPDF&) {
+    throw std::runtime_error("page impossible");
+}
+
+} // namespace
+
+class TestDocumentPDF : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        preparerClasseurDeTest();
+        remplirFeuilleType(205, 0);
+        QVERIFY(m_dossier.isValid());
+    }
+
+    void pageA4Paysage();
+    void positions_data();
+    void positions();
+    void pointsDeSuspension();
+    void signature();
+    void erreurDansUnePage();
+    void dossierAbsent();
+    void sansImprimante();
+
+private:
+    QString ecrire(const QList<PagePDF>& pages, int resolution = 600) {
+        const QString pdf = m_dossier.filePath(QStringLiteral("feuille.pdf"));
+        DialoguesScriptes script;
+        if (!ecrireDocumentPDF(pdf, pages, {resolution, resolution}))
+            return QString();
+        return pdf;
+    }
+
+    QTemporaryDir m_dossier;
+};
+
+void TestDocumentPDF::pageA4Paysage() {
+    const QString pdf = ecrire({feuilleCouranteRectoPDF, feuilleCouranteRectoPDF});
+    QVERIFY(!pdf.isEmpty());
+    const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts \\(A4\\)"))),
+             qPrintable(info));
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    QVERIFY(qpdf.waitForFinished(60000));
+    QCOMPARE(qpdf.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(qpdf.readAllStandardOutput())
+                .contains(QLatin1String("No syntax or stream encoding errors")));
+}
+
+// A few texts where their boxes put them, within 0.3 mm, at 600 and at 300 dots per inch: the
+// federation's name centred in (10, 2, 280, 8), the referee's town at the left of
+// (11, 25, 142, 32), a player's points at the right of (246, 64, 257, 71); each 1 mm below its
+// box's top.
+void TestDocumentPDF::positions_data() {
+    QTest::addColumn<int>("resolution");
+    QTest::newRow("600") << 600;
+    QTest::newRow("300") << 300;
+}
+
+void TestDocumentPDF::positions() {
+    QFETCH(int, resolution);
+    const QList<MotPDF> mots = motsPDF(ecrire({feuilleCouranteRectoPDF}, resolution));
+    const MotPDF zolk = trouverMot(mots, QStringLiteral("ZOLK"));
+    QVERIFY(qAbs((zolk.gauche + zolk.droite) / 2 - 145) <= 0.3);
+    QVERIFY2(qAbs(zolk.haut - 3) <= 0.3, qPrintable(QString::number(zolk.haut)));
+    const MotPDF ville = trouverMot(mots, QStringLiteral("Angers"));
+    QVERIFY2(qAbs(ville.gauche - 11) <= 0.3, qPrintable(QString::number(ville.gauche)));
+    QVERIFY2(qAbs(ville.haut - 26) <= 0.3, qPrintable(QString::number(ville.haut)));
+    const MotPDF points = trouverMot(mots, QStringLiteral("612"));
+    QVERIFY2(qAbs(points.droite - 257) <= 0.3, qPrintable(QString::number(points.droite)));
+    QVERIFY2(qAbs(points.haut - 65) <= 0.3, qPrintable(QString::number(points.haut)));
+    // 78 at 600 per inch and 39 at 300 both give characters of 78 × 96 / 72 = 104 pixels of a
+    // 600-per-inch page (4.4 mm); the font's box around them is 1.117 times as high.
+    const double hauteurBoite = 1.117 * 104 / 600 * 25.4;
+    QVERIFY2(qAbs(zolk.bas - zolk.haut - hauteurBoite) <= 0.1,
+             qPrintable(QString::number(zolk.bas - zolk.haut)));
+}
+
+// A text wider than its box ends with "..." inside it.
+void TestDocumentPDF::pointsDeSuspension() {
+    feuilleCourante.VILLEJA =
+        QStringLiteral("Rue ") + QStringLiteral("Longue ").repeated(40) + QStringLiteral("Fin");
+    const QList<MotPDF> mots = motsPDF(ecrire({feuilleCouranteRectoPDF}));
+    double droite = 0;
+    QString dernier;
+    for (const MotPDF& m : mots) {
+        if (qAbs(m.haut - 26) <= 0.3 && m.gauche < 142 && m.droite > droite) {
+            droite = m.droite;
+            dernier = m.texte;
+        }
+    }
+    QVERIFY2(dernier.endsWith(QLatin1String("...")), qPrintable(dernier));
+    QVERIFY(droite <= 142);
+    QVERIFY(trouverMot(mots, QStringLiteral("Fin")).texte.isEmpty());
+}
+
+// The signatures keep their 300 × 100 pixels in a box of whole page pixels about 23.2 × 7.7 mm:
+// 328 per inch across, 330 down.
+void TestDocumentPDF::signature() {
+    const QString liste =
+        executer(QStringLiteral("pdfimages"), {QStringLiteral("-list"), ecrire({feuilleCouranteRectoPDF})});
+    const QStringList lignes =
+        liste.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("\\s300\\s+100\\s")));
+    QCOMPARE(lignes.size(), 3);
+    for (const QString& ligne : lignes) {
+        const QStringList champs = ligne.simplified().split(QLatin1Char(' '));
+        QVERIFY2(champs.value(12) == QLatin1String("328") && champs.value(13) == QLatin1String("330"),
+                 qPrintable(ligne));
+    }
+}
+
+// An error while a page is drawn leaves no file, and an earlier file of that name as it was.
+void TestDocumentPDF::erreurDansUnePage() {
+    const QString pdf = m_dossier.filePath(QStringLiteral("feuille.pdf"));
+    QFile ancien(pdf);
+    QVERIFY(ancien.open(QIODevice::WriteOnly));
+    ancien.write("ancien");
+    ancien.close();
+    DialoguesScriptes script;
+    script.attendreMessage(QStringLiteral("Le fichier PDF n'a pas pu être créé : page impossible"));
+    QVERIFY(!ecrireDocumentPDF(pdf, {feuilleCouranteRectoPDF, throwPage}, {600, 600}));
+    QVERIFY(ancien.open(QIODevice::ReadOnly));
+    QCOMPARE(ancien.readAll(), QByteArray("ancien"));
+    QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files), QStringList{"feuille.pdf"});
+}
+
+void TestDocumentPDF::dossierAbsent() {
+    const QString pdf = m_dossier.filePath(QStringLiteral("absent/feuille.pdf"));
+    DialoguesScriptes script;
+    script.attendreMessage(QStringLiteral(
+        "Le fichier PDF n'a pas pu être créé : dossier absent, disque plein ou accès refusé ?"));
+    QVERIFY(!ecrireDocumentPDF(pdf, {feuilleCouranteRectoPDF}, {600, 600}));
+    QVERIFY(!QFile::exists(pdf));
+}
+
+// The test machine has no printer: the PDF is made at 600 per inch.
+void TestDocumentPDF::sansImprimante() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed");
+    QCOMPARE(resolutionImprimantePDF().x, 600);
+    QCOMPARE(resolutionImprimantePDF().y, 600);
+}
+
+QTEST_MAIN(TestDocumentPDF)
+#include "tst_documentpdf.moc"
