@@ -133,8 +133,7 @@ QString joueursCotePro(const GeometrieRecto&, int partie, int cote) {
     QString texte;
     const typeEquipe equipe = lireEquipe(id * 100 + cote);
     if (partie >= 4 && equipe.DOUBLE1 == QString::number(partie)) {
-        const typeJoueurEquipe& remplacant = joueursFeuille[cote * 6 + 3];
-        texte = remplacant.NOMJOUEUR.toUpper() + QLatin1Char(' ') + nomPropre(remplacant.PRENOMJOUEUR);
+        texte = nomPrenomJoueur(joueursFeuille[cote * 6 + 3]);
     } else {
         texte = texteJoueursPartie(id, 6500, partie, cote);
     }
