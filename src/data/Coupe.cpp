@@ -12,12 +12,14 @@ namespace {
 const QStringList categoriesAdultes = {"S", "V1", "V2", "V3", "V3M", "V4M", "V4D", "V5", "V3D"};
 const QStringList categoriesJeunes = {"P", "B1", "B2", "M1", "M2", "C1", "C2", "J1", "J2", "J3"};
 
-const typeJoueurEquipe& joueurCoupe(int cote, int position) {
-    return joueursFeuille[(cote == 0 ? 0 : 6) + position - 1];
+using Joueurs = std::array<typeJoueurEquipe, 12>;
+
+const typeJoueurEquipe& joueurCoupe(const Joueurs& joueurs, int cote, int position) {
+    return joueurs[(cote == 0 ? 0 : 6) + position - 1];
 }
 
-bool dansCategories(int cote, int position, const QStringList& categories) {
-    return categories.contains(joueurCoupe(cote, position).CATEGORIEADMINISTRATIVE);
+bool dansCategories(const Joueurs& joueurs, int cote, int position, const QStringList& categories) {
+    return categories.contains(joueurCoupe(joueurs, cote, position).CATEGORIEADMINISTRATIVE);
 }
 
 // Women hold positions 1 to 3 (D1 to D3), men 4 to 6 (M1 to M3).
@@ -26,48 +28,34 @@ QString codeJoueur(int cote, int position) {
                          : QString("M%1").arg(position - 3) + (cote == 0 ? "A" : "X");
 }
 
-QString nomCoupe(const typeJoueurEquipe& joueur) {
-    return joueur.NOMJOUEUR.toUpper() + " " + nomPropre(joueur.PRENOMJOUEUR);
-}
-
 // The highest position of [premiere, derniere], other than exclue, whose category is in the list.
-int plusHautePosition(int cote, int premiere, int derniere, const QStringList& categories, int exclue = 0) {
+int plusHautePosition(const Joueurs& joueurs, int cote, int premiere, int derniere,
+                      const QStringList& categories, int exclue = 0) {
     for (int p = derniere; p >= premiere; --p)
-        if (p != exclue && dansCategories(cote, p, categories))
+        if (p != exclue && dansCategories(joueurs, cote, p, categories))
             return p;
     return 0;
 }
 
-QString texteDouble(int cote, int position1, int position2) {
-    auto nom = [&](int p) { return p > 0 ? nomCoupe(joueurCoupe(cote, p)) : QString(); };
+QString texteDouble(const Joueurs& joueurs, int cote, int position1, int position2) {
+    auto nom = [&](int p) { return p > 0 ? nomPrenomJoueur(joueurCoupe(joueurs, cote, p)) : QString(); };
     const QString noms = nom(position1) + " / " + nom(position2);
     if (noms.section('/', 0, 0).trimmed().isEmpty() || noms.section('/', 1).trimmed().isEmpty())
         return {};
     return codeJoueur(cote, position1) + "|" + codeJoueur(cote, position2) + "|" + noms;
 }
 
-QString doubleJeunes(int cote, int premiere) {
-    const int position1 = plusHautePosition(cote, premiere, premiere + 2, categoriesJeunes);
+QString doubleJeunes(const Joueurs& joueurs, int cote, int premiere) {
+    const int position1 = plusHautePosition(joueurs, cote, premiere, premiere + 2, categoriesJeunes);
     const int position2 =
-        position1 > 0 ? plusHautePosition(cote, premiere, premiere + 2, categoriesJeunes, position1) : 0;
-    return texteDouble(cote, position1, position2);
+        position1 > 0 ? plusHautePosition(joueurs, cote, premiere, premiere + 2, categoriesJeunes, position1)
+                      : 0;
+    return texteDouble(joueurs, cote, position1, position2);
 }
 
-// The text of a side in a relay on the per-game sheet.
-QString joueursRelais(int cote, int relais) {
-    const QString code = lettresJoueursPartie(cote, relais, 7000).chopped(1);
-    QString doubleCoupe;
-    if (code == "DXS")
-        doubleCoupe = doubleMixteCoupe(cote);
-    else if (code == "DJM")
-        doubleCoupe = doubleGarconsCoupe(cote);
-    else if (code == "DJF")
-        doubleCoupe = doubleFillesCoupe(cote);
-    else {
-        const int position = code.mid(1).toInt() + (code.startsWith('M') ? 3 : 0);
-        return nomCoupe(joueurCoupe(cote, position));
-    }
-    return doubleCoupe.section('|', -1);
+QString doubleMixte(const Joueurs& joueurs, int cote) {
+    return texteDouble(joueurs, cote, plusHautePosition(joueurs, cote, 4, 6, categoriesAdultes),
+                       plusHautePosition(joueurs, cote, 1, 3, categoriesAdultes));
 }
 
 } // namespace
@@ -97,23 +85,41 @@ int scoreFinalCoupe(int cote) {
 }
 
 QString doubleMixteCoupe(int cote) {
-    return texteDouble(cote, plusHautePosition(cote, 4, 6, categoriesAdultes),
-                       plusHautePosition(cote, 1, 3, categoriesAdultes));
+    return doubleMixte(joueursFeuille, cote);
 }
 
 QString doubleGarconsCoupe(int cote) {
-    return doubleJeunes(cote, 4);
+    return doubleJeunes(joueursFeuille, cote, 4);
 }
 
 QString doubleFillesCoupe(int cote) {
-    return doubleJeunes(cote, 1);
+    return doubleJeunes(joueursFeuille, cote, 1);
+}
+
+QString joueursRelaisCoupe(const std::array<typeJoueurEquipe, 12>& joueurs, int cote, int relais) {
+    const QString code = lettresJoueursPartie(cote, relais, 7000).chopped(1);
+    QString doubleCoupe;
+    if (code == "DXS")
+        doubleCoupe = doubleMixte(joueurs, cote);
+    else if (code == "DJM")
+        doubleCoupe = doubleJeunes(joueurs, cote, 4);
+    else if (code == "DJF")
+        doubleCoupe = doubleJeunes(joueurs, cote, 1);
+    else {
+        const int position = code.mid(1).toInt() + (code.startsWith('M') ? 3 : 0);
+        return nomPrenomJoueur(joueurCoupe(joueurs, cote, position));
+    }
+    return doubleCoupe.section('|', -1);
 }
 
 void fichesPartiesCoupe() {
     const int idFeuille = feuilleCourante.IDFEUILLE;
     for (int relais = 1; relais <= nbRelaisCoupe; ++relais) {
         typePAP& fiche = fichesParties[relais - 1];
-        fiche = {idFeuille * 100 + relais - 1, joueursRelais(0, relais), joueursRelais(1, relais), {}};
+        fiche = {idFeuille * 100 + relais - 1,
+                 joueursRelaisCoupe(joueursFeuille, 0, relais),
+                 joueursRelaisCoupe(joueursFeuille, 1, relais),
+                 {}};
         ecrirePAP(fiche, fiche.IDPAP);
     }
     feuilleCourante.PAP = 4;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/TypesFeuille.h"
+
 #include <QString>
+
+#include <array>
 
 // The cup relay format 7000: six players a side (women D1 to D3 at positions 1 to 3, men M1 to M3
 // at positions 4 to 6), seventeen relays; the first side to a cumulative 99 wins.
@@ -23,6 +27,9 @@ int scoreFinalCoupe(int cote);
 QString doubleMixteCoupe(int cote);
 QString doubleGarconsCoupe(int cote);
 QString doubleFillesCoupe(int cote);
+// The runners of a side in a relay of a sheet whose players (side A at 0 to 5, side X at 6 to 11) are
+// given: a single as "NAME First name", a double as its two names.
+QString joueursRelaisCoupe(const std::array<typeJoueurEquipe, 12>& joueurs, int cote, int relais);
 
 // Fills and writes the per-game records of relays 1 to 17 of the current sheet, then sets its
 // umpiring type to "no umpire" and writes the sheet record.

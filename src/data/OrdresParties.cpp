@@ -180,6 +180,10 @@ QString nomCompletJoueur(const typeJoueurEquipe& joueur) {
     return joueur.NOMJOUEUR.toUpper() + "  " + nomPropre(joueur.PRENOMJOUEUR);
 }
 
+QString nomPrenomJoueur(const typeJoueurEquipe& joueur) {
+    return joueur.NOMJOUEUR.toUpper() + " " + nomPropre(joueur.PRENOMJOUEUR);
+}
+
 QString nomJoueurLettre(int idFeuille, int code, const QString& lettre) {
     typeJoueurEquipe joueur;
     const int nbJoueurs = formatFeuille(code).nbJoueurs;

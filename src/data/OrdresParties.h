@@ -28,3 +28,5 @@ double pointsMensuelsJoueurPartie(int idFeuille, int code, int partie, int cote)
 
 // "NAME  First name" with the name upper-cased and the first name in proper case.
 QString nomCompletJoueur(const typeJoueurEquipe& joueur);
+// The same with one blank between them, as the cup relay and the substitutes show a player.
+QString nomPrenomJoueur(const typeJoueurEquipe& joueur);

@@ -44,9 +44,7 @@ QString joueursPartiePro(int partie, int cote) {
     const int id = feuilleCourante.IDFEUILLE;
     const typeEquipe equipe = lireEquipe(id * 100 + cote);
     if (partie >= 4 && equipe.DOUBLE1 == QString::number(partie)) {
-        const typeJoueurEquipe& remplacant = joueursFeuille[cote * 6 + 3];
-        return sansAbsent(remplacant.NOMJOUEUR.toUpper() + QLatin1Char(' ') +
-                          nomPropre(remplacant.PRENOMJOUEUR));
+        return sansAbsent(nomPrenomJoueur(joueursFeuille[cote * 6 + 3]));
     }
     return sansAbsent(texteJoueursPartie(id, 6500, partie, cote));
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "config/Configuration.h"
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QTableWidget;
+
+// " Récapitulation": the scoreboard of the workbook's sheets on a second screen, beside the main
+// window and above every other window. In one grid over the whole width or two side by side, each
+// listed sheet shows its two teams and, game by game, the players, the sets and the game points, the
+// winners and the upsets highlighted, under an optional sponsor banner. It reads the sheets into
+// records of its own: refreshing it never changes the current sheet.
+class TFrecapitulation : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFrecapitulation(QWidget* parent = nullptr);
+
+    // The current settings: row heights, font sizes, number of grids (1 one grid, any other value
+    // two), winner in bold (0 yes, 1 no) and banner height; the banner's file is fichierBandeau.
+    typeEcranSecondaire reglages;
+    // While the settings window builds its list, nothing is redrawn.
+    bool enConstruction = false;
+
+    QFrame* PNsponsors;
+    QLabel* IMGsponsors;
+    QFrame* PNG;
+    QTableWidget* grilleG;
+    QFrame* PND;
+    QTableWidget* grilleD;
+
+    // Each showing starts from the default heights, sizes, winner style and banner height.
+    void FormShow();
+    // Redraws the banner and the grids from the workbook.
+    void actualiserRecapitulation();
+    // The banner's height and centring, when there is a banner.
+    void ajusterBandeau();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void afficherBandeau();
+    void disposer();
+    void viderGrille(QTableWidget* grille);
+    void remplirGrille(QTableWidget* grille, int cote);
+    bool uneSeuleGrille() const { return reglages.nbColonnes == 1; }
+};
