@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <bitset>
+
+// The results export for the federation's central licence system: the single games of chosen
+// workbooks as a worksheet of label records (for checking) and a CSV file of winner licence, loser
+// licence and date (for integration). No window here: TFexportResultats asks and calls these.
+
+// The columns the user may export, as the window's check list numbers them: 0 winner licence,
+// 1 loser licence, 2 date (always exported), 3 winner name, 4 loser name, 5 the two clubs,
+// 6 general title, 7 division, 8 pool, 9 phase, 10 day, 11 time, 12 place, 13 league.
+using ColonnesExport = std::bitset<14>;
+
+// One LABEL record of the worksheet: the text in Windows-1252, cut to what its length field holds.
+void ecrireLabelBIFF(QByteArray& flux, int colonne, int ligne, const QString& texte);
+
+// The two files built in memory, the games added sheet by sheet; row 0 holds the headings.
+class ResultatsExportes {
+public:
+    explicit ResultatsExportes(ColonnesExport colonnes);
+
+    // The games of the current sheet, loaded with its letters, by the rule of its format: the
+    // single games won and lost, or for the cup relay the single relays up to the last one played.
+    void ajouterFeuilleCourante();
+
+    // The worksheet, closed by its end-of-file record.
+    QByteArray feuilleDeCalcul() const;
+    QByteArray csv() const;
+    // Games exported so far.
+    int nombreParties() const { return m_ligne; }
+
+private:
+    void ajouterPartiesStandard();
+    void ajouterRelais();
+    // One exported game on the next row; licences left empty take no column when omettreVides.
+    void ajouterPartie(const QString& licenceGagnant, const QString& licencePerdant,
+                       const QString& nomGagnant, const QString& nomPerdant, bool omettreVides);
+
+    ColonnesExport m_colonnes;
+    QByteArray m_labels;
+    QByteArray m_csv;
+    int m_ligne = 0;
+};
+
+// The CSV file beside the worksheet: its path with the extension replaced by ".csv".
+QString cheminCSV(const QString& cheminFeuilleDeCalcul);
+
+// Exports the workbooks (full paths, in that order) into the worksheet at chemin and the CSV file
+// beside it. Each workbook is loaded in place of the open one, which is loaded back however the
+// export ends (with none open, the tables are left empty); a workbook that does not load is said by
+// the data core and skipped. Both files are written whole or not at all; false, said to the user,
+// when one could not be written.
+bool exporterResultats(const QStringList& classeurs, ColonnesExport colonnes, const QString& chemin);

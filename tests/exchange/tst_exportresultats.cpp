@@ -1,0 +1,309 @@
+#include "ExportDeTest.h"
+
+#include "data/InstantaneClasseur.h"
+#include "data/Tdata.h"
+#include "support/DialoguesScriptes.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString k_date205 = QStringLiteral("12/10/2024");
+const QString k_dateCoupe = QStringLiteral("05/04/2025");
+
+// The CSV file expected beside worksheet rows: each row's cells up to the date.
+QByteArray csvAttendu(const QStringList& lignes, const QString& date) {
+    QStringList csv{QStringLiteral("Licence V;Licence P;Date")};
+    for (const QString& ligne : lignes) {
+        const QStringList cellules = ligne.split('|');
+        csv << cellules.mid(0, cellules.indexOf(date) + 1).join(';');
+    }
+    return (csv.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
+
+void retirerLicence(int idFeuille, int cote, int position) {
+    const int id = idFeuille * 100 + cote * 10 + position - 1;
+    typeJoueurEquipe j = lireJoueurEquipe(id);
+    j.NUMEROLICENCEJOUEUR.clear();
+    ecrireJoueurEquipe(j, id);
+}
+
+// A cup relay sheet whose relays 1 to dernier - 1 are run to 11 (side X wins every third one) and
+// whose last relay has the points given.
+int feuilleCoupe(int dernier, int pointsA, int pointsX) {
+    const int id = creerFeuilleDeTest(7000);
+    feuilleCourante.DATERENCONTRE = k_dateCoupe + QStringLiteral(" 14:00:00");
+    feuilleCourante.TITREGENERAL = QStringLiteral("Coupe");
+    enregistrerFeuille(id);
+    for (int r = 1; r < dernier; ++r)
+        saisirRelais(id, r, r % 3 == 0 ? 8 : 11, r % 3 == 0 ? 11 : 6);
+    if (dernier > 0)
+        saisirRelais(id, dernier, pointsA, pointsX);
+    return id;
+}
+
+} // namespace
+
+class TestExportResultats : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { creerTablesClasseur(); }
+    void init() {
+        viderClasseur();
+        reinitialiserFeuilleCourante();
+        cheminClasseur.clear();
+    }
+
+    // An export without a game: the beginning of the worksheet, the three headings, its end.
+    void sansPartie() {
+        const ResultatsExportes resultats(colonnesCochees({3, 4, 5}));
+        const QByteArray attendu = QByteArray::fromHex("090808000000100000000000") +
+                                   QByteArray::fromHex("040211000000000000000900") + "Licence V" +
+                                   QByteArray::fromHex("040211000000010000000900") + "Licence P" +
+                                   QByteArray::fromHex("04020c000000020000000400") + "Date" +
+                                   QByteArray::fromHex("0a000000");
+        QCOMPARE(resultats.feuilleDeCalcul(), attendu);
+        QCOMPARE(resultats.csv(), QByteArray("Licence V;Licence P;Date\r\n"));
+    }
+
+    void etiquetteBIFF_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QByteArray>("octets");
+        QTest::newRow("Windows-1252 text") << "Léa €"
+                                           << QByteArray::fromHex("04020d000300070000000500") + "L\xe9"
+                                                                                                "a \x80";
+        QTest::newRow("empty") << "" << QByteArray::fromHex("040208000300070000000000");
+    }
+    void etiquetteBIFF() {
+        QFETCH(QString, texte);
+        QFETCH(QByteArray, octets);
+        QByteArray flux;
+        ecrireLabelBIFF(flux, 7, 3, texte);
+        QCOMPARE(flux, octets);
+    }
+
+    // The single games of an ordinary format: the winner first, doubles and games without a
+    // winner left out, the ticked optional columns packed after the date.
+    void partiesStandard_data() {
+        QTest::addColumn<int>("pointsA5");
+        QTest::addColumn<int>("pointsX5");
+        QTest::addColumn<QList<int>>("optionnelles");
+        QTest::addColumn<bool>("sansLicenceA1");
+        QTest::addColumn<QStringList>("lignes");
+        const QString d = k_date205;
+        const QStringList base{"LjA|LjX|" + d, "LjY|LjB|" + d, "LjA|LjY|" + d};
+        QTest::newRow("double 3 and game 5 not played left out") << -1 << -1 << QList<int>{} << false << base;
+        QTest::newRow("equal points left out") << 0 << 0 << QList<int>{} << false << base;
+        QTest::newRow("game 5 won by side X")
+            << 0 << 1 << QList<int>{} << false << base + QStringList{"LjX|LjB|" + d};
+        QTest::newRow("names") << -1 << -1 << QList<int>{3} << false
+                               << QStringList{"LjA|LjX|" + d + "|JA  Prenom|JX  Prenom",
+                                              "LjY|LjB|" + d + "|JY  Prenom|JB  Prenom",
+                                              "LjA|LjY|" + d + "|JA  Prenom|JY  Prenom"};
+        QTest::newRow("loser's name alone ticked gives both")
+            << 1 << 0 << QList<int>{4} << false
+            << QStringList{
+                   "LjA|LjX|" + d + "|JA  Prenom|JX  Prenom", "LjY|LjB|" + d + "|JY  Prenom|JB  Prenom",
+                   "LjA|LjY|" + d + "|JA  Prenom|JY  Prenom", "LjB|LjX|" + d + "|JB  Prenom|JX  Prenom"};
+        QTest::newRow("optional columns packed in order")
+            << -1 << -1 << QList<int>{13, 6, 9} << false
+            << QStringList{"LjA|LjX|" + d + "|Interclubs|2|AQUITAINE",
+                           "LjY|LjB|" + d + "|Interclubs|2|AQUITAINE",
+                           "LjA|LjY|" + d + "|Interclubs|2|AQUITAINE"};
+        const QString toutes = "|Club A  1 / Club X  2|Interclubs|D1|P3|2|3|14H30|Dax|AQUITAINE";
+        QTest::newRow("every column") << -1 << -1 << QList<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13} << false
+                                      << QStringList{"LjA|LjX|" + d + "|JA  Prenom|JX  Prenom" + toutes,
+                                                     "LjY|LjB|" + d + "|JY  Prenom|JB  Prenom" + toutes,
+                                                     "LjA|LjY|" + d + "|JA  Prenom|JY  Prenom" + toutes};
+        QTest::newRow("empty licence keeps its column")
+            << -1 << -1 << QList<int>{} << true << QStringList{"|LjX|" + d, "LjY|LjB|" + d, "|LjY|" + d};
+    }
+    void partiesStandard() {
+        QFETCH(int, pointsA5);
+        QFETCH(int, pointsX5);
+        QFETCH(QList<int>, optionnelles);
+        QFETCH(bool, sansLicenceA1);
+        QFETCH(QStringList, lignes);
+        const int id = feuille205(pointsA5, pointsX5);
+        typeFeuille& f = feuilleCourante;
+        f.TITREGENERAL = "Interclubs";
+        f.DIVISIONRENCONTRE = "D1";
+        f.POULERENCONTRE = "P3";
+        f.PHASE = "2";
+        f.NUMEROJOURNEE = "3";
+        f.HEURERENCONTRE = "14H30";
+        f.LIEURENCONTRE = "Dax";
+        f.LIGUERENCONTRE = "AQUITAINE";
+        enregistrerFeuille(id);
+        if (sansLicenceA1)
+            retirerLicence(id, 0, 1);
+        chargerFeuille(id);
+        remplirLettresParties(205);
+
+        ResultatsExportes resultats(colonnesCochees(optionnelles));
+        resultats.ajouterFeuilleCourante();
+        QCOMPARE(lignesFeuilleDeCalcul(resultats.feuilleDeCalcul()), lignes);
+        QCOMPARE(resultats.csv(), csvAttendu(lignes, k_date205));
+    }
+
+    // The cup relay: the single relays up to the last one played, that one only when run to 11;
+    // each relay's players fixed by its number; an empty licence takes no column.
+    void relaisCoupe_data() {
+        QTest::addColumn<int>("dernier");
+        QTest::addColumn<int>("pointsA");
+        QTest::addColumn<int>("pointsX");
+        QTest::addColumn<QString>("sansLicence"); // a position code of the player without a licence
+        QTest::addColumn<int>("marquesFausses");  // a relay whose winner marks are no numbers
+        QTest::addColumn<QList<int>>("optionnelles");
+        QTest::addColumn<QStringList>("lignes");
+        const QString d = k_dateCoupe;
+        const QStringList jusqua8{"LjM3A|LjM3X|" + d, "LjD3X|LjD3A|" + d, "LjM2A|LjM2X|" + d,
+                                  "LjD2X|LjD2A|" + d, "LjD1A|LjD1X|" + d};
+        QTest::newRow("last relay 9 not run to its end")
+            << 9 << 10 << 8 << "" << 0 << QList<int>{} << jusqua8;
+        QTest::newRow("last relay 9 won 11 by side X")
+            << 9 << 8 << 11 << "" << 0 << QList<int>{} << jusqua8 + QStringList{"LjM1X|LjM1A|" + d};
+        QTest::newRow("last relay 12 won 11: relay 11 in")
+            << 12 << 11 << 4 << "" << 0 << QList<int>{}
+            << jusqua8 + QStringList{"LjM1X|LjM1A|" + d, "LjM3A|LjM3X|" + d, "LjD3A|LjD3X|" + d};
+        QTest::newRow("no relay played") << 0 << 0 << 0 << "" << 0 << QList<int>{} << QStringList{};
+        QTest::newRow("winner without a licence")
+            << 3 << 11 << 2 << "M3A" << 0 << QList<int>{} << QStringList{"LjM3X|" + d, "LjD3A|LjD3X|" + d};
+        QTest::newRow("loser without a licence, names after the date")
+            << 2 << 11 << 2 << "M3X" << 0 << QList<int>{3}
+            << QStringList{"LjM3A|" + d + "|jM3A  prenom|jM3X  prenom"};
+        QTest::newRow("winner marks that are no numbers")
+            << 9 << 10 << 8 << "" << 3 << QList<int>{}
+            << QStringList{"LjM3A|LjM3X|" + d, "LjM2A|LjM2X|" + d, "LjD2X|LjD2A|" + d, "LjD1A|LjD1X|" + d};
+        QTest::newRow("names and optional columns")
+            << 2 << 11 << 0 << "" << 0 << QList<int>{4, 6}
+            << QStringList{"LjM3A|LjM3X|" + d + "|jM3A  prenom|jM3X  prenom|Coupe"};
+    }
+    void relaisCoupe() {
+        QFETCH(int, dernier);
+        QFETCH(int, pointsA);
+        QFETCH(int, pointsX);
+        QFETCH(QString, sansLicence);
+        QFETCH(int, marquesFausses);
+        QFETCH(QList<int>, optionnelles);
+        QFETCH(QStringList, lignes);
+        const int id = feuilleCoupe(dernier, pointsA, pointsX);
+        if (!sansLicence.isEmpty()) {
+            const int cote = sansLicence.endsWith('A') ? 0 : 1;
+            for (int p = 1; p <= 6; ++p)
+                if (lettreJoueur(cote, p, 7000) == sansLicence)
+                    retirerLicence(id, cote, p);
+        }
+        if (marquesFausses > 0) {
+            typeScore s = lireScore(id * 100 + marquesFausses - 1);
+            s.SCORE[2] = "x";
+            ecrireScore(s, id * 100 + marquesFausses - 1);
+        }
+        chargerFeuille(id);
+        remplirLettresParties(7000);
+
+        ResultatsExportes resultats(colonnesCochees(optionnelles));
+        resultats.ajouterFeuilleCourante();
+        QCOMPARE(lignesFeuilleDeCalcul(resultats.feuilleDeCalcul()), lignes);
+        QCOMPARE(resultats.csv(), csvAttendu(lignes, k_dateCoupe));
+    }
+
+    // Two workbooks give their games one after the other, rows numbered on, into the worksheet
+    // and the CSV file beside it; the open workbook and its sheet are back afterwards.
+    void deuxClasseurs() {
+        QTemporaryDir dossier;
+        feuille205();
+        const QString premier = enregistrerClasseurDeTest(dossier.filePath("VORENclasseur/J1.ren"));
+        viderClasseur();
+        const int id = creerFeuilleDeTest(305);
+        ecrirePartie(id, 2, 0, 1);
+        const QString second = enregistrerClasseurDeTest(dossier.filePath("VORENclasseur/sous/J2.ren"));
+        viderClasseur();
+        creerFeuilleDeTest(305);
+        creerFeuilleDeTest(306);
+        const QString ouvert = enregistrerClasseurDeTest(dossier.filePath("VORENclasseur/ouvert.ren"));
+        const Instantane avant = instantane();
+        QVERIFY(QDir().mkpath(dossier.filePath("VORENcsv")));
+
+        const QString chemin = dossier.filePath("VORENcsv/resultats.xls");
+        QVERIFY(exporterResultats({premier, second}, colonnesCochees(), chemin));
+        const QStringList lignes{"LjA|LjX|" + k_date205, "LjY|LjB|" + k_date205, "LjA|LjY|" + k_date205,
+                                 "LjX|LjB|"};
+        QCOMPARE(lignesFeuilleDeCalcul(lireFichier(chemin)), lignes);
+        QCOMPARE(cheminCSV(chemin), dossier.filePath("VORENcsv/resultats.csv"));
+        QCOMPARE(lireFichier(cheminCSV(chemin)),
+                 QByteArray("Licence V;Licence P;Date\r\nLjA;LjX;12/10/2024\r\nLjY;LjB;12/10/2024\r\n"
+                            "LjA;LjY;12/10/2024\r\nLjX;LjB;\r\n"));
+        QCOMPARE(cheminClasseur, ouvert);
+        QCOMPARE(feuilleCourante.IDFEUILLE, 2);
+        QCOMPARE(feuilleCourante.GENREFEUILLE, 306);
+        QVERIFY(instantane() == avant);
+    }
+
+    // However the export ends, the workbook that was open is loaded back; with none open the
+    // tables are left empty. A file that cannot be written leaves neither file.
+    void classeurRestaure_data() {
+        QTest::addColumn<bool>("ouvert");
+        QTest::addColumn<bool>("ecritureImpossible");
+        QTest::newRow("open workbook") << true << false;
+        QTest::newRow("no workbook open") << false << false;
+        QTest::newRow("open workbook, worksheet not written") << true << true;
+        QTest::newRow("no workbook open, worksheet not written") << false << true;
+    }
+    void classeurRestaure() {
+        QFETCH(bool, ouvert);
+        QFETCH(bool, ecritureImpossible);
+        QTemporaryDir dossier;
+        DialoguesScriptes script;
+        feuille205();
+        const QString premier = enregistrerClasseurDeTest(dossier.filePath("VORENclasseur/J1.ren"));
+        const QString endommage = dossier.filePath("VORENclasseur/J2.ren");
+        QFile fichier(endommage);
+        QVERIFY(fichier.open(QIODevice::WriteOnly) && fichier.write("pas un classeur") > 0);
+        fichier.close();
+        viderClasseur();
+        reinitialiserFeuilleCourante();
+        cheminClasseur.clear();
+        if (ouvert) {
+            creerFeuilleDeTest(306);
+            creerFeuilleDeTest(4018);
+            enregistrerClasseurDeTest(dossier.filePath("VORENclasseur/ouvert.ren"));
+        }
+        const QString cheminOuvert = cheminClasseur;
+        const int idOuvert = feuilleCourante.IDFEUILLE;
+        const Instantane avant = instantane();
+        // The worksheet's folder is a file when the worksheet cannot be written.
+        if (ecritureImpossible) {
+            QFile bloque(dossier.filePath("VORENcsv"));
+            QVERIFY(bloque.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(dossier.filePath("VORENcsv")));
+        }
+        const QString chemin = dossier.filePath("VORENcsv/resultats.xls");
+
+        script.attendreMessage(
+            QStringLiteral(
+                "Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles de rencontres.\rAbandon")
+                .arg(endommage));
+        if (ecritureImpossible)
+            script.attendreMessage(
+                QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : dossier absent, disque "
+                               "plein ou accès refusé ?\rLe fichier précédent n'a pas été modifié.")
+                    .arg(chemin));
+        QCOMPARE(exporterResultats({premier, endommage}, colonnesCochees(), chemin), !ecritureImpossible);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+
+        QCOMPARE(cheminClasseur, cheminOuvert);
+        QCOMPARE(feuilleCourante.IDFEUILLE, idOuvert);
+        QVERIFY(instantane() == avant);
+        QCOMPARE(QFileInfo::exists(chemin), !ecritureImpossible);
+        QCOMPARE(QFileInfo::exists(cheminCSV(chemin)), !ecritureImpossible);
+        if (!ecritureImpossible)
+            QCOMPARE(lignesFeuilleDeCalcul(lireFichier(chemin)).size(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExportResultats)
+#include "tst_exportresultats.moc"
