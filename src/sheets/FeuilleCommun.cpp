@@ -4,6 +4,7 @@
 #include "data/FormatsFeuille.h"
 #include "data/OrdresParties.h"
 #include "data/RequetesFeuille.h"
+#include "data/Signatures.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "sheets/ConvDisplay.h"
@@ -20,16 +21,6 @@ const QString ligneAdresseEditeur =
     QStringLiteral("VOREN - feuilles de rencontre par équipes - 12 rue des Tilleuls - 49000 Angers");
 
 namespace {
-
-// The stored picture of a signature; empty when the sheet has none under that identifier.
-QByteArray lireImageSignature(int idSignature) {
-    Table& signatures = *data().CDSsignatures;
-    signatures.effacerFiltre();
-    signatures.premier();
-    if (!signatures.localiser(QStringLiteral("IDsignature"), idSignature))
-        return QByteArray();
-    return signatures.octets(QStringLiteral("SIGNATURE"));
-}
 
 const QString espace3 = QStringLiteral("   ");
 
@@ -382,7 +373,7 @@ void dessinerEnteteRecto(TApCanvas& canvas) {
 
 void dessinerSignature(TApCanvas& canvas, int idSignature, FormatSignature format, long double x,
                        long double y, long double largeur, long double hauteur) {
-    const QByteArray octets = lireImageSignature(idSignature);
+    const QByteArray octets = lireSignature(idSignature);
     if (octets.isEmpty())
         return;
     const TGraphic image = format == FormatSignature::Bitmap
