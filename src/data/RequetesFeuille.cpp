@@ -121,8 +121,7 @@ bool signatureExiste(int idSignature) {
 }
 
 void supprimerSignature(int idSignature) {
-    if (signatureExiste(idSignature))
-        data().CDSsignatures->supprimer();
+    supprimerCle(*data().CDSsignatures, "IDsignature", idSignature);
 }
 
 bool rencontreEntamee() {

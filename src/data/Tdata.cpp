@@ -311,3 +311,7 @@ void ouvrirLigne(Table& table, const QString& colonne, const QVariant& cle) {
         table.ajouter();
     table.fixer(colonne, cle);
 }
+
+bool supprimerCle(Table& table, const QString& colonne, const QVariant& cle) {
+    return chercher(table, colonne, cle) && table.supprimer();
+}

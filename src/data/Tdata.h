@@ -107,3 +107,5 @@ bool chercher(Table& table, const QString& colonne, const QVariant& cle);
 // Write: the row with that key, or a new one, with the key column set; the caller sets the other
 // columns and posts at once.
 void ouvrirLigne(Table& table, const QString& colonne, const QVariant& cle);
+// Delete: the first row with that key, when there is one; true when a row went.
+bool supprimerCle(Table& table, const QString& colonne, const QVariant& cle);

@@ -263,6 +263,17 @@ QString doublerApostrophes(const QString& texte) {
     return texte.trimmed().replace(QLatin1Char('\''), QLatin1String("''"));
 }
 
+QString memoAffiche(const QString& texteStocke) {
+    QString texte = texteStocke;
+    texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return texte;
+}
+
+QString memoStocke(const QString& texteAffiche) {
+    return memoAffiche(texteAffiche).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
 QString encoderEntitesXML(const QString& texte) {
     QString resultat;
     resultat.reserve(texte.size());

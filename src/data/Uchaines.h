@@ -48,6 +48,10 @@ QString sansAccents(const QString& texte);
 QString nomFichierValide(const QString& texte);
 QString doublerApostrophes(const QString& texte);
 QString encoderEntitesXML(const QString& texte);
+// A memo's line breaks: stored as "\r\n" (any "\r", "\n" or "\r\n" counts as one), shown by the edit
+// controls as "\n".
+QString memoStocke(const QString& texteAffiche);
+QString memoAffiche(const QString& texteStocke);
 QString nomPropre(const QString& nom);
 QString initiales(const QString& nom);
 QChar majusculeAscii(QChar c);

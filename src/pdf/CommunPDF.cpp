@@ -1,6 +1,7 @@
 #include "pdf/CommunPDF.h"
 
 #include "data/RequetesFeuille.h"
+#include "data/Signatures.h"
 #include "pdf/CanevasPDF.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/MarquesFeuille.h"
@@ -11,7 +12,7 @@
 namespace {
 
 QImage lireSignature(int idSignature, ImageSignature genre) {
-    const QByteArray octets = octetsSignature(idSignature);
+    const QByteArray octets = lireSignature(idSignature);
     if (octets.isEmpty())
         return QImage();
     if (genre == ImageSignature::Jpeg)

@@ -4,6 +4,7 @@
 #include "data/FormatsFeuille.h"
 #include "data/OrdresParties.h"
 #include "data/RequetesFeuille.h"
+#include "data/Signatures.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "sheets/ContenuFeuille.h"
@@ -267,15 +268,6 @@ void dessinerJourneePhase(TApCanvas& canvas, const GeometrieRecto& geo) {
 
 } // namespace
 
-QByteArray octetsSignature(int idSignature) {
-    Table& signatures = *data().CDSsignatures;
-    signatures.effacerFiltre();
-    signatures.premier();
-    if (!signatures.localiser(QStringLiteral("IDsignature"), idSignature))
-        return QByteArray();
-    return signatures.octets(QStringLiteral("SIGNATURE"));
-}
-
 void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, long double gauche,
                      long double haut, long double droite, long double bas,
                      TApVertAlignment alignementVertical, TApMeasurement mesure) {
@@ -374,7 +366,7 @@ void dessinerEnteteRecto(TApCanvas& canvas) {
 
 void dessinerSignature(TApCanvas& canvas, int idSignature, FormatSignature format, long double x,
                        long double y, long double largeur, long double hauteur) {
-    const QByteArray octets = octetsSignature(idSignature);
+    const QByteArray octets = lireSignature(idSignature);
     if (octets.isEmpty())
         return;
     const TGraphic image = format == FormatSignature::Bitmap

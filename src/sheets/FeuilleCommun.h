@@ -56,8 +56,6 @@ void dessinerEnteteRecto(TApCanvas& canvas);
 // size) and drawn so that its white background leaves what is under it visible. The sheet's own
 // signatures are bitmaps; those under the cards and the reserves are JPEG pictures.
 enum class FormatSignature { Bitmap, Jpeg };
-// The stored picture of a signature; empty when the sheet has none under that identifier.
-QByteArray octetsSignature(int idSignature);
 void dessinerSignature(TApCanvas& canvas, int idSignature, FormatSignature format, long double x,
                        long double y, long double largeur, long double hauteur);
 

@@ -1,20 +1,31 @@
 #include "editor/controles/TRadioGroup.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
-TRadioGroup::TRadioGroup(const QString& nom, const QString& titre, const QStringList& items, QWidget* parent)
-    : QGroupBox(titre, parent), m_items(items), m_groupe(new QButtonGroup(this)) {
+TRadioGroup::TRadioGroup(const QString& nom, const QString& titre, const QStringList& items, QWidget* parent,
+                         int colonnes)
+    : QGroupBox(titre, parent), m_groupe(new QButtonGroup(this)), m_disposition(new QGridLayout(this)),
+      m_colonnes(qMax(1, colonnes)) {
     setObjectName(nom);
-    auto* disposition = new QVBoxLayout(this);
+    setItems(items);
+    connect(m_groupe, &QButtonGroup::idClicked, this, &TRadioGroup::onClick);
+}
+
+void TRadioGroup::setItems(const QStringList& items) {
+    for (QAbstractButton* b : m_groupe->buttons()) {
+        m_groupe->removeButton(b);
+        delete b;
+    }
+    m_items = items;
+    const int lignes = int(items.size() + m_colonnes - 1) / m_colonnes;
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items.at(i), this);
-        b->setObjectName(QStringLiteral("%1_%2").arg(nom).arg(i));
+        b->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(i));
         m_groupe->addButton(b, i);
-        disposition->addWidget(b);
+        m_disposition->addWidget(b, i % lignes, i / lignes);
     }
-    connect(m_groupe, &QButtonGroup::idClicked, this, &TRadioGroup::onClick);
 }
 
 int TRadioGroup::ItemIndex() const {

@@ -1,0 +1,23 @@
+#pragma once
+
+// The sheet's state VERROU: editable, locked once both captains have signed, blocked once sent.
+// These routines change the current sheet (feuilleCourante) and its row; the caller asks the
+// questions first and refreshes the commands and the display afterwards.
+
+constexpr int k_feuilleModifiable = 0;
+constexpr int k_feuilleVerrouillee = 1;
+constexpr int k_feuilleBloquee = 2;
+
+// The state after a signature command: the referee's leaves it as it was; a captain's locks the
+// sheet when his signature was stored (pad Tag 0) beside the other captain's, else leaves it
+// editable. signataire: 1 referee, 2 captain A, 3 captain X.
+int verrouApresSignature(int verrou, int signataire, int tagPad, bool autreCapitaineASigne);
+// The other captain of a captain (2 <-> 3).
+int autreCapitaine(int signataire);
+
+// Every signature of the current sheet removed, the sheet made editable and its row written, then
+// the workbook file written once, so that the file never holds a locked sheet without signatures.
+// False when the file could not be written (said to the user).
+bool deverrouillerFeuille();
+// The current sheet blocked (never lowered) and its row written; the file follows at the next save.
+void bloquerFeuille();

@@ -1,0 +1,182 @@
+#include "editor/verso/FenetreVerso.h"
+
+#include "data/RequetesFeuille.h"
+#include "data/Signatures.h"
+#include "data/Uchaines.h"
+#include "platform/Dialogues.h"
+#include "preview/ApTypes.h"
+#include "sheets/ConvDisplay.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor k_fondTitres(0, 128, 192);
+const QColor k_fondCellules(204, 221, 238);
+
+QToolButton* boutonBarre(QToolBar* barre, const QString& nom, const QString& bulle,
+                         QStyle::StandardPixmap image) {
+    auto* b = new QToolButton(barre);
+    b->setObjectName(nom);
+    b->setToolTip(bulle);
+    b->setIcon(barre->style()->standardIcon(image));
+    b->setIconSize(QSize(32, 32));
+    b->setFocusPolicy(Qt::StrongFocus);
+    barre->addWidget(b);
+    return b;
+}
+
+QFont policeGrille(bool gras) {
+    QFont police;
+    police.setPointSize(10);
+    police.setBold(gras);
+    return police;
+}
+
+} // namespace
+
+FenetreVerso::FenetreVerso(const QString& nom, const QString& legende, const QString& bulleFermer,
+                           QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(nom);
+    setWindowTitle(legende);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+    barre = new QToolBar(this);
+    barre->setObjectName(QStringLiteral("ToolBar1"));
+    BTNsauver = boutonBarre(barre, QStringLiteral("BTNsauver"), QStringLiteral("sauvegarde de la base"),
+                            QStyle::SP_DialogSaveButton);
+    BTNfermer = boutonBarre(barre, QStringLiteral("BTNfermer"), bulleFermer, QStyle::SP_DialogCloseButton);
+    disposition->addWidget(barre);
+    m_corps = new QVBoxLayout;
+    m_corps->setContentsMargins(6, 6, 6, 6);
+    disposition->addLayout(m_corps, 1);
+    connect(BTNsauver, &QToolButton::clicked, this, [this] { BTNsauverClick(); });
+    connect(BTNfermer, &QToolButton::clicked, this, &FenetreVerso::BTNfermerClick);
+}
+
+void FenetreVerso::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_modifie = false;
+    FormShow();
+}
+
+void FenetreVerso::BTNfermerClick() {
+    reject();
+}
+
+// The close button, Escape and the window manager all end here.
+void FenetreVerso::reject() {
+    FormCloseQuery();
+    QDialog::reject();
+}
+
+void FenetreVerso::FormCloseQuery() {
+    if (m_modifie && demanderOuiNon(QStringLiteral("Voulez-vous effectuer une sauvegarde ?")))
+        BTNsauverClick();
+}
+
+QTableWidget* FenetreVerso::creerGrille(const QStringList& titres, const QList<int>& largeurs, int lignes,
+                                        int hauteur, bool retourALaLigne) {
+    m_grille = new QTableWidget(lignes + 1, int(titres.size()), this);
+    m_grille->setObjectName(QStringLiteral("grille"));
+    m_grille->horizontalHeader()->hide();
+    m_grille->verticalHeader()->hide();
+    m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grille->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grille->setFocusPolicy(Qt::NoFocus);
+    m_grille->setWordWrap(retourALaLigne);
+    m_grille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grille->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int largeurTotale = 2 * m_grille->frameWidth();
+    for (int c = 0; c < titres.size(); ++c) {
+        m_grille->setColumnWidth(c, largeurs.value(c));
+        m_grille->setColumnHidden(c, largeurs.value(c) == 0);
+        largeurTotale += largeurs.value(c);
+        auto* titre = new QTableWidgetItem(titres.at(c));
+        titre->setBackground(k_fondTitres);
+        titre->setForeground(Qt::white);
+        titre->setFont(policeGrille(true));
+        titre->setTextAlignment(Qt::AlignCenter);
+        m_grille->setItem(0, c, titre);
+    }
+    m_grille->setRowHeight(0, 24);
+    const Qt::Alignment alignement =
+        retourALaLigne ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter;
+    for (int r = 1; r <= lignes; ++r) {
+        m_grille->setRowHeight(r, hauteur);
+        for (int c = 1; c < titres.size(); ++c) {
+            auto* cellule = new QTableWidgetItem;
+            cellule->setBackground(k_fondCellules);
+            cellule->setForeground(Qt::black);
+            cellule->setFont(policeGrille(false));
+            cellule->setTextAlignment(alignement);
+            m_grille->setItem(r, c, cellule);
+        }
+        auto* bouton = new QPushButton(m_grille);
+        bouton->setObjectName(QStringLiteral("BTN%1").arg(r - 1));
+        bouton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        bouton->setToolTip(QStringLiteral("ligne %1").arg(r));
+        m_grille->setCellWidget(r, 0, bouton);
+        m_boutonsLignes << bouton;
+        connect(bouton, &QPushButton::clicked, this, [this, bouton] { BTN0Click(bouton); });
+    }
+    m_grille->setFixedSize(largeurTotale, 2 * m_grille->frameWidth() + 24 + lignes * hauteur);
+    return m_grille;
+}
+
+void FenetreVerso::BTN0Click(const QPushButton* bouton) {
+    m_ligne = extraireNombre(bouton->objectName(), 1, 0);
+    m_modifie = true;
+    ouvrirLigne(m_ligne);
+}
+
+void FenetreVerso::ecrireCellule(int ligne, int colonne, const QString& texte) {
+    if (QTableWidgetItem* cellule = m_grille->item(ligne + 1, colonne))
+        cellule->setText(texte);
+}
+
+QString FenetreVerso::texteCellule(int ligne, int colonne) const {
+    const QTableWidgetItem* cellule = m_grille->item(ligne + 1, colonne);
+    return cellule ? cellule->text() : QString();
+}
+
+void FenetreVerso::montrerPanneau(QWidget* panneau, bool visible) {
+    barre->setVisible(!visible);
+    m_grille->setVisible(!visible);
+    panneau->setVisible(visible);
+}
+
+QPushButton* FenetreVerso::boutonPanneau(const QString& nom, const QString& texte,
+                                         QStyle::StandardPixmap image, QWidget* parent) {
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(nom);
+    b->setIcon(parent->style()->standardIcon(image));
+    return b;
+}
+
+void afficherSignature(QLabel* image, int idSignature) {
+    const QSize cadre(MmToPixelsX(25), MmToPixelsY(14));
+    image->setFixedSize(cadre);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->clear();
+    const QImage signature = QImage::fromData(lireSignature(idSignature), "JPG");
+    if (signature.isNull() || signature.width() == 0 || signature.height() == 0)
+        return;
+    const double echelle =
+        facteurEchelle(signature.width(), signature.height(), cadre.width(), cadre.height());
+    const QSize taille(int(arrondir(signature.width() * echelle)),
+                       int(arrondir(signature.height() * echelle)));
+    image->setPixmap(
+        QPixmap::fromImage(signature.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}

@@ -1,0 +1,31 @@
+#include "editor/verso/TFrapportJA.h"
+
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/Uchaines.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TFrapportJA::TFrapportJA(QWidget* parent)
+    : FenetreVerso(QStringLiteral("FrapportJA"), QStringLiteral("Rapport du Juge Arbitre"),
+                   QStringLiteral("Fermeture de la fenêtre"), parent) {
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    corps()->addWidget(Memo);
+    resize(800, 500);
+}
+
+void TFrapportJA::FormShow() {
+    Memo->clear();
+    Memo->setPlainText(memoAffiche(lireVerso(feuilleCourante.IDFEUILLE).RAPPORTJA));
+    m_modifie = true;
+    Memo->setFocus();
+}
+
+void TFrapportJA::BTNsauverClick() {
+    const int id = feuilleCourante.IDFEUILLE;
+    ecrireVerso({id, memoStocke(Memo->toPlainText())}, id);
+    enregistrerClasseur();
+    m_modifie = false;
+}

@@ -1,0 +1,291 @@
+#include "SignatureDeTest.h"
+#include "data/Cartons.h"
+#include "data/Classeur.h"
+#include "data/FeuillesDeTest.h"
+#include "data/RequetesFeuille.h"
+#include "data/Signatures.h"
+#include "editor/controles/TRadioGroup.h"
+#include "editor/verso/TFcartons.h"
+#include "editor/verso/TFrapportJA.h"
+#include "editor/verso/TFreserves.h"
+#include "sheets/ConvDisplay.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const QString questionSauvegarde = QStringLiteral("Voulez-vous effectuer une sauvegarde ?");
+
+// The text of a grid cell, data row from 1 as the grid numbers them.
+QString cellule(const FenetreVerso& fenetre, int ligne, int colonne) {
+    const QTableWidgetItem* item = fenetre.findChild<QTableWidget*>("grille")->item(ligne, colonne);
+    return item ? item->text() : QString();
+}
+
+QStringList ligneGrille(const FenetreVerso& fenetre, int ligne, int colonnes) {
+    QStringList textes;
+    for (int c = 1; c < colonnes; ++c)
+        textes << cellule(fenetre, ligne, c);
+    return textes;
+}
+
+void cliquer(const FenetreVerso& fenetre, const QString& bouton) {
+    fenetre.findChild<QPushButton*>(bouton)->click();
+}
+
+void choisir(TRadioGroup* groupe, int index) {
+    groupe->bouton(index)->click();
+}
+
+} // namespace
+
+class TestFenetresVerso : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
+    std::unique_ptr<TFsignature> m_pad;
+    int m_id = 0;
+
+private Q_SLOTS:
+    void initTestCase() {
+        creerTablesClasseur();
+        fixerResolutionEcran(96, 96);
+    }
+    void init() {
+        viderClasseur();
+        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
+        creerFeuilleDeTest(305);
+        m_id = creerFeuilleDeTest(305); // the second sheet is the current one
+        cheminClasseur = m_dossier->chemin("essai.ren");
+        m_pad = std::make_unique<TFsignature>();
+    }
+    void cleanup() {
+        m_pad.reset();
+        cheminClasseur.clear();
+        m_dossier.reset();
+    }
+
+    // The panel refuses with its messages and stays open; "ok" fills the grid row; closing asks, and
+    // only Yes stores the ten cards and writes the file.
+    void cardEnteredThenClosed_data() {
+        QTest::addColumn<Reponse>("reponse");
+        QTest::newRow("Yes saves") << Reponse::Oui;
+        QTest::newRow("No drops") << Reponse::Non;
+    }
+    void cardEnteredThenClosed() {
+        QFETCH(Reponse, reponse);
+        TFcartons fenetre(*m_pad);
+        fenetre.show();
+        QVERIFY(!fenetre.PNajoutCarton->isVisible());
+        cliquer(fenetre, "BTN2");
+        QVERIFY(fenetre.PNajoutCarton->isVisible() &&
+                !fenetre.findChild<QTableWidget*>("grille")->isVisible());
+        QCOMPARE(fenetre.RGjoueurs->Items().size(), 6);
+        QCOMPARE(fenetre.RGcarton->ItemIndex(), 0);
+
+        DialoguesScriptes script;
+        choisir(fenetre.RGcarton, 3);
+        script.attendreMessage("incompatibilité entre type de carton et motif.\r");
+        fenetre.BTNok->click();
+        QTest::keyClicks(fenetre.Emotif, "  geste  ");
+        script.attendreMessage("incompatibilité entre type de carton et joueur.\r");
+        fenetre.BTNok->click();
+        QVERIFY(fenetre.PNajoutCarton->isVisible());
+        choisir(fenetre.RGjoueurs, 4);
+        fenetre.BTNok->click();
+        QVERIFY(!fenetre.PNajoutCarton->isVisible());
+        QCOMPARE(ligneGrille(fenetre, 3, 10),
+                 QStringList({"jY  prenom", "Club X", "", "", "X", "", "geste", "1", "1"}));
+        QCOMPARE(lireCarton(m_id * 100 + 2), typeCarton{}); // nothing stored yet
+
+        script.attendreMessage(questionSauvegarde, reponse);
+        fenetre.BTNfermer->click();
+        QVERIFY(!fenetre.isVisible());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        const bool sauve = reponse == Reponse::Oui;
+        QCOMPARE(lireCarton(m_id * 100 + 2).JAUNEROUGE2, sauve ? 1 : 0);
+        QCOMPARE(data().CDScartons->nombreLignes(), sauve ? 10 : 0);
+        QCOMPARE(QFile::exists(cheminClasseur), sauve);
+    }
+
+    // A stored card without a kind opens on "Néant"; choosing "Néant" clears the reason and the
+    // player; the panel shows the row as the grid holds it; abandon leaves the row.
+    void cardPanelOpening() {
+        ecrireCarton({0, "jB  prenom", "Club A", 0, 0, 0, 0, "rien", 0, 1}, m_id * 100 + 4);
+        TFcartons fenetre(*m_pad);
+        fenetre.show();
+        cliquer(fenetre, "BTN4");
+        QCOMPARE(fenetre.RGcarton->ItemIndex(), 0);
+        QCOMPARE(fenetre.RGjoueurs->ItemIndex(), 1);
+        QCOMPARE(fenetre.Emotif->text(), QString("rien"));
+        choisir(fenetre.RGcarton, 0);
+        QCOMPARE(fenetre.Emotif->text(), QString());
+        QCOMPARE(fenetre.RGjoueurs->ItemIndex(), -1);
+        fenetre.BTNabandon->click();
+        QCOMPARE(cellule(fenetre, 5, 7), QString("rien"));
+
+        cliquer(fenetre, "BTN0");
+        choisir(fenetre.RGcarton, 4);
+        choisir(fenetre.RGjoueurs, 0);
+        QTest::keyClicks(fenetre.Emotif, "insulte");
+        fenetre.BTNok->click();
+        cliquer(fenetre, "BTN0");
+        QCOMPARE(fenetre.RGcarton->ItemIndex(), 4);
+        QCOMPARE(fenetre.RGjoueurs->ItemIndex(), 0);
+        QCOMPARE(fenetre.Emotif->text(), QString("insulte"));
+        fenetre.BTNabandon->click();
+        DialoguesScriptes script;
+        script.attendreMessage(questionSauvegarde, Reponse::Non);
+        fenetre.BTNfermer->click();
+    }
+
+    // The cards page's signatures are shown fitted in 25 × 14 mm of screen (94 × 53 pixels at 96
+    // dots per inch, halves to even), stored at once by the pad; a pad left blank removes the
+    // signature and its picture.
+    void cardsPageSignatures() {
+        const auto jpeg = [](int largeur, int hauteur) {
+            QImage image(largeur, hauteur, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            return imageSignature(image, image.rect(), true);
+        };
+        ecrireSignature(m_id * 100 + 30001, jpeg(200, 40));
+        ecrireSignature(m_id * 100 + 30003, jpeg(61, 106));
+        TFcartons fenetre(*m_pad);
+        fenetre.show();
+        QCOMPARE(fenetre.Image1->pixmap().size(), QSize(94, 19));
+        QVERIFY(fenetre.Image2->pixmap().isNull());
+        QCOMPARE(fenetre.Image3->pixmap().size(), QSize(30, 53));
+
+        DialoguesScriptes script;
+        script.attendreModal(signerAuPad(m_id * 100 + 30002, {{10, 10}, {210, 10}, {210, 50}}));
+        fenetre.BTNsignatureA->click();
+        QVERIFY(signatureExiste(m_id * 100 + 30002));
+        QCOMPARE(fenetre.Image2->pixmap().width(), 94);
+        script.attendreModal(signerAuPad(m_id * 100 + 30002, {}));
+        script.attendreMessage("Voulez-vous effacer la signature existante ?", Reponse::Oui);
+        fenetre.BTNsignatureA->click();
+        QVERIFY(!signatureExiste(m_id * 100 + 30002));
+        QVERIFY(fenetre.Image2->pixmap().isNull());
+        fenetre.BTNfermer->click(); // nothing changed: no question
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // Reserves entered in rows 1 and 3, the captains signing under row 3 (shown at once in "Sign"),
+    // come back from the save as the first two reserves with their signatures.
+    void reservesEnteredSignedAndSaved() {
+        TFreserves fenetre(*m_pad);
+        fenetre.show();
+        const auto saisir = [&](const QString& bouton, int genre, const QString& heures,
+                                const QString& minutes, const QString& notes) {
+            cliquer(fenetre, bouton);
+            choisir(fenetre.RG, genre);
+            fenetre.Eheures->setText(heures);
+            fenetre.Eminutes->setText(minutes);
+            fenetre.Memo->setPlainText(notes);
+            fenetre.BTNok->click();
+        };
+        saisir("BTN0", 1, "15", "5", "joueur non licencié");
+        cliquer(fenetre, "BTN2");
+        QCOMPARE(fenetre.RG->ItemIndex(), -1);
+        QCOMPARE(fenetre.Eheures->text(), QString("0"));
+        DialoguesScriptes script;
+        script.attendreModal(signerAuPad(m_id * 100 + 20003, {{10, 10}, {60, 10}}));
+        fenetre.BTNsignatureX->click();
+        QCOMPARE(cellule(fenetre, 3, 7), QString("X"));
+        fenetre.BTNabandon->click();
+        saisir("BTN2", 2, "16", "40", "balle\ncassée");
+        QCOMPARE(ligneGrille(fenetre, 3, 8),
+                 QStringList({"Réclamation", "16", "40", "0", "0", "balle\ncassée", "X"}));
+        QCOMPARE(ligneGrille(fenetre, 1, 8),
+                 QStringList({"Réserve", "15", "05", "0", "0", "joueur non licencié", ""}));
+
+        fenetre.BTNsauver->click();
+        QCOMPARE(lireReserve(m_id * 100 + 1),
+                 (typeReserve{m_id * 100 + 1, 16, 40, 0, 0, "balle\r\ncassée", 2}));
+        QCOMPARE(lireReserve(m_id * 100).NOTERESERVE, QString("joueur non licencié"));
+        QCOMPARE(signatairesReserve(m_id, 1), QString("X"));
+        QCOMPARE(signatairesReserve(m_id, 2), QString());
+        QCOMPARE(ligneGrille(fenetre, 2, 8),
+                 QStringList({"Réclamation", "16", "40", "0", "0", "balle\ncassée", "X"}));
+        QCOMPARE(cellule(fenetre, 3, 1), QString());
+        QVERIFY(QFile::exists(cheminClasseur));
+        fenetre.BTNfermer->click(); // saved: no question
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // The panel's refusals leave it open; "Néant" with everything at zero empties the row.
+    void reserveRefusals_data() {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QString>("refus");
+        QTest::newRow("no kind with notes") << -1 << "0"
+                                            << "notes"
+                                            << "incompatibilité entre genre et notes.\r";
+        QTest::newRow("none with minutes") << 0 << "12"
+                                           << ""
+                                           << "incompatibilité entre genre et minutes.\r";
+        QTest::newRow("reserve without notes") << 1 << "0"
+                                               << " "
+                                               << "incompatibilité entre genre et notes.\r";
+        QTest::newRow("none with zeros") << 0 << "0"
+                                         << ""
+                                         << "";
+    }
+    void reserveRefusals() {
+        QFETCH(int, genre);
+        QFETCH(QString, minutes);
+        QFETCH(QString, notes);
+        QFETCH(QString, refus);
+        ecrireReserve({0, 9, 5, 1, 0, "ancienne", 1}, m_id * 100 + 1);
+        TFreserves fenetre(*m_pad);
+        fenetre.show();
+        cliquer(fenetre, "BTN1");
+        fenetre.RG->setItemIndex(genre);
+        fenetre.Eheures->setText("0");
+        fenetre.EscoreA->setText("0");
+        fenetre.Eminutes->setText(minutes);
+        fenetre.Memo->setPlainText(notes);
+        DialoguesScriptes script;
+        if (!refus.isEmpty())
+            script.attendreMessage(refus);
+        fenetre.BTNok->click();
+        QCOMPARE(fenetre.PNsaisie->isVisible(), !refus.isEmpty());
+        QCOMPARE(cellule(fenetre, 2, 6), refus.isEmpty() ? QString() : QString("ancienne"));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        fenetre.hide();
+    }
+
+    // The remarks open on the stored text with its line breaks; every closing asks, Yes stores the
+    // memo with "\r\n" breaks and writes the file.
+    void remarks() {
+        ecrireVerso({m_id, "ligne 1\r\nligne 2"}, m_id);
+        TFrapportJA fenetre;
+        fenetre.show();
+        QCOMPARE(fenetre.windowTitle(), QString("Rapport du Juge Arbitre"));
+        QCOMPARE(fenetre.Memo->toPlainText(), QString("ligne 1\nligne 2"));
+        DialoguesScriptes script;
+        script.attendreMessage(questionSauvegarde, Reponse::Non);
+        fenetre.BTNfermer->click();
+        QVERIFY(!QFile::exists(cheminClasseur));
+
+        fenetre.show();
+        fenetre.Memo->appendPlainText("ligne 3");
+        script.attendreMessage(questionSauvegarde, Reponse::Oui);
+        fenetre.BTNfermer->click();
+        QCOMPARE(lireVerso(m_id).RAPPORTJA, QString("ligne 1\r\nligne 2\r\nligne 3"));
+        QVERIFY(QFile::exists(cheminClasseur));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+};
+
+QTEST_MAIN(TestFenetresVerso)
+#include "tst_fenetresverso.moc"
