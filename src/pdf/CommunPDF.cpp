@@ -11,7 +11,7 @@
 
 namespace {
 
-QImage lireSignature(int idSignature, ImageSignature genre) {
+QImage imageSignature(int idSignature, ImageSignature genre) {
     const QByteArray octets = lireSignature(idSignature);
     if (octets.isEmpty())
         return QImage();
@@ -27,7 +27,7 @@ QImage lireSignature(int idSignature, ImageSignature genre) {
 
 void dessinerSignaturePDF(CanevasPDF& canevas, int idSignature, ImageSignature genre, long double x,
                           long double y, int limiteHauteur) {
-    const QImage image = lireSignature(idSignature, genre);
+    const QImage image = imageSignature(idSignature, genre);
     if (image.width() <= 0 || image.height() <= 0)
         return;
     const long double k =
