@@ -27,6 +27,8 @@ namespace {
 
 constexpr int k_blocs = 6;
 constexpr int k_blocsObligatoires = 3;
+// Presets, team types and address books take a few hundred kilobytes; far beyond is no such file.
+constexpr qint64 k_tailleMaximum = 64 * 1024 * 1024;
 
 // One reusable buffer per block position, kept for the whole run.
 std::array<QByteArray, k_blocs> g_tampons;
@@ -148,12 +150,10 @@ bool lireBloc(const QByteArray& image, qsizetype& position, int k, Table& brouil
 // whole; otherwise the copies of the blocks found.
 template <size_t N>
 std::optional<std::vector<Table>> lireFichier(const QString& chemin, const std::array<Table*, N>& tables) {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    const FichierLu fichier = lireFichierBorne(chemin, k_tailleMaximum);
+    if (fichier.etat != EtatLecture::Lu)
         return std::nullopt;
-    const QByteArray image = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        return std::nullopt;
+    const QByteArray& image = fichier.octets;
     std::vector<Table> brouillons;
     qsizetype position = 0;
     for (size_t k = 0; k < N; ++k) {
@@ -480,10 +480,10 @@ bool licenceJAConfiguree(const QString& licence) {
 }
 
 int premierNombreFichier(const QString& chemin) {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return -1;
-    return extraireNombre(Windows1252::decoder(fichier.readLine()), 1, -1);
+    const FichierLu fichier = lireFichierBorne(chemin, FichierIni::k_tailleMaximum);
+    const qsizetype finDeLigne = fichier.octets.indexOf('\n');
+    const QByteArray ligne = finDeLigne < 0 ? fichier.octets : fichier.octets.left(finDeLigne);
+    return extraireNombre(Windows1252::decoder(ligne), 1, -1);
 }
 
 void lireEcranSecondaire() {

@@ -1,8 +1,8 @@
 #include "config/FichierIni.h"
 
+#include "data/Uchaines.h"
 #include "platform/Windows1252.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 QString FichierIni::clef(const QString& section, const QString& cle) {
@@ -11,12 +11,12 @@ QString FichierIni::clef(const QString& section, const QString& cle) {
 
 bool FichierIni::ouvrir(const QString& chemin) {
     m_valeurs.clear();
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        m_erreur = fichier.errorString();
+    const FichierLu fichier = lireFichierBorne(chemin, k_tailleMaximum);
+    if (fichier.etat != EtatLecture::Lu) {
+        m_erreur = raisonLecture(fichier.etat);
         return false;
     }
-    const QString texte = Windows1252::decoder(fichier.readAll());
+    const QString texte = Windows1252::decoder(fichier.octets);
     static const QRegularExpression finDeLigne(QStringLiteral("\r\n|\r|\n"));
     QString section;
     for (const QString& brute : texte.split(finDeLigne)) {

@@ -8,7 +8,11 @@
 // are matched without regard to case and the first occurrence wins, as the Windows reader did.
 class FichierIni {
 public:
-    // Reads the whole file; false (with the reason in erreur()) when it cannot be opened.
+    // The older files hold a few kilobytes; far beyond is no such file.
+    static constexpr qint64 k_tailleMaximum = 1024 * 1024;
+
+    // Reads the whole file; false (with the reason in French in erreur()) when it is no regular
+    // file of at most k_tailleMaximum bytes or cannot be read.
     bool ouvrir(const QString& chemin);
     QString erreur() const { return m_erreur; }
 

@@ -20,6 +20,9 @@ int indexBaseChoisie = -1;
 
 namespace {
 
+// A club's base holds a few hundred players; far beyond is no such file.
+constexpr qint64 k_tailleBaseMaximum = 64 * 1024 * 1024;
+
 // The columns without which a table is no licence base: those the club list and the import read.
 const QStringList colonnesBase = {"IDLICENCIE", "NOM", "NUMEROLICENCE", "NUMEROCLUB", "NOMCLUB", "MAJ"};
 
@@ -133,7 +136,7 @@ QString cheminFichierBaseClub(const QString& nomClub) {
 
 bool chargerBaseClub(const QString& chemin) {
     Table& joueurs = *data().CDSjoueurs;
-    if (joueurs.chargerFichier(chemin) && estBaseDeLicencies(joueurs))
+    if (joueurs.chargerFichier(chemin, k_tailleBaseMaximum) && estBaseDeLicencies(joueurs))
         return true;
     joueurs.vider();
     avertir(chemin + " n'est pas une base de licenciés.\rAbandon\r");

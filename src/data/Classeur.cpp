@@ -5,7 +5,6 @@
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -23,6 +22,8 @@ namespace {
 constexpr int k_blocsObligatoires = 12;
 constexpr int k_blocOnglets = 14; // the tab table, rebuilt from the sheets when a file lacks it
 constexpr quint32 k_blanc = 16777215;
+// A hundred sheets with their signatures take a few megabytes; far beyond is no workbook.
+constexpr qint64 k_tailleMaximum = 256 * 1024 * 1024;
 
 // The file whose load last failed while the tables held another workbook: saving those tables
 // there would destroy it.
@@ -36,6 +37,20 @@ QString messageEndommage(const QString& chemin) {
     return QStringLiteral(
                "Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles de rencontres.\rAbandon")
         .arg(chemin);
+}
+
+// Why a path that is there gives no workbook to load.
+QString messageNonLu(const QString& chemin, EtatLecture etat) {
+    switch (etat) {
+    case EtatLecture::PasUnFichier:
+        return QStringLiteral(
+                   "Le chemin\r%1\rne désigne pas un fichier de classeur de feuilles de rencontres.\rAbandon")
+            .arg(chemin);
+    case EtatLecture::TropGrand:
+        return messageEndommage(chemin);
+    default:
+        return QStringLiteral("Le fichier\r%1\rne peut pas être lu.\rAbandon").arg(chemin);
+    }
 }
 
 // Reads the block at position into brouillon, which must end up with the columns of modele;
@@ -112,20 +127,19 @@ bool versionClasseurCompatible() {
 
 bool chargerClasseur() {
     const QString chemin = cheminClasseur;
-    if (!QFileInfo(chemin).isFile()) {
+    const FichierLu fichier = lireFichierBorne(chemin, k_tailleMaximum);
+    if (fichier.etat == EtatLecture::Absent) {
         avertir(QStringLiteral("Le fichier de sauvegarde n'existe plus\rClé USB enlevée?\rAbandon"));
         if (chemin != g_cheminDesTables)
             g_cheminNonCharge = chemin;
         return false;
     }
-    QFile fichier(chemin);
-    const bool ouvert = fichier.open(QIODevice::ReadOnly);
-    const QByteArray image = ouvert ? fichier.readAll() : QByteArray();
-    if (!ouvert || fichier.error() != QFileDevice::NoError) {
-        avertir(QStringLiteral("Le fichier\r%1\rne peut pas être lu.\rAbandon").arg(chemin));
+    if (fichier.etat != EtatLecture::Lu) {
+        avertir(messageNonLu(chemin, fichier.etat));
         g_cheminNonCharge = chemin;
         return false;
     }
+    const QByteArray& image = fichier.octets;
 
     // Every block goes into a scratch table first; the workbook tables change only once all of
     // them have been read.

@@ -649,6 +649,34 @@ std::optional<QString> ajouterFeuilleXML(const QByteArray& document, int idFeuil
     return ecrireFeuilleLue(*lue, idFeuille);
 }
 
+std::optional<QString> ajouterFichierFeuilleXML(const QString& chemin, int idFeuille, QString& message) {
+    const FichierLu fichier = lireFichierBorne(chemin, k_tailleMaximum);
+    QString raison;
+    std::optional<QString> libelle;
+    switch (fichier.etat) {
+    case EtatLecture::Lu:
+        libelle = ajouterFeuilleXML(fichier.octets, idFeuille, &raison);
+        break;
+    case EtatLecture::PasUnFichier:
+        raison = raisonLecture(fichier.etat);
+        break;
+    case EtatLecture::TropGrand:
+        message =
+            QStringLiteral("Le fichier\r%1\rest trop grand pour être une feuille au format XML.\rAbandon")
+                .arg(chemin);
+        return std::nullopt;
+    case EtatLecture::Absent:
+    case EtatLecture::Illisible:
+        message = QStringLiteral("Le fichier\r%1\rne peut pas être lu.\rAbandon").arg(chemin);
+        return std::nullopt;
+    }
+    if (!libelle)
+        message = QStringLiteral("Le fichier\r%1\rn'est pas une feuille au format XML : %2.\rAucune feuille "
+                                 "n'a été ajoutée.\rAbandon")
+                      .arg(chemin, raison);
+    return libelle;
+}
+
 void exporterFeuilleXML(FenetresFeuilleXML& fenetres) {
     if (cheminClasseur.isEmpty()) {
         avertir(k_aucuneFeuille);
@@ -691,26 +719,10 @@ void importerFeuilleXML(FenetresFeuilleXML& fenetres) {
     if (chemin.isEmpty())
         return; // cancelled
 
-    QFile fichier(chemin);
-    if (fichier.size() > k_tailleMaximum) {
-        avertir(QStringLiteral("Le fichier\r%1\rest trop grand pour être une feuille au format XML.\rAbandon")
-                    .arg(chemin));
-        return;
-    }
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        avertir(QStringLiteral("Le fichier\r%1\rne peut pas être lu.\rAbandon").arg(chemin));
-        return;
-    }
-    const QByteArray document = fichier.readAll();
-    fichier.close();
-
-    QString raison;
-    const std::optional<QString> libelle = ajouterFeuilleXML(document, *idFeuille, &raison);
+    QString message;
+    const std::optional<QString> libelle = ajouterFichierFeuilleXML(chemin, *idFeuille, message);
     if (!libelle) {
-        avertir(QStringLiteral(
-                    "Le fichier\r%1\rn'est pas une feuille au format XML : %2.\rAucune feuille n'a été "
-                    "ajoutée.\rAbandon")
-                    .arg(chemin, raison));
+        avertir(message);
         return;
     }
     fenetres.ajouterOngletFeuille(*libelle);

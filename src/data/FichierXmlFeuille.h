@@ -50,3 +50,6 @@ QByteArray documentFeuilleXML(const QString& note);
 // format code is refused whole: nothing is written and erreur gets the reason in French.
 std::optional<QString> ajouterFeuilleXML(const QByteArray& document, int idFeuille,
                                          QString* erreur = nullptr);
+// The same from the file at chemin, which must be a regular file of at most 16 MB; on refusal,
+// message holds what to tell the user.
+std::optional<QString> ajouterFichierFeuilleXML(const QString& chemin, int idFeuille, QString& message);

@@ -3,7 +3,6 @@
 #include "data/Uchaines.h"
 #include "platform/Windows1252.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -975,14 +974,14 @@ void Table::remplacerPar(Table&& autre) {
     premier();
 }
 
-bool Table::chargerFichier(const QString& chemin, QString* erreur) {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
+bool Table::chargerFichier(const QString& chemin, qint64 limite, QString* erreur) {
+    const FichierLu fichier = lireFichierBorne(chemin, limite);
+    if (fichier.etat != EtatLecture::Lu) {
         if (erreur)
-            *erreur = fichier.errorString();
+            *erreur = raisonLecture(fichier.etat);
         return false;
     }
-    return charger(fichier.readAll(), erreur);
+    return charger(fichier.octets, erreur);
 }
 
 bool Table::enregistrerFichier(const QString& chemin, QString* erreur) const {

@@ -119,7 +119,8 @@ public:
     // stream may be a slice of a larger buffer, which the table then shares instead of copying.
     bool charger(const QByteArray& flux, QString* erreur = nullptr);
     bool charger(const QByteArray& source, qsizetype debut, qsizetype longueur, QString* erreur = nullptr);
-    bool chargerFichier(const QString& chemin, QString* erreur = nullptr);
+    // A file of at most limite bytes, written by enregistrerFichier; erreur gets the reason.
+    bool chargerFichier(const QString& chemin, qint64 limite, QString* erreur = nullptr);
     bool enregistrerFichier(const QString& chemin, QString* erreur = nullptr) const;
     // Takes the columns and rows of another table (read by charger); keeps this table's name,
     // index definitions, selected index and filter; the first row becomes current.

@@ -4,6 +4,7 @@
 #include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/FichiersSpeciaux.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +169,44 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lignes(d.CDScfgTableGenerale), 2);
         QCOMPARE(lire(cheminConfiguration), abime);
+    }
+
+    void fichierSpecial_data() { lignesFichiersSpeciaux(); }
+
+    // The configuration file, a second one opened for maintenance, or an older file to convert,
+    // that names no regular file: said at once, nothing read or written, the tables as they were.
+    void fichierSpecial() {
+        QFETCH(QString, genre);
+        ajouterEntree(7, 1, "en memoire");
+        QVERIFY(creerFichierSpecial(genre, cheminConfiguration));
+        const QString autre = m_dossier->chemin("autre.vcfg");
+        QVERIFY(creerFichierSpecial(genre, autre));
+        const QString ancienFichier = ini() + "/journees.cfg";
+        QVERIFY(creerFichierSpecial(genre, ancienFichier));
+        fichiersConfigurationAnciens << ancienFichier;
+        GardeBlocage garde;
+        DialoguesScriptes script;
+        for (const QString& chemin : {cheminConfiguration, autre})
+            script.attendreMessage(
+                QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il "
+                               "n'est pas chargé et n'est pas modifié.\rAbandon")
+                    .arg(chemin));
+        QVERIFY(!chargerConfiguration());
+        QVERIFY(!chargerConfigurationMaintenance(autre));
+        QCOMPARE(lignes(data().CDScfgTableGenerale), 1);
+        QCOMPARE(premierNombreFichier(ancienFichier), -1);
+
+        QFile::remove(cheminConfiguration);
+        QDir(cheminConfiguration).removeRecursively();
+        script.attendreMessage(
+            QStringLiteral("L'ancien fichier de configuration\r%1\rn'a pas pu être converti : "
+                           "ce n'est pas un fichier ordinaire (dossier, tube ou "
+                           "périphérique)\rIl est conservé.\rAbandon")
+                .arg(ancienFichier));
+        QVERIFY(!initialiserConfiguration());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(QFileInfo(ancienFichier).isSymLink() || QFileInfo::exists(ancienFichier));
+        QVERIFY(!QFileInfo::exists(cheminConfiguration));
     }
 
     void conversionJournees() {

@@ -1,5 +1,7 @@
 #include "config/FichierIni.h"
+#include "support/FichiersSpeciaux.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestFichierIni : public QObject {
@@ -54,8 +56,34 @@ private Q_SLOTS:
         FichierIni ini;
         QVERIFY(!ini.ouvrir(QStringLiteral(VOREN_TEST_DATA "/absent.ini")));
         QVERIFY(!ini.erreur().isEmpty());
+        QCOMPARE(ini.erreur(), QStringLiteral("il n'existe pas"));
         QCOMPARE(ini.lireTexte(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("défaut")),
                  QStringLiteral("défaut"));
+    }
+
+    void fichierSpecial_data() { lignesFichiersSpeciaux(); }
+
+    void fichierSpecial() {
+        QFETCH(QString, genre);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("journees.cfg");
+        QVERIFY(creerFichierSpecial(genre, chemin));
+        GardeBlocage garde;
+        FichierIni ini;
+        QVERIFY(!ini.ouvrir(chemin));
+        QCOMPARE(ini.erreur(),
+                 QStringLiteral("ce n'est pas un fichier ordinaire (dossier, tube ou périphérique)"));
+    }
+
+    // Far beyond what any older file holds: refused without reading it all.
+    void fichierTropGrand() {
+        QTemporaryDir dossier;
+        QFile fichier(dossier.filePath("journees.cfg"));
+        QVERIFY(fichier.open(QIODevice::WriteOnly) && fichier.resize(FichierIni::k_tailleMaximum + 1));
+        fichier.close();
+        FichierIni ini;
+        QVERIFY(!ini.ouvrir(fichier.fileName()));
+        QCOMPARE(ini.erreur(), QStringLiteral("il est trop grand"));
     }
 };
 

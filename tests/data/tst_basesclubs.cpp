@@ -4,6 +4,7 @@
 #include "platform/Horloge.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/FichiersSpeciaux.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,6 +148,27 @@ private Q_SLOTS:
         QCOMPARE(int(basesClubs.size()), 1);
         script.attendreMessage(base("Casse") + " n'est pas une base de licenciés.\rAbandon\r");
         QVERIFY(!importerBaseClub(base("Casse")));
+        QCOMPARE(data().CDSinscrits->nombreLignes(), 0);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    void notAFile_data() { lignesFichiersSpeciaux(); }
+
+    // Found by the scan at start-up or picked by the user: said at once, nothing read. The scan
+    // lists no folder.
+    void notAFile() {
+        QFETCH(QString, genre);
+        ecrireBase(base("ClubA"), "01", "Club A", "01/09/2026 10:00:00", {{3, "a", "A1", ""}});
+        QVERIFY(creerFichierSpecial(genre, base("Special")));
+        const QString refus = base("Special") + " n'est pas une base de licenciés.\rAbandon\r";
+        GardeBlocage garde;
+        DialoguesScriptes script;
+        if (genre != "dossier")
+            script.attendreMessage(refus);
+        listeBasesClubs();
+        QCOMPARE(int(basesClubs.size()), 1);
+        script.attendreMessage(refus);
+        QVERIFY(!importerBaseClub(base("Special")));
         QCOMPARE(data().CDSinscrits->nombreLignes(), 0);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }

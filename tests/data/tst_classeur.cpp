@@ -3,6 +3,7 @@
 #include "data/Classeur.h"
 #include "data/Tdata.h"
 #include "support/DialoguesScriptes.h"
+#include "support/FichiersSpeciaux.h"
 
 #include <QDir>
 #include <QFile>
@@ -266,6 +267,29 @@ private Q_SLOTS:
         QVERIFY(!chargerClasseur());
         QCOMPARE(cheminClasseur, m_chemin);
         QCOMPARE(instantane(), avant);
+    }
+
+    void pasUnFichier_data() { lignesFichiersSpeciaux(); }
+
+    // A path that is there but names no file: said at once, nothing read, and no later save
+    // puts a file in its place.
+    void pasUnFichier() {
+        QFETCH(QString, genre);
+        QVERIFY(creerFichierSpecial(genre, m_chemin));
+        ajouterFeuille(3);
+        const Instantane avant = instantane();
+        GardeBlocage garde;
+        m_script->attendreMessage(
+            "Le chemin\r" + m_chemin +
+            "\rne désigne pas un fichier de classeur de feuilles de rencontres.\rAbandon");
+        QVERIFY(!chargerClasseur());
+        QCOMPARE(cheminClasseur, m_chemin);
+        QCOMPARE(instantane(), avant);
+        m_script->attendreMessage(
+            "Le classeur\r" + m_chemin +
+            "\rn'a pas pu être ouvert : il n'est pas remplacé par les feuilles affichées.\rAbandon");
+        QVERIFY(!enregistrerClasseur());
+        QVERIFY(!QFileInfo(m_chemin).isFile());
     }
 
     void fichierAbime_data() {

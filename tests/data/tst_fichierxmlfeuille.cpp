@@ -8,6 +8,7 @@
 #include "data/Uchaines.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/FichiersSpeciaux.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -672,6 +673,10 @@ private Q_SLOTS:
         QByteArray document = petitFichier();
         document.replace(">305<", ">1234<");
         QVERIFY(enregistrerFichierAtomique(mauvais, document));
+        const QString grand = dossier.chemin("grand.xml");
+        QFile fichierGrand(grand);
+        QVERIFY(fichierGrand.open(QIODevice::WriteOnly) && fichierGrand.resize(16 * 1024 * 1024 + 1));
+        fichierGrand.close();
         {
             DialoguesScriptes script;
             script.attendreOuvrirFichier(QString());
@@ -681,12 +686,40 @@ private Q_SLOTS:
             script.attendreOuvrirFichier(dossier.chemin("absent.xml"));
             script.attendreMessage(QStringLiteral("Le fichier\r%1\rne peut pas être lu.\rAbandon")
                                        .arg(dossier.chemin("absent.xml")));
+            script.attendreOuvrirFichier(grand);
+            script.attendreMessage(
+                QStringLiteral("Le fichier\r%1\rest trop grand pour être une feuille au format XML.\rAbandon")
+                    .arg(grand));
+            importerFeuilleXML(fenetres);
             importerFeuilleXML(fenetres);
             importerFeuilleXML(fenetres);
             importerFeuilleXML(fenetres);
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
         }
         QVERIFY(!fenetres.appels.filter("onglet").size());
+        QCOMPARE(instantane(), avant);
+    }
+
+    void importerFichierSpecial_data() { lignesFichiersSpeciaux(); }
+
+    // Said at once and nothing read: no wait for a pipe's writer, no endless read of a device.
+    void importerFichierSpecial() {
+        QFETCH(QString, genre);
+        DossierProgrammeTemporaire dossier;
+        cheminClasseur = dossier.chemin("classeur.ren");
+        creerFeuilleComplete(305);
+        ajouterOngletClasseur(1, 0);
+        const Instantane avant = instantane();
+        const QString chemin = dossier.chemin("feuille.xml");
+        QVERIFY(creerFichierSpecial(genre, chemin));
+        FenetresEssai fenetres;
+        DialoguesScriptes script;
+        script.attendreOuvrirFichier(chemin);
+        script.attendreMessage(messageRefus(
+            chemin, QStringLiteral("ce n'est pas un fichier ordinaire (dossier, tube ou périphérique)")));
+        GardeBlocage garde;
+        importerFeuilleXML(fenetres);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(instantane(), avant);
     }
 

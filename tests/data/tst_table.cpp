@@ -1,5 +1,6 @@
 #include "data/Table.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -289,13 +290,16 @@ private Q_SLOTS:
         ajouterLigne(t, 5, "cinq");
         const QString chemin = dossier.filePath("base.cds");
         QVERIFY(t.enregistrerFichier(chemin));
+        const qint64 taille = QFileInfo(chemin).size();
         Table relue;
-        QVERIFY(relue.chargerFichier(chemin));
+        QVERIFY(relue.chargerFichier(chemin, taille));
         QVERIFY(relue.premier());
         QCOMPARE(relue.texte("NOM"), QStringLiteral("cinq"));
         QString erreur;
-        QVERIFY(!relue.chargerFichier(dossier.filePath("absent.cds"), &erreur));
-        QVERIFY(!erreur.isEmpty());
+        QVERIFY(!relue.chargerFichier(dossier.filePath("absent.cds"), taille, &erreur));
+        QCOMPARE(erreur, QStringLiteral("il n'existe pas"));
+        QVERIFY(!relue.chargerFichier(chemin, taille - 1, &erreur));
+        QCOMPARE(erreur, QStringLiteral("il est trop grand"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "data/Uchaines.h"
+#include "support/FichiersSpeciaux.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -401,6 +402,47 @@ private Q_SLOTS:
         QVERIFY(!erreur.isEmpty());
         QVERIFY(enregistrerFichierAtomique(dossier.filePath("f.ren"), "x"));
         QCOMPARE(lire(dossier.filePath("f.ren")), QByteArray("x"));
+    }
+
+    void lectureDeFichiersSpeciaux_data() { lignesFichiersSpeciaux(); }
+
+    // Refused at once, without a byte read, whatever the limit.
+    void lectureDeFichiersSpeciaux() {
+        QFETCH(QString, genre);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("special");
+        QVERIFY(creerFichierSpecial(genre, chemin));
+        GardeBlocage garde;
+        const FichierLu lu = lireFichierBorne(chemin, 1 << 20);
+        QCOMPARE(lu.etat, EtatLecture::PasUnFichier);
+        QVERIFY(lu.octets.isEmpty());
+        QCOMPARE(raisonLecture(lu.etat), QStringLiteral("ce n'est pas un fichier ordinaire (dossier, tube ou "
+                                                        "périphérique)"));
+    }
+
+    // At most the limit is taken, whatever size the file claims (a file of the system claims 0).
+    void lectureBornee() {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("classeur.ren");
+        const QByteArray octets(5000, 'v');
+        ecrire(chemin, octets);
+        QVERIFY(QFile::link(chemin, dossier.filePath("lien")));
+        QVERIFY(QFile::link(dossier.filePath("absent"), dossier.filePath("lien mort")));
+
+        FichierLu lu = lireFichierBorne(chemin, 5000);
+        QCOMPARE(lu.etat, EtatLecture::Lu);
+        QCOMPARE(lu.octets, octets);
+        QCOMPARE(lireFichierBorne(dossier.filePath("lien"), 5000).octets, octets);
+        lu = lireFichierBorne(chemin, 4999);
+        QCOMPARE(lu.etat, EtatLecture::TropGrand);
+        QVERIFY(lu.octets.isEmpty());
+        QCOMPARE(lireFichierBorne(dossier.filePath("absent"), 5000).etat, EtatLecture::Absent);
+        QCOMPARE(lireFichierBorne(dossier.filePath("lien mort"), 5000).etat, EtatLecture::Absent);
+        QCOMPARE(lireFichierBorne(dossier.filePath("classeur.ren/x"), 5000).etat, EtatLecture::Absent);
+
+        QCOMPARE(QFileInfo("/proc/self/status").size(), 0);
+        QVERIFY(lireFichierBorne("/proc/self/status", 1 << 20).octets.contains("Name:"));
+        QCOMPARE(lireFichierBorne("/proc/self/status", 10).etat, EtatLecture::TropGrand);
     }
 
     void copieDeDossier() {
