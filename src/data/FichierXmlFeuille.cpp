@@ -297,37 +297,54 @@ void ecrireArbitres(EcrivainXML& x, int idFeuille) {
 
 // The elements of a document by their path from the root ("liste/recto/typeFeuille/ONGLET"), each
 // with the text it holds directly. Of two elements with the same path the first counts, as a
-// search by name finds it. Elements deeper than the file's own tree are read but not kept.
+// search by name finds it. Elements deeper or with longer paths than the file's own tree are read
+// but not kept, and what is kept is bounded, so that no document takes much more memory than its
+// size.
 class ArbreXML {
 public:
     bool lire(const QByteArray& octets, QString& erreur) {
         QXmlStreamReader lecteur(octets);
         struct Ouvert {
-            QString chemin;
+            QString chemin; // empty when the element is not kept
             QString texte;
         };
         std::vector<Ouvert> pile;
         int profondeur = 0;
+        qint64 texteLu = 0;
         while (!lecteur.atEnd()) {
             switch (lecteur.readNext()) {
+            case QXmlStreamReader::DTD:
+                // The export writes none; its entities would let a small file expand without end.
+                erreur = QStringLiteral("définition de type de document non admise");
+                return false;
+            case QXmlStreamReader::EntityReference:
+                erreur = QStringLiteral("l'entité %1 n'est pas définie").arg(lecteur.name());
+                return false;
             case QXmlStreamReader::StartElement:
                 if (profondeur == 0 && lecteur.name() != QLatin1String("liste")) {
                     erreur = QStringLiteral("le document ne commence pas par l'élément liste");
                     return false;
                 }
                 if (++profondeur <= k_profondeur)
-                    pile.push_back({pile.empty() ? lecteur.name().toString()
-                                                 : pile.back().chemin + '/' + lecteur.name().toString(),
-                                    QString()});
+                    pile.push_back(
+                        {cheminEnfant(pile.empty() ? nullptr : &pile.back().chemin, lecteur.name()),
+                         QString()});
                 break;
             case QXmlStreamReader::Characters:
-                if (profondeur <= k_profondeur && !pile.empty())
+                texteLu += lecteur.text().size();
+                if (texteLu > k_texteMaximum) {
+                    erreur = QStringLiteral("le document contient trop de texte");
+                    return false;
+                }
+                if (profondeur <= k_profondeur && !pile.empty() && !pile.back().chemin.isEmpty())
                     pile.back().texte += lecteur.text();
                 break;
             case QXmlStreamReader::EndElement:
                 if (profondeur-- <= k_profondeur) {
-                    if (!m_textes.contains(pile.back().chemin))
-                        m_textes.insert(pile.back().chemin, pile.back().texte);
+                    if (!garder(pile.back().chemin, pile.back().texte)) {
+                        erreur = QStringLiteral("le document contient trop d'éléments");
+                        return false;
+                    }
                     pile.pop_back();
                 }
                 break;
@@ -355,6 +372,33 @@ public:
 private:
     // liste/verso/cartons/CARTON1/NOM
     static constexpr int k_profondeur = 5;
+    // liste/recto/equipeA/JOUEUR1/DATEVALIDATIONLICENCEJOUEUR is the longest path of the file.
+    static constexpr qsizetype k_longueurChemin = 128;
+    // A sheet has some six hundred elements.
+    static constexpr qsizetype k_elementsMaximum = 10000;
+    // No text grows past the file's own limit, whatever the document declares.
+    static constexpr qint64 k_texteMaximum = k_tailleMaximum;
+
+    // The path of a child of the element at parent (the root's when null); empty when the child
+    // is not kept, as under an element not kept.
+    static QString cheminEnfant(const QString* parent, QStringView nom) {
+        if (!parent)
+            return nom.toString();
+        if (parent->isEmpty() || parent->size() + 1 + nom.size() > k_longueurChemin)
+            return QString();
+        return *parent + '/' + nom.toString();
+    }
+
+    // Keeps the element's text under its path, unless an earlier element had that path; false
+    // when the document holds more elements than any sheet.
+    bool garder(const QString& chemin, const QString& texte) {
+        if (chemin.isEmpty() || m_textes.contains(chemin))
+            return true;
+        if (m_textes.size() >= k_elementsMaximum)
+            return false;
+        m_textes.insert(chemin, texte);
+        return true;
+    }
 
     // Files written as Windows-1252 while they declare ISO-8859-1 give C1 control characters,
     // which no sheet holds: read them as the Windows-1252 characters they stand for.

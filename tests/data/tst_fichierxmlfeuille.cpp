@@ -545,6 +545,34 @@ private Q_SLOTS:
         QTest::newRow("reserve hour")
             << avec("<HEURE>9<", "<HEURE>9h<")
             << QStringLiteral("\"9h\" n'est pas un nombre entier (élément verso/reserves/RESERVE1/HEURE)");
+        // The export writes no document type: one is refused before any of its entities is used.
+        auto avecDTD = [&bon](const QByteArray& dtd, const QByteArray& onglet) {
+            QByteArray d = bon;
+            d.replace("?>\n", "?>\n" + dtd + "\n");
+            d.replace("Import", onglet);
+            return d;
+        };
+        const QString dtd = QStringLiteral("définition de type de document non admise");
+        QTest::newRow("internal entity")
+            << avecDTD("<!DOCTYPE liste [<!ENTITY e \"Import\">]>", "&e;") << dtd;
+        QTest::newRow("many references")
+            << avecDTD("<!DOCTYPE liste [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>",
+                       QByteArray("&e;").repeated(100000))
+            << dtd;
+        QTest::newRow("parameter entity")
+            << avecDTD("<!DOCTYPE liste [<!ENTITY % p \"x\">]>", "Import") << dtd;
+        QTest::newRow("external entity")
+            << avecDTD("<!DOCTYPE liste [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>", "&e;") << dtd;
+        QTest::newRow("entity of an external type")
+            << avecDTD("<!DOCTYPE liste SYSTEM \"feuille.dtd\">", "&nbsp;") << dtd;
+        QByteArray elements;
+        for (int n = 0; n < 10000; ++n)
+            elements += "<E" + QByteArray::number(n) + "/>";
+        QTest::newRow("more elements than a sheet") << avec("<verso>", "<verso>" + elements)
+                                                    << QStringLiteral("le document contient trop d'éléments");
+        QTest::newRow("text past the limit")
+            << avec("<verso>", "<verso><RAPPORTJA>" + QByteArray(16 * 1024 * 1024 + 1, 'x') + "</RAPPORTJA>")
+            << QStringLiteral("le document contient trop de texte");
         QTest::newRow("card flag")
             << avec("<verso>", "<verso><cartons><CARTON1><NOM>X</NOM><JAUNE>oui</JAUNE></CARTON1></cartons>")
             << QStringLiteral("\"oui\" n'est pas un nombre entier (élément verso/cartons/CARTON1/JAUNE)");
