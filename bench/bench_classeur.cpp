@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -125,17 +126,21 @@ void BM_EnregistrerClasseur(benchmark::State& state) {
 BENCHMARK(BM_EnregistrerClasseur)->Unit(benchmark::kMillisecond);
 
 // The same bytes written with plain calls, with the same guarantee as the save: a temporary file
-// synced and renamed over the old one.
+// synced and renamed over the old one, then the folder synced.
 void BM_EcrireFichierBrut(benchmark::State& state) {
     Classeur& c = classeur();
     const std::vector<char> octets(size_t(c.taille), 'x');
     const QByteArray temporaire = (c.brut + ".tmp").toLocal8Bit(), cible = c.brut.toLocal8Bit();
+    const QByteArray dossier = QFileInfo(c.brut).absolutePath().toLocal8Bit();
     for (auto _ : state) {
         const int fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         benchmark::DoNotOptimize(::write(fd, octets.data(), octets.size()));
         ::fdatasync(fd);
         ::close(fd);
         ::rename(temporaire.constData(), cible.constData());
+        const int fdDossier = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY);
+        ::fsync(fdDossier);
+        ::close(fdDossier);
     }
     state.SetBytesProcessed(state.iterations() * c.taille);
 }

@@ -51,9 +51,22 @@ std::optional<QDate> dateDuTexte(QString texte) {
     return date;
 }
 
+// The rename of a save is an entry of its folder: the folder is synced too, so that the new name
+// survives a power cut and not only a killed program. File systems that cannot sync a folder
+// (EINVAL) keep what they can.
+bool synchroniserDossier(const QString& chemin) {
+    const int dossier = ::open(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dossier < 0)
+        return false;
+    const bool synchronise = ::fsync(dossier) == 0 || errno == EINVAL;
+    ::close(dossier);
+    return synchronise;
+}
+
 // Every file written by the program goes through here: a temporary file beside the target,
-// renamed over it only when everything was written. A read-only file is left alone, as the
-// system's own copy and save do.
+// synced and renamed over it only when everything was written, then its folder synced. A
+// read-only file is left alone, as the system's own copy and save do.
 bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFile&)>& remplir,
                         QString* erreur) {
     auto echec = [erreur](const QString& raison) {
@@ -74,6 +87,8 @@ bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFil
     }
     if (!fichier.commit())
         return echec(fichier.errorString());
+    if (!synchroniserDossier(chemin))
+        return echec(QStringLiteral("le dossier du fichier n'a pas pu être synchronisé"));
     return true;
 }
 

@@ -79,7 +79,8 @@ FichierLu lireFichierBorne(const QString& chemin, qint64 limite);
 // The reason of a refusal in French, said of the file ("il est trop grand").
 QString raisonLecture(EtatLecture etat);
 // Writes the whole file through a temporary file renamed at the end, so that the previous file
-// stays intact when anything fails; the reason goes into erreur when given.
+// stays intact when anything fails, then syncs its folder, so that the new file survives a power
+// cut; the reason goes into erreur when given.
 bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
 // Creates the destination's folder when missing; refuses an existing destination when asked.
 bool copierFichier(const QString& source, const QString& destination, bool echecSiExiste);

@@ -5,6 +5,7 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/FichiersSpeciaux.h"
+#include "support/TraceFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,15 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lignes(d.CDScfgTableGenerale), 2);
         QCOMPARE(lire(cheminConfiguration), abime);
+    }
+
+    // The new file survives a power cut right after the save: its folder is synced after the rename.
+    void sauvegardeDurable() {
+        TraceFichiers trace;
+        QVERIFY2(trace.demarrer(), qPrintable(trace.erreur()));
+        QVERIFY(enregistrerConfiguration());
+        const QStringList appels = trace.arreter();
+        QVERIFY2(dossierSynchroniseApres(appels, cheminConfiguration), qPrintable(appels.join('\n')));
     }
 
     void fichierSpecial_data() { lignesFichiersSpeciaux(); }

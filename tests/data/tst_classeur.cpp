@@ -4,6 +4,7 @@
 #include "data/Tdata.h"
 #include "support/DialoguesScriptes.h"
 #include "support/FichiersSpeciaux.h"
+#include "support/TraceFichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,6 +238,20 @@ private Q_SLOTS:
         const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(m_chemin).fileName();
         QCOMPARE(lire(copie), lire(m_chemin));
         QVERIFY(!lire(m_chemin).isEmpty());
+    }
+
+    // Both files survive a power cut right after the save: each folder is synced after the rename.
+    void sauvegardeDurable() {
+        remplirClasseur();
+        QVERIFY(QDir().mkpath(m_dossier.filePath("clé/VORENclasseur")));
+        dossierSauvegarde = m_dossier.filePath("clé/");
+        TraceFichiers trace;
+        QVERIFY2(trace.demarrer(), qPrintable(trace.erreur()));
+        QVERIFY(enregistrerClasseur());
+        const QStringList appels = trace.arreter();
+        QVERIFY2(dossierSynchroniseApres(appels, m_chemin), qPrintable(appels.join('\n')));
+        const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(m_chemin).fileName();
+        QVERIFY2(dossierSynchroniseApres(appels, copie), qPrintable(appels.join('\n')));
     }
 
     // A backup folder without its "VORENclasseur": the copy fails and says so, the main file is written.

@@ -1,5 +1,6 @@
 #include "data/Uchaines.h"
 #include "support/FichiersSpeciaux.h"
+#include "support/TraceFichiers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -402,6 +403,34 @@ private Q_SLOTS:
         QVERIFY(!erreur.isEmpty());
         QVERIFY(enregistrerFichierAtomique(dossier.filePath("f.ren"), "x"));
         QCOMPARE(lire(dossier.filePath("f.ren")), QByteArray("x"));
+    }
+
+    void sauvegardeDurable_data() {
+        QTest::addColumn<bool>("existant");
+        QTest::addColumn<bool>("copie");
+        QTest::newRow("new file") << false << false;
+        QTest::newRow("file replaced") << true << false;
+        QTest::newRow("file copied over another") << true << true;
+    }
+
+    // Once the file is in place under its name, its folder is synced: a power cut right after a
+    // save cannot take the new name back.
+    void sauvegardeDurable() {
+        QFETCH(bool, existant);
+        QFETCH(bool, copie);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("sous dossier/classeur.ren");
+        QVERIFY(QDir().mkpath(dossier.filePath("sous dossier")));
+        ecrire(dossier.filePath("source"), "nouveau");
+        if (existant)
+            ecrire(chemin, "ancien");
+        TraceFichiers trace;
+        QVERIFY2(trace.demarrer(), qPrintable(trace.erreur()));
+        QVERIFY(copie ? copierFichier(dossier.filePath("source"), chemin, false)
+                      : enregistrerFichierAtomique(chemin, "nouveau"));
+        const QStringList appels = trace.arreter();
+        QVERIFY2(dossierSynchroniseApres(appels, chemin), qPrintable(appels.join('\n')));
+        QCOMPARE(lire(chemin), QByteArray("nouveau"));
     }
 
     void lectureDeFichiersSpeciaux_data() { lignesFichiersSpeciaux(); }
