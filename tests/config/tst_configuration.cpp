@@ -51,6 +51,19 @@ void ajouterLigne(Table& t, const QString& colonne, int id) {
     t.poster();
 }
 
+QString messageEndommage(const QString& chemin) {
+    return QStringLiteral(
+               "Le fichier de configuration\r%1\rest endommagé ou illisible : il n'est pas chargé et "
+               "n'est pas modifié.\rAbandon")
+        .arg(chemin);
+}
+
+QString messageNonConverti(const QString& chemin, const QString& raison) {
+    return QStringLiteral("L'ancien fichier de configuration\r%1\rn'a pas pu être converti : %2\rIl est "
+                          "conservé.\rAbandon")
+        .arg(chemin, raison);
+}
+
 int lignes(Table* t) {
     t->effacerFiltre();
     return t->nombreLignes();
@@ -162,10 +175,7 @@ private Q_SLOTS:
         Tdata& d = data();
         ajouterEntree(7, 1, "en memoire");
         DialoguesScriptes script;
-        script.attendreMessage(
-            QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il "
-                           "n'est pas chargé et n'est pas modifié.\rAbandon")
-                .arg(cheminConfiguration));
+        script.attendreMessage(messageEndommage(cheminConfiguration));
         QVERIFY(!chargerConfiguration());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lignes(d.CDScfgTableGenerale), 2);
@@ -197,10 +207,7 @@ private Q_SLOTS:
         GardeBlocage garde;
         DialoguesScriptes script;
         for (const QString& chemin : {cheminConfiguration, autre})
-            script.attendreMessage(
-                QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il "
-                               "n'est pas chargé et n'est pas modifié.\rAbandon")
-                    .arg(chemin));
+            script.attendreMessage(messageEndommage(chemin));
         QVERIFY(!chargerConfiguration());
         QVERIFY(!chargerConfigurationMaintenance(autre));
         QCOMPARE(lignes(data().CDScfgTableGenerale), 1);
@@ -208,11 +215,9 @@ private Q_SLOTS:
 
         QFile::remove(cheminConfiguration);
         QDir(cheminConfiguration).removeRecursively();
-        script.attendreMessage(
-            QStringLiteral("L'ancien fichier de configuration\r%1\rn'a pas pu être converti : "
-                           "ce n'est pas un fichier ordinaire (dossier, tube ou "
-                           "périphérique)\rIl est conservé.\rAbandon")
-                .arg(ancienFichier));
+        script.attendreMessage(messageNonConverti(
+            ancienFichier,
+            QStringLiteral("ce n'est pas un fichier ordinaire (dossier, tube ou périphérique)")));
         QVERIFY(!initialiserConfiguration());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(QFileInfo(ancienFichier).isSymLink() || QFileInfo::exists(ancienFichier));
@@ -302,11 +307,8 @@ private Q_SLOTS:
         const QString bon = ancien("equipe_une.eqt");
         const QString faux = ancien("points_faux.cfg");
         DialoguesScriptes script;
-        script.attendreMessage(
-            QStringLiteral("L'ancien fichier de configuration\r%1\rn'a pas pu être converti : "
-                           "« douze » n'est pas un nombre entier (champPointsRencontre)\r"
-                           "Il est conservé.\rAbandon")
-                .arg(faux));
+        script.attendreMessage(messageNonConverti(
+            faux, QStringLiteral("« douze » n'est pas un nombre entier (champPointsRencontre)")));
         QVERIFY(!initialiserConfiguration());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(QFile::exists(bon));

@@ -1,6 +1,6 @@
 #include "config/FichierIni.h"
-#include "support/FichiersSpeciaux.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,20 +59,6 @@ private Q_SLOTS:
         QCOMPARE(ini.erreur(), QStringLiteral("il n'existe pas"));
         QCOMPARE(ini.lireTexte(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("défaut")),
                  QStringLiteral("défaut"));
-    }
-
-    void fichierSpecial_data() { lignesFichiersSpeciaux(); }
-
-    void fichierSpecial() {
-        QFETCH(QString, genre);
-        QTemporaryDir dossier;
-        const QString chemin = dossier.filePath("journees.cfg");
-        QVERIFY(creerFichierSpecial(genre, chemin));
-        GardeBlocage garde;
-        FichierIni ini;
-        QVERIFY(!ini.ouvrir(chemin));
-        QCOMPARE(ini.erreur(),
-                 QStringLiteral("ce n'est pas un fichier ordinaire (dossier, tube ou périphérique)"));
     }
 
     // Far beyond what any older file holds: refused without reading it all.

@@ -84,6 +84,11 @@ QString messageEndommage(const QString& chemin) {
            "\rest endommagé ou n'est pas un classeur de feuilles de rencontres.\rAbandon";
 }
 
+QString messageNonOuvert(const QString& chemin) {
+    return "Le classeur\r" + chemin +
+           "\rn'a pas pu être ouvert : il n'est pas remplacé par les feuilles affichées.\rAbandon";
+}
+
 QString messageEcriture(const QString& chemin) {
     return "Le classeur\r" + chemin +
            "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
@@ -300,9 +305,7 @@ private Q_SLOTS:
         QVERIFY(!chargerClasseur());
         QCOMPARE(cheminClasseur, m_chemin);
         QCOMPARE(instantane(), avant);
-        m_script->attendreMessage(
-            "Le classeur\r" + m_chemin +
-            "\rn'a pas pu être ouvert : il n'est pas remplacé par les feuilles affichées.\rAbandon");
+        m_script->attendreMessage(messageNonOuvert(m_chemin));
         QVERIFY(!enregistrerClasseur());
         QVERIFY(!QFileInfo(m_chemin).isFile());
     }
@@ -354,9 +357,7 @@ private Q_SLOTS:
         QCOMPARE(cheminClasseur, m_chemin);
         QCOMPARE(instantane(), avant);
 
-        m_script->attendreMessage(
-            "Le classeur\r" + m_chemin +
-            "\rn'a pas pu être ouvert : il n'est pas remplacé par les feuilles affichées.\rAbandon");
+        m_script->attendreMessage(messageNonOuvert(m_chemin));
         QVERIFY(!enregistrerClasseur());
         QCOMPARE(lire(m_chemin), octets);
 
