@@ -2,6 +2,7 @@
 #include "data/Tdata.h"
 #include "editor/principale/TFprincipale.h"
 #include "editor/principale/TFvoren.h"
+#include "platform/fenetres/QtDialogues.h"
 #include "sheets/TFeditions.h"
 #include "sheets/TFfeuilleDeFrais.h"
 #include "sheets/TFimages.h"
@@ -29,6 +30,8 @@ public:
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setStyle(new StyleBullesImmediates);
+    QtDialogues dialoguesQt;
+    installerDialogues(&dialoguesQt);
 
     TFprincipale principale;
     Fprincipale = &principale;

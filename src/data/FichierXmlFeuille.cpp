@@ -8,12 +8,8 @@
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
-#include "platform/Dialogues.h"
-#include "platform/Programme.h"
 #include "platform/Windows1252.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -26,14 +22,13 @@
 
 namespace {
 
+// A sheet's file is a few tens of kilobytes; anything far larger is no such file.
+constexpr qint64 k_tailleMaximum = 16 * 1024 * 1024;
+
 constexpr int k_nbParties = 20;
 constexpr int k_nbCartons = 10;
 constexpr int k_nbReserves = 4;
 constexpr int k_nbArbitres = 3;
-// A sheet's file is a few tens of kilobytes; anything far larger is no such file.
-constexpr qint64 k_tailleMaximum = 16 * 1024 * 1024;
-
-const QString k_aucuneFeuille = QStringLiteral("Aucune feuille chargée.\rAbandon\r");
 
 QString decimal(int valeur) {
     return QString::number(valeur);
@@ -643,10 +638,6 @@ QString ecrireFeuilleLue(const FeuilleLue& lue, int idFeuille) {
     return onglets.texte("LIBELLE");
 }
 
-QString dossierXML() {
-    return barreFinale(dossierProgramme()) + QStringLiteral("VORENxml");
-}
-
 } // namespace
 
 QString cheminFeuilleXML(const QString& dossier, const QString& libelleOnglet) {
@@ -719,55 +710,4 @@ std::optional<QString> ajouterFichierFeuilleXML(const QString& chemin, int idFeu
                                  "n'a été ajoutée.\rAbandon")
                       .arg(chemin, raison);
     return libelle;
-}
-
-void exporterFeuilleXML(FenetresFeuilleXML& fenetres) {
-    if (cheminClasseur.isEmpty()) {
-        avertir(k_aucuneFeuille);
-        return;
-    }
-    const QString note =
-        dialogues()
-            .saisie(QString(), QStringLiteral("Note personnelle (catégorie d'âge par exemple)"), QString())
-            .value_or(QString());
-    const QString dossier = dossierXML();
-    if (!QDir().mkpath(dossier)) {
-        avertir(QStringLiteral("impossible de créer le dossier VORENxml"));
-        return;
-    }
-    const QString chemin = cheminFeuilleXML(dossier, fenetres.libelleOngletActif());
-    if (!enregistrerFichierAtomique(chemin, documentFeuilleXML(note))) {
-        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin);
-        return;
-    }
-    informer(QStringLiteral("La feuille est dans le dossier VORENxml\r"));
-}
-
-void importerFeuilleXML(FenetresFeuilleXML& fenetres) {
-    if (cheminClasseur.isEmpty()) {
-        avertir(k_aucuneFeuille);
-        return;
-    }
-    const std::optional<int> idFeuille = nouvelIdFeuille();
-    if (!idFeuille) {
-        avertir(messageClasseurComplet());
-        return;
-    }
-    fenetres.fermerBanniere();
-    fenetres.fermerRecapitulation();
-
-    const QString dossier = QFileInfo(dossierXML()).isDir() ? barreFinale(dossierXML()) : dossierProgramme();
-    const QString chemin =
-        dialogues().ouvrirFichier(QStringLiteral(" Chargement d'une feuille au format XML."), dossier,
-                                  QStringLiteral("Fichiers VOREN XML (*.xml)"));
-    if (chemin.isEmpty())
-        return; // cancelled
-
-    QString message;
-    const std::optional<QString> libelle = ajouterFichierFeuilleXML(chemin, *idFeuille, message);
-    if (!libelle) {
-        avertir(message);
-        return;
-    }
-    fenetres.ajouterOngletFeuille(*libelle);
 }

@@ -4,10 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSaveFile>
-#include <QScreen>
-#include <QWidget>
 
 #include <algorithm>
 #include <functional>
@@ -504,12 +501,4 @@ qint64 tailleFichier(const QString& chemin) {
     const QFileInfoList entrees =
         entreesSelonMasque(cible.path(), nom, QDir::AllEntries | QDir::Hidden | QDir::System);
     return entrees.isEmpty() ? -1 : entrees.first().size();
-}
-
-void centrerFenetre(QWidget* fenetre) {
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    if (!fenetre || !ecran)
-        return;
-    const QSize taille = ecran->geometry().size();
-    fenetre->move((taille.width() - fenetre->width()) / 2, (taille.height() - fenetre->height()) / 2);
 }

@@ -14,8 +14,6 @@
 
 #include <optional>
 
-class QWidget;
-
 // Texts split at a separator (its first occurrence, searched from the left).
 QString texteAvant(const QString& separateur, const QString& texte);
 QString texteApres(const QString& separateur, const QString& texte);
@@ -91,4 +89,3 @@ bool copierDossier(const QString& source, const QString& destination);
 QFileInfoList entreesSelonMasque(const QString& dossier, const QString& masque, QDir::Filters filtres);
 // Size of the first entry matching the path ("*" and "?" allowed in its name); -1 when none.
 qint64 tailleFichier(const QString& chemin);
-void centrerFenetre(QWidget* fenetre);

@@ -4,6 +4,7 @@
 #include "data/Uchaines.h"
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

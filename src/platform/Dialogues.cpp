@@ -1,136 +1,23 @@
 #include "platform/Dialogues.h"
 
-#include <QApplication>
-#include <QColorDialog>
-#include <QDialog>
-#include <QFileDialog>
-#include <QFontDialog>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QtGlobal>
 
 namespace {
 
-QtDialogues& dialoguesQt() {
-    static QtDialogues instance;
-    return instance;
-}
-
 Dialogues* g_courant = nullptr;
-
-QString pourAffichage(const QString& texte) {
-    QString t = texte;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
-
-QWidget* fenetreActive() {
-    return QApplication::activeWindow();
-}
 
 } // namespace
 
 Dialogues& dialogues() {
-    return g_courant ? *g_courant : dialoguesQt();
+    if (!g_courant)
+        qFatal("A prompt was shown before any Dialogues was installed");
+    return *g_courant;
 }
 
 Dialogues* installerDialogues(Dialogues* remplacant) {
     Dialogues* precedent = g_courant;
     g_courant = remplacant;
     return precedent;
-}
-
-Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons boutons) {
-    QMessageBox box(fenetreActive());
-    box.setWindowTitle(QStringLiteral("VOREN"));
-    box.setText(pourAffichage(texte));
-    switch (type) {
-    case TypeMessage::Avertissement:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case TypeMessage::Erreur:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case TypeMessage::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case TypeMessage::Confirmation:
-        box.setIcon(QMessageBox::Question);
-        break;
-    }
-    switch (boutons) {
-    case Boutons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case Boutons::OuiNon:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case Boutons::OuiNonAnnuler:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        break;
-    case Boutons::OkAnnuler:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    }
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Reponse::Oui;
-    case QMessageBox::No:
-        return Reponse::Non;
-    case QMessageBox::Cancel:
-        return Reponse::Annuler;
-    default:
-        return boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Ok;
-    }
-}
-
-std::optional<QString> QtDialogues::saisie(const QString& titre, const QString& invite,
-                                           const QString& valeur) {
-    bool ok = false;
-    const QString texte =
-        QInputDialog::getText(fenetreActive(), titre, pourAffichage(invite), QLineEdit::Normal, valeur, &ok);
-    if (!ok)
-        return std::nullopt;
-    return texte;
-}
-
-QString QtDialogues::ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) {
-    return QFileDialog::getOpenFileName(fenetreActive(), titre, dossier, filtre);
-}
-
-QString QtDialogues::enregistrerFichier(const QString& titre, const QString& cheminPropose,
-                                        const QString& filtre) {
-    return QFileDialog::getSaveFileName(fenetreActive(), titre, cheminPropose, filtre);
-}
-
-QString QtDialogues::choisirDossier(const QString& titre, const QString& dossier) {
-    return QFileDialog::getExistingDirectory(fenetreActive(), titre, dossier);
-}
-
-std::optional<QFont> QtDialogues::choisirPolice(const QFont& initiale) {
-    bool ok = false;
-    const QFont police = QFontDialog::getFont(&ok, initiale, fenetreActive());
-    if (!ok)
-        return std::nullopt;
-    return police;
-}
-
-std::optional<QColor> QtDialogues::choisirCouleur(const QColor& initiale) {
-    const QColor couleur = QColorDialog::getColor(initiale, fenetreActive());
-    if (!couleur.isValid())
-        return std::nullopt;
-    return couleur;
-}
-
-bool QtDialogues::configurerImprimante(QPrinter* imprimante) {
-    QPrintDialog dialogue(imprimante, fenetreActive());
-    return dialogue.exec() == QDialog::Accepted;
-}
-
-int QtDialogues::executerModal(QDialog* fenetre) {
-    return fenetre->exec();
 }
 
 void avertir(const QString& texte) {

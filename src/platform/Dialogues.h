@@ -13,7 +13,9 @@ class QWidget;
 
 // Every prompt of the program goes through one Dialogues object: message boxes, questions, input
 // boxes, file, folder, font, colour and printer dialogs, and the modal showing of our own windows.
-// The program installs QtDialogues; the tests install a scripted one that checks each exact text.
+// This interface needs no widget, so the data core can prompt without the widget library: the
+// program installs the Qt one (platform/fenetres/QtDialogues.h) as it starts, the tests install a
+// scripted one that checks each exact text.
 
 enum class TypeMessage { Avertissement, Erreur, Information, Confirmation };
 enum class Boutons { Ok, OuiNon, OuiNonAnnuler, OkAnnuler };
@@ -40,24 +42,9 @@ public:
     virtual int executerModal(QDialog* fenetre) = 0;
 };
 
-// The Qt implementation used by the program.
-class QtDialogues : public Dialogues {
-public:
-    Reponse message(TypeMessage type, const QString& texte, Boutons boutons) override;
-    std::optional<QString> saisie(const QString& titre, const QString& invite,
-                                  const QString& valeur) override;
-    QString ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) override;
-    QString enregistrerFichier(const QString& titre, const QString& cheminPropose,
-                               const QString& filtre) override;
-    QString choisirDossier(const QString& titre, const QString& dossier) override;
-    std::optional<QFont> choisirPolice(const QFont& initiale) override;
-    std::optional<QColor> choisirCouleur(const QColor& initiale) override;
-    bool configurerImprimante(QPrinter* imprimante) override;
-    int executerModal(QDialog* fenetre) override;
-};
-
 Dialogues& dialogues();
-// Installs another implementation (tests); nullptr puts the Qt one back. Answers the previous one.
+// Installs the implementation every prompt goes to; answers the previous one. A prompt while none
+// is installed is a programming error and stops the program.
 Dialogues* installerDialogues(Dialogues* remplacant);
 
 // The shapes the program uses most.

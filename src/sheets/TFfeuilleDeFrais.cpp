@@ -3,6 +3,7 @@
 #include "data/Enregistrements.h"
 #include "data/Uchaines.h"
 #include "platform/Dialogues.h"
+#include "platform/fenetres/Bureau.h"
 #include "preview/TApPreview.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/ServicesEditeur.h"

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
 
 #include <functional>
 #include <map>
@@ -511,18 +510,7 @@ private Q_SLOTS:
         QCOMPARE(tailleFichier(dossier.filePath("*.xml")), qint64(-1));
         QCOMPARE(tailleFichier(dossier.filePath("absent.cds")), qint64(-1));
     }
-
-    void centrage() {
-        const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
-        QWidget fenetre;
-        fenetre.resize(301, 201);
-        centrerFenetre(&fenetre);
-        QCOMPARE(fenetre.pos(), QPoint((ecran.width() - 301) / 2, (ecran.height() - 201) / 2));
-        fenetre.resize(ecran.width() + 201, ecran.height() + 101);
-        centrerFenetre(&fenetre);
-        QCOMPARE(fenetre.pos(), QPoint(-100, -50));
-    }
 };
 
-QTEST_MAIN(TestUchaines)
+QTEST_GUILESS_MAIN(TestUchaines)
 #include "tst_uchaines.moc"

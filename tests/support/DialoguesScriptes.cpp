@@ -1,6 +1,5 @@
 #include "support/DialoguesScriptes.h"
 
-#include <QDialog>
 #include <QTest>
 
 namespace {
@@ -149,9 +148,9 @@ bool DialoguesScriptes::configurerImprimante(QPrinter*) {
 }
 
 int DialoguesScriptes::executerModal(QDialog* fenetre) {
-    const Attendu* a = suivant(Genre::Modal, QStringLiteral("modal window %1").arg(fenetre->objectName()));
+    const Attendu* a = suivant(Genre::Modal, QStringLiteral("modal window"));
     if (!a)
-        return QDialog::Rejected;
+        return 0; // rejected
     const auto gestionnaire = a->modal;
     return gestionnaire(fenetre);
 }

@@ -10,6 +10,7 @@
 #include "editor/cartouches/TFconfigurationComplement.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Dialogues.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

@@ -5,6 +5,7 @@
 #include "data/Uchaines.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QComboBox>
 #include <QDateEdit>

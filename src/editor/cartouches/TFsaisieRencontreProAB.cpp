@@ -6,6 +6,7 @@
 #include "data/Uchaines.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Dialogues.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

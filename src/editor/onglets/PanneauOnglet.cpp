@@ -2,6 +2,7 @@
 
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -16,6 +16,7 @@
 #include "editor/controles/TSheetTabSet.h"
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
+#include "editor/principale/CommandesXmlFeuille.h"
 #include "editor/principale/TFprincipale.h"
 #include "editor/principale/TFvoren.h"
 #include "platform/Dialogues.h"

@@ -1,8 +1,8 @@
 #include "editor/principale/TFvoren.h"
 
 #include "exchange/ServiceWeb.h"
-#include "platform/Bureau.h"
 #include "platform/Programme.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QGuiApplication>
 #include <QLabel>

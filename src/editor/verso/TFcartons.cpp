@@ -8,6 +8,7 @@
 #include "editor/controles/TRadioGroup.h"
 #include "editor/verso/TFsignature.h"
 #include "platform/Dialogues.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

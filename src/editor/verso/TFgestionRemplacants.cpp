@@ -4,6 +4,7 @@
 #include "data/OrdresParties.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

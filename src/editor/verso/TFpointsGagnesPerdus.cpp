@@ -2,6 +2,7 @@
 
 #include "data/Enregistrements.h"
 #include "data/Uchaines.h"
+#include "platform/fenetres/Bureau.h"
 #include "preview/ApCanvas.h"
 #include "preview/TApPreview.h"
 

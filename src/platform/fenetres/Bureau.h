@@ -4,8 +4,15 @@
 
 #include <functional>
 
+class QWidget;
+
+// The desktop around the program's windows.
+
 // Hands a document (the help file, a web page) to the desktop's viewer. Tests replace the opener
 // to see what would have been opened.
 bool ouvrirDocument(const QString& cheminOuAdresse);
 // An empty function puts the desktop's opener back.
 void fixerOuvreurDocuments(std::function<bool(const QString&)> ouvreur);
+// Places the window at the centre of the primary screen (its top-left corner may go off screen
+// when the window is larger).
+void centrerFenetre(QWidget* fenetre);

@@ -1,7 +1,10 @@
-#include "platform/Bureau.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 
@@ -20,4 +23,12 @@ bool ouvrirDocument(const QString& cheminOuAdresse) {
 
 void fixerOuvreurDocuments(std::function<bool(const QString&)> ouvreur) {
     g_ouvreur = std::move(ouvreur);
+}
+
+void centrerFenetre(QWidget* fenetre) {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    if (!fenetre || !ecran)
+        return;
+    const QSize taille = ecran->geometry().size();
+    fenetre->move((taille.width() - fenetre->width()) / 2, (taille.height() - fenetre->height()) / 2);
 }

@@ -1,0 +1,73 @@
+#include "editor/principale/CommandesXmlFeuille.h"
+
+#include "data/Classeur.h"
+#include "data/FichierXmlFeuille.h"
+#include "data/RequetesFeuille.h"
+#include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "platform/Dialogues.h"
+#include "platform/Programme.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString k_aucuneFeuille = QStringLiteral("Aucune feuille chargée.\rAbandon\r");
+
+QString dossierXML() {
+    return barreFinale(dossierProgramme()) + QStringLiteral("VORENxml");
+}
+
+} // namespace
+
+void exporterFeuilleXML(FenetresFeuilleXML& fenetres) {
+    if (cheminClasseur.isEmpty()) {
+        avertir(k_aucuneFeuille);
+        return;
+    }
+    const QString note =
+        dialogues()
+            .saisie(QString(), QStringLiteral("Note personnelle (catégorie d'âge par exemple)"), QString())
+            .value_or(QString());
+    const QString dossier = dossierXML();
+    if (!QDir().mkpath(dossier)) {
+        avertir(QStringLiteral("impossible de créer le dossier VORENxml"));
+        return;
+    }
+    const QString chemin = cheminFeuilleXML(dossier, fenetres.libelleOngletActif());
+    if (!enregistrerFichierAtomique(chemin, documentFeuilleXML(note))) {
+        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin);
+        return;
+    }
+    informer(QStringLiteral("La feuille est dans le dossier VORENxml\r"));
+}
+
+void importerFeuilleXML(FenetresFeuilleXML& fenetres) {
+    if (cheminClasseur.isEmpty()) {
+        avertir(k_aucuneFeuille);
+        return;
+    }
+    const std::optional<int> idFeuille = nouvelIdFeuille();
+    if (!idFeuille) {
+        avertir(messageClasseurComplet());
+        return;
+    }
+    fenetres.fermerBanniere();
+    fenetres.fermerRecapitulation();
+
+    const QString dossier = QFileInfo(dossierXML()).isDir() ? barreFinale(dossierXML()) : dossierProgramme();
+    const QString chemin =
+        dialogues().ouvrirFichier(QStringLiteral(" Chargement d'une feuille au format XML."), dossier,
+                                  QStringLiteral("Fichiers VOREN XML (*.xml)"));
+    if (chemin.isEmpty())
+        return; // cancelled
+
+    QString message;
+    const std::optional<QString> libelle = ajouterFichierFeuilleXML(chemin, *idFeuille, message);
+    if (!libelle) {
+        avertir(message);
+        return;
+    }
+    fenetres.ajouterOngletFeuille(*libelle);
+}

@@ -1,0 +1,224 @@
+#include "data/FeuillesXmlDeTest.h"
+#include "data/InstantaneClasseur.h"
+
+#include "data/Classeur.h"
+#include "data/FichierXmlFeuille.h"
+#include "data/RequetesFeuille.h"
+#include "data/Uchaines.h"
+#include "editor/principale/CommandesXmlFeuille.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+#include "support/FichiersSpeciaux.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+class FenetresEssai : public FenetresFeuilleXML {
+public:
+    QString libelle = QStringLiteral("Feuille 1");
+    QStringList appels;
+
+    QString libelleOngletActif() override { return libelle; }
+    void fermerBanniere() override { appels << QStringLiteral("bannière"); }
+    void fermerRecapitulation() override { appels << QStringLiteral("récapitulation"); }
+    void ajouterOngletFeuille(const QString& l) override { appels << QStringLiteral("onglet ") + l; }
+};
+
+QString messageRefus(const QString& chemin, const QString& raison) {
+    return QStringLiteral("Le fichier\r%1\rn'est pas une feuille au format XML : %2.\rAucune feuille n'a été "
+                          "ajoutée.\rAbandon")
+        .arg(chemin, raison);
+}
+
+} // namespace
+
+// The sheet XML export and import commands: what they ask, what they tell, what they write.
+class TestCommandesXmlFeuille : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { creerTablesClasseur(); }
+    void init() {
+        viderClasseur();
+        cheminClasseur.clear();
+    }
+
+    void commandesSansClasseur() {
+        DossierProgrammeTemporaire dossier;
+        FenetresEssai fenetres;
+        DialoguesScriptes script;
+        script.attendreMessage("Aucune feuille chargée.\rAbandon\r");
+        script.attendreMessage("Aucune feuille chargée.\rAbandon\r");
+        exporterFeuilleXML(fenetres);
+        importerFeuilleXML(fenetres);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(fenetres.appels.isEmpty());
+        QVERIFY(!QFileInfo::exists(dossier.chemin("VORENxml")));
+    }
+
+    // The file is named after the workbook and the tab; a second export of the same name replaces it.
+    void exporter() {
+        DossierProgrammeTemporaire dossier;
+        cheminClasseur = dossier.chemin("VORENclasseur/journée 3.ren");
+        creerFeuilleComplete(306);
+        FenetresEssai fenetres;
+        fenetres.libelle = QStringLiteral("Équipe 1 / SM-2 (aller)");
+        const QString fichier = dossier.chemin("VORENxml/journée 3_Equipe1SM2aller.xml");
+        {
+            DialoguesScriptes script;
+            script.attendreSaisie(std::nullopt, "Note personnelle (catégorie d'âge par exemple)");
+            script.attendreMessage("La feuille est dans le dossier VORENxml\r");
+            exporterFeuilleXML(fenetres);
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QFile lu(fichier);
+        QVERIFY(lu.open(QIODevice::ReadOnly));
+        const QByteArray premier = lu.readAll();
+        lu.close();
+        QCOMPARE(premier, documentFeuilleXML(QString()));
+        {
+            DialoguesScriptes script;
+            script.attendreSaisie(QStringLiteral("Benjamins"));
+            script.attendreMessage("La feuille est dans le dossier VORENxml\r");
+            exporterFeuilleXML(fenetres);
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QVERIFY(lu.open(QIODevice::ReadOnly));
+        QCOMPARE(valeurXML(lu.readAll(), "NOTEPERSO"), QString("Benjamins"));
+        QCOMPARE(QDir(dossier.chemin("VORENxml")).entryList(QDir::Files).size(), 1);
+        QVERIFY(!QFileInfo::exists(cheminClasseur)); // the export writes no workbook
+    }
+
+    void exporterSansDossier() {
+        DossierProgrammeTemporaire dossier;
+        cheminClasseur = dossier.chemin("classeur.ren");
+        creerFeuilleComplete(306);
+        FenetresEssai fenetres;
+        QFile bouchon(dossier.chemin("VORENxml"));
+        QVERIFY(bouchon.open(QIODevice::WriteOnly));
+        bouchon.close();
+        DialoguesScriptes script;
+        script.attendreSaisie(QStringLiteral("note"));
+        script.attendreMessage("impossible de créer le dossier VORENxml");
+        exporterFeuilleXML(fenetres);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    void exporterSansEcrire() {
+        DossierProgrammeTemporaire dossier;
+        cheminClasseur = dossier.chemin("classeur.ren");
+        creerFeuilleComplete(306);
+        FenetresEssai fenetres;
+        const QString fichier = dossier.chemin("VORENxml/classeur_Feuille1.xml");
+        QVERIFY(QDir().mkpath(fichier)); // a folder where the file goes
+        DialoguesScriptes script;
+        script.attendreSaisie(QStringLiteral("note"));
+        script.attendreMessage(
+            QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : dossier absent, disque plein "
+                           "ou accès refusé ?\rLe fichier précédent n'a pas été modifié.")
+                .arg(fichier));
+        exporterFeuilleXML(fenetres);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // The import closes the two windows, adds the sheet and its tab at the end, and shows it.
+    void importer() {
+        DossierProgrammeTemporaire dossier;
+        cheminClasseur = dossier.chemin("classeur.ren");
+        const int id = creerFeuilleComplete(4014);
+        ajouterOngletClasseur(id, 0);
+        const QString fichier = dossier.chemin("feuille.xml");
+        QVERIFY(enregistrerFichierAtomique(fichier, documentFeuilleXML(QStringLiteral("note"))));
+        FenetresEssai fenetres;
+        DialoguesScriptes script;
+        script.attendreOuvrirFichier(fichier);
+        importerFeuilleXML(fenetres);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(fenetres.appels, (QStringList{"bannière", "récapitulation", "onglet Feuille 1"}));
+        Table& onglets = *data().CDSonglets;
+        QVERIFY(chercher(onglets, "IDONGLET", id + 1));
+        QCOMPARE(onglets.entier("PLACE"), 1);
+        verifierCopie(id, id + 1);
+        QVERIFY(!QFileInfo::exists(cheminClasseur)); // left to the next save
+    }
+
+    void importerAnnuleOuRefuse() {
+        DossierProgrammeTemporaire dossier;
+        cheminClasseur = dossier.chemin("classeur.ren");
+        creerFeuilleComplete(305);
+        ajouterOngletClasseur(1, 0);
+        const Instantane avant = instantane();
+        FenetresEssai fenetres;
+        const QString mauvais = dossier.chemin("mauvais.xml");
+        QByteArray document = petitFichier();
+        document.replace(">305<", ">1234<");
+        QVERIFY(enregistrerFichierAtomique(mauvais, document));
+        const QString grand = dossier.chemin("grand.xml");
+        QFile fichierGrand(grand);
+        QVERIFY(fichierGrand.open(QIODevice::WriteOnly) && fichierGrand.resize(16 * 1024 * 1024 + 1));
+        fichierGrand.close();
+        {
+            DialoguesScriptes script;
+            script.attendreOuvrirFichier(QString());
+            script.attendreOuvrirFichier(mauvais);
+            script.attendreMessage(
+                messageRefus(mauvais, QStringLiteral("le code de feuille 1234 est inconnu")));
+            script.attendreOuvrirFichier(dossier.chemin("absent.xml"));
+            script.attendreMessage(QStringLiteral("Le fichier\r%1\rne peut pas être lu.\rAbandon")
+                                       .arg(dossier.chemin("absent.xml")));
+            script.attendreOuvrirFichier(grand);
+            script.attendreMessage(
+                QStringLiteral("Le fichier\r%1\rest trop grand pour être une feuille au format XML.\rAbandon")
+                    .arg(grand));
+            importerFeuilleXML(fenetres);
+            importerFeuilleXML(fenetres);
+            importerFeuilleXML(fenetres);
+            importerFeuilleXML(fenetres);
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QVERIFY(!fenetres.appels.filter("onglet").size());
+        QCOMPARE(instantane(), avant);
+    }
+
+    void importerFichierSpecial_data() { lignesFichiersSpeciaux(); }
+
+    // Said at once and nothing read: no wait for a pipe's writer, no endless read of a device.
+    void importerFichierSpecial() {
+        QFETCH(QString, genre);
+        DossierProgrammeTemporaire dossier;
+        cheminClasseur = dossier.chemin("classeur.ren");
+        creerFeuilleComplete(305);
+        ajouterOngletClasseur(1, 0);
+        const Instantane avant = instantane();
+        const QString chemin = dossier.chemin("feuille.xml");
+        QVERIFY(creerFichierSpecial(genre, chemin));
+        FenetresEssai fenetres;
+        DialoguesScriptes script;
+        script.attendreOuvrirFichier(chemin);
+        script.attendreMessage(messageRefus(
+            chemin, QStringLiteral("ce n'est pas un fichier ordinaire (dossier, tube ou périphérique)")));
+        GardeBlocage garde;
+        importerFeuilleXML(fenetres);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(instantane(), avant);
+    }
+
+    // A workbook that holds as many sheets as identifiers allow takes no more.
+    void importerClasseurComplet() {
+        DossierProgrammeTemporaire dossier;
+        cheminClasseur = dossier.chemin("classeur.ren");
+        ecrireLigneFeuille(typeFeuille{.GENREFEUILLE = 305}, k_idFeuilleMaximum);
+        FenetresEssai fenetres;
+        DialoguesScriptes script;
+        script.attendreMessage(messageClasseurComplet());
+        importerFeuilleXML(fenetres);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(fenetres.appels.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandesXmlFeuille)
+#include "tst_commandesxmlfeuille.moc"
