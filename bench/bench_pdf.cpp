@@ -4,6 +4,7 @@
 // first should stay within 1.2 times the second.
 
 #include "data/Enregistrements.h"
+#include "data/Signatures.h"
 #include "data/Tdata.h"
 #include "pdf/CanevasEnregistre.h"
 #include "pdf/FeuillesPDF.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int ppp = 600;
 
-void ecrireSignature(int id, const char* format, int largeur, int hauteur) {
+void ecrireSignatureDeBanc(int id, const char* format, int largeur, int hauteur) {
     QImage image(largeur, hauteur, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (int x = 0; x < largeur; ++x)
@@ -37,10 +38,7 @@ void ecrireSignature(int id, const char* format, int largeur, int hauteur) {
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
     image.save(&tampon, format);
-    Table& signatures = *data().CDSsignatures;
-    ouvrirLigne(signatures, QStringLiteral("IDsignature"), id);
-    signatures.fixer(QStringLiteral("SIGNATURE"), octets);
-    signatures.poster();
+    ecrireSignature(id, octets);
 }
 
 void remplirFeuilleJouee() {
@@ -119,8 +117,8 @@ void remplirFeuilleJouee() {
         reserve.NOTERESERVE = QStringLiteral("Qualification d'un joueur de l'équipe adverse contestée par le "
                                              "capitaine, licence présentée après le début de la rencontre.");
         ecrireReserve(reserve, 300 + r);
-        ecrireSignature(300 + 10001 + r, "JPG", 200, 80);
-        ecrireSignature(300 + 20001 + r, "JPG", 200, 80);
+        ecrireSignatureDeBanc(300 + 10001 + r, "JPG", 200, 80);
+        ecrireSignatureDeBanc(300 + 20001 + r, "JPG", 200, 80);
     }
     typeVerso verso;
     verso.RAPPORTJA = QStringLiteral("Rencontre disputée dans un bon esprit. ").repeated(12);
@@ -133,8 +131,8 @@ void remplirFeuilleJouee() {
         ecrireArbitre(arbitre, 300 + a);
     }
     for (int s = 1; s <= 3; ++s) {
-        ecrireSignature(300 + s, "BMP", 400, 150);
-        ecrireSignature(300 + 30000 + s, "JPG", 200, 80);
+        ecrireSignatureDeBanc(300 + s, "BMP", 400, 150);
+        ecrireSignatureDeBanc(300 + 30000 + s, "JPG", 200, 80);
     }
 }
 
