@@ -25,6 +25,11 @@ void CanevasPDF::commencerPage(const QString& police) {
     m_x = m_y = 0;
 }
 
+void CanevasPDF::styloPlein(int largeur) {
+    Pen.visible = true;
+    Pen.largeur = largeur;
+}
+
 int CanevasPDF::aLEchelle(int base) const {
     return static_cast<int>(arrondir(static_cast<long double>(echellePDF) * base));
 }

@@ -73,6 +73,8 @@ public:
     // pixel, a solid white brush.
     void commencerPage(const QString& police);
 
+    // A solid pen of that many pixels.
+    void styloPlein(int largeur);
     // A base value (font size, thick pen) multiplied by echellePDF, halves to even.
     int aLEchelle(int base) const;
     // The font at a base size, bold or plain (and struck out), keeping its colour.

@@ -84,7 +84,7 @@ void CanevasPeintPDF::dessinerCadre(long double gauche, long double haut, long d
 void CanevasPeintPDF::dessinerImage(const QImage& image, long double gauche, long double haut,
                                     long double droite, long double bas) {
     // A one-bit picture would go into the PDF as a stencil, its white left out: the picture is
-    // copied as it is, white included.
-    const QImage opaque = image.depth() == 1 ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+    // copied as it is, white included (in the pixel format the PDF writer takes as it is).
+    const QImage opaque = image.depth() == 1 ? image.convertToFormat(QImage::Format_RGB32) : image;
     m_peintre.drawImage(QRectF(rectanglePDF(gauche, haut, droite, bas)), opaque);
 }

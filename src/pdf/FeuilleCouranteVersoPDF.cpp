@@ -14,11 +14,6 @@
 
 namespace {
 
-void styloPlein(CanevasPDF& c, int largeur) {
-    c.Pen.visible = true;
-    c.Pen.largeur = largeur;
-}
-
 // The captains and the referee sign the back only when there is something on it.
 void dessinerSignatures(CanevasPDF& c) {
     const int id = feuilleCourante.IDFEUILLE * 100;
@@ -36,7 +31,7 @@ void dessinerRapport(CanevasPDF& c) {
     const int id = feuilleCourante.IDFEUILLE;
     c.police(48, true);
     c.ecrireDansCadrePDF(QStringLiteral("RAPPORT DU JUGE-ARBITRE"), 5, 6, 95, 146, 105);
-    styloPlein(c, c.aLEchelle(10));
+    c.styloPlein(c.aLEchelle(10));
     c.tracerCadrePDF(6, 96, 146, 164);
     if (feuilleVierge)
         return;
@@ -50,7 +45,7 @@ void dessinerRapport(CanevasPDF& c) {
 }
 
 void dessinerArbitres(CanevasPDF& c) {
-    styloPlein(c, c.aLEchelle(10));
+    c.styloPlein(c.aLEchelle(10));
     c.tracerCadrePDF(153, 169, 286, 199);
     c.Pen.largeur = 1;
     c.tracerLignePDF(153, 192, 286, 192);
@@ -118,14 +113,14 @@ void feuilleCouranteVersoPDF(CanevasPDF& c) {
     c.Brush.plein = false;
     c.police(48, false);
     dessinerSignatures(c);
-    styloPlein(c, c.aLEchelle(10));
+    c.styloPlein(c.aLEchelle(10));
     c.tracerCadrePDF(6, 12, 146, 93);
     c.tracerCadrePDF(6, 12, 286, 68);
     dessinerCartonsPDF(c, 12);
     dessinerTraitsCartonsPDF(c, 12);
     dessinerReservesPDF(c, 91);
     c.police(48, false);
-    styloPlein(c, c.aLEchelle(10));
+    c.styloPlein(c.aLEchelle(10));
     c.tracerCadrePDF(153, 73, 286, 164);
     c.Pen.largeur = 1;
     c.tracerLignePDF(153, 87, 286, 87);

@@ -1,12 +1,16 @@
 #include "pdf/TdataPDF.h"
 
+#include "data/Enregistrements.h"
+#include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
 #include "pdf/CanevasPeintPDF.h"
+#include "pdf/FeuillesPDF.h"
 #include "platform/Dialogues.h"
 #include "preview/ApPrinter.h"
 #include "sheets/ModesImpression.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -69,4 +73,51 @@ bool ecrireDocumentPDF(const QString& fichier, const QList<PagePDF>& pages, Reso
         return true;
     signalerErreur(QStringLiteral("Le fichier PDF n'a pas pu être créé : ") + raison);
     return false;
+}
+
+QList<PagePDF> pagesFeuillePDF(int codeFormat) {
+    switch (codeFormat) {
+    case 6500:
+        return {feuilleProRectoPDF, feuilleProVersoPDF};
+    case 7000:
+        return {feuilleCDFRectoPDF, feuilleCouranteVersoPDF};
+    default:
+        return {feuilleCouranteRectoPDF, feuilleCouranteVersoPDF};
+    }
+}
+
+bool editerFeuillePDF(const QString& fichier, int afficherMessage) {
+    if (!ecrireDocumentPDF(fichier, pagesFeuillePDF(feuilleCourante.GENREFEUILLE), resolutionImprimantePDF()))
+        return false;
+    if (afficherMessage == 1)
+        informer(QStringLiteral("le fichier PDF suivant a été créé\r") + QFileInfo(fichier).fileName() +
+                 QStringLiteral("\r"));
+    return true;
+}
+
+namespace {
+
+QString prefixeFichierPdf() {
+    const typeFeuille& f = feuilleCourante;
+    switch (f.GENREFEUILLE) {
+    case 6500:
+        return QStringLiteral("PRO_") + f.DIVISIONRENCONTRE + QStringLiteral("_") +
+               f.GENRERENCONTRE.toUpper();
+    case 7000:
+        return QStringLiteral("CDF_") + f.NIVEAURENCONTRE.toUpper() + QStringLiteral("_g_") +
+               f.GENRERENCONTRE.toUpper() + QStringLiteral("_p_") + f.POULERENCONTRE.toUpper();
+    default:
+        return QStringLiteral("ph") + f.PHASE.toUpper() + QStringLiteral("_j") + f.NUMEROJOURNEE.toUpper() +
+               QStringLiteral("_div") + f.DIVISIONRENCONTRE.toUpper() + QStringLiteral("_p") +
+               f.POULERENCONTRE.toUpper();
+    }
+}
+
+} // namespace
+
+QString nomFichierPdfFeuille() {
+    const int domicile = feuilleCourante.LETTRECLUBRECEVANT == QLatin1String("A") ? 0 : 1;
+    const QString nom = prefixeFichierPdf() + QStringLiteral("_") + libelleEquipe(domicile, 1).toUpper() +
+                        QStringLiteral("_vs ") + libelleEquipe(1 - domicile, 1).toUpper();
+    return dossierProgramme() + QStringLiteral("VORENpdf/") + nomFichierValide(nom) + QStringLiteral(".pdf");
 }

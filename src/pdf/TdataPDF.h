@@ -31,3 +31,16 @@ std::optional<QByteArray> construireDocumentPDF(const QList<PagePDF>& pages, Res
 // of that name is replaced only by a whole one. A failure says "Le fichier PDF n'a pas pu être
 // créé : " and why, and answers false.
 bool ecrireDocumentPDF(const QString& fichier, const QList<PagePDF>& pages, ResolutionPDF resolution);
+
+// The two pages of the current sheet by its format: the professional league and the cup relay have
+// their own front pages, the professional league its own back page.
+QList<PagePDF> pagesFeuillePDF(int codeFormat);
+
+// The PDF of the current sheet, front and back, written to the file at the printer's resolution;
+// with afficherMessage 1, a written file is announced by its name. False when nothing was written.
+bool editerFeuillePDF(const QString& fichier, int afficherMessage);
+
+// Where the current sheet's PDF goes: "VORENpdf" in the program's folder, the file named from the
+// sheet's phase, day, division and pool (the professional league and the cup relay by their own
+// prefixes) and the two teams, the receiving one first, made safe for a file name.
+QString nomFichierPdfFeuille();

@@ -47,10 +47,8 @@ QStringList couperEntreMots(const QString& paragraphe, qreal largeur, const QFon
     return lignes;
 }
 
-// The longest start of the line that fits with "..." after it.
+// The longest start of a line too wide for the box that fits with "..." after it.
 QString avecPointsDeSuspension(const QString& ligne, qreal largeur, const QFontMetricsF& mesure) {
-    if (mesure.horizontalAdvance(ligne) <= largeur)
-        return ligne;
     const QString points = QStringLiteral("...");
     qsizetype bas = 0, haut = ligne.size();
     while (bas < haut) {
@@ -85,9 +83,11 @@ TexteMisEnPage mettreEnPage(const QString& texte, int drapeaux, const QRectF& ca
     TexteMisEnPage resultat;
     resultat.deborde = haut < cadre.top() || haut + lignes.size() * hauteurLigne > cadre.bottom();
     for (QString ligne : lignes) {
-        if (drapeaux & dtPointsSuspension)
+        qreal largeur = mesure.horizontalAdvance(ligne);
+        if ((drapeaux & dtPointsSuspension) && largeur > cadre.width()) {
             ligne = avecPointsDeSuspension(ligne, cadre.width(), mesure);
-        const qreal largeur = mesure.horizontalAdvance(ligne);
+            largeur = mesure.horizontalAdvance(ligne);
+        }
         qreal x = cadre.left();
         if (drapeaux & dtCentre)
             x += (cadre.width() - largeur) / 2;

@@ -6,6 +6,7 @@
 #include "pdf/FeuillesPDF.h"
 #include "pdf/TdataPDF.h"
 #include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
 #include "support/Programmes.h"
 
 #include <QDir>
@@ -73,6 +74,11 @@ private Q_SLOTS:
     void erreurDansUnePage();
     void dossierAbsent();
     void sansImprimante();
+    void pagesParFormat();
+    void editerFeuille_data();
+    void editerFeuille();
+    void nomFichier_data();
+    void nomFichier();
 
 private:
     QString ecrire(const QList<PagePDF>& pages, int resolution = 600) {
@@ -193,6 +199,87 @@ void TestDocumentPDF::sansImprimante() {
         QSKIP("a printer is installed");
     QCOMPARE(resolutionImprimantePDF().x, 600);
     QCOMPARE(resolutionImprimantePDF().y, 600);
+}
+
+// The professional league and the cup relay have their own front pages, the professional league
+// its own back page too.
+void TestDocumentPDF::pagesParFormat() {
+    QCOMPARE(pagesFeuillePDF(6500), (QList<PagePDF>{feuilleProRectoPDF, feuilleProVersoPDF}));
+    QCOMPARE(pagesFeuillePDF(7000), (QList<PagePDF>{feuilleCDFRectoPDF, feuilleCouranteVersoPDF}));
+    for (const int code : {205, 405, 409, 6020})
+        QCOMPARE(pagesFeuillePDF(code), (QList<PagePDF>{feuilleCouranteRectoPDF, feuilleCouranteVersoPDF}));
+}
+
+// The sheet's two pages in one file; the confirmation names the file without its folder, and
+// the silent call (the results upload's) says nothing.
+void TestDocumentPDF::editerFeuille_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("recto");
+    QTest::newRow("205") << 205 << "ORDRE DES PARTIES";
+    QTest::newRow("6500") << 6500 << "PRO";
+    QTest::newRow("7000") << 7000 << "1er relais";
+}
+
+void TestDocumentPDF::editerFeuille() {
+    QFETCH(int, code);
+    QFETCH(QString, recto);
+    remplirFeuilleType(code, 0);
+    const QString pdf = m_dossier.filePath(QStringLiteral("rencontre.pdf"));
+    {
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\rrencontre.pdf\r"));
+        QVERIFY(editerFeuillePDF(pdf, 1));
+    }
+    QVERIFY(executer(QStringLiteral("pdfinfo"), {pdf})
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+    const auto page = [&pdf](const char* numero) {
+        return executer(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-f"), QLatin1String(numero), QStringLiteral("-l"),
+                         QLatin1String(numero), pdf, QStringLiteral("-")});
+    };
+    QVERIFY2(page("1").contains(recto), qPrintable(page("1")));
+    QVERIFY2(page("2").contains(QLatin1String("MOTIF DES CARTONS")), qPrintable(page("2")));
+    QVERIFY(QFile::remove(pdf));
+    DialoguesScriptes script;
+    QVERIFY(editerFeuillePDF(pdf, 0));
+    QVERIFY(QFile::exists(pdf));
+}
+
+// The file's name from the sheet: the professional league and the cup relay by their own prefixes,
+// the receiving team first, made safe for a file name.
+void TestDocumentPDF::nomFichier_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("recevant");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("standard") << 205 << "A"
+                              << "ph1_j3_divR2_pB_CLUB__ENTENTE__2_vs_TT_CHOLET__2.pdf";
+    QTest::newRow("X reçoit") << 205 << "X"
+                              << "ph1_j3_divR2_pB_TT_CHOLET__2_vs_CLUB__ENTENTE__2.pdf";
+    QTest::newRow("pro") << 6500 << "A"
+                         << "PRO_r2_FEMININ_CLUB__ENTENTE__2_vs_TT_CHOLET__2.pdf";
+    QTest::newRow("coupe") << 7000 << "A"
+                           << "CDF_REGIONAL_g_FEMININ_p_B_CLUB__ENTENTE__2_vs_TT_CHOLET__2.pdf";
+}
+
+void TestDocumentPDF::nomFichier() {
+    QFETCH(int, code);
+    QFETCH(QString, recevant);
+    QFETCH(QString, attendu);
+    DossierProgrammeTemporaire programme;
+    remplirFeuilleType(code, 0);
+    typeFeuille& f = feuilleCourante;
+    f.LETTRECLUBRECEVANT = recevant;
+    f.PHASE = QStringLiteral("1");
+    f.NUMEROJOURNEE = QStringLiteral("3");
+    f.DIVISIONRENCONTRE = QStringLiteral("r2");
+    f.POULERENCONTRE = QStringLiteral("b");
+    f.GENRERENCONTRE = QStringLiteral("Féminin");
+    typeEquipe& a = equipesFeuille[0];
+    a.NOMCLUB = QStringLiteral("club");
+    a.NUMEROENTENTE = QStringLiteral("4999");
+    a.NOMENTENTE = QStringLiteral("entente");
+    a.NUMEROEQUIPE = 2;
+    QCOMPARE(nomFichierPdfFeuille(), programme.chemin(QStringLiteral("VORENpdf/")) + attendu);
 }
 
 QTEST_MAIN(TestDocumentPDF)
