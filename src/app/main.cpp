@@ -2,6 +2,7 @@
 #include "data/Tdata.h"
 #include "editor/principale/TFprincipale.h"
 #include "editor/principale/TFvoren.h"
+#include "platform/TraductionsQt.h"
 #include "sheets/TFeditions.h"
 #include "sheets/TFfeuilleDeFrais.h"
 #include "sheets/TFimages.h"
@@ -29,6 +30,7 @@ public:
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setStyle(new StyleBullesImmediates);
+    installerTraductionsQt(application);
 
     TFprincipale principale;
     Fprincipale = &principale;
