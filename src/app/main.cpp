@@ -2,6 +2,7 @@
 #include "data/Tdata.h"
 #include "editor/principale/TFprincipale.h"
 #include "editor/principale/TFvoren.h"
+#include "platform/TraductionsQt.h"
 #include "platform/fenetres/QtDialogues.h"
 #include "sheets/TFeditions.h"
 #include "sheets/TFfeuilleDeFrais.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(new StyleBullesImmediates);
     QtDialogues dialoguesQt;
     installerDialogues(&dialoguesQt);
+    installerTraductionsQt(application);
 
     TFprincipale principale;
     Fprincipale = &principale;

@@ -7,6 +7,7 @@
 #include "data/Signatures.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "preview/ApFuncs.h"
 #include "sheets/ContenuFeuille.h"
 #include "sheets/ConvDisplay.h"
 #include "sheets/GeometrieRecto.h"
@@ -15,6 +16,8 @@
 #include "sheets/TFimages.h"
 
 #include <QImage>
+
+#include <optional>
 
 const QString nomFederation = QStringLiteral("ZOLK");
 const QString adresseSiteFederation = QStringLiteral("www.zolk.fr");
@@ -266,6 +269,40 @@ void dessinerJourneePhase(TApCanvas& canvas, const GeometrieRecto& geo) {
                  S + 17);
 }
 
+// The size a text too long for its box may shrink to before it is cut.
+constexpr int taillePlusPetite = 5;
+
+// A text meant for one line of its box (no line break of its own, a box less than two lines
+// tall) that is wider than the box: the canvas's font is made smaller, down to taillePlusPetite
+// points, and beyond that the text is cut with "...", so that it never runs over the box's rules
+// nor breaks onto the next row. Answers the text to draw at the font's new size, or nothing when
+// the text is drawn as it is (the font then unchanged).
+std::optional<QString> ajusterAuCadre(TApCanvas& canvas, const QString& texte, long double gauche,
+                                      long double haut, long double droite, long double bas) {
+    if (texte.isEmpty() || bas <= haut || texte.contains(QLatin1Char('\r')) ||
+        texte.contains(QLatin1Char('\n')))
+        return std::nullopt;
+    const auto hauteurLigne = [&] {
+        return ConvertValue(FontHeightInches(canvas.Font), apInches, apMillimeters);
+    };
+    if (bas - haut >= 2 * hauteurLigne())
+        return std::nullopt;
+    const long double largeur = droite - gauche - 2 * canvas.TextBoxPadding.GetAs(apMillimeters);
+    const auto tient = [&](const QString& t) { return canvas.TextWidth(t).GetAs(apMillimeters) <= largeur; };
+    if (tient(texte))
+        return std::nullopt;
+    while (canvas.Font.Size > taillePlusPetite) {
+        --canvas.Font.Size;
+        if (tient(texte))
+            return texte;
+    }
+    const QString points = QStringLiteral("...");
+    QString coupe = texte;
+    while (!coupe.isEmpty() && !tient(coupe + points))
+        coupe.chop(1);
+    return coupe.isEmpty() ? QString() : coupe.trimmed() + points;
+}
+
 } // namespace
 
 void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, long double gauche,
@@ -274,19 +311,29 @@ void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, lo
     const TPenStyle styleAvant = canvas.Pen.Style;
     canvas.Pen.Style = psClear;
     canvas.ClipRect(gauche, haut, droite, bas, apMillimeters);
-    switch (alignement) {
-    case taLeftJustify:
-        canvas.TextBox(gauche, haut, droite + 30, bas, texte, taLeftJustify, alignementVertical, mesure);
-        break;
-    case taRightJustify:
-        canvas.TextBox(gauche - 30, haut, droite, bas, texte, taRightJustify, alignementVertical, mesure);
-        break;
-    case taCenter:
-        canvas.TextBox(gauche - 30, haut, droite + 30, bas, texte, taCenter, alignementVertical, mesure);
-        break;
-    default:
-        break;
-    }
+    const int tailleAvant = canvas.Font.Size;
+    const std::optional<QString> ajuste =
+        mesure == apMillimeters && alignement >= taLeftJustify && alignement <= taCenter
+            ? ajusterAuCadre(canvas, texte, gauche, haut, droite, bas)
+            : std::nullopt;
+    if (ajuste)
+        canvas.TextBox(gauche, haut, droite, bas, *ajuste, static_cast<TAlignment>(alignement),
+                       alignementVertical, mesure);
+    else
+        switch (alignement) {
+        case taLeftJustify:
+            canvas.TextBox(gauche, haut, droite + 30, bas, texte, taLeftJustify, alignementVertical, mesure);
+            break;
+        case taRightJustify:
+            canvas.TextBox(gauche - 30, haut, droite, bas, texte, taRightJustify, alignementVertical, mesure);
+            break;
+        case taCenter:
+            canvas.TextBox(gauche - 30, haut, droite + 30, bas, texte, taCenter, alignementVertical, mesure);
+            break;
+        default:
+            break;
+        }
+    canvas.Font.Size = tailleAvant;
     canvas.RemoveClip();
     canvas.Pen.Style = styleAvant;
 }
@@ -328,7 +375,11 @@ void choisirPolice(TApCanvas& canvas, int taille, bool gras, bool barre) {
 void ecrireTexte(TApCanvas& canvas, const QString& texte, TAlignment alignement, long double gauche,
                  long double haut, long double droite, long double bas, TApVertAlignment alignementVertical) {
     canvas.Pen.Style = psClear;
-    canvas.TextBox(gauche, haut, droite, bas, texte, alignement, alignementVertical, apMillimeters);
+    const int tailleAvant = canvas.Font.Size;
+    const std::optional<QString> ajuste = ajusterAuCadre(canvas, texte, gauche, haut, droite, bas);
+    canvas.TextBox(gauche, haut, droite, bas, ajuste.value_or(texte), alignement, alignementVertical,
+                   apMillimeters);
+    canvas.Font.Size = tailleAvant;
 }
 
 void tracerTrait(TApCanvas& canvas, long double x1, long double y1, long double x2, long double y2,

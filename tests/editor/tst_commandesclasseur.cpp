@@ -14,6 +14,7 @@
 #include "editor/onglets/PanneauOnglet.h"
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
+#include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/TFprincipale.h"
 #include "support/DialoguesScriptes.h"
 
@@ -184,6 +185,7 @@ private Q_SLOTS:
         }
         QCOMPARE(p().classeur->TabIndex(), 2);
         QVERIFY(p().sauverClasseur());
+        QVERIFY(p().windowTitle().contains(QStringLiteral("classeur_2025_03_07_PH2_J5")));
         {
             DialoguesScriptes script;
             script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
@@ -193,6 +195,8 @@ private Q_SLOTS:
         QVERIFY(cheminClasseur.isEmpty());
         QCOMPARE(p().classeur->SheetTabs()->Count(), 0);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 0);
+        // The caption no longer names the closed workbook.
+        QCOMPARE(p().windowTitle(), titreSansClasseur());
         // The commands of "no workbook": nothing left that needs the closed one.
         QVERIFY(!boutonVisible(p().BTNparametrage));
         QVERIFY(!p().Enregistrerleclasseursous1->isEnabled());
@@ -483,7 +487,11 @@ private Q_SLOTS:
                                      << "Pomarez" << std::optional<QString>(" Dax 3 ") << "Dax 3";
         QTest::newRow("blancs") << "Pomarez 2"
                                 << "Pomarez 2"
-                                << "" << std::optional<QString>("   ") << "Pomarez 2";
+                                << "Pomarez 2" << std::optional<QString>("   ") << "Pomarez 2";
+        QTest::newRow("plus de 20 caractères")
+            << "Dax"
+            << "Dax"
+            << "Dax" << std::optional<QString>(" Club pongiste de Pomarez 2") << "Club pongiste de Pom";
         QTest::newRow("annulé") << "(7) Dax"
                                 << "(7) Dax"
                                 << "Dax" << std::optional<QString>() << "Dax";
@@ -499,6 +507,7 @@ private Q_SLOTS:
         DialoguesScriptes script;
         script.attendreSaisie(reponse, invite);
         p().Renommerlesonglets1Click();
+        QCOMPARE(script.saisiesVues(), QStringList{QLatin1Char('|') + invite + QLatin1Char('|') + propose});
         QCOMPARE(libellesOnglets(), QStringList{attendu});
         QCOMPARE(feuilleCourante.ONGLET, attendu);
         Table& t = *data().CDSonglets;

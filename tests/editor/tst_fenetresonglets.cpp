@@ -9,7 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
-// The tab order window (drag rule, places written to their own rows) and the tab colour window.
+// The tab order window (drag rule, places written to their own rows however it is closed) and
+// the tab colour window.
 class TestFenetresOnglets : public QObject {
     Q_OBJECT
 
@@ -25,16 +26,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("source");
         QTest::addColumn<int>("cible");
         QTest::addColumn<QList<int>>("attendu");
-        QTest::newRow("premier sur le troisième") << 0 << 2 << QList<int>{2, 1, 3, 4};
-        QTest::newRow("quatrième sur le deuxième") << 3 << 1 << QList<int>{1, 4, 2, 3};
-        QTest::newRow("sur lui-même") << 2 << 2 << QList<int>{1, 2, 3, 4};
-        QTest::newRow("dernier sur le premier") << 3 << 0 << QList<int>{4, 1, 2, 3};
+        // How the window is closed: its button, Escape, or the window manager's close.
+        QTest::addColumn<QString>("fermeture");
+        QTest::newRow("premier sur le troisième") << 0 << 2 << QList<int>{2, 1, 3, 4} << "bouton";
+        QTest::newRow("quatrième sur le deuxième") << 3 << 1 << QList<int>{1, 4, 2, 3} << "echap";
+        QTest::newRow("sur lui-même") << 2 << 2 << QList<int>{1, 2, 3, 4} << "bouton";
+        QTest::newRow("dernier sur le premier") << 3 << 0 << QList<int>{4, 1, 2, 3} << "fenetre";
     }
 
     void glisser() {
         QFETCH(int, source);
         QFETCH(int, cible);
         QFETCH(QList<int>, attendu);
+        QFETCH(QString, fermeture);
         creerOnglets({"Un", "Deux", "Trois", "Quatre"});
         TFordreOnglets f;
         f.show();
@@ -42,7 +46,12 @@ private Q_SLOTS:
         QCOMPARE(f.panneaux()[1]->objectName(), QStringLiteral("onglet_1"));
         QCOMPARE(f.panneaux()[1]->geometry(), QRect(5, 35, 380, 25));
         f.deposerOnglet(f.panneaux()[source], f.panneaux()[cible]);
-        f.BTNfermer->click();
+        if (fermeture == QLatin1String("echap"))
+            QTest::keyClick(&f, Qt::Key_Escape);
+        else if (fermeture == QLatin1String("fenetre"))
+            QVERIFY(f.close());
+        else
+            f.BTNfermer->click();
         QVERIFY(!f.isVisible());
         QCOMPARE(ongletsParPlace(), attendu);
     }

@@ -4,21 +4,26 @@
 #include "data/LiguesDepartements.h"
 #include "data/Tdata.h"
 #include "editor/cartouches/FenetreCartouche.h"
+#include "editor/cartouches/TFconfigurationComplement.h"
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
 #include "editor/cartouches/TFsaisieRencontreProAB.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Horloge.h"
+#include "platform/TraductionsQt.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 // The three match-block windows: their checks in order with their texts, the time text, the
@@ -145,6 +150,14 @@ private Q_SLOTS:
         QVERIFY(f.isVisible());
         QCOMPARE(colonneFeuille(id, "LIEURENCONTRE"), QString());
         QVERIFY(!QFileInfo::exists(cheminClasseur));
+        // A refused check gives the focus back to the field at fault (inside a group, one of its
+        // buttons).
+        if (!question) {
+            QWidget* focus = f.focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(focus->objectName() == champ || focus->parentWidget()->objectName() == champ,
+                     qPrintable(focus->objectName()));
+        }
     }
 
     void heureEnregistree_data() {
@@ -482,6 +495,86 @@ private Q_SLOTS:
         script.attendreMessage(QStringLiteral("BRETAGNE"), Reponse::Ok);
         QTest::keyClick(f.champLigueRencontre, Qt::Key_T);
         QCOMPARE(f.champLigueRencontre->text(), QStringLiteral("BRETAGNE"));
+    }
+
+    // A dismissed proposal stays dismissed: keys that only move or leave the field propose nothing.
+    void completionTouchesSansTexte_data() {
+        QTest::addColumn<int>("touche");
+        QTest::newRow("Échap") << int(Qt::Key_Escape);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Fin") << int(Qt::Key_End);
+        QTest::newRow("Début") << int(Qt::Key_Home);
+        QTest::newRow("flèche") << int(Qt::Key_Left);
+        QTest::newRow("Maj") << int(Qt::Key_Shift);
+    }
+
+    void completionTouchesSansTexte() {
+        QFETCH(int, touche);
+        preparer(4010);
+        TFsaisieRencontre f;
+        f.show();
+        f.champLigueRencontre->setText(QStringLiteral("BRE"));
+        DialoguesScriptes script; // any proposal would be an unexpected box
+        QTest::keyClick(f.champLigueRencontre, Qt::Key(touche));
+        QCOMPARE(f.champLigueRencontre->text().left(3), QStringLiteral("BRE"));
+    }
+
+    // On a laptop screen each form can be made small enough, and its buttons stay inside the
+    // window however small it is made; the match-block windows open no larger than the screen.
+    void tailleEcranPortable_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("standard") << "FsaisieRencontre";
+        QTest::newRow("coupe") << "FsaisieRencontreCDF";
+        QTest::newRow("pro") << "FsaisieRencontreProAB";
+        QTest::newRow("complément") << "FconfigurationComplement";
+    }
+
+    void tailleEcranPortable() {
+        QFETCH(QString, fenetre);
+        preparer(fenetre == QLatin1String("FsaisieRencontreCDF")     ? 7000
+                 : fenetre == QLatin1String("FsaisieRencontreProAB") ? 6500
+                                                                     : 4010);
+        std::unique_ptr<QDialog> f;
+        if (fenetre == QLatin1String("FsaisieRencontre"))
+            f = std::make_unique<TFsaisieRencontre>();
+        else if (fenetre == QLatin1String("FsaisieRencontreCDF"))
+            f = std::make_unique<TFsaisieRencontreCDF>();
+        else if (fenetre == QLatin1String("FsaisieRencontreProAB"))
+            f = std::make_unique<TFsaisieRencontreProAB>();
+        else
+            f = std::make_unique<TFconfigurationComplement>();
+        // 768 pixels less the title bar and a task bar.
+        const QSize portable(1366, 768 - 80);
+        QVERIFY2(f->minimumSizeHint().height() <= portable.height(),
+                 qPrintable(QString::number(f->minimumSizeHint().height())));
+        QVERIFY(f->minimumSizeHint().width() <= portable.width());
+        f->show();
+        QVERIFY(f->height() <= f->screen()->availableGeometry().height());
+        f->resize(f->minimumSizeHint());
+        QTest::qWait(0);
+        for (QPushButton* bouton : f->findChildren<QPushButton*>()) {
+            if (!bouton->isVisibleTo(f.get()) || bouton->parentWidget() != f.get())
+                continue;
+            const QRect r(bouton->mapTo(f.get(), QPoint(0, 0)), bouton->size());
+            QVERIFY2(f->rect().contains(r), qPrintable(bouton->text()));
+        }
+    }
+
+    // Qt's own texts speak French (the buttons of a question, the date field's calendar); the
+    // numbers the program writes keep their point.
+    void textesDeQtEnFrancais() {
+        QVERIFY(installerTraductionsQt(*QCoreApplication::instance()));
+        QMessageBox boite(QMessageBox::Question, QString(), QStringLiteral("?"),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(boite.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Oui"));
+        QCOMPARE(boite.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Non"));
+        QCOMPARE(boite.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Annuler"));
+        preparer(4010);
+        TFsaisieRencontre f;
+        f.show();
+        QCOMPARE(f.champDateRencontre->calendarWidget()->locale().monthName(2), QStringLiteral("février"));
+        QCOMPARE(QLocale().toString(1.5), QStringLiteral("1.5"));
     }
 };
 

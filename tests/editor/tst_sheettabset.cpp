@@ -8,24 +8,17 @@ namespace {
 
 // The strip as the main window sets it up, with a measuring font that every machine has.
 void reglerCommeClasseur(TSheetTabSet& s) {
+    reglerOngletsClasseur(s);
+    s.setMinimumHeight(0);
+    s.setMaximumHeight(QWIDGETSIZE_MAX);
     s.resize(300, 30);
-    s.SetTabHeight(30);
-    s.SetTabOverlap(10);
-    s.TabMargin().SetLeftMargin(10);
-    s.TabMargin().SetTopMargin(6);
-    s.TabMargin().SetRightMargin(10);
-    s.SetStartMargin(1);
-    s.SetLowerSelected(0);
-    s.SetClosePosition(cpRight);
-    s.SetBackgroundColor(15654348);
     QFont police(QStringLiteral("DejaVu Sans"));
     police.setPixelSize(15);
-    s.SetFont(police);
+    s.setFont(police);
     police.setBold(true);
     police.setItalic(true);
     police.setUnderline(true);
     s.SetActiveFont(police);
-    s.SetActiveFontColor(8404992);
 }
 
 // Records the selection events in the order they come.
@@ -77,6 +70,7 @@ class TstSheetTabSet : public QObject {
 
 private Q_SLOTS:
     void valeursInitiales();
+    void reglagesDuClasseur();
     void evenements_data();
     void evenements();
     void couleurSelectionApresSuppression();
@@ -142,6 +136,38 @@ void TstSheetTabSet::valeursInitiales() {
 
 // Script: "+3" adds three tabs (captions a, b, c...), "i2" sets TabIndex, "d2" deletes item 2,
 // "c" clears, "x1" disables item 1, "r" refuses the changes, "|" starts the journal.
+// The main window's strip: its settings, and a font given to the strip lays the tabs out anew.
+void TstSheetTabSet::reglagesDuClasseur() {
+    TSheetTabSet s;
+    reglerOngletsClasseur(s);
+    QCOMPARE(s.height(), 30);
+    QCOMPARE(s.TabHeight(), 30);
+    QCOMPARE(s.TabOverlap(), 10);
+    QCOMPARE((QList<int>{s.TabMargin().LeftMargin(), s.TabMargin().TopMargin(), s.TabMargin().RightMargin()}),
+             (QList<int>{10, 6, 10}));
+    QCOMPARE(s.StartMargin(), 1);
+    QCOMPARE(s.ClosePosition(), cpRight);
+    QCOMPARE(s.BackgroundColor(), TColor(15654348));
+    QCOMPARE(s.Font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(s.Font().pixelSize(), 15);
+    QCOMPARE(s.TextColor(), clGray);
+    QVERIFY(s.ActiveFont().bold() && s.ActiveFont().italic() && s.ActiveFont().underline());
+    QCOMPARE(s.ActiveFont().pixelSize(), 15);
+    QCOMPARE(s.ActiveFontColor(), TColor(8404992));
+    QCOMPARE(s.cursor().shape(), Qt::PointingHandCursor);
+
+    ajouter(s, {"Pomarez 2"});
+    QCOMPARE(s.SheetTabs()->Items(0)->TextColor(), clGray);
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPixelSize(9);
+    s.setFont(police);
+    QCOMPARE(s.Font().pixelSize(), 9);
+    const int largeur = s.MeasureTabWidth(0);
+    police.setPixelSize(30);
+    s.setFont(police);
+    QVERIFY(s.MeasureTabWidth(0) > largeur);
+}
+
 void TstSheetTabSet::evenements_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("journal");

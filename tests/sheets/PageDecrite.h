@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 inline QString mm(long double valeur) {
     const long double centiemes = std::round(valeur * 100);
@@ -106,6 +107,41 @@ inline QString decrireObjet(const TApBaseObject& objet) {
     }
     }
     return QStringLiteral("?");
+}
+
+// The one-line texts of the current page that run out of their frame: a text box's frame is the
+// clip in force when it was drawn, else the box itself; a text fits when its measured width and
+// the box's padding lie within the frame's width. Texts with line breaks of their own, and boxes
+// two lines tall or more, are meant to break into lines and are left out. Answers their
+// descriptions.
+inline QStringList textesHorsCadre(const TApPageList& document) {
+    QStringList hors;
+    const TApBaseObjectList& liste = document.GetPage(document.CurrentPage())->Objects();
+    std::optional<TApRealRect> clip;
+    for (int i = 0; i < liste.Count(); ++i) {
+        const TApBaseObject& objet = *liste.Items(i);
+        if (objet.ObjectType() == otClipRect)
+            clip = static_cast<const TApClipRectObject&>(objet).Rect(apMillimeters);
+        else if (objet.ObjectType() == otRemoveClip)
+            clip.reset();
+        if (objet.ObjectType() != otTextBox)
+            continue;
+        const auto& boite = static_cast<const TApTextBoxObject&>(objet);
+        TFont police;
+        police.Name = boite.Font()->Name;
+        police.Size = boite.Font()->Size;
+        police.Style = boite.Font()->Style;
+        const TApRealRect r = boite.Rect(apMillimeters);
+        const long double hauteurLigne = FontHeightInches(police) * 25.4L;
+        if (boite.Text().contains(QLatin1Char('\r')) || boite.Text().contains(QLatin1Char('\n')) ||
+            r.Bottom - r.Top >= 2 * hauteurLigne)
+            continue;
+        const TApRealRect cadre = clip.value_or(r);
+        const long double largeur = GetTextSizeInches(boite.Text(), police).Width * 25.4L;
+        if (largeur + 2 * boite.Padding(apMillimeters) > cadre.Right - cadre.Left + 0.01L)
+            hors << decrireObjet(objet);
+    }
+    return hors;
 }
 
 // Each expected line must be among the recorded objects; the message names the missing ones.

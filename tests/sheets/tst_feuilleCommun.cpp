@@ -19,6 +19,8 @@ private Q_SLOTS:
     void mmEnPixels();
     void texteDansCadre_data();
     void texteDansCadre();
+    void texteTropLong_data();
+    void texteTropLong();
     void tracerCadre_();
     void images();
     void signature_data();
@@ -69,6 +71,48 @@ void TestFeuilleCommun::texteDansCadre() {
     ecrireDansCadre(canvas, QStringLiteral("Texte"), alignement, 10, 20, 50, 26, apMiddle, apMillimeters);
     QCOMPARE(page.objets(), attendus);
     QCOMPARE(canvas.Pen.Style, psDash);
+}
+
+// A text too long for its box is drawn in it on one line, smaller down to 5 points, then cut with
+// "..."; a text that fits is drawn as ever. Through both helpers that draw sheet texts.
+void TestFeuilleCommun::texteTropLong_data() {
+    QTest::addColumn<bool>("cadre"); // ecrireDansCadre, else ecrireTexte
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("taille");    // of the text as drawn
+    QTest::addColumn<QString>("trace"); // the text as drawn
+    const QString club = QStringLiteral("ASSOCIATION PONGISTE DE SAINT-JEAN");
+    const QString tresLong =
+        QStringLiteral("UNION SPORTIVE ET CULTURELLE DES CHEMINOTS DE VILLENEUVE-SAINT-GEORGES");
+    for (const bool cadre : {false, true}) {
+        const char* aide = cadre ? "dans cadre" : "texte";
+        QTest::addRow("%s qui tient", aide) << cadre << QStringLiteral("PING ANGERS") << 8 << "PING ANGERS";
+        QTest::addRow("%s réduit", aide) << cadre << club << 6 << club;
+        QTest::addRow("%s coupé", aide)
+            << cadre << tresLong << 5 << "UNION SPORTIVE ET CULTURELLE DES CHEMINOTS...";
+    }
+}
+
+void TestFeuilleCommun::texteTropLong() {
+    QFETCH(bool, cadre);
+    QFETCH(QString, texte);
+    QFETCH(int, taille);
+    QFETCH(QString, trace);
+    PageDeTest page;
+    TApCanvas& canvas = page.canvas();
+    commencerPage(canvas);
+    choisirPolice(canvas, 8, true);
+    if (cadre)
+        ecrireDansCadre(canvas, texte, taLeftJustify, 10, 20, 60, 25, apMiddle, apMillimeters);
+    else
+        ecrireTexte(canvas, texte, taLeftJustify, 10, 20, 60, 25);
+    QCOMPARE(canvas.Font.Size, 8);
+    const QStringList objets = page.objets();
+    const QString attendu = QStringLiteral("B 10,20-%1,25 %2B g m |%3|")
+                                .arg(cadre && taille == 8 ? 90 : 60)
+                                .arg(taille)
+                                .arg(trace);
+    verifierContient(objets, {attendu});
+    QCOMPARE(textesHorsCadre(page.document()), QStringList());
 }
 
 void TestFeuilleCommun::tracerCadre_() {

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void doubleDesEquipes();
     void cadenas();
     void dessinIdempotent();
+    void nomsLongs();
 };
 
 // Format 205, variant 0, a played sheet: the Part's coordinates with the fixture's texts.
@@ -574,6 +575,32 @@ void TestFeuilleCouranteRecto::dessinIdempotent() {
     QVERIFY(equipes == equipesFeuille);
     QVERIFY(joueurs == joueursFeuille);
     QVERIFY(feuille == feuilleCourante);
+}
+
+// Long club, place, league, player and captain names stay inside their boxes, on one line.
+void TestFeuilleCouranteRecto::nomsLongs() {
+    const QString longNom = QStringLiteral("ASSOCIATION SPORTIVE ET CULTURELLE DE VILLENEUVE-SAINT-GEORGES");
+    feuilleCourante.LIEURENCONTRE = QStringLiteral("Gymnase municipal Pierre de Coubertin, salle annexe");
+    feuilleCourante.LIGUERENCONTRE = QStringLiteral("Provence-Alpes-Côte d'Azur et Corse réunies");
+    for (int cote = 0; cote < 2; ++cote) {
+        equipesFeuille[cote].NOMCLUB = longNom;
+        equipesFeuille[cote].NOMCAPITAINE = QStringLiteral("DE LA FONTAINE-MONTMORENCY");
+        equipesFeuille[cote].PRENOMCAPITAINE = QStringLiteral("Marie-Charlotte");
+    }
+    for (typeJoueurEquipe& joueur : joueursFeuille) {
+        joueur.NOMJOUEUR = QStringLiteral("VAN DER HOOGENBAND-LEFEBVRE");
+        joueur.PRENOMJOUEUR = QStringLiteral("Jean-Christophe");
+    }
+    PageDeTest page;
+    feuilleCouranteRecto(page.canvas());
+    QCOMPARE(textesHorsCadre(page.document()), QStringList());
+    // Each long text is drawn, smaller or cut.
+    QStringList textes;
+    for (const QString& objet : page.objets())
+        textes << texteObjet(objet);
+    for (const char* debut :
+         {"ASSOCIATION SPORTIVE", "Gymnase municipal", "Provence-Alpes", "VAN DER", "DE LA FONT"})
+        QVERIFY2(textes.join(QLatin1Char('\n')).contains(QString::fromUtf8(debut)), debut);
 }
 
 QTEST_MAIN(TestFeuilleCouranteRecto)

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void reclamationSeule();
     void rapportEtArbitres();
     void versoVierge();
+    void cartonsLongs();
 };
 
 // Frames, rules and headings are the same in every mode.
@@ -217,6 +218,24 @@ void TestFeuilleCouranteVerso::versoVierge() {
     verifierAucunTexteContenant(objets, QStringLiteral("Réserve : "));
     verifierAucunTexteContenant(objets, QStringLiteral("NOM0"));
     verifierAucuneImageSignature(objets);
+}
+
+// Nine cards with long names and reasons: every text stays in its box, on one line.
+void TestFeuilleCouranteVerso::cartonsLongs() {
+    for (int n = 0; n < 9; ++n) {
+        typeCarton carton;
+        carton.NOMPRENOM = QStringLiteral("VAN DER HOOGENBAND-LEFEBVRE Jean-Christophe %1").arg(n);
+        carton.JAUNE = 1;
+        carton.MOTIF =
+            QStringLiteral("Comportement antisportif répété envers l'arbitre et le public présent");
+        carton.NROEQUIPE = n % 2;
+        carton.NROJOUEUR = n % 4;
+        ecrireCarton(carton, id(n));
+    }
+    PageDeTest page;
+    feuilleCouranteVerso(page.canvas());
+    QCOMPARE(textesHorsCadre(page.document()), QStringList());
+    QVERIFY(page.objets().filter(QStringLiteral("|VAN DER")).size() == 9);
 }
 
 QTEST_MAIN(TestFeuilleCouranteVerso)

@@ -9,6 +9,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/Programme.h"
+#include "platform/TraductionsQt.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -17,7 +18,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -48,6 +54,17 @@ std::optional<int> partieHeure(const QString& texte, const QString& champ, int m
         return std::nullopt;
     }
     return n;
+}
+
+// A key that changes the text of a field: a character typed, or Delete. Escape, Tab, the arrows,
+// Home and End and the modifiers only move or leave, and would bring back a proposal just
+// dismissed.
+bool toucheDeTexte(const QKeyEvent& touche) {
+    if (touche.key() == Qt::Key_Delete)
+        return true;
+    const QString texte = touche.text();
+    return !texte.isEmpty() && texte.at(0).isPrint() &&
+           !(touche.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 QString dateFichier(const QDate& date) {
@@ -157,7 +174,7 @@ void ecrireLigneCartouche(const typeFeuille& c) {
 }
 
 FenetreCartouche::FenetreCartouche(const QString& nom, QWidget* parent)
-    : QDialog(parent), m_formulaire(new QFormLayout(this)) {
+    : QDialog(parent), m_formulaire(new QFormLayout) {
     setObjectName(nom);
     champLieuRencontre = new QLineEdit(this);
     champLieuRencontre->setObjectName(QStringLiteral("champLieuRencontre"));
@@ -169,6 +186,7 @@ FenetreCartouche::FenetreCartouche(const QString& nom, QWidget* parent)
     champDateRencontre->setObjectName(QStringLiteral("champDateRencontre"));
     champDateRencontre->setCalendarPopup(true);
     champDateRencontre->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    champDateRencontre->setLocale(localeFrancaise());
     champHeure = new QLineEdit(this);
     champHeure->setObjectName(QStringLiteral("champHeure"));
     forcerMajuscules(champHeure);
@@ -194,21 +212,51 @@ FenetreCartouche::FenetreCartouche(const QString& nom, QWidget* parent)
 }
 
 void FenetreCartouche::terminerDisposition() {
+    // The fields scroll inside the window while the buttons stay in view, so that the window fits
+    // a small screen.
+    auto* corps = new QWidget;
+    corps->setLayout(m_formulaire);
+    m_defilement = new QScrollArea;
+    m_defilement->setObjectName(QStringLiteral("defilementCartouche"));
+    m_defilement->setWidgetResizable(true);
+    m_defilement->setFrameShape(QFrame::NoFrame);
+    m_defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_defilement->setWidget(corps);
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(BTNsauvegarderRencontre);
     boutons->addWidget(BTNabandonRencontre);
-    m_formulaire->addRow(boutons);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(m_defilement);
+    disposition->addLayout(boutons);
+}
+
+void FenetreCartouche::ajusterAEcran() {
+    // The whole form when the screen has room for it, else as much as the screen takes (less its
+    // title bar); the scroll area's own hint would keep the window needlessly small.
+    constexpr int hauteurBarreTitre = 40;
+    const QSize corps = m_defilement->widget()->sizeHint();
+    const QSize visible = m_defilement->sizeHint();
+    const QSize voulu(std::max(sizeHint().width(), corps.width() +
+                                                       m_defilement->verticalScrollBar()->sizeHint().width() +
+                                                       sizeHint().width() - visible.width()),
+                      sizeHint().height() - visible.height() + corps.height());
+    const QSize ecran = screen()->availableGeometry().size() - QSize(0, hauteurBarreTitre);
+    resize(voulu.boundedTo(ecran).expandedTo(minimumSizeHint()));
 }
 
 void FenetreCartouche::showEvent(QShowEvent* event) {
+    if (m_defilement)
+        ajusterAEcran();
     FormShow();
     QDialog::showEvent(event);
 }
 
 bool FenetreCartouche::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == champLigueRencontre && event->type() == QEvent::KeyRelease &&
-        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-        champLigueRencontreKeyUp(static_cast<QKeyEvent*>(event)->key());
+    if (objet == champLigueRencontre && event->type() == QEvent::KeyRelease) {
+        const auto* touche = static_cast<QKeyEvent*>(event);
+        if (!touche->isAutoRepeat() && toucheDeTexte(*touche))
+            champLigueRencontreKeyUp(touche->key());
+    }
     return QDialog::eventFilter(objet, event);
 }
 
@@ -264,11 +312,14 @@ void FenetreCartouche::afficherHeure(const QString& heureStockee, bool hSeulVide
     champMinutes->setText(heureStockee.mid(3, 2));
 }
 
-bool FenetreCartouche::champRempli(const QLineEdit* champ, const QString& message) const {
-    if (!champ->text().isEmpty())
-        return true;
+bool FenetreCartouche::refuser(QWidget* champ, const QString& message) const {
     avertir(message);
+    champ->setFocus();
     return false;
+}
+
+bool FenetreCartouche::champRempli(QLineEdit* champ, const QString& message) const {
+    return !champ->text().isEmpty() || refuser(champ, message);
 }
 
 bool FenetreCartouche::lieuEtLigueRemplis() const {
@@ -278,32 +329,31 @@ bool FenetreCartouche::lieuEtLigueRemplis() const {
                        QStringLiteral("Le champ LIGUE ne peut pas être vide.\rRecommencez."));
 }
 
-bool FenetreCartouche::choixFait(const TRadioGroup* groupe, const QString& message) const {
-    if (groupe->ItemIndex() >= 0)
-        return true;
-    avertir(message);
-    return false;
+bool FenetreCartouche::choixFait(TRadioGroup* groupe, const QString& message) const {
+    return groupe->ItemIndex() >= 0 || refuser(groupe, message);
 }
 
 bool FenetreCartouche::dateRemplie() const {
-    if (champDateRencontre->date().isValid())
-        return true;
-    avertir(QStringLiteral("Le champ DATE ne peut pas être vide.\rRecommencez."));
-    return false;
+    return champDateRencontre->date().isValid() ||
+           refuser(champDateRencontre, QStringLiteral("Le champ DATE ne peut pas être vide.\rRecommencez."));
 }
 
 std::optional<QString> FenetreCartouche::heureSaisie() const {
     const std::optional<int> h = partieHeure(champHeure->text(), QStringLiteral("Heure"), 24);
-    if (!h)
+    if (!h) {
+        champHeure->setFocus();
         return std::nullopt;
+    }
     const std::optional<int> m = partieHeure(champMinutes->text(), QStringLiteral("Minutes"), 59);
-    if (!m)
+    if (!m) {
+        champMinutes->setFocus();
         return std::nullopt;
+    }
     return texteHeureRencontre(*h, *m);
 }
 
-std::optional<QString> FenetreCartouche::typeDateHeureJournee(const TRadioGroup* typeRencontre,
-                                                              const QLineEdit* numeroJournee) const {
+std::optional<QString> FenetreCartouche::typeDateHeureJournee(TRadioGroup* typeRencontre,
+                                                              QLineEdit* numeroJournee) const {
     if (!choixFait(typeRencontre,
                    QStringLiteral("Le TYPE DE RENCONTRE n'a pas été sélectionné.\rRecommencez.")) ||
         !dateRemplie())
@@ -312,7 +362,7 @@ std::optional<QString> FenetreCartouche::typeDateHeureJournee(const TRadioGroup*
     if (!heure)
         return std::nullopt;
     if (numeroJournee->text().trimmed().isEmpty()) {
-        avertir(QStringLiteral("Le numéro de journée ne peut pas être vide.\rRecommencez."));
+        refuser(numeroJournee, QStringLiteral("Le numéro de journée ne peut pas être vide.\rRecommencez."));
         return std::nullopt;
     }
     return heure;

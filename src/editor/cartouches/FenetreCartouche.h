@@ -12,6 +12,7 @@ class QDateEdit;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class TRadioGroup;
 
 // What the three match-block windows (standard, cup relay, professional league) share: the place,
@@ -62,7 +63,8 @@ public:
 
     virtual void BTNsauvegarderRencontreClick() = 0;
     void BTNabandonRencontreClick();
-    // League completion, run on each key release in the league field but Backspace.
+    // League completion, run on the release of each key that changes the league field's text but
+    // Backspace (not on Escape, Tab, arrows, Home/End or modifiers).
     void champLigueRencontreKeyUp(int touche);
     bool proposerLigue();
 
@@ -74,7 +76,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
-    // Puts the window's rows in the form, between the place, league, date, time and the buttons.
+    // Puts the window's rows in the form, between the place, league, date, time and the buttons;
+    // terminerDisposition then lays the form out in a scrolling body above the buttons.
     QFormLayout* formulaire() const { return m_formulaire; }
     void terminerDisposition();
 
@@ -83,18 +86,19 @@ protected:
     // The hour and minutes of a stored "hhHmm"; blank (or, when hSeulVide, just "H") shows no hour
     // and "00" minutes.
     void afficherHeure(const QString& heureStockee, bool hSeulVide);
+    // A refused check: its warning, then the focus back to the field at fault; answers false.
+    bool refuser(QWidget* champ, const QString& message) const;
     // Checks on the text as typed (a text of blanks passes), each with its warning.
-    bool champRempli(const QLineEdit* champ, const QString& message) const;
+    bool champRempli(QLineEdit* champ, const QString& message) const;
     bool lieuEtLigueRemplis() const;
     // A choice made in the group; otherwise its warning.
-    bool choixFait(const TRadioGroup* groupe, const QString& message) const;
+    bool choixFait(TRadioGroup* groupe, const QString& message) const;
     bool dateRemplie() const;
     // The hour and minutes checks in order, each with its warning; the time text when they pass.
     std::optional<QString> heureSaisie() const;
     // The checks that end the standard and professional blocks, in order: the match type, the
     // date, the time and the day number, each with its warning; the time text when they pass.
-    std::optional<QString> typeDateHeureJournee(const TRadioGroup* typeRencontre,
-                                                const QLineEdit* numeroJournee) const;
+    std::optional<QString> typeDateHeureJournee(TRadioGroup* typeRencontre, QLineEdit* numeroJournee) const;
     // The block written into the sheet's row and the current sheet, the workbook saved, the sheet
     // loaded again, and the window ended as saved.
     void enregistrerEtFermer(const typeFeuille& cartouche);
@@ -103,5 +107,9 @@ protected:
     QString choisirClasseur(const QString& nomPropose) const;
 
 private:
+    // Sized to its whole form, within the screen.
+    void ajusterAEcran();
+
     QFormLayout* m_formulaire;
+    QScrollArea* m_defilement = nullptr;
 };

@@ -182,11 +182,13 @@ void TFsaisieRencontre::BTNsauvegarderRencontreClick() {
     bool estEntier = false;
     const int points = champPointsRencontre->text().trimmed().toInt(&estEntier);
     if (!estEntier) {
-        avertir(QStringLiteral("Le nombre de points rencontre est erroné.\rRecommencez."));
+        refuser(champPointsRencontre,
+                QStringLiteral("Le nombre de points rencontre est erroné.\rRecommencez."));
         return;
     }
     if (points < 1) {
-        avertir(QStringLiteral("La partie ne peut pas se jouer sur moins de 0 point.\rRecommencez."));
+        refuser(champPointsRencontre,
+                QStringLiteral("La partie ne peut pas se jouer sur moins de 0 point.\rRecommencez."));
         return;
     }
     if (!choixFait(RGmanches, QStringLiteral("Le nombre de manches n'a pas été sélectionné.\rRecommencez.")))

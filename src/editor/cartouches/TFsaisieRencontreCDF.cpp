@@ -80,7 +80,7 @@ void TFsaisieRencontreCDF::BTNsauvegarderRencontreClick() {
     if (!heure)
         return;
     if (champNiveau->currentText().isEmpty()) {
-        avertir(QStringLiteral("Le champ NIVEAU ne peut pas être vide.\rRecommencez."));
+        refuser(champNiveau, QStringLiteral("Le champ NIVEAU ne peut pas être vide.\rRecommencez."));
         return;
     }
     if (!champRempli(champPouleRencontre,

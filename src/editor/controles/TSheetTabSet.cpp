@@ -98,9 +98,12 @@ void TSheetCustomTabSet::resizeEvent(QResizeEvent*) {
 }
 
 void TSheetCustomTabSet::changeEvent(QEvent* event) {
-    // System colours come from the palette: a new palette repaints with them.
+    // System colours come from the palette: a new palette repaints with them. A font given to the
+    // strip becomes the tabs' font, and the tabs are laid out and drawn again with it.
     if (event->type() == QEvent::PaletteChange)
         update();
+    else if (event->type() == QEvent::FontChange)
+        SetFont(font());
     QWidget::changeEvent(event);
 }
 
@@ -490,4 +493,30 @@ void TSheetCustomTabSet::dessinerFermetureStrip(QPainter& p) {
     } else {
         croix(actif);
     }
+}
+
+void reglerOngletsClasseur(TSheetTabSet& onglets) {
+    constexpr TColor couleurFond = 15654348;
+    constexpr TColor couleurActive = 8404992;
+    onglets.setFixedHeight(30);
+    onglets.SetTabHeight(30);
+    onglets.SetTabOverlap(10);
+    onglets.TabMargin().SetLeftMargin(10);
+    onglets.TabMargin().SetTopMargin(6);
+    onglets.TabMargin().SetRightMargin(10);
+    onglets.SetStartMargin(1);
+    onglets.SetLowerSelected(0);
+    onglets.SetClosePosition(cpRight);
+    onglets.SetBackgroundColor(couleurFond);
+    QFont police(QStringLiteral("Tahoma"));
+    police.setPixelSize(15);
+    onglets.setFont(police);
+    onglets.SetTextColor(clGray);
+    QFont active = police;
+    active.setBold(true);
+    active.setItalic(true);
+    active.setUnderline(true);
+    onglets.SetActiveFont(active);
+    onglets.SetActiveFontColor(couleurActive);
+    onglets.setCursor(Qt::PointingHandCursor);
 }

@@ -64,6 +64,12 @@ public:
     using TSheetCustomTabSet::TSheetCustomTabSet;
 };
 
+// The looks the main window gives its workbook strip: 30 pixels high with tabs as high, overlap 10,
+// margins 10, 6, 10, start margin 1, the close box on the right, the strip's background in the
+// window's colour, the tabs in Tahoma 15 pixels grey, the active one bold, italic and underlined
+// in its own colour, and the hand cursor.
+void reglerOngletsClasseur(TSheetTabSet& onglets);
+
 // The fill of a tab: from one colour to the other in bands, left to right or top to bottom.
 void DrawGradient(TraitsGdi& t, TColor de, TColor a, bool horizontal, const TRect& r, int bandes);
 // A tab background stretched along by its two middle columns (rows), its ends kept as drawn.

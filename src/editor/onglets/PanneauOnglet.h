@@ -63,7 +63,9 @@ public:
     virtual void BTNfermerClick();
     const QList<PanneauOnglet*>& panneaux() const { return m_panneaux; }
 
-    void reject() override {} // no title-bar button: only BTNfermer closes
+    // Escape or the window manager's close end the window as BTNfermer does, so that the tab
+    // order window keeps its order however it is closed.
+    void reject() override { BTNfermerClick(); }
 
 protected:
     FenetreOnglets(const QString& nom, const QString& titre, const QString& aide, bool glissables,

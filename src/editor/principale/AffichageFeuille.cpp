@@ -33,6 +33,10 @@ QString titreFeuille(const QString& cheminClasseur, const typeFeuille& feuille) 
     return titre;
 }
 
+QString titreSansClasseur() {
+    return QStringLiteral("      V.O.R.E.N.    Version  ") + versionLogicielComplete();
+}
+
 AffichageFeuille::AffichageFeuille(TApPreview& APV, TSheetTabSet& classeur)
     : m_APV(APV), m_classeur(classeur) {}
 

@@ -62,3 +62,5 @@ private:
 
 // The main window's caption for a sheet of the workbook at that path.
 QString titreFeuille(const QString& cheminClasseur, const typeFeuille& feuille);
+// Its caption while no workbook is open (at start-up, after a workbook is closed).
+QString titreSansClasseur();

@@ -10,6 +10,7 @@
 #include "data/TScruteDossier.h"
 #include "data/Tdata.h"
 #include "editor/controles/TSheetTabSet.h"
+#include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/ServicesPrincipale.h"
 #include "editor/principale/TFvoren.h"
 #include "exchange/ServiceWeb.h"
@@ -256,10 +257,7 @@ void TFprincipale::creerCorps() {
 
     classeur = new TSheetTabSet(centre);
     classeur->setObjectName(QStringLiteral("classeur"));
-    classeur->setFixedHeight(30);
-    QFont policeOnglets(QStringLiteral("Tahoma"));
-    policeOnglets.setPixelSize(15);
-    classeur->setFont(policeOnglets);
+    reglerOngletsClasseur(*classeur);
     pile->addWidget(classeur);
 
     SB = new QScrollArea(centre);
@@ -549,7 +547,7 @@ void TFprincipale::FormShow() {
     LBthanks3->setText(
         QStringLiteral("les clubs\rqui ont essayé\rles premières versions").replace('\r', '\n'));
 
-    setWindowTitle(QStringLiteral("      V.O.R.E.N.    Version  ") + versionLogicielComplete());
+    setWindowTitle(titreSansClasseur());
 
     choisirPoliceFeuille();
     construireMenuNouvelleFeuille();

@@ -16,6 +16,7 @@
 #include "editor/controles/TSheetTabSet.h"
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
+#include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/CommandesXmlFeuille.h"
 #include "editor/principale/TFprincipale.h"
 #include "editor/principale/TFvoren.h"
@@ -34,6 +35,11 @@
 namespace {
 
 constexpr int k_blanc = 16777215;
+
+// A tab's label as typed, trimmed and kept to the 20 characters its prompt announces.
+QString libelleOnglet(const QString& saisi) {
+    return saisi.trimmed().left(20).trimmed();
+}
 const QString k_filtreClasseurs = QStringLiteral("Fichiers VOREN (*.ren)");
 
 void fermerBandeau() {
@@ -323,6 +329,8 @@ void TFprincipale::fermerClasseur() {
     classeur->SheetTabs()->Clear();
     m_reconstructionOnglets = false;
     APV->Clear();
+    // The caption no longer names the closed workbook.
+    setWindowTitle(titreSansClasseur());
     majEtatCommandes();
 }
 
@@ -541,13 +549,13 @@ void TFprincipale::ajouterFeuille(int genre) {
     }
     const QString propose = feuilleCourante.ONGLET.trimmed().isEmpty() ? QStringLiteral("Nom de l'onglet")
                                                                        : feuilleCourante.ONGLET;
-    const QString libelle =
+    const QString libelle = libelleOnglet(
         dialogues()
             .saisie(QString(),
                     QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 "
                                    "/ SM 4\r20 caractères maximum."),
                     propose)
-            .value_or(propose);
+            .value_or(propose));
     feuilleCourante.ONGLET = libelle;
     feuilleCourante.GENREFEUILLE = genre;
     feuilleCourante.VERROU = 0;
@@ -760,11 +768,12 @@ void TFprincipale::Renommerlesonglets1Click() {
     const QString c = onglet->Caption();
     QString invite = c;
     retirerPrefixe(QStringLiteral("(%1) ").arg(feuilleCourante.IDFEUILLE), invite);
+    // The current name is offered to edit (after its "(n) " prefix when it has one).
     const qsizetype parenthese = c.indexOf(QLatin1Char(')'));
-    const QString propose = parenthese < 0 ? QString() : c.mid(parenthese + 1).trimmed();
+    const QString propose = parenthese < 0 ? c : c.mid(parenthese + 1).trimmed();
     // Cancelled, the input box answers its proposal, as it always did.
     const QString reponse = dialogues().saisie(QString(), invite, propose).value_or(propose);
-    const QString libelle = reponse.trimmed().isEmpty() ? c : reponse.trimmed();
+    const QString libelle = reponse.trimmed().isEmpty() ? c : libelleOnglet(reponse);
     feuilleCourante.ONGLET = libelle;
     enregistrerFeuille(feuilleCourante.IDFEUILLE);
     onglet->SetCaption(libelle);
