@@ -181,7 +181,8 @@ private Q_SLOTS:
         const QString titre = QStringLiteral("VorenCups%1x%2")
                                   .arg(QCoreApplication::applicationPid())
                                   .arg(QDateTime::currentMSecsSinceEpoch());
-        f.APV->ApPrinter().Title = titre;
+        // Jobs are named after the sheet's tab.
+        f.classeur->SheetTabs()->Items(f.classeur->TabIndex())->SetCaption(titre);
         const QSet<QString> avant = pdfsDe(m_sortie, titre);
 
         DialoguesScriptes script;

@@ -341,6 +341,59 @@ private Q_SLOTS:
                  ouvert ? QStringLiteral("Rapport JA du verso de la feuille") : "autre");
     }
 
+    // On a laptop screen and on a larger one, sized as a window manager would (less the title
+    // bar), every tool button shows its picture and its whole caption inside the bar, and the
+    // page fills the preview once the window has its size.
+    void ecranPortable_data() {
+        QTest::addColumn<QSize>("ecran");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1600x1000") << QSize(1600, 1000);
+    }
+
+    void ecranPortable() {
+        QFETCH(QSize, ecran);
+        TFprincipale& f = demarrer();
+        cheminClasseur = QStringLiteral("classeur.ren");
+        feuilleCourante.GENREFEUILLE = 405;
+        f.majEtatCommandes();
+        for (QToolButton* b : f.ToolBar1->findChildren<QToolButton*>()) {
+            if (b->objectName().startsWith(QLatin1String("BTN")))
+                f.montrerBouton(b, true);
+        }
+        f.resize(ecran - QSize(0, 30));
+        QCoreApplication::processEvents();
+        for (QToolButton* b : f.ToolBar1->findChildren<QToolButton*>()) {
+            if (!b->objectName().startsWith(QLatin1String("BTN")))
+                continue;
+            const QString nom = b->objectName();
+            QVERIFY2(!b->icon().isNull(), qPrintable(nom));
+            QVERIFY2(b->isVisible(), qPrintable(nom));
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(nom));
+            QVERIFY2(f.ToolBar1->rect().contains(b->geometry()), qPrintable(nom));
+        }
+
+        // A4 landscape at 96 pixels per inch and 100 %: 1122 by 794 pixels.
+        const auto largeurPage = [&] { return f.APV->Zoom() * 1122 / 100; };
+        const auto hauteurPage = [&] { return f.APV->Zoom() * 794 / 100; };
+        QVERIFY2(largeurPage() <= f.APV->width() && hauteurPage() <= f.APV->height(),
+                 qPrintable(QStringLiteral("zoom %1 in %2x%3")
+                                .arg(f.APV->Zoom())
+                                .arg(f.APV->width())
+                                .arg(f.APV->height())));
+        // Filling it but for the preview's gutters.
+        QVERIFY2(largeurPage() * 5 >= f.APV->width() * 4 || hauteurPage() * 5 >= f.APV->height() * 4,
+                 qPrintable(QStringLiteral("zoom %1 in %2x%3")
+                                .arg(f.APV->Zoom())
+                                .arg(f.APV->width())
+                                .arg(f.APV->height())));
+        // Once the user zooms, a new size keeps the zoom.
+        f.BTNzoomMoins->click();
+        const int zoom = f.APV->Zoom();
+        f.resize(ecran - QSize(200, 200));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.APV->Zoom(), zoom);
+    }
+
     void etatDeuxPuisUn() {
         TFprincipale& f = demarrer();
         cheminClasseur = QStringLiteral("classeur.ren");
@@ -567,7 +620,16 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
+    // The workbook named on the command line opens; "Quitter" and the title bar's close both
+    // write it.
+    void classeurLigneCommande_data() {
+        QTest::addColumn<bool>("barreDeTitre");
+        QTest::newRow("Quitter") << false;
+        QTest::newRow("barre de titre") << true;
+    }
+
     void classeurLigneCommande() {
+        QFETCH(bool, barreDeTitre);
         const QString chemin = classeurDeTest();
         const QDateTime ancienne = QDateTime::currentDateTime().addDays(-2);
         {
@@ -585,7 +647,11 @@ private Q_SLOTS:
         QCOMPARE(feuilleCourante.GENREFEUILLE, 405);
         QVERIFY(f.APV->PageCount() >= 1);
         QVERIFY(f.boutonVisible(f.BTNparametrage));
-        f.BTNfermer->click();
+        if (barreDeTitre)
+            QVERIFY(f.close());
+        else
+            f.BTNfermer->click();
+        QVERIFY(!f.isVisible());
         QVERIFY(QFileInfo(chemin).lastModified() > ancienne.addDays(1));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }

@@ -7,10 +7,12 @@
 #include "editor/controles/TSheetTabSet.h"
 #include "platform/Programme.h"
 #include "preview/TApPreview.h"
+
 #include "sheets/FeuilleCoupe.h"
 #include "sheets/FeuilleCourante.h"
 #include "sheets/FeuillePro.h"
 #include "sheets/ModesImpression.h"
+#include <QApplication>
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -35,6 +37,12 @@ QString titreFeuille(const QString& cheminClasseur, const typeFeuille& feuille) 
 
 QString titreSansClasseur() {
     return QStringLiteral("      V.O.R.E.N.    Version  ") + versionLogicielComplete();
+}
+
+QIcon imageOutil(const char* nomTheme, QStyle::StandardPixmap secours) {
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    return QIcon::fromTheme(QString::fromLatin1(nomTheme), QApplication::style()->standardIcon(secours));
 }
 
 AffichageFeuille::AffichageFeuille(TApPreview& APV, TSheetTabSet& classeur)
@@ -81,6 +89,13 @@ void AffichageFeuille::dessinerRectoSelonFormat() {
     default:
         dessinerRecto();
     }
+}
+
+QString AffichageFeuille::libelleOngletActif() const {
+    const int actif = m_classeur.TabIndex();
+    return actif >= 0 && actif < m_classeur.SheetTabs()->Count()
+               ? m_classeur.SheetTabs()->Items(actif)->Caption()
+               : QString();
 }
 
 void AffichageFeuille::afficherFeuilleActive() {

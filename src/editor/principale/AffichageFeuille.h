@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QIcon>
+#include <QStyle>
+
 #include <QString>
 
 #include <functional>
@@ -27,6 +30,8 @@ struct EcranRecapitulation {
 // and the main window's caption that names it.
 class AffichageFeuille {
 public:
+    // The caption of the active tab, empty without one: the name of the sheet's print jobs.
+    QString libelleOngletActif() const;
     AffichageFeuille(TApPreview& APV, TSheetTabSet& classeur);
 
     // What the main window does around a display: its caption, its command states
@@ -64,3 +69,6 @@ private:
 QString titreFeuille(const QString& cheminClasseur, const typeFeuille& feuille);
 // Its caption while no workbook is open (at start-up, after a workbook is closed).
 QString titreSansClasseur();
+// A tool button's picture: the icon theme's (Adwaita, which the setup installs, when the desktop
+// names none), else the style's own picture.
+QIcon imageOutil(const char* nomTheme, QStyle::StandardPixmap secours);

@@ -134,6 +134,8 @@ void CommandesEditions::APVAfterPrint() {
 
 void CommandesEditions::imprimerExemplaires(int copies) {
     TApPrinter& imprimante = m_APV.ApPrinter();
+    // Jobs bear the sheet's name, so that they can be told apart in the print queue.
+    imprimante.Title = m_affichage.libelleOngletActif();
     imprimante.setPrintCopies(copies);
     const auto uneCopie = qScopeGuard([&] {
         imprimante.setPrintCopies(1);

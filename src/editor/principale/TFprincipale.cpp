@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -54,13 +55,29 @@ namespace {
 
 const QColor k_couleurFond(0xCC, 0xDD, 0xEE); // 15654348 in the window system's BGR order
 
-QToolButton* bouton(QToolBar* barre, const char* nom, const QString& bulle) {
+// A button's caption on two lines, cut at the blank nearest its middle, so that the whole bar
+// keeps every caption whole on a laptop screen.
+QString legendeDeuxLignes(const QString& texte) {
+    int coupure = -1;
+    for (int i = 0; i < texte.size(); ++i) {
+        if (texte.at(i) == QLatin1Char(' ') &&
+            (coupure < 0 || qAbs(i - texte.size() / 2) < qAbs(coupure - texte.size() / 2)))
+            coupure = i;
+    }
+    if (coupure < 0)
+        return texte;
+    return texte.left(coupure) + QLatin1Char('\n') + texte.mid(coupure + 1);
+}
+
+QToolButton* bouton(QToolBar* barre, const char* nom, const QString& bulle, const char* image,
+                    QStyle::StandardPixmap secours) {
     auto* b = new QToolButton(barre);
     b->setObjectName(QString::fromLatin1(nom));
     b->setToolTip(bulle);
-    b->setText(bulle);
-    b->setFixedSize(42, 41);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setText(legendeDeuxLignes(bulle));
+    b->setIcon(imageOutil(image, secours));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setAutoRaise(true);
     barre->addWidget(b);
     return b;
 }
@@ -198,30 +215,43 @@ void TFprincipale::creerBarreOutils() {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
-    ToolBar1->setIconSize(QSize(42, 41));
+    ToolBar1->setIconSize(QSize(32, 32));
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     ToolBar1->addSeparator();
-    BTNaide = bouton(ToolBar1, "BTNaide", QStringLiteral("Aide"));
+    BTNaide =
+        bouton(ToolBar1, "BTNaide", QStringLiteral("Aide"), "help-browser", QStyle::SP_DialogHelpButton);
     ToolBar1->addSeparator();
-    BTNbases = bouton(ToolBar1, "BTNbases", QStringLiteral("Les bases de licencies"));
+    BTNbases = bouton(ToolBar1, "BTNbases", QStringLiteral("Les bases de licencies"), "system-users",
+                      QStyle::SP_DirHomeIcon);
     ToolBar1->addSeparator();
-    BTNclasseur = bouton(ToolBar1, "BTNclasseur", QStringLiteral("Gestion des classeurs"));
-    BTNnouvelleFeuille = bouton(ToolBar1, "BTNnouvelleFeuille", QStringLiteral("Créer une nouvelle feuille"));
+    BTNclasseur = bouton(ToolBar1, "BTNclasseur", QStringLiteral("Gestion des classeurs"), "document-open",
+                         QStyle::SP_DialogOpenButton);
+    BTNnouvelleFeuille = bouton(ToolBar1, "BTNnouvelleFeuille", QStringLiteral("Créer une nouvelle feuille"),
+                                "document-new", QStyle::SP_FileIcon);
     ToolBar1->addSeparator();
-    BTNparametrage = bouton(ToolBar1, "BTNparametrage", QStringLiteral("Outils divers"));
-    BTNeditions = bouton(ToolBar1, "BTNeditions", QStringLiteral("Les éditions"));
+    BTNparametrage = bouton(ToolBar1, "BTNparametrage", QStringLiteral("Outils divers"), "preferences-other",
+                            QStyle::SP_FileDialogDetailedView);
+    BTNeditions = bouton(ToolBar1, "BTNeditions", QStringLiteral("Les éditions"), "document-print",
+                         QStyle::SP_FileDialogContentsView);
     ToolBar1->addSeparator();
-    BTNeffacerPartie = bouton(ToolBar1, "BTNeffacerPartie", QStringLiteral("Effacer la dernière partie"));
-    BTNzoomPlus = bouton(ToolBar1, "BTNzoomPlus", QStringLiteral("Zoom plus"));
-    BTNzoomMoins = bouton(ToolBar1, "BTNzoomMoins", QStringLiteral("Zoom moins"));
-    BTNscoreAcquis = bouton(ToolBar1, "BTNscoreAcquis", QStringLiteral("Gestion du score acquis"));
-    BTNverrou = bouton(ToolBar1, "BTNverrou", QStringLiteral("Déverrouiller la feuille"));
-    BTNconfigurer = bouton(ToolBar1, "BTNconfigurer", QStringLiteral("Configurer le logiciel"));
+    BTNeffacerPartie = bouton(ToolBar1, "BTNeffacerPartie", QStringLiteral("Effacer la dernière partie"),
+                              "edit-undo", QStyle::SP_ArrowBack);
+    BTNzoomPlus = bouton(ToolBar1, "BTNzoomPlus", QStringLiteral("Zoom plus"), "zoom-in", QStyle::SP_ArrowUp);
+    BTNzoomMoins =
+        bouton(ToolBar1, "BTNzoomMoins", QStringLiteral("Zoom moins"), "zoom-out", QStyle::SP_ArrowDown);
+    BTNscoreAcquis = bouton(ToolBar1, "BTNscoreAcquis", QStringLiteral("Gestion du score acquis"),
+                            "process-stop", QStyle::SP_DialogNoButton);
+    BTNverrou = bouton(ToolBar1, "BTNverrou", QStringLiteral("Déverrouiller la feuille"), "changes-allow",
+                       QStyle::SP_DialogResetButton);
+    BTNconfigurer = bouton(ToolBar1, "BTNconfigurer", QStringLiteral("Configurer le logiciel"),
+                           "preferences-system", QStyle::SP_ComputerIcon);
     ToolBar1->addSeparator();
-    BTNthanks = bouton(ToolBar1, "BTNthanks", QStringLiteral("Remerciements"));
+    BTNthanks = bouton(ToolBar1, "BTNthanks", QStringLiteral("Remerciements"), "emblem-favorite",
+                       QStyle::SP_DialogYesButton);
     ToolBar1->addSeparator();
-    BTNfermer = bouton(ToolBar1, "BTNfermer", QStringLiteral("Quitter"));
+    BTNfermer = bouton(ToolBar1, "BTNfermer", QStringLiteral("Quitter"), "application-exit",
+                       QStyle::SP_DialogCloseButton);
 
     // Buttons that drop down their menu; two of them also pop it up on a right click.
     const std::pair<QToolButton*, QMenu*> deroulants[] = {{BTNclasseur, PopupMenuClasseur},
@@ -232,6 +262,11 @@ void TFprincipale::creerBarreOutils() {
     for (const auto& [b, menu] : deroulants) {
         b->setMenu(menu);
         b->setPopupMode(QToolButton::InstantPopup);
+        // However the menu closes, the button is drawn raised again.
+        connect(menu, &QMenu::aboutToHide, b, [b] {
+            b->setDown(false);
+            b->update();
+        });
     }
     for (QToolButton* b : {BTNparametrage, BTNconfigurer}) {
         b->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -670,6 +705,8 @@ bool TFprincipale::eventFilter(QObject* objet, QEvent* event) {
         if (ApplicationEvents1ShortCut(code, touche->modifiers()))
             return true;
     }
+    if (event->type() == QEvent::Resize && objet == APV && m_formShowFait && !m_zoomChoisi)
+        fixerLimitesZoom();
     return QMainWindow::eventFilter(objet, event);
 }
 
@@ -744,8 +781,7 @@ void TFprincipale::MontrerCacherlabarredestaches1Click() {
 void TFprincipale::BTNfermerClick() {
     if (Fvoren)
         Fvoren->fermerSiVisible();
-    if (!cheminClasseur.isEmpty() && tablesDuClasseur(cheminClasseur))
-        sauverClasseur();
+    // The closing writes the open workbook, once, whichever way the window is closed.
     close();
 }
 

@@ -290,6 +290,9 @@ private:
     void placerSurPremierEcran();
 
     bool m_formShowFait = false;
+    // Until the user zooms, the page is fitted again whenever the preview changes size (the
+    // window reaches its maximised size after its first showing).
+    bool m_zoomChoisi = false;
 
     // Workbook commands (TFprincipaleClasseur.cpp).
     // The tabs of the tables just loaded, the club bases of a new opening, and the first sheet.

@@ -31,7 +31,12 @@ void TFprincipale::brancherCommandesAffichage() {
     affichage->fixerTitre = [this](const QString& titre) { setWindowTitle(titre); };
     affichage->majEtatCommandes = [this] { majEtatCommandes(); };
     // The tool bar has no picture list: the button keeps the number of the picture it shows.
-    affichage->imageScoreAcquis = [this](int image) { BTNscoreAcquis->setProperty("imageIndex", image); };
+    affichage->imageScoreAcquis = [this](int image) {
+        BTNscoreAcquis->setProperty("imageIndex", image);
+        // 16 while the decided score is managed, 15 while it is not.
+        BTNscoreAcquis->setIcon(image == 16 ? imageOutil("emblem-default", QStyle::SP_DialogYesButton)
+                                            : imageOutil("process-stop", QStyle::SP_DialogNoButton));
+    };
     editions->BTNeditions = BTNeditions;
 
     CommandesEditions* e = editions;
@@ -61,10 +66,12 @@ void TFprincipale::brancherCommandesAffichage() {
 }
 
 void TFprincipale::BTNzoomPlusClick() {
+    m_zoomChoisi = true;
     editions->BTNzoomPlusClick();
 }
 
 void TFprincipale::BTNzoomMoinsClick() {
+    m_zoomChoisi = true;
     editions->BTNzoomMoinsClick();
 }
 
