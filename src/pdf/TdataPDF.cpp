@@ -121,3 +121,19 @@ QString nomFichierPdfFeuille() {
                         QStringLiteral("_vs ") + libelleEquipe(1 - domicile, 1).toUpper();
     return dossierProgramme() + QStringLiteral("VORENpdf/") + nomFichierValide(nom) + QStringLiteral(".pdf");
 }
+
+void exporterFeuillePDF() {
+    if (feuilleCourante.VERROU < 1 &&
+        !demanderOuiNon(
+            QStringLiteral("Si le fichier PDF qui va être construit remplace les feuilles jaune et bleue\r") +
+            QStringLiteral("il faut que la feuille soit signée par les deux capitaines à l'aide d'une "
+                           "tablette graphique") +
+            QStringLiteral("\r\r") + QStringLiteral("La feuille n'est pas signée.") + QStringLiteral("\r\r") +
+            QStringLiteral("Voulez-vous continuer quand même ?") + QStringLiteral("\r")))
+        return;
+    if (!signatureExiste(feuilleCourante.IDFEUILLE * 100 + 1) &&
+        !demanderOuiNon(QStringLiteral("La feuille n'est pas signée par le Juge Arbitre.\r\r") +
+                        QStringLiteral("Voulez-vous continuer quand même ?") + QStringLiteral("\r")))
+        return;
+    editerFeuillePDF(nomFichierPdfFeuille(), 1);
+}

@@ -44,3 +44,8 @@ bool editerFeuillePDF(const QString& fichier, int afficherMessage);
 // sheet's phase, day, division and pool (the professional league and the cup relay by their own
 // prefixes) and the two teams, the receiving one first, made safe for a file name.
 QString nomFichierPdfFeuille();
+
+// The command "Exporter la feuille au format PDF": a sheet not locked by the captains' signatures,
+// or without the referee's, is written only when the user goes on; the file is nomFichierPdfFeuille,
+// an earlier one of that name replaced.
+void exporterFeuillePDF();

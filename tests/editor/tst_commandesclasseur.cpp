@@ -16,6 +16,7 @@
 #include "editor/onglets/TFordreOnglets.h"
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/TFprincipale.h"
+#include "pdf/TdataPDF.h"
 #include "support/DialoguesScriptes.h"
 
 #include <QComboBox>
@@ -304,6 +305,7 @@ private Q_SLOTS:
                                                         &TFprincipale::Enregistrerleclasseursous1Click,
                                                         &TFprincipale::envoyerleclasseurverslaclUSB1Click,
                                                         &TFprincipale::exportXML1Click,
+                                                        &TFprincipale::ditionauformatPDF1Click,
                                                         &TFprincipale::ImporterunefeuilleauformatXML1Click};
         DialoguesScriptes script;
         for (auto commande : commandes) {
@@ -832,6 +834,31 @@ private Q_SLOTS:
         QCOMPARE(feuilleCourante.IDFEUILLE, 2);
         QCOMPARE(feuilleCourante.GENREFEUILLE, 4010);
         QCOMPARE(joueursFeuille[0].NOMJOUEUR, QStringLiteral("JA"));
+    }
+
+    // The PDF command of the main window: the shown sheet, neither signed by the captains nor by
+    // the referee, written to VORENpdf once the user goes on past both questions.
+    void feuillePDF() {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral(
+                "Si le fichier PDF qui va être construit remplace les feuilles jaune et bleue\ril faut "
+                "que la feuille soit signée par les deux capitaines à l'aide d'une tablette graphique"
+                "\r\rLa feuille n'est pas signée.\r\rVoulez-vous continuer quand même ?\r"),
+            Reponse::Oui);
+        script.attendreMessage(
+            QStringLiteral("La feuille n'est pas signée par le Juge Arbitre.\r\rVoulez-vous "
+                           "continuer quand même ?\r"),
+            Reponse::Oui);
+        const QString pdf = nomFichierPdfFeuille();
+        QCOMPARE(QFileInfo(pdf).absolutePath(),
+                 QFileInfo(chemin(QStringLiteral("VORENpdf"))).absoluteFilePath());
+        script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\r") +
+                               QFileInfo(pdf).fileName() + QStringLiteral("\r"));
+        p().ExporterlafeuilleauformatPDF1->trigger();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
     void enregistrerSous() {

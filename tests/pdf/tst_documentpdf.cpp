@@ -3,6 +3,7 @@
 
 #include "PagePDF.h"
 
+#include "data/RequetesFeuille.h"
 #include "pdf/FeuillesPDF.h"
 #include "pdf/TdataPDF.h"
 #include "support/DialoguesScriptes.h"
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void editerFeuille();
     void nomFichier_data();
     void nomFichier();
+    void commandeExporter_data();
+    void commandeExporter();
 
 private:
     QString ecrire(const QList<PagePDF>& pages, int resolution = 600) {
@@ -280,6 +283,54 @@ void TestDocumentPDF::nomFichier() {
     a.NOMENTENTE = QStringLiteral("entente");
     a.NUMEROEQUIPE = 2;
     QCOMPARE(nomFichierPdfFeuille(), programme.chemin(QStringLiteral("VORENpdf/")) + attendu);
+}
+
+// The command asks before writing a sheet the captains have not locked by signing, then one the
+// referee has not signed; No to either writes nothing.
+void TestDocumentPDF::commandeExporter_data() {
+    const QString nonSignee = QStringLiteral(
+        "Si le fichier PDF qui va être construit remplace les feuilles jaune et bleue\ril faut que la "
+        "feuille soit "
+        "signée par les deux capitaines à l'aide d'une tablette graphique\r\rLa feuille n'est pas signée.\r\r"
+        "Voulez-vous continuer quand même ?\r");
+    const QString sansJuge = QStringLiteral(
+        "La feuille n'est pas signée par le Juge Arbitre.\r\rVoulez-vous continuer quand même ?\r");
+    QTest::addColumn<int>("verrou");
+    QTest::addColumn<bool>("jugeSigne");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QList<bool>>("oui");
+    QTest::addColumn<bool>("ecrit");
+    QTest::newRow("signée") << 1 << true << QStringList{} << QList<bool>{} << true;
+    QTest::newRow("bloquée") << 2 << true << QStringList{} << QList<bool>{} << true;
+    QTest::newRow("non signée, oui") << 0 << true << QStringList{nonSignee} << QList<bool>{true} << true;
+    QTest::newRow("non signée, non") << 0 << true << QStringList{nonSignee} << QList<bool>{false} << false;
+    QTest::newRow("sans juge, oui") << 1 << false << QStringList{sansJuge} << QList<bool>{true} << true;
+    QTest::newRow("sans juge, non") << 1 << false << QStringList{sansJuge} << QList<bool>{false} << false;
+    QTest::newRow("rien, oui puis non")
+        << 0 << false << QStringList{nonSignee, sansJuge} << QList<bool>{true, false} << false;
+}
+
+void TestDocumentPDF::commandeExporter() {
+    QFETCH(int, verrou);
+    QFETCH(bool, jugeSigne);
+    QFETCH(QStringList, questions);
+    QFETCH(QList<bool>, oui);
+    QFETCH(bool, ecrit);
+    DossierProgrammeTemporaire programme;
+    QVERIFY(QDir().mkpath(programme.chemin(QStringLiteral("VORENpdf"))));
+    feuilleCourante.VERROU = verrou;
+    if (!jugeSigne)
+        supprimerSignature(feuilleCourante.IDFEUILLE * 100 + 1);
+    const QString pdf = nomFichierPdfFeuille();
+    DialoguesScriptes script;
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        script.attendreMessage(questions[i], oui[i] ? Reponse::Oui : Reponse::Non);
+    if (ecrit)
+        script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\r") +
+                               QFileInfo(pdf).fileName() + QStringLiteral("\r"));
+    exporterFeuillePDF();
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QCOMPARE(QFile::exists(pdf), ecrit);
 }
 
 QTEST_MAIN(TestDocumentPDF)

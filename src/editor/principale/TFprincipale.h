@@ -256,6 +256,7 @@ public:
     void classeurChanged(int onglet);
     // The sheet XML file: the shown sheet written to "VORENxml", a file brought back as a new sheet.
     void exportXML1Click();
+    void ditionauformatPDF1Click();
     void ImporterunefeuilleauformatXML1Click();
     // The match-block window of a format, and its showing for the current sheet (its Tag: 1 saved).
     FenetreCartouche* fenetreCartouche(int genre);

@@ -20,6 +20,7 @@
 #include "editor/principale/CommandesXmlFeuille.h"
 #include "editor/principale/TFprincipale.h"
 #include "editor/principale/TFvoren.h"
+#include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
 #include "preview/TApPreview.h"
@@ -230,6 +231,7 @@ void TFprincipale::brancherCommandesClasseur() {
     connect(Changerlacouleurdesfeuilles1, &QAction::triggered, this,
             &TFprincipale::Changerlacouleurdelafeuille1Click);
     connect(exportXML1, &QAction::triggered, this, &TFprincipale::exportXML1Click);
+    connect(ExporterlafeuilleauformatPDF1, &QAction::triggered, this, &TFprincipale::ditionauformatPDF1Click);
     connect(ImporterunefeuilleauformatXML1, &QAction::triggered, this,
             &TFprincipale::ImporterunefeuilleauformatXML1Click);
     for (QMenu* groupe : {Feuillesnationales1, Feuilleslocales1})
@@ -749,6 +751,11 @@ void TFprincipale::ExporterFeuilleActiveClick() {
 void TFprincipale::exportXML1Click() {
     FenetresXmlPrincipale fenetres(*this);
     exporterFeuilleXML(fenetres);
+}
+
+void TFprincipale::ditionauformatPDF1Click() {
+    if (classeurOuvert())
+        exporterFeuillePDF();
 }
 
 void TFprincipale::ImporterunefeuilleauformatXML1Click() {
