@@ -22,9 +22,7 @@ void dessinerSignatures(CanevasPDF& c) {
         dessinerSignaturePDF(c, id + 2, ImageSignature::BitmapUnBit, 165, 180);
         dessinerSignaturePDF(c, id + 3, ImageSignature::BitmapUnBit, 250, 180);
     }
-    dessinerSignaturePDF(c, id + 30001, ImageSignature::Jpeg, 64, 80);
-    dessinerSignaturePDF(c, id + 30002, ImageSignature::Jpeg, 17, 80);
-    dessinerSignaturePDF(c, id + 30003, ImageSignature::Jpeg, 105, 80);
+    dessinerSignaturesCartonsPDF(c, 80);
 }
 
 void dessinerRapport(CanevasPDF& c) {
@@ -69,16 +67,11 @@ void dessinerArbitres(CanevasPDF& c) {
 // colonnes[i] and colonnes[i + 1]: a title, and at the foot of the box the name to sign by.
 void ecrireSignataires(CanevasPDF& c, const long double (&colonnes)[4], long double haut,
                        long double basTitre, long double retraitNom, long double basNom) {
-    static const char* const titres[] = {"Capitaine équipe A", "Juge-Arbitre", "Capitaine équipe X"};
-    const typeFeuille& f = feuilleCourante;
-    const QString signature = QStringLiteral("  / signature");
-    const QString noms[] = {
-        nomSignataire(equipesFeuille[0].NOMCAPITAINE, equipesFeuille[0].PRENOMCAPITAINE) + signature,
-        nomSignataire(f.NOMJA, f.PRENOMJA) + signature,
-        nomSignataire(equipesFeuille[1].NOMCAPITAINE, equipesFeuille[1].PRENOMCAPITAINE) + signature};
+    const std::array<QString, 3> noms = nomsSignatairesPDF();
     c.police(48, true);
     for (int i = 0; i < 3; ++i)
-        c.ecrireDansCadrePDF(QString::fromUtf8(titres[i]), 1, colonnes[i], haut, colonnes[i + 1], basTitre);
+        c.ecrireDansCadrePDF(QString::fromUtf8(titresSignatairesPDF[i]), 1, colonnes[i], haut,
+                             colonnes[i + 1], basTitre);
     c.police(36, false);
     for (int i = 0; i < 3; ++i)
         c.ecrireDansCadrePDF(noms[i], 0x29, colonnes[i] + retraitNom, haut, colonnes[i + 1], basNom);

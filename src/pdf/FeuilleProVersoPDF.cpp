@@ -56,10 +56,7 @@ void dessinerResume(CanevasPDF& c) {
 }
 
 void dessinerCartons(CanevasPDF& c) {
-    const int id = feuilleCourante.IDFEUILLE * 100;
-    dessinerSignaturePDF(c, id + 30001, ImageSignature::Jpeg, 64, 105);
-    dessinerSignaturePDF(c, id + 30002, ImageSignature::Jpeg, 17, 105);
-    dessinerSignaturePDF(c, id + 30003, ImageSignature::Jpeg, 105, 105);
+    dessinerSignaturesCartonsPDF(c, 105);
     c.styloPlein(4);
     c.tracerCadrePDF(6, 37, 286, 93);
     if (!feuilleVierge)
@@ -95,26 +92,22 @@ void dessinerReservesEtRapport(CanevasPDF& c) {
 }
 
 void dessinerLibelles(CanevasPDF& c) {
-    static const char* const titres[] = {"Capitaine équipe A", "Juge-Arbitre", "Capitaine équipe X"};
-    const typeFeuille& f = feuilleCourante;
-    const QString signature = QStringLiteral("  / signature");
-    const QString noms[] = {
-        nomSignataire(equipesFeuille[0].NOMCAPITAINE, equipesFeuille[0].PRENOMCAPITAINE) + signature,
-        nomSignataire(f.NOMJA, f.PRENOMJA) + signature,
-        nomSignataire(equipesFeuille[1].NOMCAPITAINE, equipesFeuille[1].PRENOMCAPITAINE) + signature};
+    const std::array<QString, 3> noms = nomsSignatairesPDF();
     const long double cartes[] = {6, 52, 98, 146}, signataires[] = {153, 197, 241, 286};
     c.Pen.visible = false;
     dessinerTitresCartonsPDF(c, 37, "N° licence");
     for (int i = 0; i < 3; ++i) {
         c.police(48, true);
-        c.ecrireDansCadrePDF(QString::fromUtf8(titres[i]), 1, cartes[i], 93, cartes[i + 1], 101);
+        c.ecrireDansCadrePDF(QString::fromUtf8(titresSignatairesPDF[i]), 1, cartes[i], 93, cartes[i + 1],
+                             101);
         c.police(36, false);
         c.ecrireDansCadrePDF(noms[i], 5, cartes[i], 97, cartes[i + 1], 105);
     }
     dessinerTitresReservesPDF(c, 100);
     c.police(48, true);
     for (int i = 0; i < 3; ++i)
-        c.ecrireDansCadrePDF(QString::fromUtf8(titres[i]), 1, signataires[i], 188, signataires[i + 1], 199);
+        c.ecrireDansCadrePDF(QString::fromUtf8(titresSignatairesPDF[i]), 1, signataires[i], 188,
+                             signataires[i + 1], 199);
     c.police(36, false);
     c.ecrireDansCadrePDF(
         QStringLiteral("La signature n'atteste que la connaissance, et non la reconnaissance des faits."), 5,

@@ -100,6 +100,20 @@ void dessinerTitresReservesPDF(CanevasPDF& c, long double haut) {
         0x29, 153, haut, 286, haut + 8);
 }
 
+void dessinerSignaturesCartonsPDF(CanevasPDF& c, long double haut) {
+    const int id = feuilleCourante.IDFEUILLE * 100;
+    dessinerSignaturePDF(c, id + 30001, ImageSignature::Jpeg, 64, haut);
+    dessinerSignaturePDF(c, id + 30002, ImageSignature::Jpeg, 17, haut);
+    dessinerSignaturePDF(c, id + 30003, ImageSignature::Jpeg, 105, haut);
+}
+
+std::array<QString, 3> nomsSignatairesPDF() {
+    const QString signature = QStringLiteral("  / signature");
+    return {nomSignataire(equipesFeuille[0].NOMCAPITAINE, equipesFeuille[0].PRENOMCAPITAINE) + signature,
+            nomSignataire(feuilleCourante.NOMJA, feuilleCourante.PRENOMJA) + signature,
+            nomSignataire(equipesFeuille[1].NOMCAPITAINE, equipesFeuille[1].PRENOMCAPITAINE) + signature};
+}
+
 QString texteInformationsPDF() {
     return QStringLiteral("Toutes les informations sont\rdisponibles sur\r") + adresseSiteFederation;
 }

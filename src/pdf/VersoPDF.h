@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 class CanevasPDF;
 
 // What the standard and the professional back pages in PDF share, each block placed from its top:
@@ -21,6 +23,15 @@ void dessinerTitresCartonsPDF(CanevasPDF& canevas, long double haut, const char*
 void dessinerReservesPDF(CanevasPDF& canevas, long double haut);
 // "RESERVES* OU RECLAMATIONS*" and its notes, in the box's heading from haut.
 void dessinerTitresReservesPDF(CanevasPDF& canevas, long double haut);
+
+// The signatures of the cards page (referee, captain A, captain X) under the cards table, from haut.
+void dessinerSignaturesCartonsPDF(CanevasPDF& canevas, long double haut);
+
+// The titles of the captain of side A, the referee and the captain of side X, and the names they
+// sign by ("NAME First name  / signature").
+inline constexpr std::array<const char*, 3> titresSignatairesPDF = {"Capitaine équipe A", "Juge-Arbitre",
+                                                                    "Capitaine équipe X"};
+std::array<QString, 3> nomsSignatairesPDF();
 
 // "Toutes les informations sont / disponibles sur / " and the federation's web site.
 QString texteInformationsPDF();
