@@ -39,18 +39,18 @@ std::optional<QByteArray> construireDocumentPDF(const QList<PagePDF>& pages, Res
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
     {
-        QPdfWriter document(&tampon);
-        document.setResolution(resolution.x);
-        document.setPageLayout(
+        QPdfWriter documentPDF(&tampon);
+        documentPDF.setResolution(resolution.x);
+        documentPDF.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
-        document.setCreator(QStringLiteral("VOREN ") + versionLogicielComplete());
+        documentPDF.setCreator(QStringLiteral("VOREN ") + versionLogicielComplete());
         QPainter peintre;
-        if (!peintre.begin(&document))
+        if (!peintre.begin(&documentPDF))
             return echec(QStringLiteral("le document n'a pas pu être commencé"));
         CanevasPeintPDF canevas(peintre, resolution.x, resolution.y);
         try {
             for (qsizetype i = 0; i < pages.size(); ++i) {
-                if (i > 0 && !document.newPage())
+                if (i > 0 && !documentPDF.newPage())
                     return echec(QStringLiteral("une page n'a pas pu être ajoutée"));
                 canevas.commencerPage(policeFeuille);
                 pages[i](canevas);

@@ -124,7 +124,7 @@ void TestFeuilleProVersoPDF::rienASignaler() {
         dessiner(), {"L 146,93-286,37 w1", "L 6,93-146,37 w1", "L 153,189-286,112 w1", "L 6,189-146,121 w1"});
 }
 
-// The cards give the player's licence, none when the card names no player.
+// The cards give the player's licence, none when the card names no player of the line-up.
 void TestFeuilleProVersoPDF::cartons() {
     typeCarton carton;
     carton.NOMPRENOM = QStringLiteral("LEROY Anne");
@@ -137,11 +137,19 @@ void TestFeuilleProVersoPDF::cartons() {
     sansJoueur.NOMPRENOM = QStringLiteral("Entraîneur");
     sansJoueur.ROUGE = 1;
     ecrireCarton(sansJoueur, id(9));
+    // A player number past the line-up names nobody either.
+    typeCarton horsEquipe;
+    horsEquipe.NOMPRENOM = QStringLiteral("Inconnu");
+    horsEquipe.JAUNE = 1;
+    horsEquipe.NROEQUIPE = 1;
+    horsEquipe.NROJOUEUR = 8;
+    ecrireCarton(horsEquipe, id(5));
     const QStringList appels = dessiner();
     verifierContient(appels,
                      {"B 8,47-53,53 48 4 |LEROY Anne|", "B 55,47-98,53 48 4 |4922222|",
                       "B 110,47-122,53 48 5 |X|", "B 148,47-286,53 48 4 |Contestation|",
-                      "B 8,83-53,89 48 4 |Entraîneur|", "B 55,83-98,89 48 4 ||", "B 134,83-146,89 48 5 |X|"});
+                      "B 8,83-53,89 48 4 |Entraîneur|", "B 55,83-98,89 48 4 ||",
+                      "B 8,67-53,73 48 4 |Inconnu|", "B 55,67-98,73 48 4 ||", "B 134,83-146,89 48 5 |X|"});
     verifierAbsents(appels, {"L 146,93-286,37 w1", "L 6,93-146,37 w1"});
 }
 
