@@ -23,8 +23,7 @@ const QSize k_taille(1024, 768);
 
 // Each window is made, shown, painted once (one pass of the event loop) and destroyed.
 void demarrerFprincipale() {
-    TFprincipale fenetre;
-    fenetre.arguments = QStringList{QStringLiteral("voren")};
+    TFprincipale fenetre(QStringList{QStringLiteral("voren")});
     fenetre.resize(k_taille);
     fenetre.show();
     QCoreApplication::processEvents();

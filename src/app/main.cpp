@@ -1,12 +1,7 @@
-#include "config/TFidentificationAdmin.h"
 #include "data/Tdata.h"
 #include "editor/principale/TFprincipale.h"
-#include "editor/principale/TFvoren.h"
 #include "platform/TraductionsQt.h"
 #include "platform/fenetres/QtDialogues.h"
-#include "sheets/TFeditions.h"
-#include "sheets/TFfeuilleDeFrais.h"
-#include "sheets/TFimages.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -26,8 +21,8 @@ public:
 
 } // namespace
 
-// Creates the windows and the data module in their fixed order, each kept for the whole run, then
-// runs the message loop until the main window closes.
+// Creates the main window, which makes every other window when it is first used, and the data
+// module, then runs the message loop until the main window closes.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setStyle(new StyleBullesImmediates);
@@ -36,21 +31,7 @@ int main(int argc, char* argv[]) {
     installerTraductionsQt(application);
 
     TFprincipale principale;
-    Fprincipale = &principale;
     data();
-    TFvoren bandeau;
-    // The banner left open never keeps the program running.
-    bandeau.setAttribute(Qt::WA_QuitOnClose, false);
-    Fvoren = &bandeau;
-    Feditions();
-    TFidentificationAdmin identificationAdmin(&principale);
-    FidentificationAdmin = &identificationAdmin;
-    Fimages();
-    FfeuilleDeFrais();
-
     principale.showMaximized();
-    const int resultat = application.exec();
-    FidentificationAdmin = nullptr;
-    Fvoren = nullptr;
-    return resultat;
+    return application.exec();
 }

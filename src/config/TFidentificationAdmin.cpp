@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TFidentificationAdmin* FidentificationAdmin = nullptr;
-
 TFidentificationAdmin::TFidentificationAdmin(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FidentificationAdmin"));
     setWindowTitle(QStringLiteral(" Identification Administration "));

@@ -27,6 +27,3 @@ private:
     QLineEdit* Elogin;
     QLineEdit* Emdp;
 };
-
-// The instance, made by the entry point (nullptr before).
-extern TFidentificationAdmin* FidentificationAdmin;

@@ -3,7 +3,7 @@
 #include "data/Enregistrements.h"
 #include "data/Uchaines.h"
 #include "platform/Dialogues.h"
-#include "sheets/ServicesEditeur.h"
+#include "sheets/ServicesPrincipale.h"
 #include "sheets/TFeditions.h"
 #include "sheets/TFfeuilleDeFrais.h"
 
@@ -195,9 +195,8 @@ bool TFcadreFrais::verifierFrais() {
 }
 
 void TFcadreFrais::BTNimprimerClick() {
-    servicesEditeur().selectionnerOnglet(m_tag);
+    m_fenetre.services().selectionnerOnglet(m_tag);
     if (!verifierFrais())
         return;
-    Feditions().setTag(premierDocumentFrais + m_tag);
-    dialogues().executerModal(&Feditions());
+    m_fenetre.imprimerFrais(m_tag);
 }

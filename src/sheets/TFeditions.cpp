@@ -9,7 +9,7 @@
 #include "preview/TApPreview.h"
 #include "sheets/CompoJoueurs.h"
 #include "sheets/EditionFichesParties.h"
-#include "sheets/ServicesEditeur.h"
+#include "sheets/ServicesPrincipale.h"
 #include "sheets/TFfeuilleDeFrais.h"
 
 #include <QApplication>
@@ -73,12 +73,8 @@ QList<PlacementFiche> placementFichesParties(int code, bool simplesUniquement) {
     return placements;
 }
 
-TFeditions& Feditions() {
-    static TFeditions* fenetre = new TFeditions;
-    return *fenetre;
-}
-
-TFeditions::TFeditions(QWidget* parent) : QDialog(parent) {
+TFeditions::TFeditions(ServicesPrincipale& services, QWidget* parent)
+    : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("Feditions"));
     setWindowTitle(QStringLiteral("Feditions"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -204,7 +200,8 @@ void TFeditions::FormShow() {
     else if (joueursParEquipe(m_tag) > 0)
         editerComposition(m_tag, joueursParEquipe(m_tag));
     else if (m_tag >= premierDocumentFrais && m_tag <= dernierDocumentFrais) {
-        editerFeuilleDeFrais(*ApPreview1, m_tag);
+        if (m_feuilleDeFrais)
+            editerFeuilleDeFrais(*ApPreview1, *m_feuilleDeFrais, m_tag);
         afficherNavigation();
     }
 }
@@ -215,7 +212,7 @@ void TFeditions::editerFichesDeParties() {
     if (code == codeCoupe)
         fichesPartiesCoupe();
     else
-        servicesEditeur().afficherPlanArbitrage();
+        m_services.afficherPlanArbitrage();
     const bool simples =
         nombreDoubles(code) > 0 &&
         demanderOuiNon(QStringLiteral("Edition de toutes les fiches de parties ou des fiches de parties des "
@@ -254,7 +251,7 @@ void TFeditions::editerFichesDoubles() {
     QList<typePAP> fiches;
     for (const int partie : parties)
         fiches << fichesParties[partie - 1];
-    servicesEditeur().afficherPlanArbitrage();
+    m_services.afficherPlanArbitrage();
     for (int i = 0; i < parties.size(); ++i)
         fiches[i].ARBITRE = fichesParties[parties[i] - 1].ARBITRE;
     const QString rencontre = texteRencontre();

@@ -9,7 +9,9 @@ class QMenu;
 class QProgressBar;
 class QToolBar;
 class QToolButton;
+class ServicesPrincipale;
 class TApPreview;
+class TFfeuilleDeFrais;
 
 // The expense claim of the expense window's line n is the document premierDocumentFrais + n.
 constexpr int premierDocumentFrais = 10000;
@@ -27,10 +29,12 @@ class TFeditions : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFeditions(QWidget* parent = nullptr);
+    explicit TFeditions(ServicesPrincipale& services, QWidget* parent = nullptr);
 
     int Tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
+    // The expense window whose lines the expense claims are drawn from.
+    void setFeuilleDeFrais(const TFfeuilleDeFrais* feuilleDeFrais) { m_feuilleDeFrais = feuilleDeFrais; }
     TApPreview& preview() { return *ApPreview1; }
 
     // Empties the preview and builds the document of the Tag; runs each time the window is shown.
@@ -52,7 +56,9 @@ protected:
 private:
     QToolButton* bouton(const QString& nom, const QString& aide, const QIcon& icone);
 
+    ServicesPrincipale& m_services;
     int m_tag = 0;
+    const TFfeuilleDeFrais* m_feuilleDeFrais = nullptr;
     QHash<QToolButton*, QAction*> m_actions;
     QToolBar* myToolBar;
     QToolButton* BTNfirst;
@@ -68,9 +74,6 @@ private:
     QProgressBar* PB;
     TApPreview* ApPreview1;
 };
-
-// The one print window of the program, created on first use.
-TFeditions& Feditions();
 
 // The clubs of the current sheet for a printed document: the receiving side's caption, " / ", the
 // other side's, with every "Association : " removed.

@@ -6,7 +6,7 @@
 #include "platform/fenetres/Bureau.h"
 #include "preview/TApPreview.h"
 #include "sheets/FeuilleCommun.h"
-#include "sheets/ServicesEditeur.h"
+#include "sheets/ServicesPrincipale.h"
 #include "sheets/TFcadreFrais.h"
 #include "sheets/TFeditions.h"
 
@@ -50,12 +50,8 @@ bool champQuitteOuValide(const QEvent* evenement) {
     return false;
 }
 
-TFfeuilleDeFrais& FfeuilleDeFrais() {
-    static TFfeuilleDeFrais* fenetre = new TFfeuilleDeFrais;
-    return *fenetre;
-}
-
-TFfeuilleDeFrais::TFfeuilleDeFrais(QWidget* parent) : QDialog(parent) {
+TFfeuilleDeFrais::TFfeuilleDeFrais(ServicesPrincipale& services, TFeditions& editions, QWidget* parent)
+    : QDialog(parent), m_services(services), m_editions(editions) {
     setObjectName(QStringLiteral("FfeuilleDeFrais"));
     setWindowTitle(QStringLiteral("Feuille de frais"));
     resize(1290, 700);
@@ -133,11 +129,11 @@ void TFfeuilleDeFrais::FormShow() {
     champTarifVacation->setText(m_tarifVacation.texte());
     champTarifKm->setText(m_tarifKm.texte());
     centrerFenetre(this);
-    const int onglets = servicesEditeur().nombreOnglets();
+    const int onglets = m_services.nombreOnglets();
     for (int n = 0; n < onglets; ++n) {
         auto* ligne = new TFcadreFrais(*this, n, m_contenu);
         ligne->move(10, pasLignes * n);
-        ligne->Enom->setText(servicesEditeur().libelleOnglet(n));
+        ligne->Enom->setText(m_services.libelleOnglet(n));
         ligne->Evacation->setText(m_tarifVacation.texte());
         ligne->show();
         m_lignes.append(ligne);
@@ -158,6 +154,12 @@ void TFfeuilleDeFrais::done(int resultat) {
 
 TFcadreFrais* TFfeuilleDeFrais::ligne(int index) const {
     return index >= 0 && index < m_lignes.size() ? m_lignes.at(index) : nullptr;
+}
+
+void TFfeuilleDeFrais::imprimerFrais(int n) {
+    m_editions.setFeuilleDeFrais(this);
+    m_editions.setTag(premierDocumentFrais + n);
+    dialogues().executerModal(&m_editions);
 }
 
 bool TFfeuilleDeFrais::eventFilter(QObject* objet, QEvent* evenement) {
@@ -317,8 +319,7 @@ void dessinerExemplaire(TApCanvas& canvas, const TFfeuilleDeFrais& fenetre, cons
 
 } // namespace
 
-void editerFeuilleDeFrais(TApPreview& preview, int tag) {
-    const TFfeuilleDeFrais& fenetre = FfeuilleDeFrais();
+void editerFeuilleDeFrais(TApPreview& preview, const TFfeuilleDeFrais& fenetre, int tag) {
     const TFcadreFrais* ligne = fenetre.findChild<TFcadreFrais*>(QStringLiteral("cadreFrais") +
                                                                  QString::number(tag - premierDocumentFrais));
     if (!ligne)

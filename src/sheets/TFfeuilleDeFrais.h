@@ -9,6 +9,8 @@ class QEvent;
 class QLineEdit;
 class QScrollArea;
 class QWidget;
+class ServicesPrincipale;
+class TFeditions;
 class TApPreview;
 class TFcadreFrais;
 
@@ -20,7 +22,8 @@ class TFfeuilleDeFrais : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFfeuilleDeFrais(QWidget* parent = nullptr);
+    // The claim forms are printed through the print window.
+    TFfeuilleDeFrais(ServicesPrincipale& services, TFeditions& editions, QWidget* parent = nullptr);
 
     // Opening: default tariffs and one line per tab.
     void FormShow();
@@ -32,6 +35,9 @@ public:
     Montant tarifKm() const { return m_tarifKm; }
     QList<TFcadreFrais*> lignes() const { return m_lignes; }
     TFcadreFrais* ligne(int index) const;
+    ServicesPrincipale& services() const { return m_services; }
+    // The claim form of line n in the print window, shown modally.
+    void imprimerFrais(int n);
 
     QLineEdit* champTarifVacation;
     QLineEdit* champTarifKm;
@@ -45,6 +51,8 @@ protected:
 private:
     void libererLignes();
 
+    ServicesPrincipale& m_services;
+    TFeditions& m_editions;
     Montant m_tarifVacation;
     Montant m_tarifKm;
     QScrollArea* m_defilement;
@@ -56,9 +64,6 @@ private:
 // it for a message box or a pop-up validates nothing.
 bool champQuitteOuValide(const QEvent* evenement);
 
-// The one expense window of the program, created on first use.
-TFfeuilleDeFrais& FfeuilleDeFrais();
-
 // The claim page of the expense window's line Tag − 10000 on the preview: the receiving club's
 // copy above, the visiting club's below. Nothing is drawn when that line does not exist.
-void editerFeuilleDeFrais(TApPreview& preview, int tag);
+void editerFeuilleDeFrais(TApPreview& preview, const TFfeuilleDeFrais& fenetre, int tag);

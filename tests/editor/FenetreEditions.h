@@ -12,13 +12,26 @@
 #include "editor/controles/TTabCollection.h"
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/CommandesEditions.h"
-#include "editor/principale/TFprincipale.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/Session.h"
 #include "preview/TApPreview.h"
 #include "sheets/ModesImpression.h"
+#include "sheets/ServicesDeTest.h"
 
 #include <QFrame>
 #include <QProgressBar>
+#include <QToolButton>
 #include <QWidget>
+
+// The score boxes, counted.
+struct CasesDeTest : CasesScore {
+    int masquages = 0;
+    bool montrees = false;
+    int replacements = 0;
+    void masquerCasesScore() override { ++masquages; }
+    bool casesScoreVisibles() const override { return montrees; }
+    void replacerCasesScore() override { ++replacements; }
+};
 
 struct FenetreEditions {
     QWidget fenetre;
@@ -26,19 +39,24 @@ struct FenetreEditions {
     TApPreview* APV = new TApPreview(&fenetre);
     QProgressBar* PB = new QProgressBar(&fenetre);
     QFrame* PNreglageEchelle = new QFrame(&fenetre);
-    AffichageFeuille affichage{*APV, *classeur};
-    CommandesEditions editions{affichage, *PB, *PNreglageEchelle};
-    QString titre;
-    int imageScoreAcquis = -1;
-    int majEtats = 0;
+    QToolButton* BTNscoreAcquis = new QToolButton(&fenetre);
+    QToolButton* BTNeditions = new QToolButton(&fenetre);
+    ServicesDeTest services;
+    CasesDeTest cases;
+    FenetresEditeur* fenetres = new FenetresEditeur(fenetre, services);
+    AffichageFeuille affichage{*APV, *classeur, fenetre, *BTNscoreAcquis, services, *fenetres};
+    CommandesEditions editions{affichage, *PB, *PNreglageEchelle, *BTNeditions, *fenetres, cases};
 
     FenetreEditions() {
         APV->setOrientation(apLandscape);
         PB->hide();
-        affichage.fixerTitre = [this](const QString& t) { titre = t; };
-        affichage.imageScoreAcquis = [this](int image) { imageScoreAcquis = image; };
-        affichage.majEtatCommandes = [this] { ++majEtats; };
     }
+
+    // The caption the display gave the window, the picture it gave the decided-score button, and
+    // how many times it refreshed the command states.
+    QString titre() const { return fenetre.windowTitle(); }
+    int imageScoreAcquis() const { return BTNscoreAcquis->property("imageIndex").toInt(); }
+    int majEtats() const { return int(services.appels.count(QStringLiteral("majEtatCommandes"))); }
 
     // A sheet of the format as the next tab, with its referee and decided-score management on so
     // that the front print asks nothing; the tab becomes the active one.

@@ -1,5 +1,7 @@
 #include "FenetreEditions.h"
 
+#include "config/TFrecapitulation.h"
+#include "config/TFrecapitulationReglages.h"
 #include "platform/Dialogues.h"
 #include "preview/ApObjects.h"
 #include "preview/ApPageList.h"
@@ -7,6 +9,7 @@
 #include "sheets/FeuillePro.h"
 #include "support/DialoguesScriptes.h"
 
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -66,9 +69,9 @@ private Q_SLOTS:
         enregistrerFeuille(id);
         reinitialiserFeuilleCourante();
         f.affichage.afficherFeuilleActive();
-        QCOMPARE(f.titre, titre);
+        QCOMPARE(f.titre(), titre);
         QCOMPARE(feuilleCourante.IDFEUILLE, id);
-        QCOMPARE(f.majEtats, 1);
+        QCOMPARE(f.majEtats(), 1);
     }
 
     // The sheet of the active tab is loaded and drawn alone on page 1, on its tab's colour; the
@@ -87,12 +90,12 @@ private Q_SLOTS:
         QCOMPARE(f.APV->PageNumber(), 1);
         QVERIFY(!f.APV->IsUpdating());
         QVERIFY(nombreObjets(*f.APV, 1) > 100);
-        QCOMPARE(f.imageScoreAcquis, 16);
+        QCOMPARE(f.imageScoreAcquis(), 16);
 
         feuilleCourante.SCOREACQUIS = -1;
         enregistrerFeuille(premiere);
         f.affichage.afficherFeuilleActive();
-        QCOMPARE(f.imageScoreAcquis, 15);
+        QCOMPARE(f.imageScoreAcquis(), 15);
 
         // A tab row whose sheet is -1 takes the colour and shows nothing else.
         Table& onglets = *data().CDSonglets;
@@ -100,11 +103,11 @@ private Q_SLOTS:
         onglets.fixer("IDONGLET", -1);
         onglets.poster();
         f.classeur->SetTabIndex(1);
-        f.titre.clear();
+        f.fenetre.setWindowTitle(QString());
         f.affichage.afficherFeuilleActive();
         QCOMPARE(f.APV->Color(), TColor(0xCCFFFF));
         QCOMPARE(feuilleCourante.IDFEUILLE, premiere);
-        QVERIFY(f.titre.isEmpty());
+        QVERIFY(f.titre().isEmpty());
     }
 
     // While a two-sided print builds its job, the page routines draw on the page it prepared.
@@ -123,37 +126,40 @@ private Q_SLOTS:
     void scoreboardRefresh() {
         FenetreEditions f;
         const int premiere = f.ajouterFeuille(4010);
-        const int seconde = f.ajouterFeuille(405);
+        f.ajouterFeuille(405);
         f.classeur->SetTabIndex(0);
         f.affichage.afficherFeuilleActive();
-        int actualisations = 0;
-        // Hidden, or not built: nothing happens.
+        // Not built: nothing happens.
         f.affichage.rafraichirEcranSecondaire();
-        bool visible = false;
-        f.affichage.recapitulation.visible = [&] { return visible; };
-        f.affichage.recapitulation.actualiser = [&] {
-            ++actualisations;
-            f.classeur->SetTabIndex(1);
-            chargerFeuille(seconde);
-        };
+        QVERIFY(!f.fenetres->recapitulationVisible());
+        // Shown with no sheet listed, then the first sheet listed on the left grid.
+        TFrecapitulation& recapitulation = f.fenetres->recapitulation();
+        recapitulation.show();
+        QVERIFY(!recapitulation.grilleG->item(0, 0));
+        Table& onglets = *data().CDSonglets;
+        QVERIFY(chercher(onglets, QStringLiteral("IDONGLET"), premiere));
+        onglets.fixer("ECRANSECONDAIREG", 1);
+        onglets.poster();
+        // Hidden: nothing happens.
+        recapitulation.hide();
         f.affichage.rafraichirEcranSecondaire();
-        QCOMPARE(actualisations, 0);
-        visible = true;
-        f.titre.clear();
+        QVERIFY(!recapitulation.grilleG->item(0, 0));
+        // Showing: redrawn, and the tab and the sheet shown stay those that were.
+        recapitulation.setVisible(true);
+        recapitulation.grilleG->clearContents();
+        f.fenetre.setWindowTitle(QString());
         f.affichage.rafraichirEcranSecondaire();
-        QCOMPARE(actualisations, 1);
+        QVERIFY(recapitulation.grilleG->item(0, 0));
         QCOMPARE(f.classeur->TabIndex(), 0);
         QCOMPARE(feuilleCourante.IDFEUILLE, premiere);
-        QVERIFY(!f.titre.isEmpty());
+        QVERIFY(!f.titre().isEmpty());
     }
 
     void frontAndBackCommands() {
         FenetreEditions f;
         f.ajouterFeuille(6500);
-        int masquages = 0;
-        f.editions.boitesScores.masquer = [&] { ++masquages; };
         f.editions.Afficherleverso1Click();
-        QCOMPARE(masquages, 1);
+        QCOMPARE(f.cases.masquages, 1);
         const int objetsVerso = nombreObjets(*f.APV, 1);
         f.editions.Afficherlerecto1Click();
         QVERIFY(nombreObjets(*f.APV, 1) != objetsVerso);
@@ -162,17 +168,13 @@ private Q_SLOTS:
         const int zoom = f.APV->Zoom();
         f.APV->ZoomStyle = apFixedZoom;
         f.APV->ZoomIncrement = 5;
-        int replacements = 0;
-        bool visibles = false;
-        f.editions.boitesScores.visibles = [&] { return visibles; };
-        f.editions.boitesScores.replacer = [&] { ++replacements; };
         f.editions.BTNzoomPlusClick();
         QCOMPARE(f.APV->Zoom(), zoom + 5);
-        QCOMPARE(replacements, 0);
-        visibles = true;
+        QCOMPARE(f.cases.replacements, 0);
+        f.cases.montrees = true;
         f.editions.BTNzoomMoinsClick();
         QCOMPARE(f.APV->Zoom(), zoom);
-        QCOMPARE(replacements, 1);
+        QCOMPARE(f.cases.replacements, 1);
     }
 
     void commandsWithoutWorkbook() {
@@ -243,11 +245,7 @@ private Q_SLOTS:
     void scoreboardCommands() {
         FenetreEditions f;
         f.ajouterFeuille(4010);
-        bool visible = false;
         int reglages = 0;
-        f.affichage.recapitulation.visible = [&] { return visible; };
-        f.affichage.recapitulation.montrer = [&] { visible = true; };
-        f.affichage.recapitulation.reglages = [&] { ++reglages; };
         DialoguesScriptes script;
         script.attendreMessage(
             QStringLiteral("Vous devez commencer par ouvrir la fenêtre d'affichage des résultats.\r"));
@@ -256,14 +254,18 @@ private Q_SLOTS:
         script.attendreMessage(
             QStringLiteral("Déplacez la fenêtre sur l'écran secondaire.\rAgrandissez-la au maximum "
                            "...\r... puis effectuez les réglages"));
-        f.majEtats = 0;
+        f.services.appels.clear();
         f.editions.affichage1Click();
-        QVERIFY(visible);
-        QCOMPARE(f.majEtats, 1);
+        QVERIFY(f.fenetres->recapitulationVisible());
+        QCOMPARE(f.majEtats(), 1);
+        script.attendreModal([&](QDialog* fenetre) {
+            reglages += qobject_cast<TFrecapitulationReglages*>(fenetre) != nullptr;
+            return 0;
+        });
         f.editions.rglages1Click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(reglages, 1);
-        QCOMPARE(f.majEtats, 2);
+        QCOMPARE(f.majEtats(), 2);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "CommandesDeTest.h"
 #include "PrincipaleDeTest.h"
 #include "config/Configuration.h"
 #include "data/Classeur.h"
@@ -39,6 +40,7 @@ class TestCommandesClasseur : public QObject {
     std::optional<PrincipaleDeTest> m_principale;
 
     TFprincipale& p() { return m_principale->fenetre(); }
+    TSheetTabSet* classeur() { return enfant<TSheetTabSet>(p(), "classeur"); }
     QString chemin(const QString& relatif) const { return m_principale->chemin(relatif); }
 
     // The match-block window of any format filled so that it passes, then saved.
@@ -93,8 +95,8 @@ class TestCommandesClasseur : public QObject {
 
     QStringList libellesOnglets() {
         QStringList libelles;
-        for (int i = 0; i < p().classeur->SheetTabs()->Count(); ++i)
-            libelles << p().classeur->SheetTabs()->Items(i)->Caption();
+        for (int i = 0; i < classeur()->SheetTabs()->Count(); ++i)
+            libelles << classeur()->SheetTabs()->Items(i)->Caption();
         return libelles;
     }
 
@@ -123,14 +125,6 @@ class TestCommandesClasseur : public QObject {
         script.attendreOuvrirFichier(fichier);
     }
 
-    // A tool button is shown and hidden through its action.
-    bool boutonVisible(QToolButton* b) {
-        for (QAction* a : p().ToolBar1->actions())
-            if (p().ToolBar1->widgetForAction(a) == b)
-                return a->isVisible();
-        return false;
-    }
-
     // The two questions before a sheet is exported and blocked.
     static void annoncerBlocage(DialoguesScriptes& script) {
         script.attendreMessage(signaturesManquantes() + QStringLiteral("Voulez-vous quand même continuer?\r"),
@@ -152,7 +146,7 @@ private Q_SLOTS:
         {
             DialoguesScriptes script;
             script.attendreMessage(QStringLiteral("Le nouveau classeur est prêt à recevoir des feuilles."));
-            p().Crerunnouveauclasseur1Click();
+            declencher(p(), "Crerunnouveauclasseur1");
         }
         const QString fichier = chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5.ren"));
         QStringList libelles;
@@ -164,13 +158,13 @@ private Q_SLOTS:
             script.attendreModal(&remplirCartouche);
             if (cheminClasseur.isEmpty())
                 script.attendreEnregistrerFichier(QString()); // the proposal is kept
-            p().ajouterFeuille(genre);
+            ajouterFeuille(p(), genre);
             QCOMPARE(cheminClasseur, fichier);
             QCOMPARE(feuilleCourante.GENREFEUILLE, genre);
-            QCOMPARE(p().classeur->TabIndex(), p().classeur->SheetTabs()->Count() - 1);
+            QCOMPARE(classeur()->TabIndex(), classeur()->SheetTabs()->Count() - 1);
         }
         QCOMPARE(libellesOnglets(), libelles);
-        QVERIFY(boutonVisible(p().BTNparametrage));
+        QVERIFY(boutonVisible(bouton(p(), "BTNparametrage")));
         {
             DialoguesScriptes script;
             script.attendreModal([](QDialog* fenetre) {
@@ -181,37 +175,37 @@ private Q_SLOTS:
                 return 1;
             });
             script.attendreCouleur(QColor(0, 128, 255));
-            p().classeur->SetTabIndex(2);
-            p().Changerlacouleurdelafeuille1Click();
+            classeur()->SetTabIndex(2);
+            declencher(p(), "Changerlacouleurdesfeuilles1");
         }
-        QCOMPARE(p().classeur->TabIndex(), 2);
+        QCOMPARE(classeur()->TabIndex(), 2);
         QVERIFY(p().sauverClasseur());
         QVERIFY(p().windowTitle().contains(QStringLiteral("classeur_2025_03_07_PH2_J5")));
         {
             DialoguesScriptes script;
             script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
                                    Reponse::Oui);
-            p().Crerunnouveauclasseur1Click();
+            declencher(p(), "Crerunnouveauclasseur1");
         }
         QVERIFY(cheminClasseur.isEmpty());
-        QCOMPARE(p().classeur->SheetTabs()->Count(), 0);
+        QCOMPARE(classeur()->SheetTabs()->Count(), 0);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 0);
         // The caption no longer names the closed workbook.
         QCOMPARE(p().windowTitle(), titreSansClasseur());
         // The commands of "no workbook": nothing left that needs the closed one.
-        QVERIFY(!boutonVisible(p().BTNparametrage));
-        QVERIFY(!p().Enregistrerleclasseursous1->isEnabled());
+        QVERIFY(!boutonVisible(bouton(p(), "BTNparametrage")));
+        QVERIFY(!action(p(), "Enregistrerleclasseursous1")->isEnabled());
         {
             DialoguesScriptes script;
             script.attendreOuvrirFichier(fichier);
-            p().Ouvrirunclasseur1Click();
+            declencher(p(), "Ouvrirunclasseur1");
             QCOMPARE(script.cheminsProposes(), QStringList{chemin(QStringLiteral("VORENclasseur/"))});
         }
         QCOMPARE(cheminClasseur, fichier);
         QCOMPARE(libellesOnglets(), libelles);
-        QCOMPARE(p().classeur->TabIndex(), 0);
-        QCOMPARE(p().classeur->SheetTabs()->Items(2)->TabColor(), TColor(0xFF8000));
-        QCOMPARE(p().classeur->SheetTabs()->Items(3)->TabColor(), TColor(16777215));
+        QCOMPARE(classeur()->TabIndex(), 0);
+        QCOMPARE(classeur()->SheetTabs()->Items(2)->TabColor(), TColor(0xFF8000));
+        QCOMPARE(classeur()->SheetTabs()->Items(3)->TabColor(), TColor(16777215));
         for (int i = 0; i < tousLesFormats.size(); ++i) {
             Table& f = *data().CDSfeuilles;
             QVERIFY(chercher(f, "IDFEUILLE", i + 1));
@@ -235,7 +229,7 @@ private Q_SLOTS:
         annoncerNouvelleFeuille(script, 405, QStringLiteral("Deux"));
         script.attendreModal([](QDialog*) { return 0; });
         script.attendreMessage(QStringLiteral("La feuille n'a pas pu être sauvegardée\rAbandon"));
-        p().ajouterFeuille(405);
+        ajouterFeuille(p(), 405);
         for (auto [table, colonne] : {std::pair{data().CDSfeuilles, "IDFEUILLE"},
                                       {data().CDSrencontre, "IDficheRencontre"},
                                       {data().CDSonglets, "IDONGLET"}})
@@ -243,7 +237,7 @@ private Q_SLOTS:
         QCOMPARE(lignesDe(data().CDSequipes, "IDEQUIPE", 200, 299), 0);
         QCOMPARE(lignesDe(data().CDSjoueurEquipe, "IDJOUEUREQUIPE", 200, 299), 0);
         QCOMPARE(lignesDe(data().CDSscores, "IDSCORE", 200, 299), 0);
-        QCOMPARE(p().classeur->SheetTabs()->Count(), 1);
+        QCOMPARE(classeur()->SheetTabs()->Count(), 1);
         QCOMPARE(feuilleCourante.IDFEUILLE, 1);
     }
 
@@ -256,12 +250,12 @@ private Q_SLOTS:
         {
             DialoguesScriptes script;
             script.attendreMessage(confirmation, Reponse::Non);
-            p().ajouterFeuille(405);
+            ajouterFeuille(p(), 405);
             script.attendreMessage(confirmation, Reponse::Oui);
             script.attendreMessage(
                 QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
                 Reponse::Annuler);
-            p().ajouterFeuille(405);
+            ajouterFeuille(p(), 405);
         }
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
         Table& feuilles = *data().CDSfeuilles;
@@ -271,9 +265,9 @@ private Q_SLOTS:
         DialoguesScriptes script;
         script.attendreMessage(confirmation, Reponse::Oui);
         script.attendreMessage(messageClasseurComplet());
-        p().ajouterFeuille(7000);
+        ajouterFeuille(p(), 7000);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
-        QCOMPARE(p().classeur->SheetTabs()->Count(), 1);
+        QCOMPARE(classeur()->SheetTabs()->Count(), 1);
     }
 
     // A cancelled tab name keeps the proposal.
@@ -288,7 +282,7 @@ private Q_SLOTS:
             Reponse::Non);
         script.attendreSaisie(std::nullopt);
         script.attendreModal(&remplirCartouche);
-        p().ajouterFeuille(405);
+        ajouterFeuille(p(), 405);
         QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Nom de l'onglet")}));
         QCOMPARE(ongletsParPlace(), (QList<int>{1, 2}));
     }
@@ -296,25 +290,27 @@ private Q_SLOTS:
     // Without a workbook the workbook and tab commands refuse, each with the no-sheet warning, and
     // leave no workbook behind.
     void commandesSansClasseur() {
-        const QList<void (TFprincipale::*)()> commandes{&TFprincipale::Inverserles2quipes1Click,
-                                                        &TFprincipale::Dtruirelafeuille1Click,
-                                                        &TFprincipale::ExporterFeuilleActiveClick,
-                                                        &TFprincipale::Renommerlesonglets1Click,
-                                                        &TFprincipale::Ordonnerlesonglets1Click,
-                                                        &TFprincipale::Changerlacouleurdelafeuille1Click,
-                                                        &TFprincipale::Enregistrerleclasseursous1Click,
-                                                        &TFprincipale::envoyerleclasseurverslaclUSB1Click,
-                                                        &TFprincipale::exportXML1Click,
-                                                        &TFprincipale::ditionauformatPDF1Click,
-                                                        &TFprincipale::ImporterunefeuilleauformatXML1Click};
+        const char* const commandes[] = {"Inverserles2quipes1",
+                                         "Dtruirelafeuille1",
+                                         "ExporterlafeuilleactiveauformatclasseurVOREN1",
+                                         "Renommerlongletcourant1",
+                                         "Ordonnerlesonglets1",
+                                         "Changerlacouleurdesfeuilles1",
+                                         "Enregistrerleclasseursous1",
+                                         "envoyerleclasseurverslaclUSB1",
+                                         "exportXML1",
+                                         "ExporterlafeuilleauformatPDF1",
+                                         "ImporterunefeuilleauformatXML1"};
         DialoguesScriptes script;
-        for (auto commande : commandes) {
+        for (const char* commande : commandes) {
             script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
-            (p().*commande)();
+            // The guard holds even where the item is not greyed out.
+            action(p(), commande)->setEnabled(true);
+            declencher(p(), commande);
         }
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(cheminClasseur.isEmpty());
-        QCOMPARE(p().classeur->SheetTabs()->Count(), 0);
+        QCOMPARE(classeur()->SheetTabs()->Count(), 0);
     }
 
     // Without a file, saving asks for the match block once: abandoning it ends the save.
@@ -348,7 +344,7 @@ private Q_SLOTS:
                 QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles "
                                "de rencontres.\rAbandon")
                     .arg(abime));
-            p().Ouvrirunclasseur1Click();
+            declencher(p(), "Ouvrirunclasseur1");
         }
         QCOMPARE(cheminClasseur, ouvert);
         QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Deux")}));
@@ -358,7 +354,7 @@ private Q_SLOTS:
             DialoguesScriptes script;
             script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
                                    Reponse::Non);
-            p().Crerunnouveauclasseur1Click();
+            declencher(p(), "Crerunnouveauclasseur1");
         }
         classeurDeTest({4010}, {QStringLiteral("Trois")});
         cheminClasseur = abime;
@@ -372,7 +368,7 @@ private Q_SLOTS:
         }
         QVERIFY(cheminClasseur.isEmpty());
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 0);
-        QCOMPARE(p().classeur->SheetTabs()->Count(), 0);
+        QCOMPARE(classeur()->SheetTabs()->Count(), 0);
     }
 
     void inverserEquipes() {
@@ -380,7 +376,7 @@ private Q_SLOTS:
         typeEquipe a = lireEquipe(100);
         a.DOUBLE1 = QStringLiteral("AB");
         ecrireEquipe(a, 100);
-        p().Inverserles2quipes1Click();
+        declencher(p(), "Inverserles2quipes1");
         QCOMPARE(lireEquipe(100).NOMCLUB, QStringLiteral("Club X"));
         QCOMPARE(lireEquipe(100).LETTRE, QStringLiteral("A"));
         QCOMPARE(lireEquipe(101).NOMCLUB, QStringLiteral("Club A"));
@@ -398,7 +394,7 @@ private Q_SLOTS:
         {
             DialoguesScriptes script;
             script.attendreMessage(QStringLiteral("Un score est déjà enregistré.\rAbandon\r"));
-            p().Inverserles2quipes1Click();
+            declencher(p(), "Inverserles2quipes1");
         }
         x.TOTALPOINTS = 0;
         x.NUMEROCLUB.clear();
@@ -406,7 +402,7 @@ private Q_SLOTS:
         chargerFeuille(1);
         DialoguesScriptes script;
         script.attendreMessage(QStringLiteral("Les deux équipes ne sont pas saisies.\rAbandon\r"));
-        p().Inverserles2quipes1Click();
+        declencher(p(), "Inverserles2quipes1");
     }
 
     // The middle one of three tabs destroyed: the last takes place 1, the first is shown, and no
@@ -426,17 +422,17 @@ private Q_SLOTS:
         rapport.ajouter();
         rapport.fixer("IDrapportRencontre", 2);
         rapport.poster();
-        p().classeur->SetTabIndex(1);
+        classeur()->SetTabIndex(1);
         QCOMPARE(feuilleCourante.IDFEUILLE, 2);
         DialoguesScriptes script;
         script.attendreMessage(
             QStringLiteral(
                 "Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
             Reponse::Oui);
-        p().Dtruirelafeuille1Click();
+        declencher(p(), "Dtruirelafeuille1");
         QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Trois")}));
         QCOMPARE(ongletsParPlace(), (QList<int>{1, 3}));
-        QCOMPARE(p().classeur->TabIndex(), 0);
+        QCOMPARE(classeur()->TabIndex(), 0);
         QCOMPARE(feuilleCourante.IDFEUILLE, 1);
         QCOMPARE(lignesDe(data().CDSfeuilles, "IDFEUILLE", 2, 2), 0);
         QCOMPARE(lignesDe(data().CDSrencontre, "IDficheRencontre", 2, 2), 0);
@@ -453,7 +449,7 @@ private Q_SLOTS:
             QStringLiteral(
                 "Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
             Reponse::Oui);
-        p().Dtruirelafeuille1Click();
+        declencher(p(), "Dtruirelafeuille1");
         QCOMPARE(ongletsParPlace(), QList<int>{3});
         QCOMPARE(lignesDe(data().CDSversion, "IDVERSION", 1, 1), 1);
     }
@@ -461,21 +457,21 @@ private Q_SLOTS:
     // Destroying the last sheet closes the workbook and its commands.
     void detruireDerniereFeuille() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
-        QVERIFY(boutonVisible(p().BTNparametrage));
+        QVERIFY(boutonVisible(bouton(p(), "BTNparametrage")));
         DialoguesScriptes script;
         script.attendreMessage(
             QStringLiteral(
                 "Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
             Reponse::Oui);
-        p().Dtruirelafeuille1Click();
+        declencher(p(), "Dtruirelafeuille1");
         QVERIFY(cheminClasseur.isEmpty());
-        QVERIFY(!boutonVisible(p().BTNparametrage));
-        QVERIFY(!p().Enregistrerleclasseursous1->isEnabled());
+        QVERIFY(!boutonVisible(bouton(p(), "BTNparametrage")));
+        QVERIFY(!action(p(), "Enregistrerleclasseursous1")->isEnabled());
         QCOMPARE(data().CDSonglets->nombreLignes(), 0);
         // The file keeps the sheet until a save.
         QVERIFY(QFileInfo(chemin(QStringLiteral("VORENclasseur/essai.ren"))).size() > 0);
         script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
-        p().Dtruirelafeuille1Click();
+        declencher(p(), "Dtruirelafeuille1");
     }
 
     void renommer_data() {
@@ -508,7 +504,7 @@ private Q_SLOTS:
         classeurDeTest({4010}, {libelle});
         DialoguesScriptes script;
         script.attendreSaisie(reponse, invite);
-        p().Renommerlesonglets1Click();
+        declencher(p(), "Renommerlongletcourant1");
         QCOMPARE(script.saisiesVues(), QStringList{QLatin1Char('|') + invite + QLatin1Char('|') + propose});
         QCOMPARE(libellesOnglets(), QStringList{attendu});
         QCOMPARE(feuilleCourante.ONGLET, attendu);
@@ -520,7 +516,7 @@ private Q_SLOTS:
     void ordonner() {
         classeurDeTest({4010, 405, 205, 304}, {QStringLiteral("Un"), QStringLiteral("Deux"),
                                                QStringLiteral("Trois"), QStringLiteral("Quatre")});
-        p().classeur->SetTabIndex(2);
+        classeur()->SetTabIndex(2);
         DialoguesScriptes script;
         script.attendreModal([](QDialog* fenetre) {
             auto* f = qobject_cast<TFordreOnglets*>(fenetre);
@@ -529,12 +525,12 @@ private Q_SLOTS:
             f->BTNfermer->click();
             return 1;
         });
-        p().Ordonnerlesonglets1Click();
+        declencher(p(), "Ordonnerlesonglets1");
         QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Quatre"),
                                                  QStringLiteral("Deux"), QStringLiteral("Trois")}));
-        QCOMPARE(p().classeur->TabIndex(), 0);
+        QCOMPARE(classeur()->TabIndex(), 0);
         QCOMPARE(feuilleCourante.IDFEUILLE, 1);
-        p().classeur->SetTabIndex(1);
+        classeur()->SetTabIndex(1);
         QCOMPARE(feuilleCourante.IDFEUILLE, 4);
     }
 
@@ -542,7 +538,7 @@ private Q_SLOTS:
     // read back with every sheet.
     void exporterFeuille() {
         classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
-        p().classeur->SetTabIndex(1);
+        classeur()->SetTabIndex(1);
         rencontreCourante.IDrencontre = 4321;
         enregistrerFeuille(2);
         const QString vexo = chemin(QStringLiteral("VOREN_VEXO/"));
@@ -554,11 +550,11 @@ private Q_SLOTS:
             script.attendreMessage(messageBasesManquantes());
             script.attendreMessage(
                 QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ") + vexo);
-            p().ExporterFeuilleActiveClick();
+            declencher(p(), "ExporterlafeuilleactiveauformatclasseurVOREN1");
             QCOMPARE(script.cheminsProposes(), QStringList{fichier});
         }
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("VORENclasseur/essai.ren")));
-        QCOMPARE(p().classeur->TabIndex(), 1);
+        QCOMPARE(classeur()->TabIndex(), 1);
         QCOMPARE(feuilleCourante.IDFEUILLE, 2);
         QCOMPARE(feuilleCourante.VERROU, 2);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
@@ -582,7 +578,7 @@ private Q_SLOTS:
             DialoguesScriptes script;
             annoncerBlocage(script);
             script.attendreEnregistrerFichier(QString());
-            p().ExporterFeuilleActiveClick();
+            declencher(p(), "ExporterlafeuilleactiveauformatclasseurVOREN1");
         }
         QCOMPARE(feuilleCourante.VERROU, 1);
         QFile bloquant(chemin(QStringLiteral("fichier")));
@@ -599,7 +595,7 @@ private Q_SLOTS:
                                "modifié.")
                     .arg(impossible));
             script.attendreMessage(messageBasesManquantes());
-            p().ExporterFeuilleActiveClick();
+            declencher(p(), "ExporterlafeuilleactiveauformatclasseurVOREN1");
         }
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("VORENclasseur/essai.ren")));
         QCOMPARE(feuilleCourante.VERROU, 1);
@@ -620,7 +616,7 @@ private Q_SLOTS:
                     "Le classeur a été copié, faut-il copier également le fichier de configuration?"),
                 Reponse::Oui);
             script.attendreMessage(QStringLiteral("Le fichier de configuration a été copié sur la clé USB"));
-            p().envoyerleclasseurverslaclUSB1Click();
+            declencher(p(), "envoyerleclasseurverslaclUSB1");
         }
         QVERIFY(QFileInfo::exists(chemin(QStringLiteral("cle/essai.ren"))));
         QVERIFY(QFileInfo::exists(chemin(QStringLiteral("cle/VorenConfig.vcfg"))));
@@ -630,14 +626,14 @@ private Q_SLOTS:
             script.attendreDossier(chemin(QStringLiteral("cle")));
             script.attendreMessage(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?"),
                                    Reponse::Non);
-            p().envoyerleclasseurverslaclUSB1Click();
+            declencher(p(), "envoyerleclasseurverslaclUSB1");
         }
         {
             DialoguesScriptes script;
             script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
             script.attendreDossier(QString());
             script.attendreMessage(QStringLiteral("La clé USB n'a pas été sélectionnée"));
-            p().envoyerleclasseurverslaclUSB1Click();
+            declencher(p(), "envoyerleclasseurverslaclUSB1");
         }
 
         // Back from the drive into another folder, then opened.
@@ -655,7 +651,7 @@ private Q_SLOTS:
         script.attendreMessage(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?"),
                                Reponse::Oui);
         script.attendreMessage(messageBasesManquantes());
-        p().chargerleclasseurdepuislaclUSB1Click();
+        declencher(p(), "chargerleclasseurdepuislaclUSB1");
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("arrivee/essai.ren")));
         QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("Un")});
     }
@@ -673,7 +669,7 @@ private Q_SLOTS:
                 QStringLiteral("Confirmez-vous la destruction de cette feuille ?\rAttention, ceci "
                                "est irréversible."),
                 Reponse::Oui);
-            p().Dtruirelafeuille1Click();
+            declencher(p(), "Dtruirelafeuille1");
             QVERIFY(p().sauverClasseur());
         }
         DialoguesScriptes script;
@@ -690,7 +686,7 @@ private Q_SLOTS:
             Reponse::Non);
         script.attendreMessage(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?"),
                                Reponse::Non);
-        p().chargerleclasseurdepuislaclUSB1Click();
+        declencher(p(), "chargerleclasseurdepuislaclUSB1");
         QCOMPARE(cheminClasseur, ouvert);
         QVERIFY(p().sauverClasseur());
         cheminClasseur = ouvert;
@@ -722,7 +718,7 @@ private Q_SLOTS:
             [&] { QVERIFY(qobject_cast<TFsaisieRencontreProAB*>(fenetre)); }();
             return remplirCartouche(fenetre);
         });
-        p().CartoucheRencontre1->trigger();
+        action(p(), "CartoucheRencontre1")->trigger();
         QCOMPARE(feuilleCourante.LIEURENCONTRE, QStringLiteral("PALAIS"));
         cheminClasseur = chemin(QStringLiteral("VORENclasseur/essai.ren"));
         QVERIFY(chargerClasseur());
@@ -734,7 +730,7 @@ private Q_SLOTS:
         DialoguesScriptes script;
         attendreClasseurSurCle(script, QString());
         script.attendreMessage(QStringLiteral("Le classeur n'a pas pu être copié."));
-        p().chargerleclasseurdepuislaclUSB1Click();
+        declencher(p(), "chargerleclasseurdepuislaclUSB1");
     }
 
     // The double backup copies the three folders and keeps a copy of every later save; a copy that
@@ -757,7 +753,7 @@ private Q_SLOTS:
                 QStringLiteral("A partir de maintenant toute modification dans un classeur sera "
                                "enregistrée également dans ce dossier de sauvegarde secondaire\ret "
                                "ceci jusqu'à la fermeture du logiciel"));
-            p().doubleSauvegardeClick();
+            declencher(p(), "Effectuerunedoublesauvegarde1");
         }
         QCOMPARE(dossierSauvegarde, secours + "/");
         QFile::remove(secours + QStringLiteral("/VORENclasseur/essai.ren"));
@@ -788,7 +784,7 @@ private Q_SLOTS:
         script.attendreDossier(QString());
         script.attendreMessage(
             QStringLiteral("La double sauvegarde des dossiers ne pourra pas être effetuée"));
-        p().doubleSauvegardeClick();
+        declencher(p(), "Effectuerunedoublesauvegarde1");
         QVERIFY(dossierSauvegarde.isEmpty());
     }
 
@@ -807,7 +803,7 @@ private Q_SLOTS:
         script.attendreDossier(secours);
         script.attendreMessage(QStringLiteral("Copie du dossier des classeurs effectuée avec succès"));
         script.attendreMessage(QStringLiteral("Copie du dossier des clubs non effectuée\rAbandon"));
-        p().doubleSauvegardeClick();
+        declencher(p(), "Effectuerunedoublesauvegarde1");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(dossierSauvegarde, secours + "/");
         QVERIFY(!QFileInfo::exists(secours + QStringLiteral("/VORENini")));
@@ -821,15 +817,15 @@ private Q_SLOTS:
             DialoguesScriptes script;
             script.attendreSaisie(QStringLiteral("Seniors"));
             script.attendreMessage(QStringLiteral("La feuille est dans le dossier VORENxml\r"));
-            p().exportXML1->trigger();
+            action(p(), "exportXML1")->trigger();
         }
         const QString fichier = cheminFeuilleXML(chemin(QStringLiteral("VORENxml")), QStringLiteral("Un"));
         QVERIFY(QFileInfo(fichier).size() > 0);
         DialoguesScriptes script;
         script.attendreOuvrirFichier(fichier);
-        p().ImporterunefeuilleauformatXML1->trigger();
-        QCOMPARE(p().classeur->SheetTabs()->Count(), 2);
-        QCOMPARE(p().classeur->TabIndex(), 1);
+        action(p(), "ImporterunefeuilleauformatXML1")->trigger();
+        QCOMPARE(classeur()->SheetTabs()->Count(), 2);
+        QCOMPARE(classeur()->TabIndex(), 1);
         QCOMPARE(ongletsParPlace(), (QList<int>{1, 2}));
         QCOMPARE(feuilleCourante.IDFEUILLE, 2);
         QCOMPARE(feuilleCourante.GENREFEUILLE, 4010);
@@ -856,7 +852,7 @@ private Q_SLOTS:
                  QFileInfo(chemin(QStringLiteral("VORENpdf"))).absoluteFilePath());
         script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\r") +
                                QFileInfo(pdf).fileName() + QStringLiteral("\r"));
-        p().ExporterlafeuilleauformatPDF1->trigger();
+        action(p(), "ExporterlafeuilleauformatPDF1")->trigger();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(QFileInfo(pdf).size() > 0);
     }
@@ -865,7 +861,7 @@ private Q_SLOTS:
         classeurDeTest({4010}, {QStringLiteral("Un")});
         DialoguesScriptes script;
         script.attendreEnregistrerFichier(chemin(QStringLiteral("copie.txt")));
-        p().Enregistrerleclasseursous1Click();
+        declencher(p(), "Enregistrerleclasseursous1");
         QCOMPARE(script.cheminsProposes(), QStringList{chemin(QStringLiteral("VORENclasseur/essai.ren"))});
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("copie.ren")));
         QVERIFY(QFileInfo(cheminClasseur).size() > 0);

@@ -1,7 +1,9 @@
+#include "CommandesDeTest.h"
 #include "FenetreEditions.h"
 
 #include "data/Coupe.h"
 #include "editor/controles/TUpDown.h"
+#include "editor/principale/TFprincipale.h"
 #include "platform/Dialogues.h"
 #include "preview/ApPrinter.h"
 #include "sheets/TFeditions.h"
@@ -493,9 +495,7 @@ private Q_SLOTS:
 
     void printScalePanel() {
         FenetreEditions f;
-        QWidget bouton(&f.fenetre);
-        bouton.setGeometry(120, 0, 42, 41);
-        f.editions.BTNeditions = &bouton;
+        f.BTNeditions->setGeometry(120, 0, 42, 41);
         PrintScale = 80;
         f.editions.ReglageEchelleClick();
         QCOMPARE(f.editions.PNreglageEchelle->x(), 162);
@@ -565,18 +565,18 @@ private Q_SLOTS:
         onglets.fixer("IDONGLET", id);
         onglets.fixer("PLACE", 0);
         onglets.poster();
-        f.classeur->SheetTabs()->Add()->SetCaption(QStringLiteral("Feuille 1"));
-        f.classeur->SetTabIndex(0);
+        enfant<TSheetTabSet>(f, "classeur")->SheetTabs()->Add()->SetCaption(QStringLiteral("Feuille 1"));
+        enfant<TSheetTabSet>(f, "classeur")->SetTabIndex(0);
         f.afficherFeuilleActive();
         QVERIFY(f.windowTitle().startsWith(
             QStringLiteral("   V.O.R.E.N.   Version  3.5.0  /  Championnat   /  ")));
-        QCOMPARE(f.BTNscoreAcquis->property("imageIndex").toInt(), 16);
+        QCOMPARE(bouton(f, "BTNscoreAcquis")->property("imageIndex").toInt(), 16);
 
-        Travaux imprimes(*f.APV);
+        Travaux imprimes(*enfant<TApPreview>(f, "APV"));
         {
             DialoguesScriptes script;
             script.attendreSaisie(QStringLiteral("2"));
-            f.Rectodelafeuille1->trigger();
+            action(f, "Rectodelafeuille1")->trigger();
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
         }
         const QList<Travail> lus = imprimes.lus();
@@ -584,14 +584,16 @@ private Q_SLOTS:
         QCOMPARE(lus[0].copies, 2);
         QCOMPARE(lus[0].pages, 1);
 
-        f.Rglagechelleimpression1->trigger();
-        QVERIFY(!f.PNreglageEchelle->isHidden());
-        QCOMPARE(f.PNreglageEchelle->x(), f.BTNeditions->geometry().right() + 1);
-        QVERIFY(f.PNreglageEchelle->findChild<QLineEdit*>(QStringLiteral("EreglageEchelle")));
+        action(f, "Rglagechelleimpression1")->trigger();
+        QVERIFY(!enfant<QFrame>(f, "PNreglageEchelle")->isHidden());
+        QCOMPARE(enfant<QFrame>(f, "PNreglageEchelle")->x(),
+                 bouton(f, "BTNeditions")->geometry().right() + 1);
+        QVERIFY(
+            enfant<QFrame>(f, "PNreglageEchelle")->findChild<QLineEdit*>(QStringLiteral("EreglageEchelle")));
 
-        const int zoom = f.APV->Zoom();
-        f.BTNzoomMoinsClick();
-        QCOMPARE(f.APV->Zoom(), zoom - 5);
+        const int zoom = enfant<TApPreview>(f, "APV")->Zoom();
+        declencher(f, "BTNzoomMoins");
+        QCOMPARE(enfant<TApPreview>(f, "APV")->Zoom(), zoom - 5);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
 #include "editor/principale/CommandesXmlFeuille.h"
+#include "sheets/ServicesDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/FichiersSpeciaux.h"
@@ -16,15 +17,13 @@
 
 namespace {
 
-class FenetresEssai : public FenetresFeuilleXML {
+// The main window with one tab, "Feuille 1", the active one.
+class FenetresEssai : public ServicesDeTest {
 public:
-    QString libelle = QStringLiteral("Feuille 1");
-    QStringList appels;
-
-    QString libelleOngletActif() override { return libelle; }
-    void fermerBanniere() override { appels << QStringLiteral("bannière"); }
-    void fermerRecapitulation() override { appels << QStringLiteral("récapitulation"); }
-    void ajouterOngletFeuille(const QString& l) override { appels << QStringLiteral("onglet ") + l; }
+    FenetresEssai() {
+        onglets << QStringLiteral("Feuille 1");
+        actif = 0;
+    }
 };
 
 QString messageRefus(const QString& chemin, const QString& raison) {
@@ -65,7 +64,7 @@ private Q_SLOTS:
         cheminClasseur = dossier.chemin("VORENclasseur/journée 3.ren");
         creerFeuilleComplete(306);
         FenetresEssai fenetres;
-        fenetres.libelle = QStringLiteral("Équipe 1 / SM-2 (aller)");
+        fenetres.onglets[0] = QStringLiteral("Équipe 1 / SM-2 (aller)");
         const QString fichier = dossier.chemin("VORENxml/journée 3_Equipe1SM2aller.xml");
         {
             DialoguesScriptes script;
@@ -137,7 +136,7 @@ private Q_SLOTS:
         script.attendreOuvrirFichier(fichier);
         importerFeuilleXML(fenetres);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QCOMPARE(fenetres.appels, (QStringList{"bannière", "récapitulation", "onglet Feuille 1"}));
+        QCOMPARE(fenetres.appels, (QStringList{"fermerBandeau", "fermerRecapitulation", "onglet Feuille 1"}));
         Table& onglets = *data().CDSonglets;
         QVERIFY(chercher(onglets, "IDONGLET", id + 1));
         QCOMPARE(onglets.entier("PLACE"), 1);

@@ -15,8 +15,7 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::screens().size(), 2);
         DossierProgrammeTemporaire dossier;
         DialoguesScriptes script;
-        TFprincipale f;
-        f.arguments = QStringList{"voren"};
+        TFprincipale f(QStringList{"voren"});
         f.move(100, 50);
         f.show();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));

@@ -20,8 +20,7 @@ private:
             "Celle-ci n'a pas été trouvée à la fois comme police écran et comme police imprimante.\r"
             "Vous devez changer de police"));
         script.attendrePolice(choix);
-        TFprincipale f;
-        f.arguments = QStringList{"voren"};
+        TFprincipale f(QStringList{"voren"});
         f.show();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }

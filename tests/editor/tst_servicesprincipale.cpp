@@ -1,11 +1,12 @@
+#include "CommandesDeTest.h"
 #include "PrincipaleDeTest.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
 #include "data/Tdata.h"
 #include "editor/controles/TSheetTabSet.h"
+#include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/TFprincipale.h"
-#include "sheets/ServicesEditeur.h"
 #include "sheets/TFcadreFrais.h"
 #include "sheets/TFeditions.h"
 #include "sheets/TFfeuilleDeFrais.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,6 +29,7 @@ class TestServicesPrincipale : public QObject {
     QList<int> m_feuilles; // sheet identifier by tab
 
     TFprincipale& p() { return m_principale->fenetre(); }
+    TSheetTabSet* classeur() { return enfant<TSheetTabSet>(p(), "classeur"); }
 
     // Three sheets with their referee, a division each and tabs, written to a workbook file and opened
     // through the open command's routine.
@@ -53,7 +56,7 @@ private Q_SLOTS:
     // its tab, so the print window gets that tab's sheet.
     void expenseLinesFromTheTabs() {
         ouvrirClasseurDeTest();
-        QCOMPARE(p().classeur->TabIndex(), 0);
+        QCOMPARE(classeur()->TabIndex(), 0);
         QStringList noms, libelles;
         int tagEditions = 0, ongletImprime = -1, feuilleImprimee = 0;
         DialoguesScriptes script;
@@ -75,11 +78,11 @@ private Q_SLOTS:
         });
         script.attendreModal([&](QDialog* fenetre) {
             tagEditions = qobject_cast<TFeditions*>(fenetre)->Tag();
-            ongletImprime = p().classeur->TabIndex();
+            ongletImprime = classeur()->TabIndex();
             feuilleImprimee = feuilleCourante.IDFEUILLE;
             return int(QDialog::Rejected);
         });
-        p().Feuilledefrais1->trigger();
+        action(p(), "Feuilledefrais1")->trigger();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(noms, QStringList({"cadreFrais0", "cadreFrais1", "cadreFrais2"}));
         QCOMPARE(libelles, m_libelles);
@@ -103,26 +106,28 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(int, attendu);
         ouvrirClasseurDeTest();
-        ServicesEditeur& services = servicesEditeur();
+        ServicesPrincipale& services = p();
         QCOMPARE(services.nombreOnglets(), 3);
         QCOMPARE(services.libelleOnglet(1), m_libelles.at(1));
         QVERIFY(services.libelleOnglet(index).isEmpty() == (index < 0 || index > 2));
         services.selectionnerOnglet(index);
-        QCOMPARE(p().classeur->TabIndex(), attendu);
+        QCOMPARE(classeur()->TabIndex(), attendu);
         QCOMPARE(feuilleCourante.IDFEUILLE, m_feuilles.at(attendu));
         QVERIFY2(p().windowTitle().endsWith(QStringLiteral("division : D%1  / poule : ").arg(attendu + 1)),
                  qPrintable(p().windowTitle()));
     }
 
-    // Without a workbook there is no tab; the window gone, the defaults are back.
+    // Without a workbook there is no tab; the windows that reach the main window go with it.
     void followsTheWindow() {
-        QCOMPARE(servicesEditeur().nombreOnglets(), 0);
+        QCOMPARE(p().nombreOnglets(), 0);
+        QVERIFY(p().libelleOnglet(0).isEmpty());
         ouvrirClasseurDeTest();
-        QCOMPARE(servicesEditeur().nombreOnglets(), 3);
+        QCOMPARE(p().nombreOnglets(), 3);
+        const QPointer<TFeditions> editions = &p().fenetres().editions();
+        const QPointer<TFfeuilleDeFrais> frais = &p().fenetres().feuilleDeFrais();
         m_principale->fermerFenetre();
-        QCOMPARE(servicesEditeur().nombreOnglets(), 0);
-        QVERIFY(servicesEditeur().libelleOnglet(0).isEmpty());
-        servicesEditeur().selectionnerOnglet(1);
+        QVERIFY(editions.isNull());
+        QVERIFY(frais.isNull());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "CommandesDeTest.h"
 #include "OngletsDeTest.h"
 #include "config/Configuration.h"
 #include "data/Classeur.h"
@@ -11,6 +12,8 @@
 #include "editor/controles/TSheetTabSet.h"
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/Session.h"
 #include "editor/principale/TFprincipale.h"
 #include "editor/principale/TFvoren.h"
 #include "exchange/ServiceWeb.h"
@@ -59,8 +62,7 @@ private:
 
     // The main window shown as the entry point shows it, with that command line.
     TFprincipale& demarrer(const QStringList& arguments = {}) {
-        m_fenetre = std::make_unique<TFprincipale>();
-        m_fenetre->arguments = QStringList{"voren"} + arguments;
+        m_fenetre = std::make_unique<TFprincipale>(QStringList{"voren"} + arguments);
         m_fenetre->show();
         return *m_fenetre;
     }
@@ -124,13 +126,14 @@ private Q_SLOTS:
         // The league and committee lists that the line-up window's menus are built from.
         QCOMPARE(listeLigues.size(), 31);
         QVERIFY(!listeDepartements.isEmpty());
-        QCOMPARE(f.PopupMenuNouvelleFeuille->actions().size(), 2);
+        QCOMPARE(menu(f, "PopupMenuNouvelleFeuille")->actions().size(), 2);
 
         // The new-sheet menu: every position of the format list, separators included.
-        QList<QAction*> positions = f.Feuillesnationales1->actions() + f.Feuilleslocales1->actions();
+        QList<QAction*> positions =
+            menu(f, "Feuillesnationales1")->actions() + menu(f, "Feuilleslocales1")->actions();
         QCOMPARE(positions.size(), 22);
         QCOMPARE(listeGenresFeuille.size(), 22);
-        QCOMPARE(f.Feuillesnationales1->actions().size(), dernierGenreNational + 1);
+        QCOMPARE(menu(f, "Feuillesnationales1")->actions().size(), dernierGenreNational + 1);
         for (int i = 0; i < positions.size(); ++i) {
             QAction* a = positions[i];
             QCOMPARE(a->objectName(), QStringLiteral("Feuille%1").arg(i));
@@ -142,12 +145,43 @@ private Q_SLOTS:
 
         // Commands of "no workbook".
         for (QToolButton* b :
-             {f.BTNaide, f.BTNbases, f.BTNclasseur, f.BTNnouvelleFeuille, f.BTNconfigurer, f.BTNfermer})
-            QVERIFY2(f.boutonVisible(b), qPrintable(b->objectName()));
-        for (QToolButton* b : {f.BTNparametrage, f.BTNeditions, f.BTNzoomPlus, f.BTNzoomMoins, f.BTNthanks,
-                               f.BTNscoreAcquis, f.BTNeffacerPartie, f.BTNverrou})
-            QVERIFY2(!f.boutonVisible(b), qPrintable(b->objectName()));
-        QVERIFY(!f.Enregistrerleclasseursous1->isEnabled());
+             {bouton(f, "BTNaide"), bouton(f, "BTNbases"), bouton(f, "BTNclasseur"),
+              bouton(f, "BTNnouvelleFeuille"), bouton(f, "BTNconfigurer"), bouton(f, "BTNfermer")})
+            QVERIFY2(boutonVisible(b), qPrintable(b->objectName()));
+        for (QToolButton* b :
+             {bouton(f, "BTNparametrage"), bouton(f, "BTNeditions"), bouton(f, "BTNzoomPlus"),
+              bouton(f, "BTNzoomMoins"), bouton(f, "BTNthanks"), bouton(f, "BTNscoreAcquis"),
+              bouton(f, "BTNeffacerPartie"), bouton(f, "BTNverrou")})
+            QVERIFY2(!boutonVisible(b), qPrintable(b->objectName()));
+        QVERIFY(!action(f, "Enregistrerleclasseursous1")->isEnabled());
+    }
+
+    // The run's start and end need no window: folders, configuration file, sheet font and format
+    // list made; at the end the open workbook written and the lists emptied.
+    void sessionSansFenetre() {
+        {
+            DialoguesScriptes script;
+            QVERIFY(demarrerSession());
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        for (const char* nom : k_dossiers)
+            QVERIFY2(QFileInfo(m_dossier->chemin(nom)).isDir(), nom);
+        QVERIFY(QFileInfo::exists(m_dossier->chemin("VORENini/VorenConfig.vcfg")));
+        QCOMPARE(policeFeuille, QStringLiteral("Arial"));
+        QCOMPARE(listeGenresFeuille.size(), 22);
+        QCOMPARE(equipeEnSaisie, -1);
+        const int id = creerFeuilleDeTest(405);
+        cheminClasseur = m_dossier->chemin("VORENclasseur/fin.ren");
+        QVERIFY(enregistrerClasseur());
+        QVERIFY(QFile::remove(cheminClasseur));
+        terminerSession();
+        QVERIFY(QFileInfo::exists(cheminClasseur));
+        QVERIFY(listeGenresFeuille.isEmpty());
+        QVERIFY(listeLigues.isEmpty());
+        creerTablesClasseur();
+        creerTamponsClasseur();
+        QVERIFY(chargerClasseur());
+        QVERIFY(chercher(*data().CDSfeuilles, QStringLiteral("IDFEUILLE"), id));
     }
 
     // The match-block and tab windows are made on first use, once: every caller then gets the
@@ -158,17 +192,17 @@ private Q_SLOTS:
         QVERIFY(!f.findChild<TFordreOnglets*>());
         QVERIFY(!f.findChild<TFchoixCouleurs*>());
 
-        TFsaisieRencontre* standard = f.FsaisieRencontre();
+        TFsaisieRencontre* standard = &f.fenetres().saisieRencontre();
         QVERIFY(standard);
         QCOMPARE(standard->parentWidget(), &f);
         standard->champLieuRencontre->setText(QStringLiteral("PARIS"));
-        QCOMPARE(f.fenetreCartouche(405), standard);
-        QCOMPARE(f.FsaisieRencontre()->champLieuRencontre->text(), QStringLiteral("PARIS"));
-        QCOMPARE(f.fenetreCartouche(6500), f.FsaisieRencontreProAB());
-        QCOMPARE(f.fenetreCartouche(7000), f.FsaisieRencontreCDF());
+        QCOMPARE(&f.fenetres().cartouche(405), standard);
+        QCOMPARE(f.fenetres().saisieRencontre().champLieuRencontre->text(), QStringLiteral("PARIS"));
+        QCOMPARE(&f.fenetres().cartouche(6500), &f.fenetres().saisieRencontreProAB());
+        QCOMPARE(&f.fenetres().cartouche(7000), &f.fenetres().saisieRencontreCDF());
         QCOMPARE(f.findChildren<FenetreCartouche*>().size(), 3);
-        QCOMPARE(f.FordreOnglets(), f.FordreOnglets());
-        QCOMPARE(f.FchoixCouleurs(), f.FchoixCouleurs());
+        QCOMPARE(&f.fenetres().ordreOnglets(), &f.fenetres().ordreOnglets());
+        QCOMPARE(&f.fenetres().choixCouleurs(), &f.fenetres().choixCouleurs());
         QCOMPARE(f.findChildren<TFordreOnglets*>().size(), 1);
         QCOMPARE(f.findChildren<TFchoixCouleurs*>().size(), 1);
     }
@@ -178,7 +212,7 @@ private Q_SLOTS:
         remplirDepartements();
         QMenu ligues;
         QMenu comites;
-        TFprincipale::construireMenusLigues(&ligues, &comites);
+        construireMenusLigues(&ligues, &comites);
         QCOMPARE(ligues.actions().size(), 31);
         QCOMPARE(ligues.actions().first()->text(), listeLigues.first());
         QCOMPARE(ligues.actions().last()->objectName(), QStringLiteral("ligueComite30"));
@@ -253,12 +287,14 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(m_dossier->chemin("VORENini/VorenConfig.vcfg")));
         // The window is that of "no workbook", never half set up.
         for (QToolButton* b :
-             {f.BTNaide, f.BTNbases, f.BTNclasseur, f.BTNnouvelleFeuille, f.BTNconfigurer, f.BTNfermer})
-            QVERIFY2(f.boutonVisible(b), qPrintable(b->objectName()));
+             {bouton(f, "BTNaide"), bouton(f, "BTNbases"), bouton(f, "BTNclasseur"),
+              bouton(f, "BTNnouvelleFeuille"), bouton(f, "BTNconfigurer"), bouton(f, "BTNfermer")})
+            QVERIFY2(boutonVisible(b), qPrintable(b->objectName()));
         for (QToolButton* b :
-             {f.BTNparametrage, f.BTNeditions, f.BTNzoomPlus, f.BTNeffacerPartie, f.BTNverrou})
-            QVERIFY2(!f.boutonVisible(b), qPrintable(b->objectName()));
-        QVERIFY(!f.Enregistrerleclasseursous1->isEnabled());
+             {bouton(f, "BTNparametrage"), bouton(f, "BTNeditions"), bouton(f, "BTNzoomPlus"),
+              bouton(f, "BTNeffacerPartie"), bouton(f, "BTNverrou")})
+            QVERIFY2(!boutonVisible(b), qPrintable(b->objectName()));
+        QVERIFY(!action(f, "Enregistrerleclasseursous1")->isEnabled());
     }
 
     void etatsCommandes_data() {
@@ -298,46 +334,49 @@ private Q_SLOTS:
         QFETCH(QList<bool>, boutons);
         QFETCH(QList<bool>, menus);
         TFprincipale& f = demarrer();
-        const QList<QAction*> bloc{f.CartoucheJugeArbitre1,
-                                   f.CartoucheRencontre1,
-                                   f.CartouchequipeA1,
-                                   f.CartouchequipeX1,
-                                   f.Arbitrage1,
-                                   f.Saisiedesdoubles1,
-                                   f.Inverserles2quipes1,
-                                   f.Saisiecartons1,
-                                   f.Rclamationsrserves1,
-                                   f.RapportJA1,
-                                   f.CapitaineA1,
-                                   f.CapitaineX1,
-                                   f.Dtruirelafeuille1,
-                                   f.ProABgestiondesremplaants1};
+        const QList<QAction*> bloc{action(f, "CartoucheJugeArbitre1"),
+                                   action(f, "CartoucheRencontre1"),
+                                   action(f, "CartouchequipeA1"),
+                                   action(f, "CartouchequipeX1"),
+                                   action(f, "Arbitrage1"),
+                                   action(f, "Saisiedesdoubles1"),
+                                   action(f, "Inverserles2quipes1"),
+                                   action(f, "Saisiecartons1"),
+                                   action(f, "Rclamationsrserves1"),
+                                   action(f, "RapportJA1"),
+                                   action(f, "CapitaineA1"),
+                                   action(f, "CapitaineX1"),
+                                   action(f, "Dtruirelafeuille1"),
+                                   action(f, "ProABgestiondesremplaants1")};
         // Without a workbook these keep what they had: start them all disabled.
-        for (QAction* a : bloc + QList<QAction*>{f.JugeArbitre1, f.Bloquerlafeuille1})
+        for (QAction* a : bloc + QList<QAction*>{action(f, "JugeArbitre1"), action(f, "Bloquerlafeuille1")})
             a->setEnabled(false);
-        f.RapportJA1->setText("autre");
+        action(f, "RapportJA1")->setText("autre");
 
         cheminClasseur = ouvert ? QStringLiteral("classeur.ren") : QString();
         feuilleCourante.VERROU = verrou;
         feuilleCourante.GENREFEUILLE = genre;
         f.majEtatCommandes();
 
-        for (QToolButton* b : {f.BTNaide, f.BTNbases, f.BTNfermer, f.BTNnouvelleFeuille, f.BTNclasseur})
-            QVERIFY(f.boutonVisible(b));
-        for (QToolButton* b : {f.BTNparametrage, f.BTNeditions, f.BTNzoomPlus, f.BTNzoomMoins, f.BTNthanks})
-            QCOMPARE(f.boutonVisible(b), boutons[0]);
-        QCOMPARE(f.boutonVisible(f.BTNscoreAcquis), boutons[1]);
-        QCOMPARE(f.boutonVisible(f.BTNeffacerPartie), boutons[2]);
-        QCOMPARE(f.boutonVisible(f.BTNverrou), boutons[3]);
-        QCOMPARE(f.boutonVisible(f.BTNconfigurer), boutons[4]);
-        for (QAction* a : {f.Enregistrerleclasseursous1, f.envoyerleclasseurverslaclUSB1,
-                           f.ExporterResultatsAutreCompetition})
+        for (QToolButton* b : {bouton(f, "BTNaide"), bouton(f, "BTNbases"), bouton(f, "BTNfermer"),
+                               bouton(f, "BTNnouvelleFeuille"), bouton(f, "BTNclasseur")})
+            QVERIFY(boutonVisible(b));
+        for (QToolButton* b : {bouton(f, "BTNparametrage"), bouton(f, "BTNeditions"),
+                               bouton(f, "BTNzoomPlus"), bouton(f, "BTNzoomMoins"), bouton(f, "BTNthanks")})
+            QCOMPARE(boutonVisible(b), boutons[0]);
+        QCOMPARE(boutonVisible(bouton(f, "BTNscoreAcquis")), boutons[1]);
+        QCOMPARE(boutonVisible(bouton(f, "BTNeffacerPartie")), boutons[2]);
+        QCOMPARE(boutonVisible(bouton(f, "BTNverrou")), boutons[3]);
+        QCOMPARE(boutonVisible(bouton(f, "BTNconfigurer")), boutons[4]);
+        for (QAction* a :
+             {action(f, "Enregistrerleclasseursous1"), action(f, "envoyerleclasseurverslaclUSB1"),
+              action(f, "ExporterResultatsAutreCompetition")})
             QCOMPARE(a->isEnabled(), menus[0]);
         for (QAction* a : bloc)
             QVERIFY2(a->isEnabled() == menus[1], qPrintable(a->objectName()));
-        QCOMPARE(f.JugeArbitre1->isEnabled(), menus[2]);
-        QCOMPARE(f.Bloquerlafeuille1->isEnabled(), menus[3]);
-        QCOMPARE(f.RapportJA1->text(),
+        QCOMPARE(action(f, "JugeArbitre1")->isEnabled(), menus[2]);
+        QCOMPARE(action(f, "Bloquerlafeuille1")->isEnabled(), menus[3]);
+        QCOMPARE(action(f, "RapportJA1")->text(),
                  ouvert ? QStringLiteral("Rapport JA du verso de la feuille") : "autre");
     }
 
@@ -356,42 +395,41 @@ private Q_SLOTS:
         cheminClasseur = QStringLiteral("classeur.ren");
         feuilleCourante.GENREFEUILLE = 405;
         f.majEtatCommandes();
-        for (QToolButton* b : f.ToolBar1->findChildren<QToolButton*>()) {
-            if (b->objectName().startsWith(QLatin1String("BTN")))
-                f.montrerBouton(b, true);
-        }
+        QToolBar* barre = enfant<QToolBar>(f, "ToolBar1");
+        // Every button shown, through its action.
+        for (QAction* a : barre->actions())
+            a->setVisible(true);
         f.resize(ecran - QSize(0, 30));
         QCoreApplication::processEvents();
-        for (QToolButton* b : f.ToolBar1->findChildren<QToolButton*>()) {
+        for (QToolButton* b : barre->findChildren<QToolButton*>()) {
             if (!b->objectName().startsWith(QLatin1String("BTN")))
                 continue;
             const QString nom = b->objectName();
             QVERIFY2(!b->icon().isNull(), qPrintable(nom));
             QVERIFY2(b->isVisible(), qPrintable(nom));
             QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(nom));
-            QVERIFY2(f.ToolBar1->rect().contains(b->geometry()), qPrintable(nom));
+            QVERIFY2(barre->rect().contains(b->geometry()), qPrintable(nom));
         }
 
+        TApPreview* APV = enfant<TApPreview>(f, "APV");
         // A4 landscape at 96 pixels per inch and 100 %: 1122 by 794 pixels.
-        const auto largeurPage = [&] { return f.APV->Zoom() * 1122 / 100; };
-        const auto hauteurPage = [&] { return f.APV->Zoom() * 794 / 100; };
-        QVERIFY2(largeurPage() <= f.APV->width() && hauteurPage() <= f.APV->height(),
-                 qPrintable(QStringLiteral("zoom %1 in %2x%3")
-                                .arg(f.APV->Zoom())
-                                .arg(f.APV->width())
-                                .arg(f.APV->height())));
+        const auto largeurPage = [&] { return APV->Zoom() * 1122 / 100; };
+        const auto hauteurPage = [&] { return APV->Zoom() * 794 / 100; };
+        QVERIFY2(
+            largeurPage() <= APV->width() && hauteurPage() <= APV->height(),
+            qPrintable(
+                QStringLiteral("zoom %1 in %2x%3").arg(APV->Zoom()).arg(APV->width()).arg(APV->height())));
         // Filling it but for the preview's gutters.
-        QVERIFY2(largeurPage() * 5 >= f.APV->width() * 4 || hauteurPage() * 5 >= f.APV->height() * 4,
-                 qPrintable(QStringLiteral("zoom %1 in %2x%3")
-                                .arg(f.APV->Zoom())
-                                .arg(f.APV->width())
-                                .arg(f.APV->height())));
+        QVERIFY2(
+            largeurPage() * 5 >= APV->width() * 4 || hauteurPage() * 5 >= APV->height() * 4,
+            qPrintable(
+                QStringLiteral("zoom %1 in %2x%3").arg(APV->Zoom()).arg(APV->width()).arg(APV->height())));
         // Once the user zooms, a new size keeps the zoom.
-        f.BTNzoomMoins->click();
-        const int zoom = f.APV->Zoom();
+        bouton(f, "BTNzoomMoins")->click();
+        const int zoom = APV->Zoom();
         f.resize(ecran - QSize(200, 200));
         QCoreApplication::processEvents();
-        QCOMPARE(f.APV->Zoom(), zoom);
+        QCOMPARE(APV->Zoom(), zoom);
     }
 
     void etatDeuxPuisUn() {
@@ -401,8 +439,8 @@ private Q_SLOTS:
         f.majEtatCommandes();
         feuilleCourante.VERROU = 1;
         f.majEtatCommandes();
-        QVERIFY(f.JugeArbitre1->isEnabled());
-        QVERIFY(f.boutonVisible(f.BTNverrou));
+        QVERIFY(action(f, "JugeArbitre1")->isEnabled());
+        QVERIFY(boutonVisible(bouton(f, "BTNverrou")));
     }
 
     void zoomClavier_data() {
@@ -425,13 +463,13 @@ private Q_SLOTS:
         QFETCH(bool, zoom);
         TFprincipale& f = demarrer();
         cheminClasseur = ouvert ? QStringLiteral("classeur.ren") : QString();
-        f.EditScore1->setVisible(casesScore);
-        f.APV->setZoom(100);
+        enfant<QLineEdit>(f, "EditScore1")->setVisible(casesScore);
+        enfant<TApPreview>(f, "APV")->setZoom(100);
         appuyer(f, Qt::Key_Plus, modificateurs);
-        QCOMPARE(f.APV->Zoom(), zoom ? 105 : 100);
+        QCOMPARE(enfant<TApPreview>(f, "APV")->Zoom(), zoom ? 105 : 100);
         appuyer(f, Qt::Key_Minus, modificateurs);
         appuyer(f, Qt::Key_Minus, modificateurs);
-        QCOMPARE(f.APV->Zoom(), zoom ? 95 : 100);
+        QCOMPARE(enfant<TApPreview>(f, "APV")->Zoom(), zoom ? 95 : 100);
     }
 
     // The banner's picture opens the product's web site once the connection test passes.
@@ -548,35 +586,43 @@ private Q_SLOTS:
     void barreDesTachesEtRemerciements() {
         TFprincipale& f = demarrer();
         QCOMPARE(etatBarreTaches, 1);
-        f.MontrerCacherlabarredestaches1->trigger();
+        action(f, "MontrerCacherlabarredestaches1")->trigger();
         QCOMPARE(etatBarreTaches, 0);
         QVERIFY(f.windowState().testFlag(Qt::WindowFullScreen));
-        f.MontrerCacherlabarredestaches1->trigger();
+        action(f, "MontrerCacherlabarredestaches1")->trigger();
         QCOMPARE(etatBarreTaches, 1);
         QVERIFY(!f.windowState().testFlag(Qt::WindowFullScreen));
 
-        QVERIFY(f.PNthanks->isHidden());
-        QCOMPARE(f.LBthanks1->text(), QStringLiteral("Remerciements à"));
-        QCOMPARE(f.LBthanks4->text(), QStringLiteral("pour leur aide précieuse."));
-        f.BTNthanksClick();
-        QVERIFY(!f.PNthanks->isHidden());
-        f.BTNthanksClick();
-        QVERIFY(f.PNthanks->isHidden());
+        QVERIFY(enfant<QFrame>(f, "PNthanks")->isHidden());
+        QCOMPARE(enfant<QLabel>(f, "LBthanks1")->text(), QStringLiteral("Remerciements à"));
+        QCOMPARE(enfant<QLabel>(f, "LBthanks4")->text(), QStringLiteral("pour leur aide précieuse."));
+        // The button shows once a workbook is open.
+        cheminClasseur = QStringLiteral("classeur.ren");
+        f.majEtatCommandes();
+        declencher(f, "BTNthanks");
+        QVERIFY(!enfant<QFrame>(f, "PNthanks")->isHidden());
+        declencher(f, "BTNthanks");
+        QVERIFY(enfant<QFrame>(f, "PNthanks")->isHidden());
     }
 
     void commandesGardees() {
         TFprincipale& f = demarrer();
         DialoguesScriptes script;
-        const QList<QAction*> sansFeuille = {
-            f.CartoucheJugeArbitre1, f.CartoucheRencontre1, f.CartouchequipeA1, f.Arbitrage1,
-            f.Saisiedesdoubles1,     f.Saisiecartons1,      f.RapportJA1,       f.Tableaupointsgagnsperdus1};
+        const QList<QAction*> sansFeuille = {action(f, "CartoucheJugeArbitre1"),
+                                             action(f, "CartoucheRencontre1"),
+                                             action(f, "CartouchequipeA1"),
+                                             action(f, "Arbitrage1"),
+                                             action(f, "Saisiedesdoubles1"),
+                                             action(f, "Saisiecartons1"),
+                                             action(f, "RapportJA1"),
+                                             action(f, "Tableaupointsgagnsperdus1")};
         for (qsizetype i = 0; i < sansFeuille.size(); ++i)
             script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
         script.attendreMessage(
             QStringLiteral("Cette option n'est valable que pour la feuille de Pro A ou B"));
         for (QAction* a : sansFeuille)
             a->trigger();
-        f.ProABgestiondesremplaants1->trigger();
+        action(f, "ProABgestiondesremplaants1")->trigger();
         QCOMPARE(equipeEnSaisie, -1);
 
         cheminClasseur = QStringLiteral("classeur.ren");
@@ -585,16 +631,16 @@ private Q_SLOTS:
         script.attendreMessage(QStringLiteral("Les doubles sont constitués automatiquement.\r"));
         script.attendreMessage(QStringLiteral("Impossible pour ce type de feuille."));
         script.attendreMessage(QStringLiteral("Cette feuille ne peut pas être personnalisée."));
-        f.Arbitrage1->trigger();
-        f.Saisiedesdoubles1->trigger(); // the cup relay's doubles, though its format lists none
-        f.Tableaupointsgagnsperdus1->trigger();
-        f.rencontreparjourne1->trigger();
+        action(f, "Arbitrage1")->trigger();
+        action(f, "Saisiedesdoubles1")->trigger(); // the cup relay's doubles, though its format lists none
+        action(f, "Tableaupointsgagnsperdus1")->trigger();
+        action(f, "rencontreparjourne1")->trigger();
         feuilleCourante.GENREFEUILLE = 304;
         script.attendreMessage(QStringLiteral("Les doubles sont constitués automatiquement.\r"));
-        f.Saisiedesdoubles1->trigger();
+        action(f, "Saisiedesdoubles1")->trigger();
         feuilleCourante.GENREFEUILLE = 305;
         script.attendreMessage(QStringLiteral("Aucun double dans cette feuille.\rAbandon\r"));
-        f.Saisiedesdoubles1->trigger();
+        action(f, "Saisiedesdoubles1")->trigger();
 
         script.attendreMessage(
             QStringLiteral(
@@ -603,7 +649,7 @@ private Q_SLOTS:
                 "Vous devez avoir  :\r  …  la base de votre club pour configurer l'équipe type "
                 "(utilisation Club)\rVoulez-vous continuer ?\r"),
             Reponse::Non);
-        f.quipetype1->trigger();
+        action(f, "quipetype1")->trigger();
         script.attendreMessage(
             QStringLiteral(
                 "ATTENTION\rCette fonction n'est pas à utiliser pour le championnat.\r\r"
@@ -613,10 +659,10 @@ private Q_SLOTS:
                 "supprimées (abandon)\rSupprimez les alors à la ligne correspondante dans le fichier "
                 "CSV\r\rVoulez-vous continuer ?\r"),
             Reponse::Non);
-        f.ExporterlesrsultatsauformatCSV1->trigger();
+        action(f, "ExporterlesrsultatsauformatCSV1")->trigger();
         QVERIFY(QFile::remove(m_dossier->chemin("VORENini/VorenConfig.vcfg")));
         script.attendreMessage(QStringLiteral("Aucun fichier de configuration\rAbandon"));
-        f.Maintenancedufichierdeconfiguration1->trigger();
+        action(f, "Maintenancedufichierdeconfiguration1")->trigger();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
@@ -643,14 +689,14 @@ private Q_SLOTS:
         TFprincipale& f = demarrer({chemin});
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(cheminClasseur, chemin);
-        QCOMPARE(f.classeur->SheetTabs()->Count(), 1);
+        QCOMPARE(enfant<TSheetTabSet>(f, "classeur")->SheetTabs()->Count(), 1);
         QCOMPARE(feuilleCourante.GENREFEUILLE, 405);
-        QVERIFY(f.APV->PageCount() >= 1);
-        QVERIFY(f.boutonVisible(f.BTNparametrage));
+        QVERIFY(enfant<TApPreview>(f, "APV")->PageCount() >= 1);
+        QVERIFY(boutonVisible(bouton(f, "BTNparametrage")));
         if (barreDeTitre)
             QVERIFY(f.close());
         else
-            f.BTNfermer->click();
+            bouton(f, "BTNfermer")->click();
         QVERIFY(!f.isVisible());
         QVERIFY(QFileInfo(chemin).lastModified() > ancienne.addDays(1));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
@@ -679,10 +725,10 @@ private Q_SLOTS:
                 .arg(chemin));
         TFprincipale& f = demarrer({chemin});
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QVERIFY(!f.boutonVisible(f.BTNparametrage));
+        QVERIFY(!boutonVisible(bouton(f, "BTNparametrage")));
         // Even with its path left set, closing writes nothing over it.
         cheminClasseur = chemin;
-        f.BTNfermer->click();
+        bouton(f, "BTNfermer")->click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lire(chemin), octets);
     }

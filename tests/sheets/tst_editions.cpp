@@ -3,12 +3,12 @@
 
 #include "PageDecrite.h"
 
+#include "ServicesDeTest.h"
 #include "data/Arbitrage.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "preview/ApPrinter.h"
 #include "preview/TApPreview.h"
-#include "sheets/ServicesEditeur.h"
 #include "sheets/TFeditions.h"
 #include "support/DialoguesScriptes.h"
 #include "support/Programmes.h"
@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 const QString questionSimples = QStringLiteral(
@@ -26,12 +28,12 @@ const QString questionSimples = QStringLiteral(
     "uniquement ?");
 
 // Counts the umpire-plan windows; optionally saves a plan of another type as that window does.
-class PlanArbitrageDeTest : public ServicesEditeur {
+class PlanArbitrageDeTest : public ServicesDeTest {
 public:
     void afficherPlanArbitrage() override {
         ++appels;
         if (typeChoisi < 0) {
-            ServicesEditeur::afficherPlanArbitrage();
+            ServicesPrincipale::afficherPlanArbitrage();
             return;
         }
         typeFeuille& f = feuilleCourante;
@@ -46,6 +48,22 @@ public:
     int typeChoisi = -1;
 };
 
+// The print window over the test services; the test program's own.
+struct FenetreImpression {
+    PlanArbitrageDeTest plan;
+    TFeditions editions{plan};
+};
+
+std::optional<FenetreImpression> g_impression;
+
+TFeditions& fenetreEditions() {
+    return g_impression->editions;
+}
+
+PlanArbitrageDeTest& plan() {
+    return g_impression->plan;
+}
+
 int pagesPdf(const QString& pdf) {
     const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
     return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
@@ -53,7 +71,7 @@ int pagesPdf(const QString& pdf) {
 
 // The game numbers of the per-game sheets on each page of the print window, in drawing order.
 QList<QStringList> fichesParPage() {
-    TApPageList& pages = Feditions().preview().Pages();
+    TApPageList& pages = fenetreEditions().preview().Pages();
     QList<QStringList> resultat;
     for (int n = 1; n <= pages.Count(); ++n) {
         QStringList numeros;
@@ -69,7 +87,7 @@ QList<QStringList> fichesParPage() {
 }
 
 QAction* action(const char* bouton) {
-    return Feditions().findChild<QAction*>(QString::fromLatin1(bouton) + QStringLiteral("Action"));
+    return fenetreEditions().findChild<QAction*>(QString::fromLatin1(bouton) + QStringLiteral("Action"));
 }
 
 } // namespace
@@ -77,16 +95,12 @@ QAction* action(const char* bouton) {
 class TestEditions : public QObject {
     Q_OBJECT
 
-private:
-    PlanArbitrageDeTest m_plan;
-    ServicesEditeur* m_precedent = nullptr;
-
 private Q_SLOTS:
-    void initTestCase() { m_precedent = installerServicesEditeur(&m_plan); }
-    void cleanupTestCase() { installerServicesEditeur(m_precedent); }
+    void initTestCase() { g_impression.emplace(); }
+    void cleanupTestCase() { g_impression.reset(); }
     void init() {
         preparerClasseurDeTest();
-        m_plan = PlanArbitrageDeTest();
+        plan() = PlanArbitrageDeTest();
         imprimante().setOutputFormat(QPrinter::PdfFormat);
     }
 
@@ -151,11 +165,11 @@ void TestEditions::fichesDeLaFenetre() {
     remplirFeuilleType(code, 0);
     DialoguesScriptes script;
     script.attendreMessage(questionSimples, simples ? Reponse::Oui : Reponse::Non);
-    Feditions().setTag(3);
-    Feditions().FormShow();
+    fenetreEditions().setTag(3);
+    fenetreEditions().FormShow();
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
     QCOMPARE(fichesParPage(), attendu);
-    QCOMPARE(m_plan.appels, 1);
+    QCOMPARE(plan().appels, 1);
     QCOMPARE(action("BTNimprimerPageUnique")->isVisible(), attendu.size() == 1);
     QCOMPARE(action("BTNimprimer")->isVisible(), attendu.size() > 1);
     QCOMPARE(action("BTNsuivant")->isVisible(), attendu.size() > 1);
@@ -164,9 +178,9 @@ void TestEditions::fichesDeLaFenetre() {
 void TestEditions::coupeSansPlanNiQuestion() {
     remplirFeuilleType(7000, 0);
     DialoguesScriptes script;
-    Feditions().setTag(3);
-    Feditions().FormShow();
-    QCOMPARE(m_plan.appels, 0);
+    fenetreEditions().setTag(3);
+    fenetreEditions().FormShow();
+    QCOMPARE(plan().appels, 0);
     QCOMPARE(fichesParPage().size(), 5);
     QCOMPARE(fichesParPage().last(), QStringList{"17"});
 }
@@ -178,9 +192,9 @@ void TestEditions::planEnregistreGarde() {
     QCOMPARE(feuilleCourante.PAP, -1);
     DialoguesScriptes script;
     script.attendreMessage(questionSimples, Reponse::Non);
-    m_plan.typeChoisi = 2;
-    Feditions().setTag(3);
-    Feditions().FormShow();
+    plan().typeChoisi = 2;
+    fenetreEditions().setTag(3);
+    fenetreEditions().FormShow();
     const auto fiches = fichesParties;
     QCOMPARE(feuilleCourante.PAP, 2);
     chargerFeuille(7);
@@ -195,20 +209,20 @@ void TestEditions::planEnregistreGarde() {
 void TestEditions::fichesDesDoubles() {
     remplirFeuilleType(6020, 0);
     DialoguesScriptes script;
-    Feditions().setTag(6020);
-    Feditions().FormShow();
+    fenetreEditions().setTag(6020);
+    fenetreEditions().FormShow();
     QVERIFY(action("BTNimprimerPageUnique")->isVisible());
     fichesParties[12].JOUEUR1 = QStringLiteral("PAIRE A");
     fichesParties[12].JOUEUR2 = QStringLiteral("PAIRE X");
-    m_plan.typeChoisi = 0;
-    Feditions().setTag(5);
-    Feditions().FormShow();
+    plan().typeChoisi = 0;
+    fenetreEditions().setTag(5);
+    fenetreEditions().FormShow();
     // Double 1 of this format is game 13, double 2 game 8.
     QCOMPARE(fichesParPage(), (QList<QStringList>{{"13", "8"}}));
-    QCOMPARE(m_plan.appels, 1);
+    QCOMPARE(plan().appels, 1);
     QVERIFY(action("BTNimprimerPageUnique")->isVisible());
     QStringList objets;
-    const TApBaseObjectList& liste = Feditions().preview().Pages().GetPage(1)->Objects();
+    const TApBaseObjectList& liste = fenetreEditions().preview().Pages().GetPage(1)->Objects();
     for (int i = 0; i < liste.Count(); ++i)
         objets << decrireObjet(*liste.Items(i));
     verifierContient(objets, {"B 9,52-41,73 8 c m |PAIRE A|", "B 9,78-41,99 8 c m |PAIRE X|",
@@ -219,9 +233,9 @@ void TestEditions::fichesDesDoubles() {
 void TestEditions::composition() {
     remplirFeuilleType(304, 0);
     DialoguesScriptes script;
-    Feditions().setTag(304);
-    Feditions().FormShow();
-    TApPreview& preview = Feditions().preview();
+    fenetreEditions().setTag(304);
+    fenetreEditions().FormShow();
+    TApPreview& preview = fenetreEditions().preview();
     QCOMPARE(preview.PageCount(), 1);
     QCOMPARE(preview.Orientation(), apPortrait);
     QStringList objets;
@@ -239,10 +253,10 @@ void TestEditions::compositionClubsVides() {
     DialoguesScriptes script;
     equipesFeuille[0].NOMCLUB.clear();
     equipesFeuille[1].NOMCLUB.clear();
-    Feditions().setTag(304);
-    Feditions().FormShow();
+    fenetreEditions().setTag(304);
+    fenetreEditions().FormShow();
     QStringList objets;
-    const TApBaseObjectList& liste = Feditions().preview().Pages().GetPage(1)->Objects();
+    const TApBaseObjectList& liste = fenetreEditions().preview().Pages().GetPage(1)->Objects();
     for (int i = 0; i < liste.Count(); ++i)
         objets << decrireObjet(*liste.Items(i));
     verifierContient(objets, {"B 15,33-195,46 11 c m | Rencontre :   du : 12/10/2025|",
@@ -252,10 +266,10 @@ void TestEditions::compositionClubsVides() {
 void TestEditions::autreDocument() {
     remplirFeuilleType(304, 0);
     DialoguesScriptes script;
-    Feditions().setTag(42);
-    Feditions().FormShow();
-    QCOMPARE(Feditions().preview().PageCount(), 1);
-    QCOMPARE(Feditions().preview().Pages().GetPage(1)->Objects().Count(), 0);
+    fenetreEditions().setTag(42);
+    fenetreEditions().FormShow();
+    QCOMPARE(fenetreEditions().preview().PageCount(), 1);
+    QCOMPARE(fenetreEditions().preview().Pages().GetPage(1)->Objects().Count(), 0);
 }
 
 // All pages, then only the page shown, to PDF files.
@@ -263,15 +277,15 @@ void TestEditions::impressionPdf() {
     remplirFeuilleType(304, 0);
     DialoguesScriptes script;
     script.attendreMessage(questionSimples, Reponse::Non);
-    Feditions().setTag(3);
-    Feditions().FormShow();
+    fenetreEditions().setTag(3);
+    fenetreEditions().FormShow();
     QTemporaryDir dossier;
     const QString toutes = dossier.filePath(QStringLiteral("toutes.pdf"));
     imprimante().setOutputFileName(toutes);
-    Feditions().outeslespages1Click();
+    fenetreEditions().outeslespages1Click();
     QCOMPARE(pagesPdf(toutes), 2);
     // The progress bar followed the job and went away with the hourglass.
-    const auto* progression = Feditions().findChild<QProgressBar*>(QStringLiteral("PB"));
+    const auto* progression = fenetreEditions().findChild<QProgressBar*>(QStringLiteral("PB"));
     QCOMPARE(progression->maximum(), 2);
     QCOMPARE(progression->value(), 2);
     QVERIFY(progression->isHidden());
@@ -282,10 +296,10 @@ void TestEditions::impressionPdf() {
     QCOMPARE(qRound(taille.captured(1).toDouble()), 595);
     QCOMPARE(qRound(taille.captured(2).toDouble()), 842);
 
-    Feditions().preview().NextPage();
+    fenetreEditions().preview().NextPage();
     const QString courante = dossier.filePath(QStringLiteral("courante.pdf"));
     imprimante().setOutputFileName(courante);
-    Feditions().Lapagecourante1Click();
+    fenetreEditions().Lapagecourante1Click();
     QCOMPARE(pagesPdf(courante), 1);
     const QString texte = executer(QStringLiteral("pdftotext"), {courante, QStringLiteral("-")});
     QVERIFY2(texte.contains(QStringLiteral("PARTIE n°: 5")), qPrintable(texte));

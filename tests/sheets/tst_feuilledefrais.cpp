@@ -3,10 +3,10 @@
 
 #include "PageDecrite.h"
 
+#include "ServicesDeTest.h"
 #include "data/Enregistrements.h"
 #include "preview/TApPreview.h"
 #include "sheets/Montants.h"
-#include "sheets/ServicesEditeur.h"
 #include "sheets/TFcadreFrais.h"
 #include "sheets/TFeditions.h"
 #include "sheets/TFfeuilleDeFrais.h"
@@ -18,27 +18,43 @@
 #include <QScrollArea>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 const QString erreurKm = QStringLiteral("Vous devez indiquer un nombre entier de km.\rAbandon\r");
 const QString erreurPourcentage = QStringLiteral("Vous devez indiquer un pourcentage entier .\rAbandon\r");
 const QString horsLimites = QStringLiteral("Le pourcentage est un entier compris entre 0 et 100.\rAbandon\r");
 
-// The main window's tab strip: selecting a tab loads test sheet 7.
-class OngletsDeTest : public ServicesEditeur {
+// The main window's tab strip: "Journée 1" to "Journée n"; selecting a tab loads test sheet 7.
+class OngletsDeTest : public ServicesDeTest {
 public:
-    int nombreOnglets() const override { return nombre; }
-    QString libelleOnglet(int index) const override { return QStringLiteral("Journée %1").arg(index + 1); }
+    explicit OngletsDeTest(int nombre = 3) {
+        for (int i = 1; i <= nombre; ++i)
+            onglets << QStringLiteral("Journée %1").arg(i);
+    }
     void selectionnerOnglet(int index) override {
-        selectionnes << index;
+        ServicesDeTest::selectionnerOnglet(index);
         chargerFeuille(7);
     }
-    int nombre = 3;
-    QList<int> selectionnes;
 };
 
+// The expense window and its print window, over the test tab strip, as the window owner makes them;
+// the test program's own.
+struct FenetresFrais {
+    OngletsDeTest onglets;
+    TFeditions editions{onglets};
+    TFfeuilleDeFrais feuilleDeFrais{onglets, editions};
+};
+
+std::optional<FenetresFrais> g_fenetres;
+
+OngletsDeTest& onglets() {
+    return g_fenetres->onglets;
+}
+
 TFfeuilleDeFrais& fenetre() {
-    return FfeuilleDeFrais();
+    return g_fenetres->feuilleDeFrais;
 }
 
 TFcadreFrais& ligne(int n) {
@@ -65,17 +81,13 @@ QStringList textesA(const QStringList& objets, long double y) {
 class TestFeuilleDeFrais : public QObject {
     Q_OBJECT
 
-private:
-    OngletsDeTest m_onglets;
-    ServicesEditeur* m_precedent = nullptr;
-
 private Q_SLOTS:
-    void initTestCase() { m_precedent = installerServicesEditeur(&m_onglets); }
-    void cleanupTestCase() { installerServicesEditeur(m_precedent); }
+    void initTestCase() { g_fenetres.emplace(); }
+    void cleanupTestCase() { g_fenetres.reset(); }
     void init() {
         preparerClasseurDeTest();
         remplirFeuilleType(304, 0);
-        m_onglets = OngletsDeTest();
+        onglets() = OngletsDeTest();
         fenetre().FormShow();
     }
     void cleanup() { fenetre().done(0); }
@@ -380,7 +392,7 @@ void TestFeuilleDeFrais::totalNul() {
 }
 
 void TestFeuilleDeFrais::sansOnglet() {
-    m_onglets.nombre = 0;
+    onglets() = OngletsDeTest(0);
     fenetre().FormShow();
     QVERIFY(fenetre().lignes().isEmpty());
     QVERIFY(fenetre().findChildren<TFcadreFrais*>().isEmpty());
@@ -388,7 +400,7 @@ void TestFeuilleDeFrais::sansOnglet() {
 
 // The lines sit in a scrolling area: the last one of many tabs is reachable.
 void TestFeuilleDeFrais::beaucoupDOnglets() {
-    m_onglets.nombre = 40;
+    onglets() = OngletsDeTest(40);
     fenetre().FormShow();
     QCOMPARE(fenetre().findChildren<TFcadreFrais*>().size(), 40);
     auto* defilement = fenetre().findChild<QScrollArea*>();
@@ -474,7 +486,7 @@ void TestFeuilleDeFrais::verification() {
     script.attendreMessage(message);
     l.BTNimprimerClick();
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
-    QCOMPARE(m_onglets.selectionnes, QList<int>{1});
+    QCOMPARE(onglets().selectionnes, QList<int>{1});
 }
 
 // The claim page: the receiving club's copy, the cut line, the visiting club's copy 130 mm lower.
@@ -500,7 +512,7 @@ void TestFeuilleDeFrais::pageImprimee() {
     });
     l.BTNimprimerClick();
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
-    QCOMPARE(Feditions().Tag(), 10001);
+    QCOMPARE(g_fenetres->editions.Tag(), 10001);
     QCOMPARE(pages, 1);
     verifierContient(objets,
                      {"R 25,50-185,58 w6", "R 135,89-165,95 w6", "R 110,122-165,130 w6",

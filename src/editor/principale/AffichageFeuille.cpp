@@ -1,19 +1,22 @@
 #include "editor/principale/AffichageFeuille.h"
 
+#include "config/TFrecapitulation.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "editor/controles/TSheetTabSet.h"
+#include "editor/principale/FenetresEditeur.h"
 #include "platform/Programme.h"
 #include "preview/TApPreview.h"
-
 #include "sheets/FeuilleCoupe.h"
 #include "sheets/FeuilleCourante.h"
 #include "sheets/FeuillePro.h"
 #include "sheets/ModesImpression.h"
-#include <QApplication>
+#include "sheets/ServicesPrincipale.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -45,8 +48,11 @@ QIcon imageOutil(const char* nomTheme, QStyle::StandardPixmap secours) {
     return QIcon::fromTheme(QString::fromLatin1(nomTheme), QApplication::style()->standardIcon(secours));
 }
 
-AffichageFeuille::AffichageFeuille(TApPreview& APV, TSheetTabSet& classeur)
-    : m_APV(APV), m_classeur(classeur) {}
+AffichageFeuille::AffichageFeuille(TApPreview& APV, TSheetTabSet& classeur, QWidget& fenetre,
+                                   QAbstractButton& BTNscoreAcquis, ServicesPrincipale& services,
+                                   FenetresEditeur& fenetres)
+    : m_APV(APV), m_classeur(classeur), m_fenetre(fenetre), m_BTNscoreAcquis(BTNscoreAcquis),
+      m_services(services), m_fenetres(fenetres) {}
 
 void AffichageFeuille::dessinerPage(void (*page)(TApCanvas&)) {
     if (impressionRectoVerso) {
@@ -64,8 +70,11 @@ void AffichageFeuille::dessinerPage(void (*page)(TApCanvas&)) {
 }
 
 void AffichageFeuille::majImageScoreAcquis() {
-    if (imageScoreAcquis)
-        imageScoreAcquis(feuilleCourante.SCOREACQUIS == -1 ? 15 : 16);
+    // 16 while the decided score is managed, 15 while it is not.
+    const int image = feuilleCourante.SCOREACQUIS == -1 ? 15 : 16;
+    m_BTNscoreAcquis.setProperty("imageIndex", image);
+    m_BTNscoreAcquis.setIcon(image == 16 ? imageOutil("emblem-default", QStyle::SP_DialogYesButton)
+                                         : imageOutil("process-stop", QStyle::SP_DialogNoButton));
 }
 
 void AffichageFeuille::dessinerRecto() {
@@ -108,21 +117,18 @@ void AffichageFeuille::afficherFeuilleActive() {
     if (idOnglet == -1)
         return;
     chargerFeuille(idOnglet);
-    if (majEtatCommandes)
-        majEtatCommandes();
+    m_services.majEtatCommandes();
     const QString titre = titreFeuille(cheminClasseur, feuilleCourante);
     dessinerRectoSelonFormat();
-    if (fixerTitre)
-        fixerTitre(titre);
+    m_fenetre.setWindowTitle(titre);
 }
 
 void AffichageFeuille::rafraichirEcranSecondaire() {
-    if (!recapitulation.estVisible())
+    if (!m_fenetres.recapitulationVisible())
         return;
     const int onglet = m_classeur.TabIndex();
     const int idFeuille = feuilleCourante.IDFEUILLE;
-    if (recapitulation.actualiser)
-        recapitulation.actualiser();
+    m_fenetres.recapitulation().actualiserRecapitulation();
     m_classeur.SetTabIndex(onglet);
     chargerFeuille(idFeuille);
     afficherFeuilleActive();

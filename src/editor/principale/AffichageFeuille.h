@@ -5,26 +5,14 @@
 
 #include <QString>
 
-#include <functional>
-
+class FenetresEditeur;
+class QAbstractButton;
+class QWidget;
+class ServicesPrincipale;
 class TApCanvas;
 class TApPreview;
 class TSheetTabSet;
 struct typeFeuille;
-
-// The scoreboard window on the second screen, as the main window reaches it. Its own unit fills
-// these in; while they are empty the scoreboard counts as not showing.
-struct EcranRecapitulation {
-    std::function<bool()> visible;
-    // Shown beside the main window (not modal), on top.
-    std::function<void()> montrer;
-    // Redrawn from every sheet of the workbook (actualiserRecapitulation); loads them in turn.
-    std::function<void()> actualiser;
-    // Its settings window, modal.
-    std::function<void()> reglages;
-
-    bool estVisible() const { return visible && visible(); }
-};
 
 // The sheet of the active tab shown on the main window's preview exactly as it will be printed,
 // and the main window's caption that names it.
@@ -32,14 +20,12 @@ class AffichageFeuille {
 public:
     // The caption of the active tab, empty without one: the name of the sheet's print jobs.
     QString libelleOngletActif() const;
-    AffichageFeuille(TApPreview& APV, TSheetTabSet& classeur);
-
-    // What the main window does around a display: its caption, its command states
-    // (majEtatCommandes) and the picture of the decided-score button.
-    std::function<void(const QString&)> fixerTitre;
-    std::function<void()> majEtatCommandes;
-    std::function<void(int image)> imageScoreAcquis;
-    EcranRecapitulation recapitulation;
+    // Around a display: the window's caption, its command states (majEtatCommandes), the picture
+    // of its decided-score button (and the number of that picture in its property "imageIndex")
+    // and the scoreboard the owner may have made.
+    AffichageFeuille(TApPreview& APV, TSheetTabSet& classeur, QWidget& fenetre,
+                     QAbstractButton& BTNscoreAcquis, ServicesPrincipale& services,
+                     FenetresEditeur& fenetres);
 
     // Loads the sheet of the active tab, refreshes the command states and the caption, and draws
     // its front page in the layout of its format.
@@ -63,6 +49,10 @@ private:
 
     TApPreview& m_APV;
     TSheetTabSet& m_classeur;
+    QWidget& m_fenetre;
+    QAbstractButton& m_BTNscoreAcquis;
+    ServicesPrincipale& m_services;
+    FenetresEditeur& m_fenetres;
 };
 
 // The main window's caption for a sheet of the workbook at that path.

@@ -1,5 +1,7 @@
 #include "editor/principale/CommandesEditions.h"
 
+#include "config/TFrecapitulation.h"
+#include "config/TFrecapitulationReglages.h"
 #include "data/Classeur.h"
 #include "data/Coupe.h"
 #include "data/Enregistrements.h"
@@ -7,7 +9,8 @@
 #include "data/RequetesFeuille.h"
 #include "editor/controles/TUpDown.h"
 #include "editor/principale/AffichageFeuille.h"
-#include "editor/principale/TFprincipale.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/Session.h"
 #include "platform/Dialogues.h"
 #include "preview/ApPrinter.h"
 #include "preview/TApPreview.h"
@@ -70,8 +73,10 @@ std::optional<int> echelleSaisie(const QString& texte) {
     return echelle;
 }
 
-CommandesEditions::CommandesEditions(AffichageFeuille& affichage, QProgressBar& PB, QFrame& PNreglageEchelle)
-    : PNreglageEchelle(&PNreglageEchelle), m_affichage(affichage), m_APV(affichage.preview()), m_PB(PB) {
+CommandesEditions::CommandesEditions(AffichageFeuille& affichage, QProgressBar& PB, QFrame& PNreglageEchelle,
+                                     QWidget& BTNeditions, FenetresEditeur& fenetres, CasesScore& casesScore)
+    : PNreglageEchelle(&PNreglageEchelle), m_affichage(affichage), m_APV(affichage.preview()), m_PB(PB),
+      m_BTNeditions(BTNeditions), m_fenetres(fenetres), m_casesScore(casesScore) {
     brancherProgression();
 }
 
@@ -220,8 +225,7 @@ void CommandesEditions::Rectodelafeuille1Click() {
 void CommandesEditions::Versodelafeuille1Click() {
     if (!classeurOuvertSinonAvertir())
         return;
-    if (boitesScores.masquer)
-        boitesScores.masquer();
+    m_casesScore.masquerCasesScore();
     feuilleVierge = false;
     m_affichage.dessinerVerso();
     const int copies = demanderExemplaires(QStringLiteral("Edition du verso"), 8, QStringLiteral("1"));
@@ -254,8 +258,7 @@ void CommandesEditions::Feuillesansscores1Click() {
 void CommandesEditions::Feuilleviergeverso1Click() {
     if (!classeurOuvertSinonAvertir())
         return;
-    if (boitesScores.masquer)
-        boitesScores.masquer();
+    m_casesScore.masquerCasesScore();
     // The blank back page stays on the preview until the next drawing.
     const auto vierge = modeActif(feuilleVierge);
     m_affichage.dessinerVerso();
@@ -278,8 +281,9 @@ void CommandesEditions::FeuilleviergeRectoverso1Click() {
 // ---- documents and settings
 
 void CommandesEditions::montrerEditions(int tag) {
-    Feditions().setTag(tag);
-    dialogues().executerModal(&Feditions());
+    TFeditions& editions = m_fenetres.editions();
+    editions.setTag(tag);
+    dialogues().executerModal(&editions);
 }
 
 void CommandesEditions::Fichedecompositiondesquipes1Click() {
@@ -317,7 +321,7 @@ void CommandesEditions::Fichesdepartiesdesdoubles1Click() {
 }
 
 void CommandesEditions::Feuilledefrais1Click() {
-    dialogues().executerModal(&FfeuilleDeFrais());
+    dialogues().executerModal(&m_fenetres.feuilleDeFrais());
 }
 
 void CommandesEditions::propritsdelimprimante1Click() {
@@ -340,7 +344,7 @@ void CommandesEditions::ReglageEchelleClick() {
     // The panel is filled the first time it is asked for: start-up does without it.
     if (!EreglageEchelle)
         remplirPanneauEchelle();
-    const int gauche = BTNeditions ? BTNeditions->geometry().right() + 1 : 0;
+    const int gauche = m_BTNeditions.geometry().right() + 1;
     PNreglageEchelle->move(gauche, PNreglageEchelle->y());
     PNreglageEchelle->setVisible(PNreglageEchelle->isHidden());
     PNreglageEchelle->raise();
@@ -369,8 +373,7 @@ void CommandesEditions::Afficherlerecto1Click() {
 void CommandesEditions::Afficherleverso1Click() {
     if (!classeurOuvertSinonAvertir())
         return;
-    if (boitesScores.masquer)
-        boitesScores.masquer();
+    m_casesScore.masquerCasesScore();
     m_affichage.dessinerVerso();
 }
 
@@ -381,8 +384,8 @@ void CommandesEditions::zoomer(bool plus) {
         m_APV.ZoomIn();
     else
         m_APV.ZoomOut();
-    if (boitesScores.visibles && boitesScores.visibles() && boitesScores.replacer)
-        boitesScores.replacer();
+    if (m_casesScore.casesScoreVisibles())
+        m_casesScore.replacerCasesScore();
 }
 
 void CommandesEditions::BTNzoomPlusClick() {
@@ -398,19 +401,20 @@ void CommandesEditions::BTNzoomMoinsClick() {
 void CommandesEditions::affichage1Click() {
     if (!classeurOuvertSinonAvertir())
         return;
-    if (m_affichage.recapitulation.montrer)
-        m_affichage.recapitulation.montrer();
+    // Beside the main window, not modal, on top.
+    TFrecapitulation& recapitulation = m_fenetres.recapitulation();
+    recapitulation.show();
+    recapitulation.raise();
     informer(QStringLiteral("Déplacez la fenêtre sur l'écran secondaire.\rAgrandissez-la au maximum ...\r... "
                             "puis effectuez les réglages"));
     m_affichage.afficherFeuilleActive();
 }
 
 void CommandesEditions::rglages1Click() {
-    if (!m_affichage.recapitulation.estVisible()) {
+    if (!m_fenetres.recapitulationVisible()) {
         avertir(QStringLiteral("Vous devez commencer par ouvrir la fenêtre d'affichage des résultats.\r"));
         return;
     }
-    if (m_affichage.recapitulation.reglages)
-        m_affichage.recapitulation.reglages();
+    dialogues().executerModal(&m_fenetres.recapitulationReglages());
     m_affichage.afficherFeuilleActive();
 }

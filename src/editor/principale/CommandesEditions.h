@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class AffichageFeuille;
+class FenetresEditeur;
 class QFrame;
 class QLineEdit;
 class QProgressBar;
@@ -14,13 +14,14 @@ class QWidget;
 class TApPreview;
 class TUpDown;
 
-// The score boxes over the preview, as the display commands reach them. The score entry fills
-// these in; while they are empty the boxes count as hidden.
-struct BoitesScores {
-    std::function<void()> masquer;
-    std::function<bool()> visibles;
+// The score boxes over the preview, as the display commands reach them.
+class CasesScore {
+public:
+    virtual ~CasesScore() = default;
+    virtual void masquerCasesScore() = 0;
+    virtual bool casesScoreVisibles() const = 0;
     // Placed again over their game row after the zoom changed.
-    std::function<void()> replacer;
+    virtual void replacerCasesScore() = 0;
 };
 
 // The front and back display, the zoom and every command of "Les éditions": the prints of the
@@ -31,12 +32,10 @@ struct BoitesScores {
 class CommandesEditions {
 public:
     // The window's progress bar shows the printing; its empty print-scale panel is filled here,
-    // the first time the print scale is asked for (ReglageEchelleClick).
-    CommandesEditions(AffichageFeuille& affichage, QProgressBar& PB, QFrame& PNreglageEchelle);
-
-    BoitesScores boitesScores;
-    // The tool button the print-scale panel is placed against.
-    QWidget* BTNeditions = nullptr;
+    // the first time the print scale is asked for (ReglageEchelleClick), and placed against the
+    // tool button BTNeditions. The print, expense and scoreboard windows come from the owner.
+    CommandesEditions(AffichageFeuille& affichage, QProgressBar& PB, QFrame& PNreglageEchelle,
+                      QWidget& BTNeditions, FenetresEditeur& fenetres, CasesScore& casesScore);
 
     // Display and zoom.
     void Afficherlerecto1Click();
@@ -96,6 +95,9 @@ private:
     AffichageFeuille& m_affichage;
     TApPreview& m_APV;
     QProgressBar& m_PB;
+    QWidget& m_BTNeditions;
+    FenetresEditeur& m_fenetres;
+    CasesScore& m_casesScore;
     bool m_curseurAttente = false;
 };
 

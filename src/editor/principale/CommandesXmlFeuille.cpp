@@ -7,6 +7,7 @@
 #include "data/Uchaines.h"
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
+#include "sheets/ServicesPrincipale.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ QString dossierXML() {
 
 } // namespace
 
-void exporterFeuilleXML(FenetresFeuilleXML& fenetres) {
+void exporterFeuilleXML(ServicesPrincipale& principale) {
     if (cheminClasseur.isEmpty()) {
         avertir(k_aucuneFeuille);
         return;
@@ -35,7 +36,7 @@ void exporterFeuilleXML(FenetresFeuilleXML& fenetres) {
         avertir(QStringLiteral("impossible de créer le dossier VORENxml"));
         return;
     }
-    const QString chemin = cheminFeuilleXML(dossier, fenetres.libelleOngletActif());
+    const QString chemin = cheminFeuilleXML(dossier, principale.libelleOnglet(principale.ongletActif()));
     if (!enregistrerFichierAtomique(chemin, documentFeuilleXML(note))) {
         avertirEchecEcriture(QStringLiteral("Le fichier"), chemin);
         return;
@@ -43,7 +44,7 @@ void exporterFeuilleXML(FenetresFeuilleXML& fenetres) {
     informer(QStringLiteral("La feuille est dans le dossier VORENxml\r"));
 }
 
-void importerFeuilleXML(FenetresFeuilleXML& fenetres) {
+void importerFeuilleXML(ServicesPrincipale& principale) {
     if (cheminClasseur.isEmpty()) {
         avertir(k_aucuneFeuille);
         return;
@@ -53,8 +54,8 @@ void importerFeuilleXML(FenetresFeuilleXML& fenetres) {
         avertir(messageClasseurComplet());
         return;
     }
-    fenetres.fermerBanniere();
-    fenetres.fermerRecapitulation();
+    principale.fermerBandeau();
+    principale.fermerRecapitulation();
 
     const QString dossier = QFileInfo(dossierXML()).isDir() ? barreFinale(dossierXML()) : dossierProgramme();
     const QString chemin =
@@ -69,5 +70,5 @@ void importerFeuilleXML(FenetresFeuilleXML& fenetres) {
         avertir(message);
         return;
     }
-    fenetres.ajouterOngletFeuille(*libelle);
+    principale.ajouterOngletFeuille(*libelle);
 }

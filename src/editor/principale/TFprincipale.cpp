@@ -2,32 +2,22 @@
 
 #include "config/Configuration.h"
 #include "config/TFidentificationAdmin.h"
-#include "data/BasesClubs.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
-#include "data/LiguesDepartements.h"
-#include "data/TScruteDossier.h"
-#include "data/Tdata.h"
 #include "editor/controles/TSheetTabSet.h"
 #include "editor/principale/AffichageFeuille.h"
-#include "editor/principale/ServicesPrincipale.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/Session.h"
 #include "editor/principale/TFvoren.h"
-#include "exchange/ServiceWeb.h"
 #include "platform/Dialogues.h"
-#include "platform/Horloge.h"
 #include "platform/Programme.h"
 #include "platform/fenetres/Bureau.h"
-#include "preview/ApPrinter.h"
 #include "preview/TApPreview.h"
-#include "sheets/ModesImpression.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,13 +33,6 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
-
-int nombreExemplairesRecto = 0;
-int etatBarreTaches = 1;
-int equipeEnSaisie = -1;
-bool saisieEnContinu = false;
-
-TFprincipale* Fprincipale = nullptr;
 
 namespace {
 
@@ -108,26 +91,11 @@ QLineEdit* caseScore(QWidget* parent, const QString& nom) {
     return c;
 }
 
-// The folders beside the program, in the order they are made.
-const char* const k_dossiers[] = {"VOREN_VEXO", "VORENclasseur", "VORENhtml", "VORENbasesClubs",
-                                  "VORENini",   "VORENpdf",      "VORENcsv"};
-
-// A font counts when the font system has it for the screen and the printer (here one system):
-// by its own name, or "Arial" through its metric-compatible family.
-bool policeDisponible(const QString& nom) {
-    if (QFontDatabase::families().contains(nom))
-        return true;
-    if (nom != QLatin1String("Arial"))
-        return false;
-    const QString famille = QFontInfo(QFont(nom)).family();
-    return famille == QLatin1String("Liberation Sans") || famille == QLatin1String("Arimo");
-}
-
 } // namespace
 
-TFprincipale::TFprincipale(QWidget* parent) : QMainWindow(parent) {
+TFprincipale::TFprincipale(const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), m_arguments(arguments), m_fenetres(new FenetresEditeur(*this, *this)) {
     setObjectName(QStringLiteral("Fprincipale"));
-    arguments = QCoreApplication::arguments();
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, k_couleurFond);
     setPalette(palette);
@@ -139,7 +107,19 @@ TFprincipale::TFprincipale(QWidget* parent) : QMainWindow(parent) {
     creerMenus();
     creerBarreOutils();
     creerCorps();
+    brancherCommandes();
+    brancherCommandesAffichage();
+    brancherCommandesClasseur();
 
+    // The application-wide shortcuts see every key before the windows do.
+    qApp->installEventFilter(this);
+}
+
+TFprincipale::~TFprincipale() {
+    qApp->removeEventFilter(this);
+}
+
+void TFprincipale::brancherCommandes() {
     connect(BTNaide, &QToolButton::clicked, this, &TFprincipale::BTNaideClick);
     connect(BTNbases, &QToolButton::clicked, this, &TFprincipale::BTNbasesClick);
     connect(BTNthanks, &QToolButton::clicked, this, &TFprincipale::BTNthanksClick);
@@ -171,22 +151,6 @@ TFprincipale::TFprincipale(QWidget* parent) : QMainWindow(parent) {
     connect(JugeArbitre2, &QAction::triggered, this, &TFprincipale::JugeArbitre2Click);
     connect(Maintenancedufichierdeconfiguration1, &QAction::triggered, this,
             &TFprincipale::Maintenancedufichierdeconfiguration1Click);
-
-    brancherCommandesAffichage();
-    brancherCommandesClasseur();
-    // The print and expense windows reach the tab strip through it.
-    new ServicesPrincipale(*this);
-
-    // The application-wide shortcuts see every key before the windows do.
-    qApp->installEventFilter(this);
-    if (!Fprincipale)
-        Fprincipale = this;
-}
-
-TFprincipale::~TFprincipale() {
-    qApp->removeEventFilter(this);
-    if (Fprincipale == this)
-        Fprincipale = nullptr;
 }
 
 void TFprincipale::montrerBouton(QToolButton* b, bool visible) {
@@ -194,21 +158,6 @@ void TFprincipale::montrerBouton(QToolButton* b, bool visible) {
     for (QAction* a : ToolBar1->actions())
         if (ToolBar1->widgetForAction(a) == b)
             a->setVisible(visible);
-}
-
-bool TFprincipale::boutonVisible(QToolButton* b) const {
-    for (QAction* a : ToolBar1->actions())
-        if (ToolBar1->widgetForAction(a) == b)
-            return a->isVisible();
-    return false;
-}
-
-void TFprincipale::construireMenusLigues(QMenu* ligues, QMenu* comites) {
-    int numero = 0;
-    for (const auto& [menu, liste] :
-         {std::pair{ligues, &listeLigues}, std::pair{comites, &listeDepartements}})
-        for (const QString& libelle : std::as_const(*liste))
-            menu->addAction(libelle)->setObjectName(QStringLiteral("ligueComite%1").arg(numero++));
 }
 
 void TFprincipale::creerBarreOutils() {
@@ -354,17 +303,6 @@ void TFprincipale::creerCorps() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(50);
-
-    ScruteDossier1 = new TScruteDossier(this);
-    ScruteDossier1->setObjectName(QStringLiteral("ScruteDossier1"));
-    ScruteDossier1->SousDossier = true;
-    ScruteDossier1->MaxPenetration = 10000;
-    connect(ScruteDossier1, &TScruteDossier::OnExecute, this, [this] {
-        ScruteDossier1->Dossier = dossierProgramme() + QStringLiteral("VORENini");
-        ScruteDossier1->Filtre = QStringLiteral("*.cfg;*.eqt");
-    });
-    connect(ScruteDossier1, &TScruteDossier::OnFichier, this,
-            [](const QString& nom) { fichiersConfigurationAnciens.append(nom); });
 
     setCentralWidget(centre);
 }
@@ -520,57 +458,18 @@ void TFprincipale::showEvent(QShowEvent* event) {
 }
 
 void TFprincipale::FormShow() {
-    // Numbers are written with a point whatever the user's locale.
-    QLocale::setDefault(QLocale::c());
-
-    remplirLigues();
-    remplirDepartements();
-    // The line-up window builds its league and committee menus from them (construireMenusLigues).
-
-    PrintScale = 100; // the print scale (echelleImpression)
-    saisieEnContinu = false;
-
-    if (Fvoren)
-        Fvoren->montrerAuPremierPlan();
-
-    dossierSauvegarde.clear();
-    fichierBandeau.clear();
-    nombreExemplairesRecto = 0;
-
-    creerTablesClasseur();
-    creerTamponsClasseur();
-    creerTablesConfiguration();
-    creerTamponsConfiguration();
-
-    listeBasesClubs();
-
-    fichiersConfigurationAnciens.clear();
-    equipeEnSaisie = -1;
-    oublierSessionWeb();
-
-    initialiserHasard(quint32(maintenant().toMSecsSinceEpoch()));
-
-    ScruteDossier1->Execute();
-
-    if (!creerDossiers()) {
+    m_fenetres->bandeau().montrerAuPremierPlan();
+    if (!demarrerSession()) {
         // The window stays usable: the commands of "no workbook" and nothing more.
         majEtatCommandes();
         return;
     }
-
-    // A damaged file keeps the configuration tables empty and is not written over.
-    ouvrirConfiguration();
 
     QToolTip::setPalette([] {
         QPalette bulle = QToolTip::palette();
         bulle.setColor(QPalette::ToolTipBase, QColor(255, 204, 0));
         return bulle;
     }());
-
-    impressionRectoVerso = false;
-    etatBarreTaches = 1;
-    feuilleVierge = false;
-    feuilleSansScores = false;
 
     fixerLimitesZoom();
     majEtatCommandes();
@@ -584,24 +483,9 @@ void TFprincipale::FormShow() {
 
     setWindowTitle(titreSansClasseur());
 
-    choisirPoliceFeuille();
     construireMenuNouvelleFeuille();
     ouvrirClasseurLigneCommande();
     placerSurPremierEcran();
-}
-
-bool TFprincipale::creerDossiers() {
-    const QString programme = dossierProgramme();
-    for (const char* nom : k_dossiers) {
-        const QString chemin = programme + QString::fromLatin1(nom);
-        if (QFileInfo(chemin).isDir())
-            continue;
-        if (!QDir().mkpath(chemin)) {
-            avertir(QStringLiteral("impossible de créer le dossier ") + QString::fromLatin1(nom));
-            return false;
-        }
-    }
-    return true;
 }
 
 void TFprincipale::fixerLimitesZoom() {
@@ -612,27 +496,9 @@ void TFprincipale::fixerLimitesZoom() {
     APV->FitWholePage();
 }
 
-void TFprincipale::choisirPoliceFeuille() {
-    for (const char* nom : {"@Arial Unicode MS", "Arial"}) {
-        if (policeDisponible(QString::fromUtf8(nom))) {
-            policeFeuille = QString::fromUtf8(nom);
-            return;
-        }
-    }
-    informer(QStringLiteral(
-        "La police utilisée par défaut est @Arial Unicode MS ou Arial\r"
-        "Celle-ci n'a pas été trouvée à la fois comme police écran et comme police imprimante.\r"
-        "Vous devez changer de police"));
-    const QStringList familles = QFontDatabase::families();
-    const QString premiere = familles.isEmpty() ? QString() : familles.first();
-    const std::optional<QFont> choisie = dialogues().choisirPolice(QFont(premiere));
-    policeFeuille = choisie ? choisie->family() : premiere;
-}
-
 void TFprincipale::construireMenuNouvelleFeuille() {
     Feuillesnationales1->clear();
     Feuilleslocales1->clear();
-    remplirGenresFeuille();
     for (int i = 0; i < listeGenresFeuille.size(); ++i) {
         QMenu* groupe = i <= dernierGenreNational ? Feuillesnationales1 : Feuilleslocales1;
         const QString& libelle = listeGenresFeuille.at(i);
@@ -643,9 +509,9 @@ void TFprincipale::construireMenuNouvelleFeuille() {
 }
 
 void TFprincipale::ouvrirClasseurLigneCommande() {
-    if (arguments.size() < 2 || !QFileInfo::exists(arguments.at(1)))
+    if (m_arguments.size() < 2 || !QFileInfo::exists(m_arguments.at(1)))
         return;
-    cheminClasseur = arguments.at(1);
+    cheminClasseur = m_arguments.at(1);
     ouvrirClasseur();
 }
 
@@ -725,8 +591,7 @@ bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers 
         BTNaideClick();
         return true;
     } else if ((touche == 122 || touche == 123) && ctrl) {
-        auto* identification = FidentificationAdmin ? FidentificationAdmin : new TFidentificationAdmin(this);
-        const int resultat = dialogues().executerModal(identification);
+        const int resultat = dialogues().executerModal(&m_fenetres->identificationAdmin());
         if (resultat == -2) {
             avertir(QStringLiteral("Erreur d'identification"));
         } else if (resultat == 1 && touche == 122) {
@@ -734,15 +599,12 @@ bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers 
             // changes is written back.
             enregistrerConfiguration();
         }
-        if (identification != FidentificationAdmin)
-            delete identification;
     }
     return false;
 }
 
 void TFprincipale::BTNaideClick() {
-    if (Fvoren)
-        Fvoren->fermerSiVisible();
+    fermerBandeau();
     const QString aide = dossierProgramme() + QStringLiteral("aideVOREN3_5.chm");
     if (QFileInfo::exists(aide)) {
         ouvrirDocument(aide);
@@ -779,27 +641,27 @@ void TFprincipale::MontrerCacherlabarredestaches1Click() {
 // ---- Shutdown ------------------------------------------------------------------------------------
 
 void TFprincipale::BTNfermerClick() {
-    if (Fvoren)
-        Fvoren->fermerSiVisible();
+    fermerBandeau();
     // The closing writes the open workbook, once, whichever way the window is closed.
     close();
 }
 
 void TFprincipale::closeEvent(QCloseEvent* event) {
-    // Only a workbook whose tables are those in memory: never a file that failed to load.
-    if (!cheminClasseur.isEmpty() && tablesDuClasseur(cheminClasseur))
-        enregistrerClasseur();
+    fermerRecapitulation();
     if (etatBarreTaches == 0) {
         showMaximized();
         etatBarreTaches = 1;
     }
-    viderConfiguration();
-    libererTamponsClasseur();
-    libererTamponsConfiguration();
-    listeLigues.clear();
-    listeDepartements.clear();
-    listeGenresFeuille.clear();
-    basesClubs.clear();
-    fichiersConfigurationAnciens.clear();
+    terminerSession();
     event->accept();
+}
+
+// ---- Windows beside the main window ----------------------------------------------------------------
+
+void TFprincipale::fermerBandeau() {
+    m_fenetres->fermerBandeau();
+}
+
+void TFprincipale::fermerRecapitulation() {
+    m_fenetres->fermerRecapitulation();
 }

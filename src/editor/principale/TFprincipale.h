@@ -1,12 +1,18 @@
 #pragma once
 
+#include "editor/principale/CommandesEditions.h"
+#include "sheets/ServicesPrincipale.h"
+
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class AffichageFeuille;
 class CommandesEditions;
-class FenetreCartouche;
+class FenetresEditeur;
 class QAction;
 class QFrame;
 class QLabel;
@@ -19,32 +25,100 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TApPreview;
-class TFchoixCouleurs;
-class TFordreOnglets;
-class TFsaisieRencontre;
-class TFsaisieRencontreCDF;
-class TFsaisieRencontreProAB;
-class TScruteDossier;
 class TSheetTabSet;
 
-// Values the main window keeps for the whole run. The open workbook (cheminClasseur,
-// dossierSauvegarde) is in data/Classeur.h, the print modes and the sheet font in
-// sheets/ModesImpression.h, the print scale (PrintScale) in preview/ApPrinter.h, the configuration's paths in
-// config/Configuration.h.
-extern int nombreExemplairesRecto; // copies last asked for the front print
-extern int etatBarreTaches;        // 1 the task bar shown, 0 hidden
-extern int equipeEnSaisie;         // side whose line-up window is open: 0 A, 1 X, -1 none
-extern bool saisieEnContinu;       // continuous score entry
-
 // The program's main window: tool bar, pop-up menus, the workbook's tab strip and the preview of the
-// sheet shown. Controls are public: the units of the sheet commands work on them.
-class TFprincipale : public QMainWindow {
+// sheet shown. The other windows reach it through ServicesPrincipale, given to them by its window
+// owner (fenetres()); its controls and command handlers are its own, connected as it is made, and
+// the tests find them by their names.
+class TFprincipale : public QMainWindow, public ServicesPrincipale, private CasesScore {
     Q_OBJECT
 
 public:
-    explicit TFprincipale(QWidget* parent = nullptr);
+    // The command line: its first argument names the workbook opened at start-up.
+    explicit TFprincipale(const QStringList& arguments = QCoreApplication::arguments(),
+                          QWidget* parent = nullptr);
     ~TFprincipale() override;
 
+    // The owner of every other window of the editor.
+    FenetresEditeur& fenetres() { return *m_fenetres; }
+
+    // Loads cheminClasseur and shows its tabs; a file that does not load leaves the workbook
+    // precedent (whose tables are still those in memory) open again, or no workbook at all.
+    bool ouvrirClasseur(const QString& precedent = QString());
+
+    // ---- ServicesPrincipale ----------------------------------------------------------------------
+    int nombreOnglets() const override;
+    QString libelleOnglet(int index) const override;
+    int ongletActif() const override;
+    void selectionnerOnglet(int index) override;
+    void ajouterOngletFeuille(const QString& libelle) override;
+    void afficherFeuilleActive() override;
+    void dessinerRecto() override;
+    void dessinerVerso() override;
+    void rafraichirEcranSecondaire() override;
+    bool sauverClasseur() override;
+    void majEtatCommandes() override;
+    void fermerBandeau() override;
+    void fermerRecapitulation() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+private Q_SLOTS:
+    // Help, thanks, task bar and quit (TFprincipale.cpp).
+    void BTNaideClick();
+    void BTNfermerClick();
+    void BTNthanksClick();
+    void MontrerCacherlabarredestaches1Click();
+    // Commands that open another window (TFprincipaleCommandes.cpp).
+    void BTNbasesClick();
+    void CartoucheJugeArbitre1Click();
+    void CartoucheRencontre1Click();
+    void CartouchequipeA1Click();
+    void CartouchequipeX1Click();
+    void Arbitrage1Click();
+    void Saisiedesdoubles1Click();
+    void Saisiecartons1Click();
+    void Rclamationsrserves1Click();
+    void RapportJA1Click();
+    void ProABgestiondesremplaants1Click();
+    void Tableaupointsgagnsperdus1Click();
+    void RapportdeJugeArbitrage1Click();
+    void Analysedesbases1Click();
+    void ExporterlesrsultatsauformatCSV1Click();
+    void ExporterResultatsAutreCompetitionClick();
+    void rencontreparjourne1Click();
+    void quipetype1Click();
+    void arbitres1Click();
+    void JugeArbitre2Click();
+    void Maintenancedufichierdeconfiguration1Click();
+    // Zoom (TFprincipaleAffichage.cpp).
+    void BTNzoomPlusClick();
+    void BTNzoomMoinsClick();
+    // Workbook, sheet and tab commands (TFprincipaleClasseur.cpp).
+    void choisirNouvelleFeuille(QAction* element);
+    void Crerunnouveauclasseur1Click();
+    void Ouvrirunclasseur1Click();
+    void Enregistrerleclasseursous1Click();
+    void envoyerleclasseurverslaclUSB1Click();
+    void chargerleclasseurdepuislaclUSB1Click();
+    void doubleSauvegardeClick();
+    void Inverserles2quipes1Click();
+    void Dtruirelafeuille1Click();
+    void ExporterFeuilleActiveClick();
+    void Renommerlesonglets1Click();
+    void Ordonnerlesonglets1Click();
+    void Changerlacouleurdelafeuille1Click();
+    // The sheet XML file: the shown sheet written to "VORENxml", a file brought back as a new sheet.
+    void exportXML1Click();
+    void ImporterunefeuilleauformatXML1Click();
+    // The sheet's PDF.
+    void ditionauformatPDF1Click();
+
+private:
     // ---- Tool bar, left to right --------------------------------------------------------------
     QToolBar* ToolBar1;
     QToolButton* BTNaide;
@@ -83,7 +157,6 @@ public:
     QLabel* LBthanks4;
     QFrame* PNreglageEchelle; // print-scale panel, filled by the print commands
     QTimer* Timer1;           // 50 ms, keeps the score boxes over their row
-    TScruteDossier* ScruteDossier1;
 
     // ---- Pop-up menus --------------------------------------------------------------------------
     QMenu* PopupMenuParametrage;
@@ -174,139 +247,55 @@ public:
     QMenu* Feuillesnationales1;
     QMenu* Feuilleslocales1;
 
-    // ---- Start-up, command states, shortcuts and shutdown (TFprincipale.cpp) ------------------
+    // ---- Start-up, command states and shortcuts (TFprincipale.cpp) ------------------------------
+    void creerBarreOutils();
+    void creerCorps();
+    void creerMenus();
+    void brancherCommandes();
     // The start-up sequence, run the first time the window is shown.
     void FormShow();
-    // Shows, hides, enables and disables the commands from the open workbook and the sheet's state.
-    void majEtatCommandes();
+    void construireMenuNouvelleFeuille();
+    void fixerLimitesZoom();
+    void ouvrirClasseurLigneCommande();
+    void placerSurPremierEcran();
     // The application-wide shortcuts, seen before any window; true when the key was handled.
     bool ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs);
-    void BTNaideClick();
-    void BTNfermerClick();
-    void BTNthanksClick();
-    void MontrerCacherlabarredestaches1Click();
-    // Commands that open another window (TFprincipaleCommandes.cpp).
-    void BTNbasesClick();
-    void CartoucheJugeArbitre1Click();
-    void CartoucheRencontre1Click();
-    void CartouchequipeA1Click();
-    void CartouchequipeX1Click();
-    void Arbitrage1Click();
-    void Saisiedesdoubles1Click();
-    void Saisiecartons1Click();
-    void Rclamationsrserves1Click();
-    void RapportJA1Click();
-    void ProABgestiondesremplaants1Click();
-    void Tableaupointsgagnsperdus1Click();
-    void RapportdeJugeArbitrage1Click();
-    void Analysedesbases1Click();
-    void ExporterlesrsultatsauformatCSV1Click();
-    void ExporterResultatsAutreCompetitionClick();
-    void rencontreparjourne1Click();
-    void quipetype1Click();
-    void arbitres1Click();
-    void JugeArbitre2Click();
-    void Maintenancedufichierdeconfiguration1Click();
+    // Shows or hides a tool button (through its tool-bar action).
+    void montrerBouton(QToolButton* b, bool visible);
     // The no-workbook warning when no workbook is open; true when one is.
     bool classeurOuvert();
-    // Shows or hides a tool button (through its tool-bar action), and tells whether it is shown.
-    void montrerBouton(QToolButton* b, bool visible);
-    bool boutonVisible(QToolButton* b) const;
-    // The league and committee items of the line-up window's menus: the leagues under ligues, the
-    // committees under comites, named "ligueComite" + a running number.
-    static void construireMenusLigues(QMenu* ligues, QMenu* comites);
-    // The command line; its first argument names the workbook opened at start-up.
-    QStringList arguments;
 
     // ---- Sheet display and print commands (TFprincipaleAffichage.cpp) --------------------------
-    // Wires the display and print commands to their controls; called by the constructor.
+    // Makes the units that draw and print the sheet and wires the commands to them.
     void brancherCommandesAffichage();
-    AffichageFeuille* affichage = nullptr;
-    CommandesEditions* editions = nullptr;
-    void afficherFeuilleActive();
-    void dessinerRecto();
-    void dessinerVerso();
-    void rafraichirEcranSecondaire();
-    void BTNzoomPlusClick();
-    void BTNzoomMoinsClick();
 
-    // ---- Workbook and tab commands ------------------------------------------------------------
-    // Wires the workbook and tab commands to their controls; called by the constructor.
+    // ---- Workbook and tab commands (TFprincipaleClasseur.cpp) ----------------------------------
     void brancherCommandesClasseur();
-    // Writes the workbook; without a file yet, the match block names it first (false when it is
-    // abandoned or the write fails).
-    bool sauverClasseur();
-    // Loads cheminClasseur and shows its tabs; a file that does not load leaves the workbook
-    // precedent (whose tables are still those in memory) open again, or no workbook at all.
-    bool ouvrirClasseur(const QString& precedent = QString());
-    void choisirNouvelleFeuille(QAction* element);
     void ajouterFeuille(int genre);
-    void Crerunnouveauclasseur1Click();
-    void Ouvrirunclasseur1Click();
-    void Enregistrerleclasseursous1Click();
-    void envoyerleclasseurverslaclUSB1Click();
-    void chargerleclasseurdepuislaclUSB1Click();
-    void doubleSauvegardeClick();
-    void Inverserles2quipes1Click();
-    void Dtruirelafeuille1Click();
-    void ExporterFeuilleActiveClick();
-    void Renommerlesonglets1Click();
-    void Ordonnerlesonglets1Click();
-    void Changerlacouleurdelafeuille1Click();
-    void classeurChanged(int onglet);
-    // The sheet XML file: the shown sheet written to "VORENxml", a file brought back as a new sheet.
-    void exportXML1Click();
-    void ditionauformatPDF1Click();
-    void ImporterunefeuilleauformatXML1Click();
-    // The match-block window of a format, and its showing for the current sheet (its Tag: 1 saved).
-    FenetreCartouche* fenetreCartouche(int genre);
+    // The match block of the current sheet's format, shown modally (its Tag: 1 saved).
     int saisirCartouche();
     // The tab strip rebuilt from CDSonglets in PLACE order, and a tab made active with its colour,
     // neither of them showing a sheet.
     void reconstruireOnglets();
     void activerOnglet(int index);
-    void cacherCasesScore();
-    // The match-block and tab windows, made on first use (start-up does without them); every
-    // caller gets the same window, which keeps what it was last shown with.
-    TFsaisieRencontre* FsaisieRencontre();
-    TFsaisieRencontreCDF* FsaisieRencontreCDF();
-    TFsaisieRencontreProAB* FsaisieRencontreProAB();
-    TFordreOnglets* FordreOnglets();
-    TFchoixCouleurs* FchoixCouleurs();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* objet, QEvent* event) override;
-
-private:
-    void creerBarreOutils();
-    void creerCorps();
-    void creerMenus();
-    bool creerDossiers();
-    void choisirPoliceFeuille();
-    void construireMenuNouvelleFeuille();
-    void fixerLimitesZoom();
-    void ouvrirClasseurLigneCommande();
-    void placerSurPremierEcran();
-
-    bool m_formShowFait = false;
-    // Until the user zooms, the page is fitted again whenever the preview changes size (the
-    // window reaches its maximised size after its first showing).
-    bool m_zoomChoisi = false;
-
-    // Workbook commands (TFprincipaleClasseur.cpp).
+    void classeurChanged(int onglet);
     // The tabs of the tables just loaded, the club bases of a new opening, and the first sheet.
     void afficherClasseurCharge(bool reconcilierBases);
     void fermerClasseur();
     void viderOngletsEtApercu();
-    bool m_reconstructionOnglets = false; // the tab strip's changes are ours: no sheet shown for them
-    TFsaisieRencontre* m_saisieRencontre = nullptr;
-    TFsaisieRencontreCDF* m_saisieRencontreCDF = nullptr;
-    TFsaisieRencontreProAB* m_saisieRencontreProAB = nullptr;
-    TFordreOnglets* m_ordreOnglets = nullptr;
-    TFchoixCouleurs* m_choixCouleurs = nullptr;
-};
 
-// The instance, made by the entry point.
-extern TFprincipale* Fprincipale;
+    // ---- The score boxes over the preview (CasesScore) ------------------------------------------
+    void masquerCasesScore() override;
+    bool casesScoreVisibles() const override;
+    void replacerCasesScore() override;
+
+    QStringList m_arguments;
+    FenetresEditeur* m_fenetres;
+    std::unique_ptr<AffichageFeuille> m_affichage;
+    std::unique_ptr<CommandesEditions> m_editions;
+    bool m_formShowFait = false;
+    // Until the user zooms, the page is fitted again whenever the preview changes size (the
+    // window reaches its maximised size after its first showing).
+    bool m_zoomChoisi = false;
+    bool m_reconstructionOnglets = false; // the tab strip's changes are ours: no sheet shown for them
+};

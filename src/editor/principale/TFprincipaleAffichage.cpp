@@ -7,39 +7,18 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
-namespace {
-
-// Lives as long as the window, as its child.
-class CommandesAffichage : public QObject {
-public:
-    CommandesAffichage(TFprincipale& fenetre)
-        : QObject(&fenetre), affichage(*fenetre.APV, *fenetre.classeur),
-          editions(affichage, *fenetre.PB, *fenetre.PNreglageEchelle) {}
-
-    AffichageFeuille affichage;
-    CommandesEditions editions;
-};
-
-} // namespace
-
 void TFprincipale::brancherCommandesAffichage() {
-    auto* commandes = new CommandesAffichage(*this);
-    affichage = &commandes->affichage;
-    editions = &commandes->editions;
-    affichage->fixerTitre = [this](const QString& titre) { setWindowTitle(titre); };
-    affichage->majEtatCommandes = [this] { majEtatCommandes(); };
-    // The tool bar has no picture list: the button keeps the number of the picture it shows.
-    affichage->imageScoreAcquis = [this](int image) {
-        BTNscoreAcquis->setProperty("imageIndex", image);
-        // 16 while the decided score is managed, 15 while it is not.
-        BTNscoreAcquis->setIcon(image == 16 ? imageOutil("emblem-default", QStyle::SP_DialogYesButton)
-                                            : imageOutil("process-stop", QStyle::SP_DialogNoButton));
-    };
-    editions->BTNeditions = BTNeditions;
+    m_affichage =
+        std::make_unique<AffichageFeuille>(*APV, *classeur, *this, *BTNscoreAcquis, *this, *m_fenetres);
+    CasesScore& casesScore = *this;
+    m_editions = std::make_unique<CommandesEditions>(*m_affichage, *PB, *PNreglageEchelle, *BTNeditions,
+                                                     *m_fenetres, casesScore);
 
-    CommandesEditions* e = editions;
+    CommandesEditions* e = m_editions.get();
     const auto relier = [this, e](QAction* action, void (CommandesEditions::*commande)()) {
         connect(action, &QAction::triggered, this, [e, commande] { (e->*commande)(); });
     };
@@ -67,26 +46,44 @@ void TFprincipale::brancherCommandesAffichage() {
 
 void TFprincipale::BTNzoomPlusClick() {
     m_zoomChoisi = true;
-    editions->BTNzoomPlusClick();
+    m_editions->BTNzoomPlusClick();
 }
 
 void TFprincipale::BTNzoomMoinsClick() {
     m_zoomChoisi = true;
-    editions->BTNzoomMoinsClick();
+    m_editions->BTNzoomMoinsClick();
 }
 
 void TFprincipale::afficherFeuilleActive() {
-    affichage->afficherFeuilleActive();
+    m_affichage->afficherFeuilleActive();
 }
 
 void TFprincipale::dessinerRecto() {
-    affichage->dessinerRecto();
+    m_affichage->dessinerRecto();
 }
 
 void TFprincipale::dessinerVerso() {
-    affichage->dessinerVerso();
+    m_affichage->dessinerVerso();
 }
 
 void TFprincipale::rafraichirEcranSecondaire() {
-    affichage->rafraichirEcranSecondaire();
+    m_affichage->rafraichirEcranSecondaire();
+}
+
+// ---- The score boxes over the preview ---------------------------------------------------------------
+
+void TFprincipale::masquerCasesScore() {
+    for (QWidget* c : {static_cast<QWidget*>(EditScore1), static_cast<QWidget*>(EditScore2),
+                       static_cast<QWidget*>(EditScore3), static_cast<QWidget*>(EditScore4),
+                       static_cast<QWidget*>(EditScore5), static_cast<QWidget*>(EditPoint1),
+                       static_cast<QWidget*>(EditPoint2), static_cast<QWidget*>(BTNsauverSaisie)})
+        c->hide();
+}
+
+bool TFprincipale::casesScoreVisibles() const {
+    return EditScore1->isVisible();
+}
+
+void TFprincipale::replacerCasesScore() {
+    // Their places over the game rows come with the score entry.
 }

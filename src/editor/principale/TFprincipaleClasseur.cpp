@@ -10,16 +10,14 @@
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
-#include "editor/cartouches/TFsaisieRencontre.h"
-#include "editor/cartouches/TFsaisieRencontreCDF.h"
-#include "editor/cartouches/TFsaisieRencontreProAB.h"
+#include "editor/cartouches/FenetreCartouche.h"
 #include "editor/controles/TSheetTabSet.h"
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/CommandesXmlFeuille.h"
+#include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/TFprincipale.h"
-#include "editor/principale/TFvoren.h"
 #include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
@@ -38,15 +36,10 @@ namespace {
 constexpr int k_blanc = 16777215;
 
 // A tab's label as typed, trimmed and kept to the 20 characters its prompt announces.
-QString libelleOnglet(const QString& saisi) {
+QString libelleSaisi(const QString& saisi) {
     return saisi.trimmed().left(20).trimmed();
 }
 const QString k_filtreClasseurs = QStringLiteral("Fichiers VOREN (*.ren)");
-
-void fermerBandeau() {
-    if (Fvoren)
-        Fvoren->fermerSiVisible();
-}
 
 // Deletes every row of the table whose key column (read as a number) passes the test.
 void supprimerLignes(Table& t, const QString& colonne, const std::function<bool(int)>& aSupprimer) {
@@ -183,34 +176,9 @@ QString nomEquipeExport(const typeEquipe& e) {
     return sansPonctuation(e.NOMCLUB + QString::number(e.NUMEROEQUIPE));
 }
 
-// The sheet XML commands over the main window: the active tab's caption, the banner, and the new
-// sheet's tab, whose selection shows it.
-class FenetresXmlPrincipale : public FenetresFeuilleXML {
-public:
-    explicit FenetresXmlPrincipale(TFprincipale& principale) : m_principale(principale) {}
-    QString libelleOngletActif() override {
-        TTabCollection& onglets = *m_principale.classeur->SheetTabs();
-        const int actif = m_principale.classeur->TabIndex();
-        return actif >= 0 && actif < onglets.Count() ? onglets.Items(actif)->Caption() : QString();
-    }
-    void fermerBanniere() override { fermerBandeau(); }
-    // The scoreboard window is not in the program yet: nothing to close.
-    void fermerRecapitulation() override {}
-    void ajouterOngletFeuille(const QString& libelle) override {
-        TTabCollectionItem* onglet = m_principale.classeur->SheetTabs()->Add();
-        onglet->SetCaption(libelle);
-        onglet->SetTabColor(TColor(k_blanc));
-        // The first tab of a strip is selected as it comes; any other by its selection.
-        m_principale.classeur->SetTabIndex(m_principale.classeur->SheetTabs()->Count() - 1);
-    }
-
-private:
-    TFprincipale& m_principale;
-};
-
 } // namespace
 
-// ---- Wiring and the match-block windows -------------------------------------------------------
+// ---- Wiring and the match block -------------------------------------------------------
 
 void TFprincipale::brancherCommandesClasseur() {
     connect(Crerunnouveauclasseur1, &QAction::triggered, this, &TFprincipale::Crerunnouveauclasseur1Click);
@@ -239,49 +207,11 @@ void TFprincipale::brancherCommandesClasseur() {
     classeur->OnChanged = [this](int onglet) { classeurChanged(onglet); };
 }
 
-namespace {
-
-template <class Fenetre> Fenetre* fenetreALaDemande(Fenetre*& fenetre, QWidget* parent) {
-    if (!fenetre)
-        fenetre = new Fenetre(parent);
-    return fenetre;
-}
-
-} // namespace
-
-TFsaisieRencontre* TFprincipale::FsaisieRencontre() {
-    return fenetreALaDemande(m_saisieRencontre, this);
-}
-
-TFsaisieRencontreCDF* TFprincipale::FsaisieRencontreCDF() {
-    return fenetreALaDemande(m_saisieRencontreCDF, this);
-}
-
-TFsaisieRencontreProAB* TFprincipale::FsaisieRencontreProAB() {
-    return fenetreALaDemande(m_saisieRencontreProAB, this);
-}
-
-TFordreOnglets* TFprincipale::FordreOnglets() {
-    return fenetreALaDemande(m_ordreOnglets, this);
-}
-
-TFchoixCouleurs* TFprincipale::FchoixCouleurs() {
-    return fenetreALaDemande(m_choixCouleurs, this);
-}
-
-FenetreCartouche* TFprincipale::fenetreCartouche(int genre) {
-    if (genre == 6500)
-        return FsaisieRencontreProAB();
-    if (genre == 7000)
-        return FsaisieRencontreCDF();
-    return FsaisieRencontre();
-}
-
 int TFprincipale::saisirCartouche() {
-    FenetreCartouche* fenetre = fenetreCartouche(feuilleCourante.GENREFEUILLE);
-    fenetre->Tag = 0;
-    dialogues().executerModal(fenetre);
-    return fenetre->Tag;
+    FenetreCartouche& fenetre = m_fenetres->cartouche(feuilleCourante.GENREFEUILLE);
+    fenetre.Tag = 0;
+    dialogues().executerModal(&fenetre);
+    return fenetre.Tag;
 }
 
 // ---- Save and open -------------------------------------------------------------------------------
@@ -551,7 +481,7 @@ void TFprincipale::ajouterFeuille(int genre) {
     }
     const QString propose = feuilleCourante.ONGLET.trimmed().isEmpty() ? QStringLiteral("Nom de l'onglet")
                                                                        : feuilleCourante.ONGLET;
-    const QString libelle = libelleOnglet(
+    const QString libelle = libelleSaisi(
         dialogues()
             .saisie(QString(),
                     QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 "
@@ -637,14 +567,6 @@ void TFprincipale::Inverserles2quipes1Click() {
     afficherFeuilleActive();
 }
 
-void TFprincipale::cacherCasesScore() {
-    for (QWidget* c : {static_cast<QWidget*>(EditScore1), static_cast<QWidget*>(EditScore2),
-                       static_cast<QWidget*>(EditScore3), static_cast<QWidget*>(EditScore4),
-                       static_cast<QWidget*>(EditScore5), static_cast<QWidget*>(EditPoint1),
-                       static_cast<QWidget*>(EditPoint2), static_cast<QWidget*>(BTNsauverSaisie)})
-        c->hide();
-}
-
 void TFprincipale::Dtruirelafeuille1Click() {
     if (!classeurOuvert())
         return;
@@ -671,7 +593,7 @@ void TFprincipale::Dtruirelafeuille1Click() {
     classeur->SheetTabs()->Delete(actif);
     m_reconstructionOnglets = false;
     if (classeur->SheetTabs()->Count() > 0) {
-        cacherCasesScore();
+        masquerCasesScore();
         activerOnglet(0);
         afficherFeuilleActive();
     } else {
@@ -749,8 +671,7 @@ void TFprincipale::ExporterFeuilleActiveClick() {
 }
 
 void TFprincipale::exportXML1Click() {
-    FenetresXmlPrincipale fenetres(*this);
-    exporterFeuilleXML(fenetres);
+    exporterFeuilleXML(*this);
 }
 
 void TFprincipale::ditionauformatPDF1Click() {
@@ -759,8 +680,7 @@ void TFprincipale::ditionauformatPDF1Click() {
 }
 
 void TFprincipale::ImporterunefeuilleauformatXML1Click() {
-    FenetresXmlPrincipale fenetres(*this);
-    importerFeuilleXML(fenetres);
+    importerFeuilleXML(*this);
 }
 
 // ---- Tab commands ---------------------------------------------------------------------------------
@@ -780,7 +700,7 @@ void TFprincipale::Renommerlesonglets1Click() {
     const QString propose = parenthese < 0 ? c : c.mid(parenthese + 1).trimmed();
     // Cancelled, the input box answers its proposal, as it always did.
     const QString reponse = dialogues().saisie(QString(), invite, propose).value_or(propose);
-    const QString libelle = reponse.trimmed().isEmpty() ? c : libelleOnglet(reponse);
+    const QString libelle = reponse.trimmed().isEmpty() ? c : libelleSaisi(reponse);
     feuilleCourante.ONGLET = libelle;
     enregistrerFeuille(feuilleCourante.IDFEUILLE);
     onglet->SetCaption(libelle);
@@ -793,7 +713,7 @@ void TFprincipale::Renommerlesonglets1Click() {
 void TFprincipale::Ordonnerlesonglets1Click() {
     if (!classeurOuvert())
         return;
-    dialogues().executerModal(FordreOnglets());
+    dialogues().executerModal(&m_fenetres->ordreOnglets());
     reconstruireOnglets();
     activerOnglet(0);
     afficherFeuilleActive();
@@ -803,7 +723,7 @@ void TFprincipale::Changerlacouleurdelafeuille1Click() {
     if (!classeurOuvert())
         return;
     const int actif = classeur->TabIndex();
-    dialogues().executerModal(FchoixCouleurs());
+    dialogues().executerModal(&m_fenetres->choixCouleurs());
     reconstruireOnglets();
     activerOnglet(actif);
     afficherFeuilleActive();
@@ -814,6 +734,35 @@ void TFprincipale::classeurChanged(int onglet) {
         return;
     if (onglet >= 0 && onglet < classeur->SheetTabs()->Count())
         classeur->SetSelectedColor(classeur->SheetTabs()->Items(onglet)->TabColor());
-    cacherCasesScore();
+    masquerCasesScore();
     afficherFeuilleActive();
+}
+
+// ---- The tab strip, as the other windows see it ----------------------------------------------------
+
+int TFprincipale::nombreOnglets() const {
+    return classeur->SheetTabs()->Count();
+}
+
+QString TFprincipale::libelleOnglet(int index) const {
+    if (index < 0 || index >= nombreOnglets())
+        return QString();
+    return classeur->SheetTabs()->Items(index)->Caption();
+}
+
+int TFprincipale::ongletActif() const {
+    return classeur->TabIndex();
+}
+
+void TFprincipale::selectionnerOnglet(int index) {
+    // As a click on the tab: the strip's change shows that tab's sheet.
+    classeur->SetTabIndex(index);
+}
+
+void TFprincipale::ajouterOngletFeuille(const QString& libelle) {
+    TTabCollectionItem* onglet = classeur->SheetTabs()->Add();
+    onglet->SetCaption(libelle);
+    onglet->SetTabColor(TColor(k_blanc));
+    // The first tab of a strip is selected as it comes; any other by its selection.
+    classeur->SetTabIndex(classeur->SheetTabs()->Count() - 1);
 }

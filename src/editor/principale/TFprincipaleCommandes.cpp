@@ -7,19 +7,14 @@
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "editor/principale/CommandesEditions.h"
+#include "editor/principale/Session.h"
 #include "editor/principale/TFprincipale.h"
-#include "editor/principale/TFvoren.h"
 #include "platform/Dialogues.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
-
-void fermerBandeau() {
-    if (Fvoren)
-        Fvoren->fermerSiVisible();
-}
 
 int genreFeuille() {
     return feuilleCourante.GENREFEUILLE;
@@ -112,7 +107,7 @@ void TFprincipale::Saisiedesdoubles1Click() {
 void TFprincipale::Saisiecartons1Click() {
     if (!classeurOuvert())
         return;
-    cacherCasesScore();
+    masquerCasesScore();
     dessinerVerso();
 }
 

@@ -12,8 +12,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TFvoren* Fvoren = nullptr;
-
 namespace {
 
 QPixmap imageBandeau() {
@@ -34,6 +32,8 @@ QPixmap imageBandeau() {
 
 TFvoren::TFvoren(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Fvoren"));
+    // The banner left open never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("  V.O.R.E.N."));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

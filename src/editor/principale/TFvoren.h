@@ -24,6 +24,3 @@ protected:
 private:
     QLabel* Image1;
 };
-
-// The instance, made by the entry point (nullptr before).
-extern TFvoren* Fvoren;

@@ -1,0 +1,134 @@
+#include "editor/principale/FenetresEditeur.h"
+
+#include "config/TFidentificationAdmin.h"
+#include "config/TFrecapitulation.h"
+#include "config/TFrecapitulationReglages.h"
+#include "data/LiguesDepartements.h"
+#include "editor/cartouches/TFsaisieRencontre.h"
+#include "editor/cartouches/TFsaisieRencontreCDF.h"
+#include "editor/cartouches/TFsaisieRencontreProAB.h"
+#include "editor/onglets/TFchoixCouleurs.h"
+#include "editor/onglets/TFordreOnglets.h"
+#include "editor/principale/TFvoren.h"
+#include "editor/verso/TFcartons.h"
+#include "editor/verso/TFgestionRemplacants.h"
+#include "editor/verso/TFpointsGagnesPerdus.h"
+#include "editor/verso/TFrapportJA.h"
+#include "editor/verso/TFreserves.h"
+#include "editor/verso/TFsignature.h"
+#include "sheets/TFeditions.h"
+#include "sheets/TFfeuilleDeFrais.h"
+
+#include <QMenu>
+
+FenetresEditeur::FenetresEditeur(QWidget& principale, ServicesPrincipale& services)
+    : QObject(&principale), m_principale(principale), m_services(services) {}
+
+template <class Fenetre, class... Arguments>
+Fenetre& FenetresEditeur::fenetre(Fenetre*& instance, Arguments&... arguments) {
+    if (!instance)
+        instance = new Fenetre(arguments..., &m_principale);
+    return *instance;
+}
+
+TFvoren& FenetresEditeur::bandeau() {
+    return fenetre(m_bandeau);
+}
+
+TFrecapitulation& FenetresEditeur::recapitulation() {
+    return fenetre(m_recapitulation);
+}
+
+bool FenetresEditeur::bandeauVisible() const {
+    return m_bandeau && m_bandeau->isVisible();
+}
+
+bool FenetresEditeur::recapitulationVisible() const {
+    return m_recapitulation && m_recapitulation->isVisible();
+}
+
+void FenetresEditeur::fermerBandeau() {
+    if (m_bandeau)
+        m_bandeau->fermerSiVisible();
+}
+
+void FenetresEditeur::fermerRecapitulation() {
+    if (recapitulationVisible())
+        m_recapitulation->close();
+}
+
+TFsaisieRencontre& FenetresEditeur::saisieRencontre() {
+    return fenetre(m_saisieRencontre);
+}
+
+TFsaisieRencontreCDF& FenetresEditeur::saisieRencontreCDF() {
+    return fenetre(m_saisieRencontreCDF);
+}
+
+TFsaisieRencontreProAB& FenetresEditeur::saisieRencontreProAB() {
+    return fenetre(m_saisieRencontreProAB);
+}
+
+FenetreCartouche& FenetresEditeur::cartouche(int genre) {
+    if (genre == 6500)
+        return saisieRencontreProAB();
+    if (genre == 7000)
+        return saisieRencontreCDF();
+    return saisieRencontre();
+}
+
+TFordreOnglets& FenetresEditeur::ordreOnglets() {
+    return fenetre(m_ordreOnglets);
+}
+
+TFchoixCouleurs& FenetresEditeur::choixCouleurs() {
+    return fenetre(m_choixCouleurs);
+}
+
+TFsignature& FenetresEditeur::signature() {
+    return fenetre(m_signature);
+}
+
+TFcartons& FenetresEditeur::cartons() {
+    return fenetre(m_cartons, signature());
+}
+
+TFreserves& FenetresEditeur::reserves() {
+    return fenetre(m_reserves, signature());
+}
+
+TFrapportJA& FenetresEditeur::rapportJA() {
+    return fenetre(m_rapportJA);
+}
+
+TFgestionRemplacants& FenetresEditeur::gestionRemplacants() {
+    return fenetre(m_gestionRemplacants);
+}
+
+TFpointsGagnesPerdus& FenetresEditeur::pointsGagnesPerdus() {
+    return fenetre(m_pointsGagnesPerdus);
+}
+
+TFeditions& FenetresEditeur::editions() {
+    return fenetre(m_editions, m_services);
+}
+
+TFfeuilleDeFrais& FenetresEditeur::feuilleDeFrais() {
+    return fenetre(m_feuilleDeFrais, m_services, editions());
+}
+
+TFrecapitulationReglages& FenetresEditeur::recapitulationReglages() {
+    return fenetre(m_recapitulationReglages, recapitulation());
+}
+
+TFidentificationAdmin& FenetresEditeur::identificationAdmin() {
+    return fenetre(m_identificationAdmin);
+}
+
+void construireMenusLigues(QMenu* ligues, QMenu* comites) {
+    int numero = 0;
+    for (const auto& [menu, liste] :
+         {std::pair{ligues, &listeLigues}, std::pair{comites, &listeDepartements}})
+        for (const QString& libelle : std::as_const(*liste))
+            menu->addAction(libelle)->setObjectName(QStringLiteral("ligueComite%1").arg(numero++));
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QObject>
+
+class FenetreCartouche;
+class QMenu;
+class QWidget;
+class ServicesPrincipale;
+class TFcartons;
+class TFchoixCouleurs;
+class TFeditions;
+class TFfeuilleDeFrais;
+class TFgestionRemplacants;
+class TFidentificationAdmin;
+class TFordreOnglets;
+class TFpointsGagnesPerdus;
+class TFrapportJA;
+class TFrecapitulation;
+class TFrecapitulationReglages;
+class TFreserves;
+class TFsaisieRencontre;
+class TFsaisieRencontreCDF;
+class TFsaisieRencontreProAB;
+class TFsignature;
+class TFvoren;
+
+// The editor's windows, each made the first time it is asked for and kept until the main window
+// goes: every caller gets the same window, which keeps what it was last shown with. The main
+// window makes the owner; the windows are its children and get its services by reference. This is
+// the only way to reach a window; a new window gets its accessor here.
+class FenetresEditeur : public QObject {
+public:
+    FenetresEditeur(QWidget& principale, ServicesPrincipale& services);
+
+    // Beside the main window.
+    TFvoren& bandeau();
+    TFrecapitulation& recapitulation();
+    // Whether they show, without making them.
+    bool bandeauVisible() const;
+    bool recapitulationVisible() const;
+    // Closes them when they show.
+    void fermerBandeau();
+    void fermerRecapitulation();
+
+    // The match-block windows, and the one of a format (professional league 6500, cup relay 7000,
+    // the standard one for every other code).
+    TFsaisieRencontre& saisieRencontre();
+    TFsaisieRencontreCDF& saisieRencontreCDF();
+    TFsaisieRencontreProAB& saisieRencontreProAB();
+    FenetreCartouche& cartouche(int genre);
+
+    // The tab windows.
+    TFordreOnglets& ordreOnglets();
+    TFchoixCouleurs& choixCouleurs();
+
+    // The back-page windows.
+    TFsignature& signature();
+    TFcartons& cartons();
+    TFreserves& reserves();
+    TFrapportJA& rapportJA();
+    TFgestionRemplacants& gestionRemplacants();
+    TFpointsGagnesPerdus& pointsGagnesPerdus();
+
+    // The print and expense windows, the scoreboard settings and the administrator's login.
+    TFeditions& editions();
+    TFfeuilleDeFrais& feuilleDeFrais();
+    TFrecapitulationReglages& recapitulationReglages();
+    TFidentificationAdmin& identificationAdmin();
+
+private:
+    template <class Fenetre, class... Arguments>
+    Fenetre& fenetre(Fenetre*& instance, Arguments&... arguments);
+
+    QWidget& m_principale;
+    ServicesPrincipale& m_services;
+    TFvoren* m_bandeau = nullptr;
+    TFrecapitulation* m_recapitulation = nullptr;
+    TFsaisieRencontre* m_saisieRencontre = nullptr;
+    TFsaisieRencontreCDF* m_saisieRencontreCDF = nullptr;
+    TFsaisieRencontreProAB* m_saisieRencontreProAB = nullptr;
+    TFordreOnglets* m_ordreOnglets = nullptr;
+    TFchoixCouleurs* m_choixCouleurs = nullptr;
+    TFsignature* m_signature = nullptr;
+    TFcartons* m_cartons = nullptr;
+    TFreserves* m_reserves = nullptr;
+    TFrapportJA* m_rapportJA = nullptr;
+    TFgestionRemplacants* m_gestionRemplacants = nullptr;
+    TFpointsGagnesPerdus* m_pointsGagnesPerdus = nullptr;
+    TFeditions* m_editions = nullptr;
+    TFfeuilleDeFrais* m_feuilleDeFrais = nullptr;
+    TFrecapitulationReglages* m_recapitulationReglages = nullptr;
+    TFidentificationAdmin* m_identificationAdmin = nullptr;
+};
+
+// The league and committee items of the line-up window's menus: the leagues under ligues, the
+// committees under comites, named "ligueComite" + a running number.
+void construireMenusLigues(QMenu* ligues, QMenu* comites);

@@ -1,0 +1,150 @@
+#include "editor/principale/Session.h"
+
+#include "config/Configuration.h"
+#include "data/BasesClubs.h"
+#include "data/Classeur.h"
+#include "data/FormatsFeuille.h"
+#include "data/LiguesDepartements.h"
+#include "data/TScruteDossier.h"
+#include "data/Tdata.h"
+#include "exchange/ServiceWeb.h"
+#include "platform/Dialogues.h"
+#include "platform/Horloge.h"
+#include "platform/Programme.h"
+#include "preview/ApPrinter.h"
+#include "sheets/ModesImpression.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLocale>
+
+int nombreExemplairesRecto = 0;
+int etatBarreTaches = 1;
+int equipeEnSaisie = -1;
+bool saisieEnContinu = false;
+
+namespace {
+
+// The folders beside the program, in the order they are made.
+const char* const k_dossiers[] = {"VOREN_VEXO", "VORENclasseur", "VORENhtml", "VORENbasesClubs",
+                                  "VORENini",   "VORENpdf",      "VORENcsv"};
+
+bool creerDossiers() {
+    const QString programme = dossierProgramme();
+    for (const char* nom : k_dossiers) {
+        const QString chemin = programme + QString::fromLatin1(nom);
+        if (QFileInfo(chemin).isDir())
+            continue;
+        if (!QDir().mkpath(chemin)) {
+            avertir(QStringLiteral("impossible de créer le dossier ") + QString::fromLatin1(nom));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The older configuration files ("*.cfg", "*.eqt") in "VORENini" and its sub-folders.
+void chercherAnciensFichiersConfiguration() {
+    fichiersConfigurationAnciens.clear();
+    TScruteDossier scrute;
+    scrute.SousDossier = true;
+    scrute.MaxPenetration = 10000;
+    QObject::connect(&scrute, &TScruteDossier::OnExecute, &scrute, [&scrute] {
+        scrute.Dossier = dossierProgramme() + QStringLiteral("VORENini");
+        scrute.Filtre = QStringLiteral("*.cfg;*.eqt");
+    });
+    QObject::connect(&scrute, &TScruteDossier::OnFichier, &scrute,
+                     [](const QString& nom) { fichiersConfigurationAnciens.append(nom); });
+    scrute.Execute();
+}
+
+// A font counts when the font system has it for the screen and the printer (here one system):
+// by its own name, or "Arial" through its metric-compatible family.
+bool policeDisponible(const QString& nom) {
+    if (QFontDatabase::families().contains(nom))
+        return true;
+    if (nom != QLatin1String("Arial"))
+        return false;
+    const QString famille = QFontInfo(QFont(nom)).family();
+    return famille == QLatin1String("Liberation Sans") || famille == QLatin1String("Arimo");
+}
+
+void choisirPoliceFeuille() {
+    for (const char* nom : {"@Arial Unicode MS", "Arial"}) {
+        if (policeDisponible(QString::fromUtf8(nom))) {
+            policeFeuille = QString::fromUtf8(nom);
+            return;
+        }
+    }
+    informer(QStringLiteral(
+        "La police utilisée par défaut est @Arial Unicode MS ou Arial\r"
+        "Celle-ci n'a pas été trouvée à la fois comme police écran et comme police imprimante.\r"
+        "Vous devez changer de police"));
+    const QStringList familles = QFontDatabase::families();
+    const QString premiere = familles.isEmpty() ? QString() : familles.first();
+    const std::optional<QFont> choisie = dialogues().choisirPolice(QFont(premiere));
+    policeFeuille = choisie ? choisie->family() : premiere;
+}
+
+} // namespace
+
+bool demarrerSession() {
+    // Numbers are written with a point whatever the user's locale.
+    QLocale::setDefault(QLocale::c());
+
+    // The line-up window builds its league and committee menus from them (construireMenusLigues).
+    remplirLigues();
+    remplirDepartements();
+
+    PrintScale = 100; // the print scale (echelleImpression)
+    saisieEnContinu = false;
+    dossierSauvegarde.clear();
+    fichierBandeau.clear();
+    nombreExemplairesRecto = 0;
+
+    creerTablesClasseur();
+    creerTamponsClasseur();
+    creerTablesConfiguration();
+    creerTamponsConfiguration();
+
+    listeBasesClubs();
+
+    equipeEnSaisie = -1;
+    oublierSessionWeb();
+
+    initialiserHasard(quint32(maintenant().toMSecsSinceEpoch()));
+
+    chercherAnciensFichiersConfiguration();
+
+    if (!creerDossiers())
+        return false;
+
+    // A damaged file keeps the configuration tables empty and is not written over.
+    ouvrirConfiguration();
+
+    impressionRectoVerso = false;
+    etatBarreTaches = 1;
+    feuilleVierge = false;
+    feuilleSansScores = false;
+
+    choisirPoliceFeuille();
+    remplirGenresFeuille();
+    return true;
+}
+
+void terminerSession() {
+    // Only a workbook whose tables are those in memory: never a file that failed to load.
+    if (!cheminClasseur.isEmpty() && tablesDuClasseur(cheminClasseur))
+        enregistrerClasseur();
+    viderConfiguration();
+    libererTamponsClasseur();
+    libererTamponsConfiguration();
+    listeLigues.clear();
+    listeDepartements.clear();
+    listeGenresFeuille.clear();
+    basesClubs.clear();
+    fichiersConfigurationAnciens.clear();
+}
