@@ -2,13 +2,13 @@
 
 #include "data/Coupe.h"
 #include "data/Enregistrements.h"
+#include "data/FormatsFeuille.h"
 #include "data/OrdresParties.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 
 namespace {
 
-constexpr int k_codeCoupe = 7000;
 const QString k_marqueEquipe = QStringLiteral("T");
 const QString k_retrait = QStringLiteral("   ");
 
@@ -36,7 +36,7 @@ QString texteEquipe(const typeEquipe& equipe) {
 LigneRecapitulation ligneEquipes(const std::array<typeEquipe, 2>& equipes, int code) {
     LigneRecapitulation ligne;
     ligne[5] = texteEquipe(equipes[0]);
-    if (code != k_codeCoupe) {
+    if (code != k_genreCoupe) {
         ligne[6] = QString::number(equipes[0].TOTALPOINTS);
         ligne[7] = QString::number(equipes[1].TOTALPOINTS);
     }
@@ -70,7 +70,7 @@ void ajouterFeuille(QList<LigneRecapitulation>& lignes, int idFeuille) {
     const int code = lireGenreFeuille(idFeuille);
     lignes << ligneEquipes({lireEquipe(idEquipe(idFeuille, 0)), lireEquipe(idEquipe(idFeuille, 1))}, code);
     const std::array<typeJoueurEquipe, 12> joueurs =
-        code == k_codeCoupe ? joueursDe(idFeuille) : std::array<typeJoueurEquipe, 12>{};
+        code == k_genreCoupe ? joueursDe(idFeuille) : std::array<typeJoueurEquipe, 12>{};
     const int parties = nombrePartiesFeuille(idFeuille);
     for (int g = 1; g <= parties; ++g) {
         LigneRecapitulation ligne;
@@ -78,7 +78,7 @@ void ajouterFeuille(QList<LigneRecapitulation>& lignes, int idFeuille) {
         if (score.IDSCORE > 0)
             ecrireScore(ligne, score, pointsMensuelsJoueurPartie(idFeuille, code, g, 0),
                         pointsMensuelsJoueurPartie(idFeuille, code, g, 1));
-        if (code != k_codeCoupe) {
+        if (code != k_genreCoupe) {
             ligne[5] = k_retrait + texteJoueursPartieClassement(idFeuille, code, g, 0);
             ligne[8] = k_retrait + texteJoueursPartieClassement(idFeuille, code, g, 1);
         } else if (!ligne[0].isEmpty()) { // a relay not run yet shows no runner

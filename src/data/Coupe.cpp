@@ -1,6 +1,7 @@
 #include "data/Coupe.h"
 
 #include "data/Enregistrements.h"
+#include "data/FormatsFeuille.h"
 #include "data/OrdresParties.h"
 #include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
@@ -97,7 +98,7 @@ QString doubleFillesCoupe(int cote) {
 }
 
 QString joueursRelaisCoupe(const std::array<typeJoueurEquipe, 12>& joueurs, int cote, int relais) {
-    const QString code = lettresJoueursPartie(cote, relais, 7000).chopped(1);
+    const QString code = lettresJoueursPartie(cote, relais, k_genreCoupe).chopped(1);
     QString doubleCoupe;
     if (code == "DXS")
         doubleCoupe = doubleMixte(joueurs, cote);

@@ -536,7 +536,7 @@ private:
         static const QRegularExpression notation(QStringLiteral("^-?[0-9]{2,3}$"));
         if (t == QLatin1String("-1") || notation.match(t).hasMatch())
             return true;
-        return code == 7000 && (manche == 2 || manche == 3) &&
+        return code == k_genreCoupe && (manche == 2 || manche == 3) &&
                (t == QLatin1String("0") || t == QLatin1String("1"));
     }
 

@@ -31,8 +31,8 @@ constexpr GenreFeuille k_genres[] = {
     {405, u"2(+2) joueurs en un groupe unique (5 parties) les joueurs du double peuvent ne pas être ceux des "
           u"simples"},
     {-1, u"-"},
-    {6500, u"Feuille de rencontre Pro A - Pro B"},
-    {7000, u"Coupe de France des clubs"},
+    {k_genrePro, u"Feuille de rencontre Pro A - Pro B"},
+    {k_genreCoupe, u"Coupe de France des clubs"},
     {-1, u"-"},
     {4015, u"4 joueurs en un groupe unique (14 parties - Doubles décalés)"},
     {4010, u"D33 - 4 joueurs répartis en deux groupes de deux (10 parties) AW - CY - BX -DZ - double - AX - "
@@ -53,19 +53,17 @@ struct Format {
 
 // The standard layouts; 6500 draws its own pages from the same values and has no double (its 0, 0).
 constexpr Format k_formats[] = {
-    {205, 16, 50, 88, 180, 10, 5, 3, -1, 2, 5},   {304, 16, 50, 88, 180, 9, 5, 3, -1, 3, 5},
-    {305, 16, 50, 88, 180, 9, 5, -1, -1, 3, 5},   {306, 16, 50, 88, 180, 8, 5, -1, -1, 3, 6},
-    {307, 16, 50, 88, 180, 7, 5, 4, -1, 3, 7},    {309, 16, 50, 88, 180, 7, 5, -1, -1, 3, 9},
-    {405, 16, 40, 88, 180, 10, 5, 3, -1, 4, 5},   {409, 16, 43, 78, 180, 8, 4, 9, -1, 4, 9},
-    {3010, 16, 50, 88, 180, 6, 5, 5, -1, 3, 10},  {3011, 16, 45, 88, 180, 6, 5, 5, -1, 5, 10},
-    {4010, 16, 50, 88, 180, 6, 5, 5, 10, 4, 10},  {4011, 16, 50, 88, 180, 6, 5, 5, 6, 4, 10},
-    {4014, 16, 38, 68, 180, 6, 4, 9, 10, 4, 14},  {4015, 16, 38, 68, 180, 5, 4, 1, 6, 4, 14},
-    {4017, 16, 38, 68, 180, 5, 4, 17, -1, 4, 17}, {4018, 16, 38, 68, 180, 5, 4, 9, 10, 4, 18},
-    {6020, 18, 36, 70, 187, 5, 4, 13, 8, 6, 20},  {6021, 18, 36, 70, 187, 5, 4, 13, 8, 6, 20},
-    {6500, 20, 50, 100, 160, 5, 5, 0, 0, 4, 6},
+    {205, 16, 50, 88, 180, 10, 5, 3, -1, 2, 5},       {304, 16, 50, 88, 180, 9, 5, 3, -1, 3, 5},
+    {305, 16, 50, 88, 180, 9, 5, -1, -1, 3, 5},       {306, 16, 50, 88, 180, 8, 5, -1, -1, 3, 6},
+    {307, 16, 50, 88, 180, 7, 5, 4, -1, 3, 7},        {309, 16, 50, 88, 180, 7, 5, -1, -1, 3, 9},
+    {405, 16, 40, 88, 180, 10, 5, 3, -1, 4, 5},       {409, 16, 43, 78, 180, 8, 4, 9, -1, 4, 9},
+    {3010, 16, 50, 88, 180, 6, 5, 5, -1, 3, 10},      {3011, 16, 45, 88, 180, 6, 5, 5, -1, 5, 10},
+    {4010, 16, 50, 88, 180, 6, 5, 5, 10, 4, 10},      {4011, 16, 50, 88, 180, 6, 5, 5, 6, 4, 10},
+    {4014, 16, 38, 68, 180, 6, 4, 9, 10, 4, 14},      {4015, 16, 38, 68, 180, 5, 4, 1, 6, 4, 14},
+    {4017, 16, 38, 68, 180, 5, 4, 17, -1, 4, 17},     {4018, 16, 38, 68, 180, 5, 4, 9, 10, 4, 18},
+    {6020, 18, 36, 70, 187, 5, 4, 13, 8, 6, 20},      {6021, 18, 36, 70, 187, 5, 4, 13, 8, 6, 20},
+    {k_genrePro, 20, 50, 100, 160, 5, 5, 0, 0, 4, 6},
 };
-
-constexpr int k_coupe = 7000;
 
 // The cup relay draws a fixed page of its own: only the score entry reads its values.
 typeFormatFeuille formatCoupe() {
@@ -123,7 +121,7 @@ QString libelleGenreFeuille(int code) {
 }
 
 typeFormatFeuille formatFeuille(int code) {
-    if (code == k_coupe)
+    if (code == k_genreCoupe)
         return formatCoupe();
     const auto ligne = std::find_if(std::begin(k_formats), std::end(k_formats),
                                     [code](const Format& f) { return f.code == code; });

@@ -7,6 +7,11 @@
 // format from, and for each code the players, games, doubles and the layout values of its sheet.
 // Everything is built from constants on each call; nothing here reads or writes a sheet.
 
+// The two formats with layouts of their own: the professional league (its own front and back pages)
+// and the cup relay (its own front page, the standard back page).
+constexpr int k_genrePro = 6500;
+constexpr int k_genreCoupe = 7000;
+
 // The captions of the new-sheet menu, filled by remplirGenresFeuille; "-" marks a separator.
 extern QStringList listeGenresFeuille;
 // Last position of the national formats in listeGenresFeuille; the local ones follow.

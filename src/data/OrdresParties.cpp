@@ -36,9 +36,9 @@ const QHash<int, QString>& ordresParties() {
                "D/X,A/Y,B/Z"},
         {6020, ordre6020},
         {6021, ordre6020},
-        {6500, "A/Y,B/X,C/Z,A/X,C/Y,B/Z"},
+        {k_genrePro, "A/Y,B/X,C/Z,A/X,C/Y,B/Z"},
         // Relays 10 to 17 repeat relays 1 to 8.
-        {7000, relais + ",M1A/M1X," + relais},
+        {k_genreCoupe, relais + ",M1A/M1X," + relais},
     };
     return ordres;
 }
@@ -70,9 +70,9 @@ QStringList lettresCoteX(int code) {
     case 6020:
     case 6021:
         return {"X", "Y", "Z", "R", "S", "T"};
-    case 6500:
+    case k_genrePro:
         return {"X", "Y", "Z", "Rpt"};
-    case 7000:
+    case k_genreCoupe:
         return {"D1X", "D2X", "D3X", "M1X", "M2X", "M3X"};
     default:
         return {};
@@ -80,9 +80,9 @@ QStringList lettresCoteX(int code) {
 }
 
 QStringList lettresCoteA(int code) {
-    if (code == 6500)
+    if (code == k_genrePro)
         return {"A", "B", "C", "Rpt"};
-    if (code == 7000)
+    if (code == k_genreCoupe)
         return {"D1A", "D2A", "D3A", "M1A", "M2A", "M3A"};
     return {"A", "B", "C", "D", "E", "F"};
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int k_coupe = 7000;
 // A forfeit gives the winner at most three sets, whatever the sets to win.
 constexpr int k_setsForfaitMaximum = 3;
 
@@ -231,14 +230,14 @@ int effacerDernierePartie() {
     }
     if (partieDecisive || derniereNonComptee)
         enregistrerFeuille(idFeuille());
-    if (f.GENREFEUILLE < k_coupe)
+    if (f.GENREFEUILLE < k_genreCoupe)
         recalculerTotaux();
     return partie;
 }
 
 void ecrireForfaitEquipe(int vainqueur, int valeur) {
     const int id = idFeuille();
-    if (feuilleCourante.GENREFEUILLE == k_coupe) {
+    if (feuilleCourante.GENREFEUILLE == k_genreCoupe) {
         for (int relais = 1; relais <= 9; ++relais) {
             typeScore s;
             s.SCORE = vainqueur == 0 ? std::array<QString, 5>{"11", "0", "1", "0", "-1"}

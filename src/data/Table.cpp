@@ -310,11 +310,11 @@ private:
 Table::Table(const QString& nom) : m_nom(nom) {}
 
 Table::Table(const Table& autre)
-    : m_nom(autre.m_nom), m_colonnes(autre.m_colonnes), m_cellules(autre.m_cellules),
-      m_nbLignes(autre.m_nbLignes), m_tas(autre.m_tas), m_tasMort(autre.m_tasMort), m_index(autre.m_index),
-      m_indexChoisi(autre.m_indexChoisi), m_indexActif(autre.m_indexActif),
-      m_filtreTexte(autre.m_filtreTexte), m_filtrageActif(autre.m_filtrageActif), m_ligne(autre.m_ligne),
-      m_fin(autre.m_fin) {
+    : m_nom(autre.m_nom), m_colonnes(autre.m_colonnes), m_colonnesLues(autre.m_colonnesLues),
+      m_cellules(autre.m_cellules), m_nbLignes(autre.m_nbLignes), m_tas(autre.m_tas),
+      m_tasMort(autre.m_tasMort), m_index(autre.m_index), m_indexChoisi(autre.m_indexChoisi),
+      m_indexActif(autre.m_indexActif), m_filtreTexte(autre.m_filtreTexte),
+      m_filtrageActif(autre.m_filtrageActif), m_ligne(autre.m_ligne), m_fin(autre.m_fin) {
     if (!m_filtreTexte.isEmpty()) {
         m_filtre = FiltreTable::compiler(m_filtreTexte, nullptr);
         m_filtre->resoudre(*this);
@@ -336,6 +336,7 @@ Table::~Table() = default;
 
 void Table::definir(const QList<Colonne>& colonnes) {
     m_colonnes = colonnes;
+    m_colonnesLues = false;
     vider();
     resoudre();
 }
@@ -350,9 +351,23 @@ int Table::positionColonne(const QString& nom) const {
     return -1;
 }
 
+int Table::exigerColonne(const QString& nom) const {
+    const int position = positionColonne(nom);
+    if (position >= 0 || m_colonnesLues)
+        return position;
+    const QString message = QStringLiteral("table %1 has no column %2").arg(m_nom, nom);
+#if defined(VOREN_STRICT_COLUMNS) || !defined(NDEBUG)
+    throw ColonneInconnue(message.toStdString());
+#else
+    qWarning("%s", qPrintable(message));
+    return -1;
+#endif
+}
+
 Table Table::structure() const {
     Table vide(m_nom);
     vide.m_colonnes = m_colonnes;
+    vide.m_colonnesLues = m_colonnesLues;
     vide.m_index = m_index;
     return vide;
 }
@@ -556,7 +571,7 @@ bool Table::correspond(int ligne, int colonne, const QVariant& cle) const {
 }
 
 bool Table::localiser(const QString& colonne, const QVariant& cle) {
-    return localiser(positionColonne(colonne), cle);
+    return localiser(exigerColonne(colonne), cle);
 }
 
 bool Table::localiser(int colonne, const QVariant& cle) {
@@ -959,6 +974,7 @@ bool Table::charger(const QByteArray& source, qsizetype debut, qsizetype longueu
         lue.m_tasMort = source.size() - vivant;
     }
     remplacerPar(std::move(lue));
+    m_colonnesLues = true;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 // The in-memory tables of the program: typed columns, one current row, named indexes, a row
@@ -36,6 +37,15 @@ Colonne colImage(const QString& nom);
 Colonne colReel(const QString& nom);
 
 class FiltreTable;
+
+// A column name that a table of the program's own columns does not have: a programming error,
+// which stops the program in development and test builds (VOREN_STRICT_COLUMNS) rather than read
+// as 0 or "". A table whose columns were read from a stream (a club's base file) has the file's
+// columns: there a missing one reads as nothing.
+class ColonneInconnue : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 class Table {
 public:
@@ -93,23 +103,24 @@ public:
     bool supprimer(); // the current row; the next one becomes current
     void vider();
 
-    // Values of the current row: an unset cell, a missing column or no current row read as
-    // 0, 0.0, "" or empty bytes. Texts are held as Windows-1252.
+    // Values of the current row: an unset cell, a position off the columns or no current row
+    // read as 0, 0.0, "" or empty bytes. A name the table does not have is a ColonneInconnue.
+    // Texts are held as Windows-1252.
     QVariant valeur(int colonne) const;
-    QVariant valeur(const QString& colonne) const { return valeur(positionColonne(colonne)); }
+    QVariant valeur(const QString& colonne) const { return valeur(exigerColonne(colonne)); }
     int entier(int colonne) const;
-    int entier(const QString& colonne) const { return entier(positionColonne(colonne)); }
+    int entier(const QString& colonne) const { return entier(exigerColonne(colonne)); }
     double reel(int colonne) const;
-    double reel(const QString& colonne) const { return reel(positionColonne(colonne)); }
+    double reel(const QString& colonne) const { return reel(exigerColonne(colonne)); }
     QString texte(int colonne) const;
-    QString texte(const QString& colonne) const { return texte(positionColonne(colonne)); }
+    QString texte(const QString& colonne) const { return texte(exigerColonne(colonne)); }
     QByteArray octets(int colonne) const; // a text's bytes, a memo's, or a picture's file bytes
-    QByteArray octets(const QString& colonne) const { return octets(positionColonne(colonne)); }
-    // False (and nothing written) without a current row, for a missing column, or for a value
-    // that the column's type cannot hold. A text column keeps its first n characters.
+    QByteArray octets(const QString& colonne) const { return octets(exigerColonne(colonne)); }
+    // False (and nothing written) without a current row, for a position off the columns, or for
+    // a value that the column's type cannot hold. A text column keeps its first n characters.
     bool fixer(int colonne, const QVariant& valeur);
     bool fixer(const QString& colonne, const QVariant& valeur) {
-        return fixer(positionColonne(colonne), valeur);
+        return fixer(exigerColonne(colonne), valeur);
     }
 
     // Stream: the column definitions and every row (filter and index ignored), appended to sortie.
@@ -117,13 +128,15 @@ public:
     QByteArray enregistrer() const;
     // Replaces the columns and rows with the stream's; on error the table is unchanged. The
     // stream may be a slice of a larger buffer, which the table then shares instead of copying.
+    // The table then has the stream's columns: a name it lacks reads as nothing.
     bool charger(const QByteArray& flux, QString* erreur = nullptr);
     bool charger(const QByteArray& source, qsizetype debut, qsizetype longueur, QString* erreur = nullptr);
     // A file of at most limite bytes, written by enregistrerFichier; erreur gets the reason.
     bool chargerFichier(const QString& chemin, qint64 limite, QString* erreur = nullptr);
     bool enregistrerFichier(const QString& chemin, QString* erreur = nullptr) const;
     // Takes the columns and rows of another table (read by charger); keeps this table's name,
-    // index definitions, selected index and filter; the first row becomes current.
+    // index definitions, selected index, filter and its rule on missing column names; the first
+    // row becomes current.
     void remplacerPar(Table&& autre);
 
 private:
@@ -155,6 +168,9 @@ private:
     static bool estOctets(TypeColonne type) {
         return type != TypeColonne::Entier && type != TypeColonne::Reel;
     }
+    // The position of a column named by the program; a name the table lacks is a ColonneInconnue,
+    // or -1 where the columns are a stream's.
+    int exigerColonne(const QString& nom) const;
     const Cellule* cellule(int colonne) const;
     QByteArray tranche(const Cellule& c) const;
     void ecrireOctets(int ligne, int colonne, const QByteArray& octets);
@@ -172,6 +188,7 @@ private:
 
     QString m_nom;
     QList<Colonne> m_colonnes;
+    bool m_colonnesLues = false; // the columns are those of a stream read by charger
     std::vector<Cellule, SansZero<Cellule>>
         m_cellules; // rows one after the other, m_colonnes.size() cells each
     int m_nbLignes = 0;

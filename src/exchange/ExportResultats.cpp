@@ -100,7 +100,7 @@ QByteArray ResultatsExportes::csv() const {
 }
 
 void ResultatsExportes::ajouterFeuilleCourante() {
-    if (feuilleCourante.GENREFEUILLE == 7000)
+    if (feuilleCourante.GENREFEUILLE == k_genreCoupe)
         ajouterRelais();
     else
         ajouterPartiesStandard();

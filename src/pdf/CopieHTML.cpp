@@ -88,7 +88,7 @@ void tableRencontre(QStringList& l, const QString& libelleA, const QString& libe
                 QStringLiteral("&nbsp;&nbsp;re&ccedil;oit&nbsp;&nbsp;&nbsp;") +
                 (recoitA ? libelleX : libelleA) + QStringLiteral("</td>")},
                true);
-    const bool pro = f.GENREFEUILLE == 6500;
+    const bool pro = f.GENREFEUILLE == k_genrePro;
     ligneTable(l, {cellule(html(f.TITREGENERAL)), cellule(html(f.NIVEAURENCONTRE)),
                    cellule((pro ? QStringLiteral("Division : Pro ") : QStringLiteral("Division : ")) +
                            html(f.DIVISIONRENCONTRE)),
@@ -133,7 +133,7 @@ void tableEquipes(QStringList& l, const QString& libelleA, const QString& libell
 // his team record names.
 QString texteJoueurs(int cote, int n, const typeEquipe& equipe) {
     const typeFeuille& f = feuilleCourante;
-    if (f.GENREFEUILLE == 6500 && n > 3 && equipe.DOUBLE1 == QString::number(n))
+    if (f.GENREFEUILLE == k_genrePro && n > 3 && equipe.DOUBLE1 == QString::number(n))
         return nomJoueur(joueurCote(cote, 4));
     return html(texteJoueursPartie(f.IDFEUILLE, f.GENREFEUILLE, n, cote));
 }
@@ -220,7 +220,7 @@ QByteArray documentFeuilleHTML() {
 }
 
 void exporterFeuilleHTML(const QString& libelleOnglet) {
-    if (feuilleCourante.GENREFEUILLE == 7000) {
+    if (feuilleCourante.GENREFEUILLE == k_genreCoupe) {
         avertir(QStringLiteral("cette fonction n'est pas encore implémentée dans cette feuille"));
         return;
     }

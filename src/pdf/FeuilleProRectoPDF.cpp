@@ -1,4 +1,5 @@
 #include "data/Enregistrements.h"
+#include "data/FormatsFeuille.h"
 #include "data/OrdresParties.h"
 #include "pdf/CanevasPDF.h"
 #include "pdf/CommunPDF.h"
@@ -155,7 +156,7 @@ void dessinerPied(CanevasPDF& c) {
 } // namespace
 
 void feuilleProRectoPDF(CanevasPDF& c) {
-    const Mesures m(6500);
+    const Mesures m(k_genrePro);
     remplirLettresParties(m.code);
     c.Pen.largeur = 1;
     c.Pen.visible = false;

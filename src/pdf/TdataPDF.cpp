@@ -1,6 +1,7 @@
 #include "pdf/TdataPDF.h"
 
 #include "data/Enregistrements.h"
+#include "data/FormatsFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
 #include "pdf/CanevasPeintPDF.h"
@@ -77,9 +78,9 @@ bool ecrireDocumentPDF(const QString& fichier, const QList<PagePDF>& pages, Reso
 
 QList<PagePDF> pagesFeuillePDF(int codeFormat) {
     switch (codeFormat) {
-    case 6500:
+    case k_genrePro:
         return {feuilleProRectoPDF, feuilleProVersoPDF};
-    case 7000:
+    case k_genreCoupe:
         return {feuilleCDFRectoPDF, feuilleCouranteVersoPDF};
     default:
         return {feuilleCouranteRectoPDF, feuilleCouranteVersoPDF};
@@ -100,10 +101,10 @@ namespace {
 QString prefixeFichierPdf() {
     const typeFeuille& f = feuilleCourante;
     switch (f.GENREFEUILLE) {
-    case 6500:
+    case k_genrePro:
         return QStringLiteral("PRO_") + f.DIVISIONRENCONTRE + QStringLiteral("_") +
                f.GENRERENCONTRE.toUpper();
-    case 7000:
+    case k_genreCoupe:
         return QStringLiteral("CDF_") + f.NIVEAURENCONTRE.toUpper() + QStringLiteral("_g_") +
                f.GENRERENCONTRE.toUpper() + QStringLiteral("_p_") + f.POULERENCONTRE.toUpper();
     default:

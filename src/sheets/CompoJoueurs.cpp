@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int codeCoupe = 7000;
-constexpr int codePro = 6500;
 constexpr TColor grisCellule = 14540253;
 
 // The table holds a row per player and a row per double; rows share 60 mm.
@@ -129,13 +127,13 @@ void libellesPro(TApCanvas& canvas, long double haut) {
     // The format's three lettered places a side (the fourth is the substitute's) and its six games.
     for (int i = 0; i < 3; ++i) {
         const long double y1 = 51.5L + 10 * i;
-        cellule(canvas, {39, 52, y1, y1 + 10}, haut, lettreJoueur(0, i + 1, codePro), 6, false);
-        cellule(canvas, {52, 65, y1, y1 + 10}, haut, lettreJoueur(1, i + 1, codePro), 6, false);
+        cellule(canvas, {39, 52, y1, y1 + 10}, haut, lettreJoueur(0, i + 1, k_genrePro), 6, false);
+        cellule(canvas, {52, 65, y1, y1 + 10}, haut, lettreJoueur(1, i + 1, k_genrePro), 6, false);
     }
     for (int i = 1; i <= 6; ++i)
         cellule(canvas, {15, 39, 35 + (i - 1) * 7.75L, 35 + i * 7.75L}, haut,
-                lettresJoueursPartie(0, i, codePro) + QStringLiteral("  -  ") +
-                    lettresJoueursPartie(1, i, codePro),
+                lettresJoueursPartie(0, i, k_genrePro) + QStringLiteral("  -  ") +
+                    lettresJoueursPartie(1, i, k_genrePro),
                 6, false);
     cellule(canvas, {15, 196, 81.5, 86.5}, haut,
             QStringLiteral("(1) rayer les lettres non attribuées après le tirage au sort initial"), 6, false,
@@ -168,7 +166,7 @@ void compositionEquipe(const QString& titreGeneral, const QString& texteRencontr
     canvas.Rectangle(10, T + 30, 200, T + 110, apMillimeters);
     ligne(canvas, 10, T + 40, 200, T + 40);
     ligne(canvas, 50, T + 50, 200, T + 50);
-    if (feuilleCourante.GENREFEUILLE != codeCoupe)
+    if (feuilleCourante.GENREFEUILLE != k_genreCoupe)
         ligne(canvas, 60, T + 50, 60, T + 50 + arrondir(nbJoueurs * lignes.pas));
     ligne(canvas, 50, T + 45, 200, T + 45);
     for (int i = 1; i < lignes.lignes; ++i)
@@ -243,7 +241,7 @@ void joueursComposition(int code, long double haut, int cote, TApCanvas& canvas)
     for (int f = 0; f < p && f < 6; ++f) {
         const long double y = lignes.y(f);
         const QString lettres =
-            feuilleCourante.GENREFEUILLE == codeCoupe
+            feuilleCourante.GENREFEUILLE == k_genreCoupe
                 ? lettreJoueur(indexCote, f + 1, code)
                 : lettreJoueur(0, f + 1, code) + QStringLiteral("     ") + lettreJoueur(1, f + 1, code);
         canvas.TextOutCenter(60, y + lignes.pas / 2 - 3, lettres, apMillimeters);

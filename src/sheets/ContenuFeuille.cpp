@@ -1,6 +1,7 @@
 #include "sheets/ContenuFeuille.h"
 
 #include "data/Enregistrements.h"
+#include "data/FormatsFeuille.h"
 #include "data/OrdresParties.h"
 #include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
@@ -46,7 +47,7 @@ QString joueursPartiePro(int partie, int cote) {
     if (partie >= 4 && equipe.DOUBLE1 == QString::number(partie)) {
         return sansAbsent(nomPrenomJoueur(joueursFeuille[cote * 6 + 3]));
     }
-    return sansAbsent(texteJoueursPartie(id, 6500, partie, cote));
+    return sansAbsent(texteJoueursPartie(id, k_genrePro, partie, cote));
 }
 
 QString texteTirageAuSort(int code) {

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int codeCoupe = 7000;
-constexpr int codePro = 6500;
 constexpr int documentFichesParties = 3;
 constexpr int documentFichesDoubles = 5;
 constexpr int dernierDocumentFrais = 1000000;
@@ -209,7 +207,7 @@ void TFeditions::FormShow() {
 void TFeditions::editerFichesDeParties() {
     typeFeuille& f = feuilleCourante;
     const int code = f.GENREFEUILLE;
-    if (code == codeCoupe)
+    if (code == k_genreCoupe)
         fichesPartiesCoupe();
     else
         m_services.afficherPlanArbitrage();
@@ -274,7 +272,7 @@ void TFeditions::editerComposition(int code, int nbJoueurs) {
     ApPreview1->setOrientation(apPortrait);
     ApPreview1->BeginUpdate();
     TApCanvas& canvas = ApPreview1->Canvas();
-    const bool pro = code == codePro;
+    const bool pro = code == k_genrePro;
     for (int cote = 0; cote < 2; ++cote) {
         const QString club = libelleEquipe(cote, 1);
         if (pro) {

@@ -1,4 +1,5 @@
 #include "data/Table.h"
+#include "data/Tdata.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -74,10 +75,38 @@ private Q_SLOTS:
         QCOMPARE(t.entier("Id"), 12);
         QCOMPARE(t.positionColonne("INCONNUE"), -1);
         QVERIFY(!t.aColonne("INCONNUE"));
-        QVERIFY(!t.fixer("INCONNUE", 1));
-        QCOMPARE(t.texte("INCONNUE"), QString());
+        QVERIFY(!t.fixer(7, 1));
+        QCOMPARE(t.texte(7), QString());
         QVERIFY(!t.fixer("ID", QStringLiteral("douze"))); // not a number: the cell keeps its value
         QCOMPARE(t.entier("ID"), 12);
+    }
+
+    // A misspelt column of the program's own table stops the program: each way of reaching a
+    // column by its name. A table read from a stream has that stream's columns: a name it lacks
+    // reads as nothing and writes nothing.
+    void colonneMalOrthographiee() {
+        Table t = tableDeTous();
+        ajouterLigne(t, 1, QStringLiteral("a"));
+        QVERIFY_THROWS_EXCEPTION(ColonneInconnue, t.texte("NON"));
+        QVERIFY_THROWS_EXCEPTION(ColonneInconnue, t.entier("IDD"));
+        QVERIFY_THROWS_EXCEPTION(ColonneInconnue, t.reel("POINT"));
+        QVERIFY_THROWS_EXCEPTION(ColonneInconnue, t.valeur("NOMS"));
+        QVERIFY_THROWS_EXCEPTION(ColonneInconnue, t.octets("PHOTOS"));
+        QVERIFY_THROWS_EXCEPTION(ColonneInconnue, t.fixer("INCONNUE", 1));
+        QVERIFY_THROWS_EXCEPTION(ColonneInconnue, t.localiser("ID ", 1));
+        QCOMPARE(t.entier("ID"), 1); // nothing written
+        QVERIFY_THROWS_EXCEPTION(ColonneInconnue, chercher(t, QStringLiteral("IDENT"), 1));
+
+        Table lue;
+        QVERIFY(lue.charger(t.enregistrer()));
+        QVERIFY(lue.premier());
+        QVERIFY(!lue.fixer("INCONNUE", 1));
+        QCOMPARE(lue.texte("INCONNUE"), QString());
+        QCOMPARE(lue.entier("INCONNUE"), 0);
+        QVERIFY(!lue.localiser("INCONNUE", 1));
+        // Defined again by the program, its names are checked again.
+        lue.definir(t.colonnes());
+        QVERIFY_THROWS_EXCEPTION(ColonneInconnue, lue.texte("INCONNUE"));
     }
 
     void localiserCompareExactement() {

@@ -1,3 +1,4 @@
+#include "config/Configuration.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
@@ -33,11 +34,13 @@ class TestSaisieRencontre : public QObject {
 
     std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
 
-    // A workbook open on a file of the temporary folder, with one sheet of the format loaded.
+    // A workbook open on a file of the temporary folder, with one sheet of the format loaded, and
+    // the (empty) configuration tables that start-up makes.
     int preparer(int code, bool avecClasseur = true) {
         m_dossier = std::make_unique<DossierProgrammeTemporaire>();
         QDir(m_dossier->chemin()).mkpath(QStringLiteral("VORENclasseur"));
         creerTablesClasseur();
+        creerTablesConfiguration();
         cheminClasseur =
             avecClasseur ? m_dossier->chemin(QStringLiteral("VORENclasseur/ouvert.ren")) : QString();
         return creerFeuilleDeTest(code);

@@ -3,6 +3,7 @@
 #include "config/TFrecapitulation.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
+#include "data/FormatsFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "editor/controles/TSheetTabSet.h"
@@ -20,18 +21,13 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
-namespace {
-
-constexpr int codeFeuillePro = 6500;
-constexpr int codeFeuilleCoupe = 7000;
-
-} // namespace
+namespace {} // namespace
 
 QString titreFeuille(const QString& cheminClasseur, const typeFeuille& feuille) {
     QString titre = QStringLiteral("   V.O.R.E.N.   Version  ") + versionLogicielComplete() +
                     QStringLiteral("  /  ") +
                     texteAvant(QStringLiteral("."), QFileInfo(cheminClasseur).fileName());
-    if (feuille.GENREFEUILLE != codeFeuillePro && feuille.GENREFEUILLE != codeFeuilleCoupe)
+    if (feuille.GENREFEUILLE != k_genrePro && feuille.GENREFEUILLE != k_genreCoupe)
         titre += QStringLiteral("   /  ") + feuille.NIVEAURENCONTRE + QStringLiteral("  /  ") +
                  feuille.GENRERENCONTRE + QStringLiteral("  /  division : ") + feuille.DIVISIONRENCONTRE +
                  QStringLiteral("  / poule : ") + feuille.POULERENCONTRE;
@@ -83,16 +79,16 @@ void AffichageFeuille::dessinerRecto() {
 }
 
 void AffichageFeuille::dessinerVerso() {
-    dessinerPage(feuilleCourante.GENREFEUILLE == codeFeuillePro ? feuilleProVerso : feuilleCouranteVerso);
+    dessinerPage(feuilleCourante.GENREFEUILLE == k_genrePro ? feuilleProVerso : feuilleCouranteVerso);
 }
 
 void AffichageFeuille::dessinerRectoSelonFormat() {
     switch (feuilleCourante.GENREFEUILLE) {
-    case codeFeuillePro:
+    case k_genrePro:
         majImageScoreAcquis();
         dessinerPage(feuilleProRecto);
         break;
-    case codeFeuilleCoupe:
+    case k_genreCoupe:
         dessinerPage(feuilleCDFRecto);
         break;
     default:

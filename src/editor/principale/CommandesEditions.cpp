@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int codeFeuilleCoupe = 7000;
 constexpr int echelleMinimum = 50;
 constexpr int echelleMaximum = 100;
 
@@ -189,7 +188,7 @@ void CommandesEditions::imprimerRectoMode(bool& mode, const QString& titre) {
 }
 
 bool CommandesEditions::feuilleAImprimerComplete() const {
-    if (feuilleCourante.GENREFEUILLE == codeFeuilleCoupe)
+    if (feuilleCourante.GENREFEUILLE == k_genreCoupe)
         return scoreFinalCoupe(0) >= scoreGagnantCoupe || scoreFinalCoupe(1) >= scoreGagnantCoupe;
     // The last played game must be the format's last: an earlier game left out is followed by a
     // played one, the match then being complete up to there.

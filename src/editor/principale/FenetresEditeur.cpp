@@ -3,6 +3,7 @@
 #include "config/TFidentificationAdmin.h"
 #include "config/TFrecapitulation.h"
 #include "config/TFrecapitulationReglages.h"
+#include "data/FormatsFeuille.h"
 #include "data/LiguesDepartements.h"
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
@@ -70,9 +71,9 @@ TFsaisieRencontreProAB& FenetresEditeur::saisieRencontreProAB() {
 }
 
 FenetreCartouche& FenetresEditeur::cartouche(int genre) {
-    if (genre == 6500)
+    if (genre == k_genrePro)
         return saisieRencontreProAB();
-    if (genre == 7000)
+    if (genre == k_genreCoupe)
         return saisieRencontreCDF();
     return saisieRencontre();
 }

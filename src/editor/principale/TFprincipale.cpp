@@ -533,7 +533,7 @@ void TFprincipale::majEtatCommandes() {
 
     for (QToolButton* b : {BTNparametrage, BTNeditions, BTNzoomPlus, BTNzoomMoins, BTNthanks})
         montrerBouton(b, ouvert);
-    montrerBouton(BTNscoreAcquis, ouvert && genre < 7000);
+    montrerBouton(BTNscoreAcquis, ouvert && genre < k_genreCoupe);
     montrerBouton(BTNeffacerPartie, ouvert && verrou <= 0);
     montrerBouton(BTNverrou, ouvert && verrou == 1);
     montrerBouton(BTNconfigurer, !ouvert || verrou <= 0);

@@ -7,6 +7,7 @@
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FichierXmlFeuille.h"
+#include "data/FormatsFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
@@ -469,7 +470,7 @@ void TFprincipale::ajouterFeuille(int genre) {
         return;
     }
     const int n = *nouvelId;
-    if (genre != 7000) {
+    if (genre != k_genreCoupe) {
         // The championship match choice of the federation's web service is not in this program
         // yet: the sheet goes on without it.
         const Reponse vexo = dialogues().message(

@@ -36,7 +36,7 @@ const QString k_vousDevezAvoir = QStringLiteral("Vous devez avoir  :");
 const QString k_continuer = QStringLiteral("Voulez-vous continuer ?");
 
 bool feuillePersonnalisable() {
-    if (genreFeuille() != 7000)
+    if (genreFeuille() != k_genreCoupe)
         return true;
     informer(QStringLiteral("Cette feuille ne peut pas être personnalisée."));
     return false;
@@ -86,7 +86,7 @@ void TFprincipale::CartouchequipeX1Click() {
 void TFprincipale::Arbitrage1Click() {
     if (!classeurOuvert())
         return;
-    if (genreFeuille() == 7000)
+    if (genreFeuille() == k_genreCoupe)
         informer(QStringLiteral("Il n'y a pas de plan d'arbitrage pour cette feuille."));
 }
 
@@ -96,7 +96,7 @@ void TFprincipale::Saisiedesdoubles1Click() {
     // The cup relay's doubles are built from the players and its format lists none: the
     // automatic formats are told so before the test for a format without double.
     const int genre = genreFeuille();
-    if (genre == 304 || genre == 4015 || genre == 7000) {
+    if (genre == 304 || genre == 4015 || genre == k_genreCoupe) {
         informer(QStringLiteral("Les doubles sont constitués automatiquement.\r"));
         return;
     }
@@ -120,14 +120,14 @@ void TFprincipale::RapportJA1Click() {
 }
 
 void TFprincipale::ProABgestiondesremplaants1Click() {
-    if (genreFeuille() != 6500)
+    if (genreFeuille() != k_genrePro)
         avertir(QStringLiteral("Cette option n'est valable que pour la feuille de Pro A ou B"));
 }
 
 void TFprincipale::Tableaupointsgagnsperdus1Click() {
     if (!classeurOuvert())
         return;
-    if (genreFeuille() >= 6500) {
+    if (genreFeuille() >= k_genrePro) {
         informer(QStringLiteral("Impossible pour ce type de feuille."));
         return;
     }
