@@ -6,6 +6,7 @@
 #include "data/BasesClubs.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
+#include "data/FeuillesClasseur.h"
 #include "data/FichierXmlFeuille.h"
 #include "data/FormatsFeuille.h"
 #include "data/RequetesFeuille.h"
@@ -29,99 +30,13 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <functional>
-#include <set>
-
 namespace {
-
-constexpr int k_blanc = 16777215;
 
 // A tab's label as typed, trimmed and kept to the 20 characters its prompt announces.
 QString libelleSaisi(const QString& saisi) {
     return saisi.trimmed().left(20).trimmed();
 }
 const QString k_filtreClasseurs = QStringLiteral("Fichiers VOREN (*.ren)");
-
-// Deletes every row of the table whose key column (read as a number) passes the test.
-void supprimerLignes(Table& t, const QString& colonne, const std::function<bool(int)>& aSupprimer) {
-    t.effacerFiltre();
-    t.filtrer(false);
-    const int position = t.positionColonne(colonne);
-    if (position < 0)
-        return;
-    bool ligne = t.premier();
-    while (ligne) {
-        if (aSupprimer(t.entier(position))) {
-            t.supprimer();
-            ligne = t.editer();
-        } else {
-            ligne = t.suivant();
-        }
-    }
-}
-
-// Every row that belongs to sheet n, in every table: the sheet and its tab, teams and players,
-// games and per-game sheets, cards, umpires, reserves, report, venue report, federation link and
-// signatures. A later sheet may take the same identifier and must start clean. The version row is
-// the workbook's, not the sheet's.
-void supprimerFeuilleDesTables(int n) {
-    Tdata& d = data();
-    const auto egal = [n](int id) { return id == n; };
-    const auto plage = [n](int debut, int fin) {
-        return [n, debut, fin](int id) { return id >= n * 100 + debut && id <= n * 100 + fin; };
-    };
-    supprimerLignes(*d.CDSfeuilles, QStringLiteral("IDFEUILLE"), egal);
-    supprimerLignes(*d.CDSonglets, QStringLiteral("IDONGLET"), egal);
-    supprimerLignes(*d.CDSequipes, QStringLiteral("IDEQUIPE"), plage(0, 1));
-    supprimerLignes(*d.CDSjoueurEquipe, QStringLiteral("IDJOUEUREQUIPE"), [n](int id) {
-        return (id >= n * 100 && id <= n * 100 + 5) || (id >= n * 100 + 10 && id <= n * 100 + 15);
-    });
-    supprimerLignes(*d.CDSscores, QStringLiteral("IDSCORE"), plage(0, 19));
-    supprimerLignes(*d.CDSpap, QStringLiteral("IDPAP"), plage(0, 19));
-    supprimerLignes(*d.CDScartons, QStringLiteral("IDCARTON"), plage(0, 9));
-    supprimerLignes(*d.CDSarbitres, QStringLiteral("IDARBITRE"), plage(0, 99));
-    supprimerLignes(*d.CDSreserves, QStringLiteral("IDRESERVE"), plage(0, 3));
-    supprimerLignes(*d.CDSverso, QStringLiteral("IDVERSO"), egal);
-    supprimerLignes(*d.CDSrapportRencontre, QStringLiteral("IDrapportRencontre"), egal);
-    supprimerLignes(*d.CDSrencontre, QStringLiteral("IDficheRencontre"), egal);
-    supprimerLignes(*d.CDSsignatures, QStringLiteral("IDsignature"), [n](int id) {
-        const int k = id - n * 100;
-        return (k >= 1 && k <= 3) || (k >= 30001 && k <= 30003) || (k >= 10001 && k <= 10004) ||
-               (k >= 20001 && k <= 20004);
-    });
-}
-
-// The sheet identifiers of the sheet rows and of the tab rows.
-QList<int> feuillesDuClasseur() {
-    std::set<int> ids;
-    Table& feuilles = *data().CDSfeuilles;
-    feuilles.effacerFiltre();
-    for (bool ligne = feuilles.premier(); ligne; ligne = feuilles.suivant())
-        ids.insert(feuilles.entier("IDFEUILLE"));
-    Table& onglets = *data().CDSonglets;
-    onglets.effacerFiltre();
-    for (bool ligne = onglets.premier(); ligne; ligne = onglets.suivant())
-        ids.insert(onglets.entier("IDONGLET"));
-    return QList<int>(ids.begin(), ids.end());
-}
-
-// The club numbers the workbook uses: referees' clubs, teams' clubs and joint teams' clubs,
-// trimmed, without empty values or duplicates, sorted.
-QStringList clubsDuClasseur() {
-    std::set<QString> clubs;
-    Table& feuilles = *data().CDSfeuilles;
-    feuilles.effacerFiltre();
-    for (bool ligne = feuilles.premier(); ligne; ligne = feuilles.suivant())
-        clubs.insert(feuilles.texte("NUMEROCLUBJA").trimmed());
-    Table& equipes = *data().CDSequipes;
-    equipes.effacerFiltre();
-    for (bool ligne = equipes.premier(); ligne; ligne = equipes.suivant()) {
-        clubs.insert(equipes.texte("NUMEROCLUB").trimmed());
-        clubs.insert(equipes.texte("NUMEROENTENTE").trimmed());
-    }
-    clubs.erase(QString());
-    return QStringList(clubs.begin(), clubs.end());
-}
 
 QString messageBasesManquantes(const QString& liste) {
     return QStringLiteral("la ou les bases suivantes n'ont pas pu être chargées dans le classeur.\r"
@@ -163,11 +78,6 @@ void ecrireVersionClasseur() {
     ouvrirLigne(versions, QStringLiteral("IDVERSION"), 1);
     versions.fixer("VERSION", versionProgramme());
     versions.poster();
-}
-
-// The tab row at a place; false when none.
-bool ongletALaPlace(int place) {
-    return chercher(*data().CDSonglets, QStringLiteral("PLACE"), place);
 }
 
 // Receiving side first: club name and team number, without punctuation.
@@ -507,21 +417,11 @@ void TFprincipale::ajouterFeuille(int genre) {
     }
 
     // The row first: the tab's selection then finds its sheet.
-    Table& onglets = *::data().CDSonglets;
-    onglets.effacerFiltre();
-    const int place = onglets.nombreLignes();
-    onglets.ajouter();
-    onglets.fixer("IDONGLET", n);
-    onglets.fixer("PLACE", place);
-    onglets.fixer("LIBELLE", libelle);
-    onglets.fixer("ECRANSECONDAIREG", 1);
-    onglets.fixer("ECRANSECONDAIRED", 0);
-    onglets.fixer("COULEUR", k_blanc);
-    onglets.poster();
+    ajouterLigneOnglet(n, libelle);
     m_reconstructionOnglets = true;
     TTabCollectionItem* onglet = classeur->SheetTabs()->Add();
     onglet->SetCaption(QStringLiteral("Nouvelle feuille"));
-    onglet->SetTabColor(TColor(k_blanc));
+    onglet->SetTabColor(TColor(k_couleurOngletNeuf));
     onglet->SetTag(n);
     m_reconstructionOnglets = false;
     activerOnglet(classeur->SheetTabs()->Count() - 1);
@@ -577,18 +477,9 @@ void TFprincipale::Dtruirelafeuille1Click() {
             TypeMessage::Avertissement))
         return;
     const int actif = classeur->TabIndex();
-    if (!ongletALaPlace(actif))
+    const int n = retirerLigneOnglet(actif);
+    if (n < 0)
         return;
-    Table& onglets = *::data().CDSonglets;
-    const int n = onglets.entier("IDONGLET");
-    onglets.supprimer();
-    onglets.effacerFiltre();
-    for (bool ligne = onglets.premier(); ligne; ligne = onglets.suivant()) {
-        if (onglets.entier("PLACE") > actif) {
-            onglets.fixer("PLACE", onglets.entier("PLACE") - 1);
-            onglets.poster();
-        }
-    }
     supprimerFeuilleDesTables(n);
     m_reconstructionOnglets = true;
     classeur->SheetTabs()->Delete(actif);
@@ -641,15 +532,7 @@ void TFprincipale::ExporterFeuilleActiveClick() {
 
     feuilleCourante.VERROU = 2;
     enregistrerFeuille(n);
-    for (int autre : feuillesDuClasseur()) {
-        if (autre != n)
-            supprimerFeuilleDesTables(autre);
-    }
-    Table& onglets = *::data().CDSonglets;
-    if (chercher(onglets, QStringLiteral("IDONGLET"), n)) {
-        onglets.fixer("PLACE", 0);
-        onglets.poster();
-    }
+    garderSeuleFeuille(n);
     cheminClasseur = cible;
     const bool exporte = enregistrerClasseur();
     cheminClasseur = classeurOuvertChemin;
@@ -763,7 +646,7 @@ void TFprincipale::selectionnerOnglet(int index) {
 void TFprincipale::ajouterOngletFeuille(const QString& libelle) {
     TTabCollectionItem* onglet = classeur->SheetTabs()->Add();
     onglet->SetCaption(libelle);
-    onglet->SetTabColor(TColor(k_blanc));
+    onglet->SetTabColor(TColor(k_couleurOngletNeuf));
     // The first tab of a strip is selected as it comes; any other by its selection.
     classeur->SetTabIndex(classeur->SheetTabs()->Count() - 1);
 }
