@@ -135,6 +135,11 @@ void TFprincipale::brancherCommandes() {
     connect(Saisiecartons1, &QAction::triggered, this, &TFprincipale::Saisiecartons1Click);
     connect(Rclamationsrserves1, &QAction::triggered, this, &TFprincipale::Rclamationsrserves1Click);
     connect(RapportJA1, &QAction::triggered, this, &TFprincipale::RapportJA1Click);
+    connect(JugeArbitre1, &QAction::triggered, this, &TFprincipale::JugeArbitre1Click);
+    connect(CapitaineA1, &QAction::triggered, this, &TFprincipale::CapitaineA1Click);
+    connect(CapitaineX1, &QAction::triggered, this, &TFprincipale::CapitaineX1Click);
+    connect(BTNverrou, &QToolButton::clicked, this, &TFprincipale::BTNverrouClick);
+    connect(Bloquerlafeuille1, &QAction::triggered, this, &TFprincipale::Bloquerlafeuille1Click);
     connect(ProABgestiondesremplaants1, &QAction::triggered, this,
             &TFprincipale::ProABgestiondesremplaants1Click);
     connect(Tableaupointsgagnsperdus1, &QAction::triggered, this,

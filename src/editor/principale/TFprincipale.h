@@ -84,6 +84,11 @@ private Q_SLOTS:
     void Saisiecartons1Click();
     void Rclamationsrserves1Click();
     void RapportJA1Click();
+    void JugeArbitre1Click();
+    void CapitaineA1Click();
+    void CapitaineX1Click();
+    void BTNverrouClick();
+    void Bloquerlafeuille1Click();
     void ProABgestiondesremplaants1Click();
     void Tableaupointsgagnsperdus1Click();
     void RapportdeJugeArbitrage1Click();

@@ -7,8 +7,14 @@
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "editor/principale/CommandesEditions.h"
+#include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/Session.h"
 #include "editor/principale/TFprincipale.h"
+#include "editor/verso/CommandesSignatures.h"
+#include "editor/verso/TFcartons.h"
+#include "editor/verso/TFrapportJA.h"
+#include "editor/verso/TFreserves.h"
+#include "editor/verso/TFsignature.h"
 #include "platform/Dialogues.h"
 
 #include <QFileInfo>
@@ -104,19 +110,57 @@ void TFprincipale::Saisiedesdoubles1Click() {
         avertir(QStringLiteral("Aucun double dans cette feuille.\rAbandon\r"));
 }
 
+// The back-page windows open over the back page and leave it shown with what they changed.
 void TFprincipale::Saisiecartons1Click() {
     if (!classeurOuvert())
         return;
     masquerCasesScore();
     dessinerVerso();
+    dialogues().executerModal(&m_fenetres->cartons());
+    dessinerVerso();
 }
 
 void TFprincipale::Rclamationsrserves1Click() {
-    Saisiecartons1Click();
+    if (!classeurOuvert())
+        return;
+    masquerCasesScore();
+    dessinerVerso();
+    dialogues().executerModal(&m_fenetres->reserves());
+    dessinerVerso();
 }
 
 void TFprincipale::RapportJA1Click() {
-    Saisiecartons1Click();
+    if (!classeurOuvert())
+        return;
+    masquerCasesScore();
+    dessinerVerso();
+    dialogues().executerModal(&m_fenetres->rapportJA());
+    dessinerVerso();
+}
+
+void TFprincipale::JugeArbitre1Click() {
+    if (classeurOuvert())
+        commandeSignature(1, m_fenetres->signature(), *this);
+}
+
+void TFprincipale::CapitaineA1Click() {
+    if (classeurOuvert())
+        commandeSignature(2, m_fenetres->signature(), *this);
+}
+
+void TFprincipale::CapitaineX1Click() {
+    if (classeurOuvert())
+        commandeSignature(3, m_fenetres->signature(), *this);
+}
+
+void TFprincipale::BTNverrouClick() {
+    if (classeurOuvert())
+        commandeDeverrouiller(*this);
+}
+
+void TFprincipale::Bloquerlafeuille1Click() {
+    if (classeurOuvert())
+        commandeBloquer(*this);
 }
 
 void TFprincipale::ProABgestiondesremplaants1Click() {
