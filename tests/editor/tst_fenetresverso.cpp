@@ -285,6 +285,49 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(cheminClasseur));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
+
+    // Each back-page window, its grid or its entry panel showing, fits a laptop screen (768 pixels
+    // less the title bar and a task bar) with every button inside the window.
+    void fitsALaptopScreen_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<bool>("panneau");
+        for (const char* nom : {"Fcartons", "Freserves"}) {
+            QTest::newRow(qPrintable(QString(nom) + " grid")) << QString(nom) << false;
+            QTest::newRow(qPrintable(QString(nom) + " panel")) << QString(nom) << true;
+        }
+        QTest::newRow("FrapportJA") << "FrapportJA" << false;
+    }
+    void fitsALaptopScreen() {
+        QFETCH(QString, fenetre);
+        QFETCH(bool, panneau);
+        std::unique_ptr<FenetreVerso> f;
+        if (fenetre == QLatin1String("Fcartons"))
+            f = std::make_unique<TFcartons>(*m_pad);
+        else if (fenetre == QLatin1String("Freserves"))
+            f = std::make_unique<TFreserves>(*m_pad);
+        else
+            f = std::make_unique<TFrapportJA>();
+        f->show();
+        if (panneau)
+            cliquer(*f, "BTN0");
+        const QSize portable(1366, 768 - 80);
+        const QSize minimum = f->minimumSizeHint().expandedTo(f->minimumSize());
+        QVERIFY2(minimum.height() <= portable.height() && minimum.width() <= portable.width(),
+                 qPrintable(QStringLiteral("%1x%2").arg(minimum.width()).arg(minimum.height())));
+        QVERIFY2(f->height() <= portable.height() && f->width() <= portable.width(),
+                 qPrintable(QStringLiteral("%1x%2").arg(f->width()).arg(f->height())));
+        QTest::qWait(0);
+        for (QAbstractButton* bouton : f->findChildren<QAbstractButton*>()) {
+            if (!bouton->isVisibleTo(f.get()) || qobject_cast<QRadioButton*>(bouton))
+                continue;
+            const QRect r(bouton->mapTo(f.get(), QPoint(0, 0)), bouton->size());
+            QVERIFY2(f->rect().contains(r), qPrintable(bouton->objectName()));
+        }
+        DialoguesScriptes script;
+        if (f->modifie())
+            script.attendreMessage(questionSauvegarde, Reponse::Non);
+        f->BTNfermer->click();
+    }
 };
 
 QTEST_MAIN(TestFenetresVerso)
