@@ -144,15 +144,18 @@ private Q_SLOTS:
         recapitulation.hide();
         f.affichage.rafraichirEcranSecondaire();
         QVERIFY(!recapitulation.grilleG->item(0, 0));
-        // Showing: redrawn, and the tab and the sheet shown stay those that were.
+        // Showing: redrawn; the tab, the current sheet's records (not saved yet) and the page
+        // shown stay as they were.
         recapitulation.setVisible(true);
         recapitulation.grilleG->clearContents();
+        feuilleCourante.NOMJA = QStringLiteral("PAS ENCORE ECRIT");
         f.fenetre.setWindowTitle(QString());
         f.affichage.rafraichirEcranSecondaire();
         QVERIFY(recapitulation.grilleG->item(0, 0));
         QCOMPARE(f.classeur->TabIndex(), 0);
         QCOMPARE(feuilleCourante.IDFEUILLE, premiere);
-        QVERIFY(!f.titre().isEmpty());
+        QCOMPARE(feuilleCourante.NOMJA, QStringLiteral("PAS ENCORE ECRIT"));
+        QVERIFY(f.titre().isEmpty());
     }
 
     void frontAndBackCommands() {

@@ -120,12 +120,8 @@ void AffichageFeuille::afficherFeuilleActive() {
 }
 
 void AffichageFeuille::rafraichirEcranSecondaire() {
-    if (!m_fenetres.recapitulationVisible())
-        return;
-    const int onglet = m_classeur.TabIndex();
-    const int idFeuille = feuilleCourante.IDFEUILLE;
-    m_fenetres.recapitulation().actualiserRecapitulation();
-    m_classeur.SetTabIndex(onglet);
-    chargerFeuille(idFeuille);
-    afficherFeuilleActive();
+    // The scoreboard reads the sheets into records of its own: the tab, the current sheet's
+    // records and the page shown, with any score being typed over it, stay as they are.
+    if (m_fenetres.recapitulationVisible())
+        m_fenetres.recapitulation().actualiserRecapitulation();
 }

@@ -35,8 +35,8 @@ public:
     void dessinerVerso();
     // The front page of the current sheet in the layout of its format, nothing reloaded.
     void dessinerRectoSelonFormat();
-    // After every workbook save: the scoreboard, when it shows, follows the workbook, and the
-    // sheet shown stays the one that was.
+    // After every workbook save: the scoreboard, when it shows, follows the workbook; the sheet
+    // shown and its records are left untouched.
     void rafraichirEcranSecondaire();
 
     TApPreview& preview() { return m_APV; }

@@ -17,6 +17,8 @@
 #include "editor/verso/TFrapportJA.h"
 #include "editor/verso/TFreserves.h"
 #include "editor/verso/TFsignature.h"
+#include "exchange/TFexportResultats.h"
+#include "platform/Dialogues.h"
 #include "sheets/TFeditions.h"
 #include "sheets/TFfeuilleDeFrais.h"
 
@@ -124,6 +126,11 @@ TFrecapitulationReglages& FenetresEditeur::recapitulationReglages() {
 
 TFidentificationAdmin& FenetresEditeur::identificationAdmin() {
     return fenetre(m_identificationAdmin);
+}
+
+void FenetresEditeur::exporterResultats() {
+    TFexportResultats fenetre(&m_principale);
+    dialogues().executerModal(&fenetre);
 }
 
 void construireMenusLigues(QMenu* ligues, QMenu* comites) {

@@ -66,6 +66,9 @@ public:
     TFfeuilleDeFrais& feuilleDeFrais();
     TFrecapitulationReglages& recapitulationReglages();
     TFidentificationAdmin& identificationAdmin();
+    // The results export, made for one modal showing and freed after it: it lists the workbooks
+    // found at each showing.
+    void exporterResultats();
 
 private:
     template <class Fenetre, class... Arguments>

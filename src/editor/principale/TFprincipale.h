@@ -95,6 +95,7 @@ private Q_SLOTS:
     void Analysedesbases1Click();
     void ExporterlesrsultatsauformatCSV1Click();
     void ExporterResultatsAutreCompetitionClick();
+    void exporterResultatsClasseurs();
     void rencontreparjourne1Click();
     void quipetype1Click();
     void arbitres1Click();
@@ -122,6 +123,7 @@ private Q_SLOTS:
     void ImporterunefeuilleauformatXML1Click();
     // The sheet's PDF.
     void ditionauformatPDF1Click();
+    void ditionauformatHTML1Click();
 
 private:
     // ---- Tool bar, left to right --------------------------------------------------------------

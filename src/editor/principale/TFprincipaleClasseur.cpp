@@ -20,6 +20,7 @@
 #include "editor/principale/CommandesXmlFeuille.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/TFprincipale.h"
+#include "pdf/CopieHTML.h"
 #include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
@@ -111,6 +112,8 @@ void TFprincipale::brancherCommandesClasseur() {
             &TFprincipale::Changerlacouleurdelafeuille1Click);
     connect(exportXML1, &QAction::triggered, this, &TFprincipale::exportXML1Click);
     connect(ExporterlafeuilleauformatPDF1, &QAction::triggered, this, &TFprincipale::ditionauformatPDF1Click);
+    connect(ExporterlafeuilleauformatHTML1, &QAction::triggered, this,
+            &TFprincipale::ditionauformatHTML1Click);
     connect(ImporterunefeuilleauformatXML1, &QAction::triggered, this,
             &TFprincipale::ImporterunefeuilleauformatXML1Click);
     for (QMenu* groupe : {Feuillesnationales1, Feuilleslocales1})
@@ -217,6 +220,7 @@ void TFprincipale::viderOngletsEtApercu() {
 
 void TFprincipale::Crerunnouveauclasseur1Click() {
     fermerBandeau();
+    fermerRecapitulation();
     if (!cheminClasseur.isEmpty()) {
         if (demanderOuiNon(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?")))
             sauverClasseur();
@@ -228,6 +232,7 @@ void TFprincipale::Crerunnouveauclasseur1Click() {
 
 void TFprincipale::Ouvrirunclasseur1Click() {
     fermerBandeau();
+    fermerRecapitulation();
     const QString precedent = cheminClasseur;
     if (!precedent.isEmpty()) {
         sauverClasseur();
@@ -561,6 +566,10 @@ void TFprincipale::exportXML1Click() {
 void TFprincipale::ditionauformatPDF1Click() {
     if (classeurOuvert())
         exporterFeuillePDF();
+}
+
+void TFprincipale::ditionauformatHTML1Click() {
+    exporterFeuilleHTML(m_affichage->libelleOngletActif());
 }
 
 void TFprincipale::ImporterunefeuilleauformatXML1Click() {

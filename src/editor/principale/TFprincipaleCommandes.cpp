@@ -6,12 +6,15 @@
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
+#include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/CommandesEditions.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/Session.h"
 #include "editor/principale/TFprincipale.h"
 #include "editor/verso/CommandesSignatures.h"
 #include "editor/verso/TFcartons.h"
+#include "editor/verso/TFgestionRemplacants.h"
+#include "editor/verso/TFpointsGagnesPerdus.h"
 #include "editor/verso/TFrapportJA.h"
 #include "editor/verso/TFreserves.h"
 #include "editor/verso/TFsignature.h"
@@ -164,8 +167,16 @@ void TFprincipale::Bloquerlafeuille1Click() {
 }
 
 void TFprincipale::ProABgestiondesremplaants1Click() {
-    if (genreFeuille() != k_genrePro)
+    if (genreFeuille() != k_genrePro) {
         avertir(QStringLiteral("Cette option n'est valable que pour la feuille de Pro A ou B"));
+        return;
+    }
+    TFgestionRemplacants& remplacants = m_fenetres->gestionRemplacants();
+    remplacants.Tag = 0;
+    dialogues().executerModal(&remplacants);
+    // The records changed: the front page shows the substitutes where they now play.
+    if (remplacants.Tag != 0)
+        m_affichage->dessinerRectoSelonFormat();
 }
 
 void TFprincipale::Tableaupointsgagnsperdus1Click() {
@@ -177,6 +188,7 @@ void TFprincipale::Tableaupointsgagnsperdus1Click() {
     }
     fermerBandeau();
     afficherFeuilleActive();
+    dialogues().executerModal(&m_fenetres->pointsGagnesPerdus());
 }
 
 void TFprincipale::RapportdeJugeArbitrage1Click() {}
@@ -196,11 +208,23 @@ void TFprincipale::ExporterlesrsultatsauformatCSV1Click() {
          k_continuer});
     if (!demanderOuiNon(question, TypeMessage::Avertissement))
         return;
-    sauverClasseur();
+    exporterResultatsClasseurs();
 }
 
 void TFprincipale::ExporterResultatsAutreCompetitionClick() {
-    sauverClasseur();
+    exporterResultatsClasseurs();
+}
+
+void TFprincipale::exporterResultatsClasseurs() {
+    // The export loads the open workbook back from its file: unsaved, its changes would be lost.
+    if (!sauverClasseur())
+        return;
+    m_fenetres->exporterResultats();
+    // The export loaded the workbook back; one that no longer loads is closed.
+    if (cheminClasseur.isEmpty())
+        fermerClasseur();
+    else
+        afficherFeuilleActive();
 }
 
 void TFprincipale::rencontreparjourne1Click() {
