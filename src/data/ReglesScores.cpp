@@ -152,6 +152,19 @@ std::optional<RefusBoite> normaliserSets(SaisiePartie& saisie) {
     return std::nullopt;
 }
 
+SaisiePartie saisieAbsence(int codeAbsence, const ReglesPartie& regles) {
+    SaisiePartie saisie;
+    const bool aGagne = codeAbsence == 4;
+    for (int i = 0; i < qMin(regles.manchesGagnantes, 5); ++i)
+        saisie.sets[i] = aGagne ? QStringLiteral("00") : QStringLiteral("-00");
+    if (regles.comptage == 0 || regles.comptage == 1) {
+        const QString gagnant = regles.comptage == 0 ? QStringLiteral("1") : QStringLiteral("2");
+        saisie.pointA = aGagne ? gagnant : QStringLiteral("0");
+        saisie.pointX = aGagne ? QStringLiteral("0") : gagnant;
+    }
+    return saisie;
+}
+
 void pointsDesSets(SaisiePartie& saisie, const ReglesPartie& regles) {
     const int a = setsGagnesA(saisie), x = setsGagnesX(saisie);
     if (regles.comptage == 0) {

@@ -61,6 +61,12 @@ struct RefusBoite {
 // their spaces and go to upper case.
 std::optional<RefusBoite> normaliserSets(SaisiePartie& saisie);
 
+// The boxes of a game whose player of one side is absent, as they open: the other side wins the
+// first sets to win with "00" (side A) or "-00" (side X), and the game points of the counting mode
+// (none under the mode 2, where the user types them). codeAbsence 3: side A's player is absent;
+// 4: side X's.
+SaisiePartie saisieAbsence(int codeAbsence, const ReglesPartie& regles);
+
 // The game points that follow from the sets under the counting mode (pointsDesSets).
 void pointsDesSets(SaisiePartie& saisie, const ReglesPartie& regles);
 

@@ -3,6 +3,7 @@
 #include "data/Coupe.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
+#include "data/OrdresParties.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
@@ -130,6 +131,21 @@ typeScore partieNonJouee() {
 
 int valeurVictoire(int comptage) {
     return comptage == 0 ? 1 : comptage == 1 ? 2 : 0;
+}
+
+bool joueurPresent(const QString& texte) {
+    const QString t = texte.trimmed();
+    return !t.isEmpty() && t.compare(QLatin1String("absent"), Qt::CaseInsensitive) != 0;
+}
+
+ReglesPartie reglesPartie(int partie) {
+    const typeFeuille& f = feuilleCourante;
+    ReglesPartie regles;
+    regles.comptage = f.COMPTAGE;
+    regles.manchesGagnantes = f.MANCHESGAGNANTES;
+    regles.joueurA = joueurPresent(texteJoueursPartie(f.IDFEUILLE, f.GENREFEUILLE, partie, 0));
+    regles.joueurX = joueurPresent(texteJoueursPartie(f.IDFEUILLE, f.GENREFEUILLE, partie, 1));
+    return regles;
 }
 
 bool partieComptee(int partie) {

@@ -28,6 +28,12 @@ typeScore partieNonJouee();
 // any other (the mode 2, where the user gives it).
 int valeurVictoire(int comptage);
 
+// Whether a side's text in a game names a player: neither empty nor "absent".
+bool joueurPresent(const QString& texte);
+// The rules of game n's entry on the current sheet: its counting, its sets to win, and whether each
+// side has a player in it.
+ReglesPartie reglesPartie(int partie);
+
 // Whether game n (from 1) counts in the totals under the sheet's decided-score marks.
 bool partieComptee(int partie);
 // Over games 1 to derniere + 1, leaving out the games that do not count and those never entered:

@@ -23,10 +23,6 @@ QString texteLigneJoueur(const typeJoueurEquipe& joueur, const QString& lettre) 
     return lettre + QStringLiteral("   ") + nom + QStringLiteral("  ") + prenom;
 }
 
-bool partieComptee(int partie) {
-    return partie <= feuilleCourante.SCOREACQUIS || partie > feuilleCourante.PARTIENONCOMPTABILISEE;
-}
-
 QString lettresPartieCote(const typeFormatFeuille& format, int partie, int cote) {
     const typeParties& lettres = lettresParties[partie - 1];
     const QString& duFormat = cote == 0 ? lettres.lettresA : lettres.lettresX;

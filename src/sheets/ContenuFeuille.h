@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/FormatsFeuille.h"
+#include "data/ResultatsFeuille.h"
 #include "data/TypesFeuille.h"
 
 #include <QList>
@@ -13,9 +14,8 @@
 // name, or "Absent" for a player entered as absent.
 QString texteLigneJoueur(const typeJoueurEquipe& joueur, const QString& lettre);
 
-// A game between the decided score and the last game entered at that moment does not count; its
-// row is written in red.
-bool partieComptee(int partie);
+// A game between the decided score and the last game entered at that moment does not count
+// (partieComptee, the totals' own rule); its row is written in red.
 // The letters of a side in a game; a double's are the team's own choice when it made one (read
 // again from the team's record).
 QString lettresPartieCote(const typeFormatFeuille& format, int partie, int cote);

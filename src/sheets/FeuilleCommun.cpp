@@ -529,9 +529,3 @@ void ecrireSignataires(TApCanvas& canvas, const ZoneSignataires& zone) {
 QString nomSignataire(const QString& nom, const QString& prenom) {
     return nom.toUpper() + QLatin1Char(' ') + nomPropre(prenom);
 }
-
-QString deuxChiffres(int valeur) {
-    const QString chiffres =
-        QString::number(qAbs(static_cast<qint64>(valeur))).rightJustified(2, QLatin1Char('0'));
-    return valeur < 0 ? QLatin1Char('-') + chiffres : chiffres;
-}

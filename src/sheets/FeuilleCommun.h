@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ReglesScores.h"
 #include "preview/ApCanvas.h"
 
 #include <QString>
@@ -100,8 +101,7 @@ void ecrireSignataires(TApCanvas& canvas, const ZoneSignataires& zone);
 
 // "NAME First name" of a captain or the referee.
 QString nomSignataire(const QString& nom, const QString& prenom);
-// A whole number on at least two digits, the sign in front: 5 gives 05, -1 gives -01.
-QString deuxChiffres(int valeur);
+// A whole number on at least two digits, the sign in front (deuxChiffres): the score entry's own.
 
 // The text of the federation's name and web site, and the maker's line at the foot of the sheets.
 extern const QString nomFederation;

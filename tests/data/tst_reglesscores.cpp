@@ -166,6 +166,34 @@ private Q_SLOTS:
         QCOMPARE(s.pointX, pointX);
     }
 
+    // A game with an absent player opens with the other side's sets and points, which a validation
+    // writes unchanged.
+    void saisieDUneAbsence_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("comptage");
+        QTest::addColumn<int>("manches");
+        QTest::addColumn<SaisiePartie>("boites");
+        QTest::newRow("X absent, 0, three sets") << 4 << 0 << 3 << saisie({"00", "00", "00"}, "1", "0");
+        QTest::newRow("X absent, 1, two sets") << 4 << 1 << 2 << saisie({"00", "00"}, "2", "0");
+        QTest::newRow("A absent, 0") << 3 << 0 << 3 << saisie({"-00", "-00", "-00"}, "0", "1");
+        QTest::newRow("A absent, 1") << 3 << 1 << 3 << saisie({"-00", "-00", "-00"}, "0", "2");
+        QTest::newRow("A absent, points typed") << 3 << 2 << 3 << saisie({"-00", "-00", "-00"});
+    }
+
+    void saisieDUneAbsence() {
+        QFETCH(int, code);
+        QFETCH(int, comptage);
+        QFETCH(int, manches);
+        QFETCH(SaisiePartie, boites);
+        const ReglesPartie regles{comptage, manches, code != 3, code != 4};
+        SaisiePartie s = saisieAbsence(code, regles);
+        QCOMPARE(s, boites);
+        QCOMPARE(validerSaisie(s, regles), VerdictSaisie{});
+        QCOMPARE(s, boites.pointA.isEmpty()
+                        ? saisie(QStringList(boites.sets.begin(), boites.sets.end()), "0", "0")
+                        : boites);
+    }
+
     // Each row passes the checks before the one it shows.
     void validation_data() {
         QTest::addColumn<SaisiePartie>("boites");
