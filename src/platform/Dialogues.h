@@ -18,7 +18,7 @@ class QWidget;
 // scripted one that checks each exact text.
 
 enum class TypeMessage { Avertissement, Erreur, Information, Confirmation };
-enum class Boutons { Ok, OuiNon, OuiNonAnnuler, OkAnnuler };
+enum class Boutons { Ok, OuiNon, OuiNonAnnuler, OkAnnuler, OuiAnnuler };
 enum class Reponse { Ok, Oui, Non, Annuler };
 
 class Dialogues {

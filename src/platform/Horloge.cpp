@@ -2,9 +2,12 @@
 
 #include <QRandomGenerator>
 
+#include <chrono>
+
 namespace {
 
 std::function<QDateTime()> g_horloge;
+std::function<quint32()> g_compteur;
 QRandomGenerator g_hasard(1);
 
 } // namespace
@@ -15,6 +18,17 @@ QDateTime maintenant() {
 
 void fixerHorloge(std::function<QDateTime()> horloge) {
     g_horloge = std::move(horloge);
+}
+
+quint32 compteurMillisecondes() {
+    // The monotonic clock's milliseconds since its reference, cut to 32 bits as the tick count is.
+    using namespace std::chrono;
+    return g_compteur ? g_compteur()
+                      : quint32(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void fixerCompteurMillisecondes(std::function<quint32()> compteur) {
+    g_compteur = std::move(compteur);
 }
 
 void initialiserHasard(quint32 graine) {

@@ -11,6 +11,7 @@
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
 #include "editor/principale/TFvoren.h"
+#include "editor/saisie/TFforfaitJoueurs.h"
 #include "editor/verso/TFcartons.h"
 #include "editor/verso/TFgestionRemplacants.h"
 #include "editor/verso/TFpointsGagnesPerdus.h"
@@ -122,6 +123,10 @@ TFfeuilleDeFrais& FenetresEditeur::feuilleDeFrais() {
 
 TFrecapitulationReglages& FenetresEditeur::recapitulationReglages() {
     return fenetre(m_recapitulationReglages, recapitulation());
+}
+
+TFforfaitJoueurs& FenetresEditeur::forfaitJoueurs() {
+    return fenetre(m_forfaitJoueurs);
 }
 
 TFidentificationAdmin& FenetresEditeur::identificationAdmin() {

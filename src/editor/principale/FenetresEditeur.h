@@ -10,6 +10,7 @@ class TFcartons;
 class TFchoixCouleurs;
 class TFeditions;
 class TFfeuilleDeFrais;
+class TFforfaitJoueurs;
 class TFgestionRemplacants;
 class TFidentificationAdmin;
 class TFordreOnglets;
@@ -70,6 +71,9 @@ public:
     // found at each showing.
     void exporterResultats();
 
+    // The score entry's question of a player forfeit.
+    TFforfaitJoueurs& forfaitJoueurs();
+
 private:
     template <class Fenetre, class... Arguments>
     Fenetre& fenetre(Fenetre*& instance, Arguments&... arguments);
@@ -93,6 +97,7 @@ private:
     TFfeuilleDeFrais* m_feuilleDeFrais = nullptr;
     TFrecapitulationReglages* m_recapitulationReglages = nullptr;
     TFidentificationAdmin* m_identificationAdmin = nullptr;
+    TFforfaitJoueurs* m_forfaitJoueurs = nullptr;
 };
 
 // The league and committee items of the line-up window's menus: the leagues under ligues, the

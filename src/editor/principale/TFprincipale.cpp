@@ -110,6 +110,7 @@ TFprincipale::TFprincipale(const QStringList& arguments, QWidget* parent)
     brancherCommandes();
     brancherCommandesAffichage();
     brancherCommandesClasseur();
+    brancherSaisie();
 
     // The application-wide shortcuts see every key before the windows do.
     qApp->installEventFilter(this);

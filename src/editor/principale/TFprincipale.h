@@ -24,6 +24,7 @@ class QScrollArea;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class SaisieScores;
 class TApPreview;
 class TSheetTabSet;
 
@@ -291,7 +292,8 @@ private:
     void fermerClasseur();
     void viderOngletsEtApercu();
 
-    // ---- The score boxes over the preview (CasesScore) ------------------------------------------
+    // ---- The score boxes over the preview (CasesScore), the score entry (TFprincipaleSaisie.cpp) --
+    void brancherSaisie();
     void masquerCasesScore() override;
     bool casesScoreVisibles() const override;
     void replacerCasesScore() override;
@@ -300,6 +302,7 @@ private:
     FenetresEditeur* m_fenetres;
     std::unique_ptr<AffichageFeuille> m_affichage;
     std::unique_ptr<CommandesEditions> m_editions;
+    SaisieScores* m_saisie = nullptr; // child of the preview
     bool m_formShowFait = false;
     // Until the user zooms, the page is fitted again whenever the preview changes size (the
     // window reaches its maximised size after its first showing).

@@ -4,6 +4,7 @@
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/CommandesEditions.h"
 #include "editor/principale/TFprincipale.h"
+#include "editor/saisie/SaisieScores.h"
 
 #include <QAction>
 #include <QFrame>
@@ -73,17 +74,13 @@ void TFprincipale::rafraichirEcranSecondaire() {
 // ---- The score boxes over the preview ---------------------------------------------------------------
 
 void TFprincipale::masquerCasesScore() {
-    for (QWidget* c : {static_cast<QWidget*>(EditScore1), static_cast<QWidget*>(EditScore2),
-                       static_cast<QWidget*>(EditScore3), static_cast<QWidget*>(EditScore4),
-                       static_cast<QWidget*>(EditScore5), static_cast<QWidget*>(EditPoint1),
-                       static_cast<QWidget*>(EditPoint2), static_cast<QWidget*>(BTNsauverSaisie)})
-        c->hide();
+    m_saisie->masquerSaisie();
 }
 
 bool TFprincipale::casesScoreVisibles() const {
-    return EditScore1->isVisible();
+    return m_saisie->ouverte();
 }
 
 void TFprincipale::replacerCasesScore() {
-    // Their places over the game rows come with the score entry.
+    m_saisie->placerSaisie();
 }

@@ -56,6 +56,9 @@ Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons bou
     case Boutons::OkAnnuler:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
+    case Boutons::OuiAnnuler:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes:

@@ -1,0 +1,459 @@
+#include "editor/saisie/SaisieScores.h"
+
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/FormatsFeuille.h"
+#include "data/ResultatsFeuille.h"
+#include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/Session.h"
+#include "editor/saisie/TFforfaitJoueurs.h"
+#include "platform/Dialogues.h"
+#include "platform/Horloge.h"
+#include "preview/TApPreview.h"
+#include "sheets/ServicesPrincipale.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+// Two releases closer than this are a double click.
+constexpr quint32 k_delaiDoubleClic = 500;
+// 16777145 in the window system's BGR order.
+const QColor k_fondCase(185, 255, 255);
+
+const QString k_abandon = QStringLiteral(
+    "Si un joueur abandonne au cours d'une partie\ril est attribué à son adversaire les points nécessaires "
+    "pour gagner la partie.\rVous devez indiquer le nombre de points gagnés par le joueur au moment de "
+    "l'abandon\rexemple : 4 / -0 / -0 / -0 ; dans ce cas le joueur A avait marqué 4 points avant "
+    "d'abandonner.\r\rL'abandon doit être signalé au verso de la feuille");
+
+bool entree(int touche) {
+    return touche == Qt::Key_Return || touche == Qt::Key_Enter;
+}
+
+int nombreParties() {
+    return formatFeuille(feuilleCourante.GENREFEUILLE).nbParties;
+}
+
+bool coupe() {
+    return feuilleCourante.GENREFEUILLE == k_genreCoupe;
+}
+
+QString texteCase(const QString& stocke) {
+    return stocke == QLatin1String("-1") ? QString() : stocke;
+}
+
+void reglerCase(QLineEdit& c, bool arretTabulation) {
+    c.setFixedSize(k_caseLargeur, k_caseHauteur);
+    QPalette palette = c.palette();
+    palette.setColor(QPalette::Base, k_fondCase);
+    c.setPalette(palette);
+    c.setFocusPolicy(arretTabulation ? Qt::StrongFocus : Qt::ClickFocus);
+    // What is typed shows in upper case, as it is stored.
+    QObject::connect(&c, &QLineEdit::textEdited, &c, [&c](const QString& texte) {
+        const QString majuscules = texte.toUpper();
+        if (majuscules == texte)
+            return;
+        const int curseur = c.cursorPosition();
+        c.setText(majuscules);
+        c.setCursorPosition(curseur);
+    });
+}
+
+} // namespace
+
+SaisieScores::SaisieScores(TApPreview& APV, const std::array<QLineEdit*, k_nombreCases>& cases,
+                           QPushButton& BTNsauverSaisie, ServicesPrincipale& services,
+                           FenetresEditeur& fenetres)
+    : QObject(&APV), m_APV(APV), m_cases(cases), m_BTNsauverSaisie(BTNsauverSaisie), m_services(services),
+      m_fenetres(fenetres) {
+    setObjectName(QStringLiteral("saisieScores"));
+    for (int i = 0; i < k_nombreCases; ++i) {
+        reglerCase(*m_cases[size_t(i)], i >= 5);
+        m_cases[size_t(i)]->installEventFilter(this);
+    }
+    connect(&m_BTNsauverSaisie, &QPushButton::clicked, this, [this] { BTNsauverSaisieClick(); });
+    m_APV.OnMouseUp = [this](TApPreview*, Qt::MouseButton, Qt::KeyboardModifiers, int, int y) {
+        APVMouseUp(y);
+    };
+    // The boxes follow their row as the preview scrolls.
+    connect(m_APV.verticalScrollBar(), &QScrollBar::valueChanged, this, &SaisieScores::defilement);
+    connect(m_APV.horizontalScrollBar(), &QScrollBar::valueChanged, this, &SaisieScores::defilement);
+}
+
+bool SaisieScores::ouverte() const {
+    return caseScore(1)->isVisible();
+}
+
+GeometrieApercu SaisieScores::geometrie() const {
+    return {m_APV.Zoom(), m_APV.PageRect().topLeft()};
+}
+
+SaisiePartie SaisieScores::lireCases() const {
+    SaisiePartie s;
+    for (int n = 1; n <= 5; ++n)
+        s.sets[size_t(n - 1)] = caseScore(n)->text();
+    s.pointA = EditPoint1()->text();
+    s.pointX = EditPoint2()->text();
+    return s;
+}
+
+void SaisieScores::ecrireCases(const SaisiePartie& saisie) {
+    for (int n = 1; n <= 5; ++n)
+        caseScore(n)->setText(saisie.sets[size_t(n - 1)]);
+    EditPoint1()->setText(saisie.pointA);
+    EditPoint2()->setText(saisie.pointX);
+}
+
+// ---- Opening and placing -------------------------------------------------------------------------
+
+void SaisieScores::APVMouseUp(int y) {
+    if (cheminClasseur.isEmpty())
+        return;
+    const quint32 maintenant = compteurMillisecondes();
+    const quint32 precedent = quint32(m_APV.Tag);
+    if (maintenant != precedent && maintenant - precedent < k_delaiDoubleClic) {
+        if (feuilleCourante.VERROU == 1 || feuilleCourante.VERROU == 2) {
+            avertir(QStringLiteral("La feuille est verrouillée\rAbandon"));
+            return;
+        }
+        m_partieSaisie = partieSousPointeur(geometrie(), feuilleCourante.GENREFEUILLE, y);
+        if (m_partieSaisie > 0)
+            saisirPartie();
+    }
+    m_APV.Tag = int(compteurMillisecondes());
+}
+
+void SaisieScores::saisirPartie() {
+    const int g = m_partieSaisie;
+    if (g < 1 || g > nombreParties())
+        return;
+    m_codeAbsence = 0;
+    placerSaisie();
+    if (coupe()) {
+        if (g > 1) {
+            const QString refus = refusOuvertureRelais(g);
+            if (!refus.isEmpty()) {
+                avertir(refus);
+                masquerSaisie();
+            }
+        }
+        return;
+    }
+    const ReglesPartie regles = reglesPartie(g);
+    if (!regles.joueurA && !regles.joueurX) {
+        ecrireScore(partieNonJouee(), idPartie(feuilleCourante.IDFEUILLE, g));
+        masquerSaisie();
+        // The record is an entry like any other: it reaches the file at once.
+        m_services.sauverClasseur();
+        m_services.afficherFeuilleActive();
+        avertir(QStringLiteral("Partie entre 2 joueurs absents, elle est donc non jouée.\r"));
+        return;
+    }
+    if (!regles.joueurX)
+        m_codeAbsence = 4;
+    if (!regles.joueurA)
+        m_codeAbsence = 3;
+    if (m_codeAbsence != 0)
+        ecrireCases(saisieAbsence(m_codeAbsence, regles));
+}
+
+void SaisieScores::placerSaisie() {
+    masquerSaisie();
+    for (QLineEdit* c : m_cases)
+        c->clear();
+    const int g = m_partieSaisie;
+    if (g < 1 || g > nombreParties())
+        return;
+    const typeScore s = lireScore(idPartie(feuilleCourante.IDFEUILLE, g));
+    const GeometrieApercu geo = geometrie();
+    const int genre = feuilleCourante.GENREFEUILLE;
+    auto placer = [&](int index, const QString& texte, bool visible) {
+        QLineEdit* c = m_cases[size_t(index)];
+        c->setText(texte);
+        c->move(m_APV.PaperImage()->mapTo(&m_APV, positionCase(geo, genre, g, index)));
+        c->setVisible(visible);
+        c->raise();
+    };
+    if (coupe()) {
+        placer(0, texteCase(s.SCORE[0]), true);
+        placer(1, texteCase(s.SCORE[1]), true);
+        for (int i = 2; i < k_nombreCases; ++i)
+            m_cases[size_t(i)]->setText(QStringLiteral("-1"));
+    } else {
+        for (int i = 0; i < 5; ++i)
+            placer(i, texteCase(s.SCORE[size_t(i)]), true);
+        const bool points = feuilleCourante.COMPTAGE == 2;
+        placer(5, s.POINTSA == -1 ? QString() : QString::number(s.POINTSA), points);
+        placer(6, s.POINTSX == -1 ? QString() : QString::number(s.POINTSX), points);
+        // A game opened with an absent player keeps its prefill: what shows is what Enter writes.
+        if (m_codeAbsence != 0)
+            ecrireCases(saisieAbsence(m_codeAbsence, reglesPartie(g)));
+    }
+    caseScore(1)->setFocus();
+}
+
+void SaisieScores::masquerSaisie() {
+    for (QLineEdit* c : m_cases)
+        c->hide();
+    m_BTNsauverSaisie.hide();
+}
+
+void SaisieScores::defilement() {
+    if (ouverte())
+        placerSaisie();
+}
+
+void SaisieScores::saisieContinueOuiClick() {
+    saisieEnContinu = true;
+}
+
+void SaisieScores::saisiecontinueNonClick() {
+    saisieEnContinu = false;
+}
+
+// ---- Keys ----------------------------------------------------------------------------------------
+
+bool SaisieScores::eventFilter(QObject* objet, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(objet, event);
+    const int touche = static_cast<QKeyEvent*>(event)->key();
+    for (int i = 0; i < k_nombreCases; ++i) {
+        if (objet != m_cases[size_t(i)])
+            continue;
+        return i < 5 ? EditScoreKeyDown(i + 1, touche) : EditPointKeyDown(i - 4, touche);
+    }
+    return QObject::eventFilter(objet, event);
+}
+
+bool SaisieScores::EditScoreKeyDown(int n, int touche) {
+    if (touche == Qt::Key_Escape) {
+        masquerSaisie();
+        return true;
+    }
+    if (touche == Qt::Key_Left) {
+        if (n >= 2)
+            caseScore(n - 1)->setFocus();
+        return true;
+    }
+    if (!entree(touche) && touche != Qt::Key_Right)
+        return false;
+    if (coupe()) {
+        if (n == 1)
+            caseScore(2)->setFocus();
+        else if (caseScore(1)->text().trimmed().isEmpty())
+            caseScore(1)->setFocus();
+        else
+            saisirRelais();
+        return true;
+    }
+    if (!caseScore(n)->text().trimmed().isEmpty())
+        validerSet(n);
+    return true;
+}
+
+void SaisieScores::validerSet(int n) {
+    if (!preparerSets())
+        return;
+    const SaisiePartie saisie = lireCases();
+    const int manches = feuilleCourante.MANCHESGAGNANTES;
+    const bool decidee = setsGagnesA(saisie) == manches || setsGagnesX(saisie) == manches;
+    const bool pointsTapes = feuilleCourante.COMPTAGE == 2;
+    if (decidee && pointsTapes) {
+        EditPoint1()->setFocus();
+    } else if (decidee || (n == 5 && !pointsTapes)) {
+        // After the fifth set without a decision the validation says what is wrong.
+        const int g = m_partieSaisie;
+        if (BTNsauverSaisieClick() && decidee && saisieEnContinu) {
+            m_partieSaisie = g + 1;
+            saisirPartie();
+        }
+    } else if (n < 5) {
+        caseScore(n + 1)->setFocus();
+    } else {
+        EditPoint1()->setFocus();
+    }
+}
+
+bool SaisieScores::EditPointKeyDown(int n, int touche) {
+    if (touche == Qt::Key_Escape) {
+        masquerSaisie();
+        return true;
+    }
+    if (!entree(touche))
+        return false;
+    if (n == 1)
+        EditPoint2()->setFocus();
+    else
+        BTNsauverSaisieClick();
+    return true;
+}
+
+bool SaisieScores::preparerSets() {
+    SaisiePartie saisie = lireCases();
+    if (contientForfait(saisie)) {
+        forfaitJoueurs();
+        return false;
+    }
+    if (contientAbandon(saisie))
+        avertir(k_abandon);
+    const std::optional<RefusBoite> refus = normaliserSets(saisie);
+    ecrireCases(saisie);
+    if (refus) {
+        avertir(refus->message);
+        caseScore(refus->boite + 1)->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// ---- Validation and save -------------------------------------------------------------------------
+
+bool SaisieScores::BTNsauverSaisieClick() {
+    if (m_partieSaisie < 1 || m_partieSaisie > nombreParties())
+        return false;
+    SaisiePartie saisie = lireCases();
+    const VerdictSaisie verdict = validerSaisie(saisie, reglesPartie(m_partieSaisie));
+    ecrireCases(saisie);
+    if (verdict.genre == VerdictSaisie::Refusee) {
+        avertir(verdict.message);
+        return false;
+    }
+    if (verdict.genre == VerdictSaisie::AConfirmer) {
+        const Boutons boutons = verdict.questionAvecAnnuler ? Boutons::OuiAnnuler : Boutons::OuiNon;
+        if (dialogues().message(TypeMessage::Confirmation, verdict.message, boutons) != Reponse::Oui)
+            return false;
+    }
+    if (!enregistrerPartie())
+        return false;
+    masquerSaisie();
+    m_services.afficherFeuilleActive();
+    return true;
+}
+
+bool SaisieScores::enregistrerPartie() {
+    const int id = feuilleCourante.IDFEUILLE;
+    ecrireScore(::partieSaisie(lireCases(), m_codeAbsence), idPartie(id, m_partieSaisie));
+    // The decision is looked for before the totals, so that they follow its marks; the file is
+    // written once, with everything.
+    if (feuilleCourante.SCOREACQUIS >= 0 && !calculerScoreAcquis())
+        avertir(QStringLiteral("Une partie n'est pas saisie.\rla gestion du score acquis est impossible."));
+    recalculerTotaux();
+    return m_services.sauverClasseur();
+}
+
+// ---- Player forfeit ------------------------------------------------------------------------------
+
+int SaisieScores::demanderValeurVictoire() {
+    const int comptage = feuilleCourante.COMPTAGE;
+    if (comptage != 2)
+        return valeurVictoire(comptage);
+    const QString invite = QStringLiteral("Vous avez sélectionné l'option \"autre cas\" pour le décompte des "
+                                          "points parties\rQuelle est la valeur d'une victoire?");
+    const QString defaut = QStringLiteral("3");
+    for (;;) {
+        const QString reponse =
+            dialogues().saisie(QStringLiteral("Points partie"), invite, defaut).value_or(defaut);
+        const int valeur = extraireNombre(reponse, 1, -1);
+        if (valeur > 0)
+            return valeur;
+    }
+}
+
+void SaisieScores::forfaitJoueurs() {
+    const int reponse = dialogues().executerModal(&m_fenetres.forfaitJoueurs());
+    const int id = feuilleCourante.IDFEUILLE;
+    const int g = m_partieSaisie;
+    switch (reponse) {
+    case TFforfaitJoueurs::ForfaitA:
+    case TFforfaitJoueurs::ForfaitX: {
+        const int perdant = reponse == TFforfaitJoueurs::ForfaitA ? 0 : 1;
+        const int valeur = demanderValeurVictoire();
+        ecrireScore(partieForfait(perdant, feuilleCourante.MANCHESGAGNANTES, valeur), idPartie(id, g));
+        break;
+    }
+    case TFforfaitJoueurs::ForfaitAX:
+        ecrireScore(partieNonJouee(), idPartie(id, g));
+        break;
+    default:
+        break;
+    }
+    masquerSaisie();
+    recalculerTotaux();
+    m_services.sauverClasseur();
+    m_services.afficherFeuilleActive();
+}
+
+// ---- Cup relays ----------------------------------------------------------------------------------
+
+bool SaisieScores::saisirRelais() {
+    QString pointsA = caseScore(1)->text(), pointsX = caseScore(2)->text();
+    if (const std::optional<RefusBoite> refus = normaliserRelais(pointsA, pointsX)) {
+        avertir(refus->message);
+        QLineEdit* fautive = caseScore(refus->boite + 1);
+        fautive->clear();
+        fautive->setFocus();
+        return false;
+    }
+    caseScore(1)->setText(pointsA);
+    caseScore(2)->setText(pointsX);
+    const QStringList avertissements = saisirRelaisCoupe(m_partieSaisie, pointsA, pointsX);
+    for (const QString& a : avertissements)
+        avertir(a);
+    masquerSaisie();
+    m_services.sauverClasseur();
+    m_services.afficherFeuilleActive();
+    return true;
+}
+
+// ---- Commands of the results ---------------------------------------------------------------------
+
+void SaisieScores::BTNscoreAcquisClick() {
+    typeFeuille& f = feuilleCourante;
+    if (f.GENREFEUILLE >= k_genreCoupe)
+        return;
+    const bool oui = demanderOuiNon(QStringLiteral("Arrêt au score acquis? \r"));
+    if (f.SCOREACQUIS == -1) {
+        if (!oui)
+            return;
+        f.SCOREACQUIS = 0;
+        f.PARTIENONCOMPTABILISEE = -1;
+        if (!calculerScoreAcquis())
+            avertir(
+                QStringLiteral("Une partie n'est pas saisie.\rla gestion du score acquis est impossible."));
+        enregistrerFeuille(f.IDFEUILLE);
+    } else {
+        if (oui)
+            return;
+        f.SCOREACQUIS = -1;
+        f.PARTIENONCOMPTABILISEE = -1;
+        enregistrerFeuille(f.IDFEUILLE);
+        recalculerTotaux();
+    }
+    m_services.afficherFeuilleActive();
+}
+
+void SaisieScores::BTNeffacerPartieClick() {
+    if (cheminClasseur.isEmpty()) {
+        avertir(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
+        return;
+    }
+    if (!demanderOuiNon(QStringLiteral("Confirmez-vous vouloir effacer le dernier score enregistré ?\r"),
+                        TypeMessage::Avertissement))
+        return;
+    masquerSaisie();
+    if (effacerDernierePartie() > 0)
+        m_services.afficherFeuilleActive();
+    m_services.rafraichirEcranSecondaire();
+}
+
+void SaisieScores::forfaitEquipe(int cote) {
+    const int valeur = coupe() ? 0 : demanderValeurVictoire();
+    ecrireForfaitEquipe(cote == 1 ? 0 : 1, valeur);
+    m_services.sauverClasseur();
+}

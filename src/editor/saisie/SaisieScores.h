@@ -1,0 +1,82 @@
+#pragma once
+
+#include "data/ReglesScores.h"
+#include "editor/saisie/GeometrieSaisie.h"
+
+#include <QObject>
+
+#include <array>
+
+class FenetresEditeur;
+class QLineEdit;
+class QPushButton;
+class ServicesPrincipale;
+class TApPreview;
+
+// The score entry over the preview: a double click on a game row opens the boxes over it, the keys
+// move from set to set, and Enter on the deciding set validates the game: its record, both teams'
+// totals and the decided-score marks are written, then the workbook file once, then the sheet is
+// drawn again. The special results reached from the same boxes (a player forfeit, the cup relays)
+// and the commands that change results (decided score, erasing the last game, a team forfeit)
+// are here too.
+class SaisieScores : public QObject {
+    Q_OBJECT
+
+public:
+    // The seven boxes: EditScore1 to EditScore5, EditPoint1, EditPoint2, children of the preview.
+    SaisieScores(TApPreview& APV, const std::array<QLineEdit*, k_nombreCases>& cases,
+                 QPushButton& BTNsauverSaisie, ServicesPrincipale& services, FenetresEditeur& fenetres);
+
+    // The game whose boxes are open or were last opened (from 1); -1 after a double click that found
+    // no row.
+    int partieSaisie() const { return m_partieSaisie; }
+    bool ouverte() const;
+
+    // Opens game partieSaisie: its stored values, or the prefill of a game with an absent player.
+    void saisirPartie();
+    // The boxes placed over the row of game partieSaisie, filled from the stored game (the prefill
+    // of an absent player again when the game opened with it).
+    void placerSaisie();
+    void masquerSaisie();
+    // Validates and saves the open game; true when it was saved.
+    bool BTNsauverSaisieClick();
+
+    void saisieContinueOuiClick();
+    void saisiecontinueNonClick();
+    void BTNscoreAcquisClick();
+    void BTNeffacerPartieClick();
+    // The whole sheet won by the other side: cote 1 side A wins (team X forfeits), 0 side X wins.
+    void forfaitEquipe(int cote);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+private:
+    void APVMouseUp(int y);
+    void defilement();
+    GeometrieApercu geometrie() const;
+    QLineEdit* caseScore(int n) const { return m_cases[size_t(n - 1)]; } // sets 1 to 5
+    QLineEdit* EditPoint1() const { return m_cases[5]; }
+    QLineEdit* EditPoint2() const { return m_cases[6]; }
+    SaisiePartie lireCases() const;
+    void ecrireCases(const SaisiePartie& saisie);
+
+    // Keys: true when handled.
+    bool EditScoreKeyDown(int n, int touche);
+    bool EditPointKeyDown(int n, int touche);
+    void validerSet(int n);
+    bool preparerSets();
+    void forfaitJoueurs();
+    bool saisirRelais();
+    bool enregistrerPartie();
+    // The value of a won game under the counting "autre cas", asked until it is a positive number.
+    int demanderValeurVictoire();
+
+    TApPreview& m_APV;
+    std::array<QLineEdit*, k_nombreCases> m_cases;
+    QPushButton& m_BTNsauverSaisie;
+    ServicesPrincipale& m_services;
+    FenetresEditeur& m_fenetres;
+    int m_partieSaisie = -1;
+    int m_codeAbsence = 0; // PARTIEJOUEE the validation writes: 0 (written 1), 3 or 4
+};

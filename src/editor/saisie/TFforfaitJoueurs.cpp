@@ -1,0 +1,43 @@
+#include "editor/saisie/TFforfaitJoueurs.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TFforfaitJoueurs::TFforfaitJoueurs(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TFforfaitJoueurs"));
+    setWindowTitle(QStringLiteral("forfait du (des) joueur(s)"));
+    setModal(true);
+
+    auto* icone = new QLabel(this);
+    const int cote = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(cote, cote));
+    auto* texte = new QLabel(QStringLiteral("Joueur(s) n'entrant pas dans l'aire de jeu"), this);
+    texte->setObjectName(QStringLiteral("LBforfait"));
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(icone);
+    haut->addWidget(texte, 1);
+
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    QPushButton* a = bouton(QStringLiteral("A"), "BTNforfaitA", ForfaitA);
+    boutons->addWidget(a);
+    boutons->addWidget(bouton(QStringLiteral("X"), "BTNforfaitX", ForfaitX));
+    boutons->addWidget(bouton(QStringLiteral("A et X"), "BTNforfaitAX", ForfaitAX));
+    boutons->addWidget(bouton(QStringLiteral("Annuler"), "BTNannuler", Annuler));
+    a->setDefault(true);
+
+    auto* pile = new QVBoxLayout(this);
+    pile->addLayout(haut);
+    pile->addLayout(boutons);
+}
+
+QPushButton* TFforfaitJoueurs::bouton(const QString& legende, const char* nom, Reponse reponse) {
+    auto* b = new QPushButton(legende, this);
+    b->setObjectName(QString::fromLatin1(nom));
+    connect(b, &QPushButton::clicked, this, [this, reponse] { done(reponse); });
+    return b;
+}

@@ -1,0 +1,502 @@
+#include "CommandesDeTest.h"
+#include "PrincipaleDeTest.h"
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/FeuillesDeTest.h"
+#include "data/ResultatsFeuille.h"
+#include "data/Tdata.h"
+#include "editor/principale/TFprincipale.h"
+#include "editor/saisie/GeometrieSaisie.h"
+#include "editor/saisie/SaisieScores.h"
+#include "editor/saisie/TFforfaitJoueurs.h"
+#include "platform/Horloge.h"
+#include "preview/TApPreview.h"
+#include "support/DialoguesScriptes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <optional>
+
+using Sets = std::array<QString, 5>;
+
+namespace {
+
+const QString k_termine = QStringLiteral("La rencontre est terminée.");
+
+QString sets(const typeScore& s) {
+    return QStringList(s.SCORE.begin(), s.SCORE.end()).join(' ');
+}
+
+// Side A's three totals as stored, then side X's.
+QList<int> totauxStockes(int id) {
+    QList<int> t;
+    for (int cote = 0; cote < 2; ++cote) {
+        const typeEquipe e = lireEquipe(id * 100 + cote);
+        t << e.SETS << e.DETAILPOINTS << e.TOTALPOINTS;
+    }
+    return t;
+}
+
+} // namespace
+
+// The score entry through the real main window: double clicks on the preview's page, keys typed in
+// the boxes laid over it, the commands of the tool bar; the workbook file read back from the disk.
+class TestSaisieScores : public QObject {
+    Q_OBJECT
+
+    std::optional<PrincipaleDeTest> m_principale;
+    int m_id = 0;
+    quint32 m_ticks = 1000000;
+
+    TFprincipale& p() { return m_principale->fenetre(); }
+    TApPreview* apercu() { return enfant<TApPreview>(p(), "APV"); }
+    QLineEdit* caseScore(const QString& nom) { return enfant<QLineEdit>(p(), nom); }
+    SaisieScores& saisie() { return *enfant<SaisieScores>(p(), "saisieScores"); }
+
+    // One sheet of the format, alone in a workbook written to disk and opened in the window.
+    void ouvrir(int genre, int comptage = 0, int pointsRencontre = 0) {
+        viderClasseur();
+        m_id = creerFeuilleDeTest(genre);
+        feuilleCourante.COMPTAGE = comptage;
+        feuilleCourante.POINTSRENCONTRE = pointsRencontre;
+        enregistrerFeuille(m_id);
+        ajouterOnglet(m_id, 0, QStringLiteral("Essai"));
+        m_principale->enregistrerEtOuvrir();
+        QCOMPARE(feuilleCourante.IDFEUILLE, m_id);
+    }
+
+    // The middle of a game's row as the preview draws it, in the page image's pixels.
+    QPoint milieuLigne(int partie, int xMm = 150) {
+        const typeFormatFeuille format = formatFeuille(feuilleCourante.GENREFEUILLE);
+        const int haut = format.hautSaisie + (partie + 1) * format.pasSaisie;
+        const QPoint coin = apercu()->MillimetresToPixels(xMm, haut);
+        const QPoint bas = apercu()->MillimetresToPixels(xMm, haut + format.pasSaisie);
+        return {coin.x(), (coin.y() + bas.y()) / 2};
+    }
+
+    // Two releases 100 ms apart, well after any earlier one.
+    void doubleClic(const QPoint& point) {
+        m_ticks += 10000;
+        QWidget* page = apercu()->PaperImage();
+        QTest::mouseClick(page, Qt::LeftButton, {}, point);
+        QTest::mouseClick(page, Qt::LeftButton, {}, point);
+    }
+
+    void ouvrirPartie(int partie) {
+        doubleClic(milieuLigne(partie));
+        QVERIFY(saisie().ouverte());
+        QCOMPARE(saisie().partieSaisie(), partie);
+    }
+
+    // Typed in the box that has the focus, then Enter.
+    void taper(const QString& texte) {
+        QWidget* focus = p().focusWidget();
+        QVERIFY(focus);
+        QTest::keyClicks(focus, texte);
+        QTest::keyClick(focus, Qt::Key_Return);
+    }
+
+    QString focus() { return p().focusWidget() ? p().focusWidget()->objectName() : QString(); }
+
+    // The boxes laid over the row of the game: EditScore1 at 12 mm (7 mm for the cup), centred on
+    // the row's height, in the preview's own coordinates.
+    void verifierPlace(int partie) {
+        QLineEdit* c = caseScore("EditScore1");
+        const int xMm = feuilleCourante.GENREFEUILLE == 7000 ? 7 : 12;
+        const QPoint attendu = apercu()->PaperImage()->mapTo(apercu(), milieuLigne(partie, xMm));
+        QVERIFY2(qAbs(c->x() - attendu.x()) <= 1, qPrintable(QString::number(c->x() - attendu.x())));
+        QVERIFY2(qAbs(c->y() + 10 - attendu.y()) <= 1,
+                 qPrintable(QString::number(c->y() + 10 - attendu.y())));
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_ticks = 1000000;
+        fixerCompteurMillisecondes([this] { return m_ticks += 100; });
+        m_principale.emplace();
+        p().resize(1300, 900);
+    }
+    void cleanup() {
+        m_principale.reset();
+        fixerCompteurMillisecondes({});
+    }
+
+    // Enter moves from set to set until a side has won the sets to win; then the game, both
+    // totals and the file are written, and the boxes close. Escape writes nothing.
+    void jeuSaisiAuClavier() {
+        ouvrir(205);
+        DialoguesScriptes script;
+        ouvrirPartie(2);
+        verifierPlace(2);
+        QVERIFY(!caseScore("EditPoint1")->isVisible());
+        taper("5");
+        QCOMPARE(caseScore("EditScore1")->text(), QString("05"));
+        QCOMPARE(focus(), QString("EditScore2"));
+        taper("-09");
+        taper("11");
+        // Two sets to one: the fourth set is next.
+        QCOMPARE(focus(), QString("EditScore4"));
+        QTest::keyClick(p().focusWidget(), Qt::Key_Escape);
+        QVERIFY(!saisie().ouverte());
+        QCOMPARE(lireScore(m_id * 100 + 1).PARTIEJOUEE, -1);
+
+        const QByteArray avant = [&] {
+            QFile f(cheminClasseur);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        ouvrirPartie(2);
+        QCOMPARE(caseScore("EditScore1")->text(), QString());
+        taper("05");
+        taper("09");
+        taper("11");
+        QVERIFY(!saisie().ouverte());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        const typeScore s = lireScore(m_id * 100 + 1);
+        QCOMPARE(sets(s), QString("05 09 11 -1 -1"));
+        QCOMPARE(s.POINTSA, 1);
+        QCOMPARE(s.POINTSX, 0);
+        QCOMPARE(s.PARTIEJOUEE, 1);
+        QCOMPARE(totauxStockes(m_id), (QList<int>{3, 35, 1, 0, 25, 0}));
+
+        // The file holds it: read back from the disk into empty tables.
+        QFile fichier(cheminClasseur);
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        QVERIFY(fichier.readAll() != avant);
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        QCOMPARE(sets(lireScore(m_id * 100 + 1)), QString("05 09 11 -1 -1"));
+        QCOMPARE(totauxStockes(m_id), (QList<int>{3, 35, 1, 0, 25, 0}));
+    }
+
+    // Set texts refused, a typed "7" and "- 0" as stored, and the abandon notice.
+    void setsNormalises() {
+        ouvrir(205);
+        ouvrirPartie(1);
+        DialoguesScriptes script;
+        script.attendreMessage("Seule la saisie des nombres est autorisée.\rRecommencez");
+        taper("7a");
+        QCOMPARE(focus(), QString("EditScore1"));
+        caseScore("EditScore1")->setText("7");
+        taper("");
+        QCOMPARE(caseScore("EditScore1")->text(), QString("07"));
+        taper("- 0");
+        QCOMPARE(caseScore("EditScore2")->text(), QString("-00"));
+        script.attendreMessage(
+            "Si un joueur abandonne au cours d'une partie\ril est attribué à son adversaire "
+            "les points nécessaires pour gagner la partie.\rVous devez indiquer le nombre de "
+            "points gagnés par le joueur au moment de l'abandon\rexemple : 4 / -0 / -0 / -0 "
+            "; dans ce cas le joueur A avait marqué 4 points avant d'abandonner.\r\rL'abandon "
+            "doit être signalé au verso de la feuille");
+        script.attendreMessage("Seule la saisie des nombres est autorisée.\rRecommencez");
+        taper("wo");
+        QCOMPARE(focus(), QString("EditScore3"));
+        QCOMPARE(caseScore("EditScore3")->text(), QString("WO"));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lireScore(m_id * 100).PARTIEJOUEE, -1);
+    }
+
+    // After each saved game the next one opens over its row; after the last, nothing does.
+    void saisieEnContinu() {
+        ouvrir(205);
+        declencher(p(), "oui1");
+        DialoguesScriptes script;
+        ouvrirPartie(4);
+        for (const char* set : {"03", "04", "05"})
+            taper(set);
+        QVERIFY(saisie().ouverte());
+        QCOMPARE(saisie().partieSaisie(), 5);
+        verifierPlace(5);
+        for (const char* set : {"-03", "-04", "-05"})
+            taper(set);
+        QVERIFY(!saisie().ouverte());
+        QCOMPARE(lireScore(m_id * 100 + 4).POINTSX, 1);
+        QCOMPARE(totauxStockes(m_id).at(2), 1);
+        QCOMPARE(totauxStockes(m_id).at(5), 1);
+
+        declencher(p(), "Non1");
+        ouvrirPartie(1);
+        for (const char* set : {"03", "04", "05"})
+            taper(set);
+        QVERIFY(!saisie().ouverte());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // A locked sheet refuses the entry; two releases at the same tick or 500 ms apart are not a
+    // double click; below the last row nothing opens.
+    void doubleClicsRefuses() {
+        ouvrir(205);
+        DialoguesScriptes script;
+        fixerCompteurMillisecondes([] { return 5000u; });
+        doubleClic(milieuLigne(1));
+        QVERIFY(!saisie().ouverte());
+        fixerCompteurMillisecondes([this] { return m_ticks += 500; });
+        doubleClic(milieuLigne(1));
+        QVERIFY(!saisie().ouverte());
+        fixerCompteurMillisecondes([this] { return m_ticks += 100; });
+        doubleClic(milieuLigne(7));
+        QVERIFY(!saisie().ouverte());
+        QCOMPARE(saisie().partieSaisie(), -1);
+
+        feuilleCourante.VERROU = 1;
+        enregistrerFeuille(m_id);
+        script.attendreMessage("La feuille est verrouillée\rAbandon");
+        doubleClic(milieuLigne(1));
+        QVERIFY(!saisie().ouverte());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // Scrolling moves the boxes with their row; a game whose side X player is absent keeps its
+    // prefill through it, and Enter writes what shows.
+    void defilementEtAbsence() {
+        viderClasseur();
+        m_id = creerFeuilleDeTest(205);
+        ecrireJoueurEquipe(typeJoueurEquipe{}, m_id * 100 + 10); // X, who plays game 1
+        feuilleCourante.COMPTAGE = 1;
+        enregistrerFeuille(m_id);
+        ajouterOnglet(m_id, 0, QStringLiteral("Essai"));
+        m_principale->enregistrerEtOuvrir();
+        apercu()->setZoom(apercu()->Zoom() * 2);
+        QVERIFY(apercu()->verticalScrollBar()->maximum() > 60);
+
+        ouvrirPartie(1);
+        const QStringList prefill{"00", "00", "00", "", ""};
+        auto cases = [&] {
+            QStringList t;
+            for (int n = 1; n <= 5; ++n)
+                t << caseScore(QString("EditScore%1").arg(n))->text();
+            return t;
+        };
+        QCOMPARE(cases(), prefill);
+        const int y = caseScore("EditScore1")->y();
+        apercu()->verticalScrollBar()->setValue(apercu()->verticalScrollBar()->value() + 60);
+        QCOMPARE(caseScore("EditScore1")->y(), y - 60);
+        verifierPlace(1);
+        QCOMPARE(cases(), prefill);
+
+        DialoguesScriptes script;
+        QTest::keyClick(caseScore("EditScore1"), Qt::Key_Return);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        const typeScore s = lireScore(m_id * 100);
+        QCOMPARE(sets(s), QString("00 00 00 -1 -1"));
+        QCOMPARE(s.POINTSA, 2);
+        QCOMPARE(s.POINTSX, 0);
+        QCOMPARE(s.PARTIEJOUEE, 4);
+    }
+
+    // A save that fails is said, and the entry stays open with what was typed.
+    void enregistrementImpossible() {
+        ouvrir(205);
+        QFile::setPermissions(cheminClasseur, QFile::ReadOwner);
+        ouvrirPartie(1);
+        DialoguesScriptes script;
+        script.attendreMessage("Le classeur a été mis en lecture seule\r"
+                               "impossible d'enregistrer les modifications s'il y en a eu");
+        for (const char* set : {"03", "04", "05"})
+            taper(set);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(saisie().ouverte());
+        QCOMPARE(caseScore("EditScore3")->text(), QString("05"));
+        QFile::setPermissions(cheminClasseur, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // The four answers of the player-forfeit dialog under the three counting modes; "Annuler"
+    // writes no game but still saves.
+    void forfaitDUnJoueur_data() {
+        QTest::addColumn<int>("comptage");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("jeu");
+        QTest::newRow("A, 0") << 0 << "BTNforfaitA"
+                              << "-00 -00 -00 -1 -1 = 0-1 (3)";
+        QTest::newRow("X, 1") << 1 << "BTNforfaitX"
+                              << "00 00 00 -1 -1 = 2-0 (4)";
+        QTest::newRow("X, 2 asks the value") << 2 << "BTNforfaitX"
+                                             << "00 00 00 -1 -1 = 4-0 (4)";
+        QTest::newRow("A et X") << 1 << "BTNforfaitAX"
+                                << "     = 0-0 (2)";
+        QTest::newRow("Annuler") << 0 << "BTNannuler"
+                                 << "-1 -1 -1 -1 -1 = -1--1 (-1)";
+    }
+
+    void forfaitDUnJoueur() {
+        QFETCH(int, comptage);
+        QFETCH(QString, bouton);
+        QFETCH(QString, jeu);
+        ouvrir(205, comptage);
+        ouvrirPartie(2);
+        DialoguesScriptes script;
+        script.attendreModal([&](QDialog* fenetre) {
+            enfant<QPushButton>(*fenetre, bouton)->click();
+            return fenetre->result();
+        });
+        if (comptage == 2 && bouton != "BTNforfaitAX") {
+            script.attendreSaisie("abc");
+            script.attendreSaisie("4 points");
+        }
+        const QDateTime avant = QFileInfo(cheminClasseur).lastModified();
+        QTest::qWait(20);
+        taper("f");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!saisie().ouverte());
+        const typeScore s = lireScore(m_id * 100 + 1);
+        QCOMPARE(sets(s) + QString(" = %1-%2 (%3)").arg(s.POINTSA).arg(s.POINTSX).arg(s.PARTIEJOUEE), jeu);
+        QVERIFY(QFileInfo(cheminClasseur).lastModified() > avant);
+    }
+
+    // The decided score: on a 14-point match the eighth game won decides, on a 13-point one the
+    // seventh; switched off, every game counts again.
+    void scoreAcquis_data() {
+        QTest::addColumn<int>("pointsRencontre");
+        QTest::addColumn<int>("decidee");
+        QTest::newRow("14 points") << 14 << 8;
+        QTest::newRow("13 points") << 13 << 7;
+    }
+
+    void scoreAcquis() {
+        QFETCH(int, pointsRencontre);
+        QFETCH(int, decidee);
+        ouvrir(4014, 0, pointsRencontre);
+        for (int partie = 1; partie <= 10; ++partie) {
+            typeScore s;
+            s.SCORE = {"05", "05", "05", "-1", "-1"};
+            s.POINTSA = 1;
+            s.POINTSX = 0;
+            s.PARTIEJOUEE = 1;
+            ecrireScore(s, m_id * 100 + partie - 1);
+        }
+        DialoguesScriptes script;
+        script.attendreMessage("Arrêt au score acquis? \r", Reponse::Oui);
+        declencher(p(), "BTNscoreAcquis");
+        QCOMPARE(feuilleCourante.SCOREACQUIS, decidee);
+        QCOMPARE(feuilleCourante.PARTIENONCOMPTABILISEE, 10);
+        QCOMPARE(bouton(p(), "BTNscoreAcquis")->property("imageIndex").toInt(), 16);
+        QCOMPARE(totauxStockes(m_id).at(2), decidee);
+        QCOMPARE(totauxStockes(m_id).at(0), 3 * decidee);
+
+        // The next game entered counts in no total either.
+        ouvrirPartie(11);
+        for (const char* set : {"03", "04", "05"})
+            taper(set);
+        QCOMPARE(feuilleCourante.PARTIENONCOMPTABILISEE, 11);
+        QCOMPARE(totauxStockes(m_id).at(2), decidee);
+
+        script.attendreMessage("Arrêt au score acquis? \r", Reponse::Non);
+        declencher(p(), "BTNscoreAcquis");
+        QCOMPARE(feuilleCourante.SCOREACQUIS, -1);
+        QCOMPARE(bouton(p(), "BTNscoreAcquis")->property("imageIndex").toInt(), 15);
+        QCOMPARE(totauxStockes(m_id).at(2), 11);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // "Effacer la dernière partie" erases the highest game played, a forfeit as well; without any,
+    // nothing changes.
+    void effacerLaDernierePartie() {
+        ouvrir(205);
+        typeScore joue;
+        joue.SCORE = {"05", "05", "05", "-1", "-1"};
+        joue.POINTSA = 1;
+        joue.POINTSX = 0;
+        joue.PARTIEJOUEE = 1;
+        ecrireScore(joue, m_id * 100);
+        ecrireScore(partieForfait(0, 3, 1), m_id * 100 + 2);
+        recalculerTotaux();
+        QCOMPARE(totauxStockes(m_id).at(5), 1);
+        const QString question = "Confirmez-vous vouloir effacer le dernier score enregistré ?\r";
+        DialoguesScriptes script;
+        script.attendreMessage(question, Reponse::Non);
+        declencher(p(), "BTNeffacerPartie");
+        QCOMPARE(lireScore(m_id * 100 + 2).PARTIEJOUEE, 3);
+        script.attendreMessage(question, Reponse::Oui);
+        declencher(p(), "BTNeffacerPartie");
+        QCOMPARE(lireScore(m_id * 100 + 2).PARTIEJOUEE, -1);
+        QCOMPARE(lireScore(m_id * 100).PARTIEJOUEE, 1);
+        QCOMPARE(totauxStockes(m_id), (QList<int>{3, 33, 1, 0, 15, 0}));
+        script.attendreMessage(question, Reponse::Oui);
+        script.attendreMessage(question, Reponse::Oui);
+        declencher(p(), "BTNeffacerPartie");
+        declencher(p(), "BTNeffacerPartie");
+        QCOMPARE(totauxStockes(m_id), (QList<int>{0, 0, 0, 0, 0, 0}));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // Cup relays typed in their two boxes: an empty box refused, the running total reaching 99 at
+    // relay 12, relay 13 refused.
+    void relaisDeCoupe() {
+        viderClasseur();
+        m_id = creerFeuilleDeTest(7000);
+        for (int relais = 1; relais <= 11; ++relais)
+            saisirRelais(m_id, relais, 8, 3);
+        ajouterOnglet(m_id, 0, QStringLiteral("Coupe"));
+        m_principale->enregistrerEtOuvrir();
+
+        ouvrirPartie(12);
+        verifierPlace(12);
+        QVERIFY(caseScore("EditScore2")->isVisible());
+        QVERIFY(!caseScore("EditScore3")->isVisible());
+        DialoguesScriptes script;
+        taper("11");
+        QCOMPARE(focus(), QString("EditScore2"));
+        script.attendreMessage("Seule la saisie des nombres entiers est autorisée.\rRecommencez");
+        taper("");
+        QCOMPARE(focus(), QString("EditScore2"));
+        QVERIFY(saisie().ouverte());
+        script.attendreMessage(k_termine);
+        taper("2");
+        QVERIFY(!saisie().ouverte());
+        const typeScore s = lireScore(m_id * 100 + 11);
+        QCOMPARE(sets(s), QString("11 02 1 0 "));
+        QCOMPARE(s.POINTSA, 99);
+        QCOMPARE(s.POINTSX, 35);
+
+        script.attendreMessage(k_termine);
+        doubleClic(milieuLigne(13));
+        QVERIFY(!saisie().ouverte());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // A team forfeit writes every game to the other side with the value of a won game under the
+    // three counting modes, then the file.
+    void forfaitDUneEquipe_data() {
+        QTest::addColumn<int>("comptage");
+        QTest::addColumn<int>("cote");
+        QTest::addColumn<QString>("jeu");
+        QTest::addColumn<QList<int>>("totaux");
+        QTest::newRow("X forfeits, 0")
+            << 0 << 1 << "00 00 00 -1 -1 = 1-0 (4)" << QList<int>{15, 165, 5, 0, 0, 0};
+        QTest::newRow("A forfeits, 1")
+            << 1 << 0 << "-00 -00 -00 -1 -1 = 0-2 (3)" << QList<int>{0, 0, 0, 15, 165, 10};
+        QTest::newRow("X forfeits, 2")
+            << 2 << 1 << "00 00 00 -1 -1 = 4-0 (4)" << QList<int>{15, 165, 20, 0, 0, 0};
+    }
+
+    void forfaitDUneEquipe() {
+        QFETCH(int, comptage);
+        QFETCH(int, cote);
+        QFETCH(QString, jeu);
+        QFETCH(QList<int>, totaux);
+        ouvrir(205, comptage);
+        DialoguesScriptes script;
+        if (comptage == 2) {
+            script.attendreSaisie("abc");
+            script.attendreSaisie("4 points");
+        }
+        saisie().forfaitEquipe(cote);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        for (int partie = 1; partie <= 5; ++partie) {
+            const typeScore s = lireScore(m_id * 100 + partie - 1);
+            QCOMPARE(sets(s) + QString(" = %1-%2 (%3)").arg(s.POINTSA).arg(s.POINTSX).arg(s.PARTIEJOUEE),
+                     jeu);
+        }
+        QCOMPARE(totauxStockes(m_id), totaux);
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        QCOMPARE(totauxStockes(m_id), totaux);
+    }
+};
+
+QTEST_MAIN(TestSaisieScores)
+#include "tst_saisiescores.moc"
