@@ -10,6 +10,7 @@
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
 #include "editor/cartouches/TFsaisieRencontreProAB.h"
+#include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "editor/controles/TSheetTabSet.h"
 #include "editor/onglets/PanneauOnglet.h"
@@ -21,7 +22,6 @@
 #include "support/DialoguesScriptes.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -9,6 +9,7 @@
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
 #include "editor/cartouches/TFsaisieRencontreProAB.h"
+#include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Horloge.h"
 #include "platform/TraductionsQt.h"
@@ -17,7 +18,6 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -123,6 +123,9 @@ private Q_SLOTS:
               "Le champ Minutes ne peut pas être supérieur à 59.\rRecommencez.");
         ligne("journée", "champNumeroJournee", "  ",
               "Le numéro de journée ne peut pas être vide.\rRecommencez.");
+        ligne("date vide", "champDateRencontre", "", "Le champ DATE ne peut pas être vide.\rRecommencez.");
+        ligne("date impossible", "champDateRencontre", "31/02/2025",
+              "31/02/2025 n'est pas une date valide\rRecommencez.");
     }
 
     // Each refused check leaves the window open and writes nothing: no row change, no file.
@@ -137,6 +140,8 @@ private Q_SLOTS:
         remplir(f);
         if (auto* groupe = f.findChild<TRadioGroup*>(champ)) {
             groupe->setItemIndex(valeur.toInt());
+        } else if (auto* date = f.findChild<TChampDate*>(champ)) {
+            date->setText(valeur);
         } else {
             if (champ == QLatin1String("champPointsRencontre")) {
                 f.RGcomptage->setItemIndex(2);
@@ -259,6 +264,11 @@ private Q_SLOTS:
         QCOMPARE(f.champHeure->text(), QStringLiteral("18"));
         QCOMPARE(f.champMinutes->text(), QStringLiteral("45"));
         QCOMPARE(f.champDateRencontre->date(), QDate(2025, 3, 7));
+        // A stored day that does not exist is shown as it is, never as another day.
+        f.hide();
+        feuilleCourante.DATERENCONTRE = QStringLiteral("31/02/2025");
+        f.show();
+        QCOMPARE(f.champDateRencontre->text(), QStringLiteral("31/02/2025"));
     }
 
     void nomsProposes() {

@@ -5,13 +5,13 @@
 #include "data/LiguesDepartements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/Programme.h"
 #include "platform/TraductionsQt.h"
 
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -182,10 +183,8 @@ FenetreCartouche::FenetreCartouche(const QString& nom, QWidget* parent)
     champLigueRencontre = new QLineEdit(this);
     champLigueRencontre->setObjectName(QStringLiteral("champLigueRencontre"));
     champLigueRencontre->installEventFilter(this);
-    champDateRencontre = new QDateEdit(this);
+    champDateRencontre = new TChampDate(this);
     champDateRencontre->setObjectName(QStringLiteral("champDateRencontre"));
-    champDateRencontre->setCalendarPopup(true);
-    champDateRencontre->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     champDateRencontre->setLocale(localeFrancaise());
     champHeure = new QLineEdit(this);
     champHeure->setObjectName(QStringLiteral("champHeure"));
@@ -290,15 +289,14 @@ bool FenetreCartouche::proposerLigue() {
     return true;
 }
 
+// A stored day that does not exist is shown as it is, for the user to mend: the save refuses it.
 void FenetreCartouche::afficherDate(const QString& dateStockee) {
+    static const QRegularExpression jourMoisAnnee(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}"));
     const QString d = dateStockee.trimmed();
-    QDate date = maintenant().date();
-    if (!d.isEmpty()) {
-        const QDate lue(d.mid(6, 4).toInt(), d.mid(3, 2).toInt(), d.mid(0, 2).toInt());
-        if (lue.isValid())
-            date = lue;
-    }
-    champDateRencontre->setDate(date);
+    if (jourMoisAnnee.match(d).hasMatch())
+        champDateRencontre->setText(d.left(10));
+    else
+        champDateRencontre->setDate(maintenant().date());
 }
 
 void FenetreCartouche::afficherHeure(const QString& heureStockee, bool hSeulVide) {
@@ -334,8 +332,12 @@ bool FenetreCartouche::choixFait(TRadioGroup* groupe, const QString& message) co
 }
 
 bool FenetreCartouche::dateRemplie() const {
+    if (champDateRencontre->vide())
+        return refuser(champDateRencontre,
+                       QStringLiteral("Le champ DATE ne peut pas être vide.\rRecommencez."));
     return champDateRencontre->date().isValid() ||
-           refuser(champDateRencontre, QStringLiteral("Le champ DATE ne peut pas être vide.\rRecommencez."));
+           refuser(champDateRencontre, champDateRencontre->text().trimmed() +
+                                           QStringLiteral(" n'est pas une date valide\rRecommencez."));
 }
 
 std::optional<QString> FenetreCartouche::heureSaisie() const {

@@ -8,11 +8,11 @@
 
 #include <optional>
 
-class QDateEdit;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class TChampDate;
 class TRadioGroup;
 
 // What the three match-block windows (standard, cup relay, professional league) share: the place,
@@ -55,7 +55,7 @@ public:
 
     QLineEdit* champLieuRencontre;
     QLineEdit* champLigueRencontre;
-    QDateEdit* champDateRencontre;
+    TChampDate* champDateRencontre;
     QLineEdit* champHeure;
     QLineEdit* champMinutes;
     QPushButton* BTNsauvegarderRencontre;

@@ -8,11 +8,11 @@
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "editor/cartouches/TFconfigurationComplement.h"
+#include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>

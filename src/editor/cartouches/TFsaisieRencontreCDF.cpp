@@ -3,12 +3,12 @@
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/Uchaines.h"
+#include "editor/controles/TChampDate.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/fenetres/Bureau.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -63,9 +63,8 @@ void TFsaisieRencontreCDF::afficherRencontre() {
     const typeFeuille& f = feuilleCourante;
     champLieuRencontre->setText(f.LIEURENCONTRE);
     champLigueRencontre->setText(f.LIGUERENCONTRE);
-    const QDateTime moment = momentStocke(f.DATERENCONTRE);
-    champDateRencontre->setDate(moment.date());
-    m_heureDuJour = moment.time();
+    afficherDate(f.DATERENCONTRE);
+    m_heureDuJour = momentStocke(f.DATERENCONTRE).time();
     afficherHeure(f.HEURERENCONTRE, false);
     champPouleRencontre->setText(f.POULERENCONTRE);
     champNiveau->setCurrentIndex(champNiveau->findText(f.NIVEAURENCONTRE));

@@ -4,11 +4,11 @@
 #include "data/Enregistrements.h"
 #include "data/LiguesDepartements.h"
 #include "data/Uchaines.h"
+#include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QLineEdit>
 
