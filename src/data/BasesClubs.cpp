@@ -26,10 +26,6 @@ constexpr qint64 k_tailleBaseMaximum = 64 * 1024 * 1024;
 // The columns without which a table is no licence base: those the club list and the import read.
 const QStringList colonnesBase = {"IDLICENCIE", "NOM", "NUMEROLICENCE", "NUMEROCLUB", "NOMCLUB", "MAJ"};
 
-QString dossierBases() {
-    return dossierProgramme() + "VORENbasesClubs";
-}
-
 bool estBaseDeLicencies(const Table& table) {
     return std::all_of(colonnesBase.begin(), colonnesBase.end(),
                        [&](const QString& colonne) { return table.aColonne(colonne); });
@@ -130,8 +126,23 @@ void copierJoueurBase(Table& base, Table& inscrits) {
 
 } // namespace
 
+QString dossierBasesClubs() {
+    return dossierProgramme() + "VORENbasesClubs";
+}
+
+QString nomBaseClub(const QString& nomClub) {
+    // The club name comes from the server: besides the punctuation, whatever is no letter or digit
+    // of Windows-1252 goes, so no name can leave the folder or hold a control character.
+    QString nom;
+    for (const QChar c : sansPonctuation(nomClub)) {
+        if (c.isLetterOrNumber() && Windows1252::representable(QString(c)))
+            nom += c;
+    }
+    return nom;
+}
+
 QString cheminFichierBaseClub(const QString& nomClub) {
-    return dossierBases() + "/baseClub_" + sansPonctuation(nomClub) + ".cds";
+    return dossierBasesClubs() + "/baseClub_" + nomBaseClub(nomClub) + ".cds";
 }
 
 bool chargerBaseClub(const QString& chemin) {
@@ -146,7 +157,7 @@ bool chargerBaseClub(const QString& chemin) {
 void listeBasesClubs() {
     basesClubs.clear();
     TScruteDossier scrute;
-    scrute.Dossier = dossierBases();
+    scrute.Dossier = dossierBasesClubs();
     scrute.Filtre = "baseClub_*.cds";
     scrute.SousDossier = false;
     scrute.MaxPenetration = 0;

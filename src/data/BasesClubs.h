@@ -32,8 +32,12 @@ extern int indexBaseChoisie;
 void listeBasesClubs();
 void trierBasesClubs(std::vector<typeBase>& bases, int dernierIndex);
 
-// The path of a club's base file as the licence-base windows write it.
+// The path of a club's base file as the licence-base windows write it, and the club name as that
+// path carries it: only its letters and digits.
 QString cheminFichierBaseClub(const QString& nomClub);
+QString nomBaseClub(const QString& nomClub);
+// "VORENbasesClubs" in the program's folder.
+QString dossierBasesClubs();
 
 int nombreInscritsClub(const QString& numeroClub);
 bool clubAInscrits(const QString& numeroClub);

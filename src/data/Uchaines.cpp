@@ -10,6 +10,8 @@
 #include <functional>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -412,6 +414,17 @@ std::optional<int> joursEntreDates(const QString& premiere, const QString& secon
 bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur) {
     return ecrireAtomiquement(
         chemin, [&octets](QSaveFile& fichier) { return fichier.write(octets) == octets.size(); }, erreur);
+}
+
+bool remplacerFichier(const QString& source, const QString& destination, QString* erreur) {
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) != 0) {
+        if (erreur)
+            *erreur = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    if (!synchroniserDossier(destination) && erreur)
+        *erreur = QStringLiteral("le dossier du fichier n'a pas pu être synchronisé");
+    return true;
 }
 
 FichierLu lireFichierBorne(const QString& chemin, qint64 limite) {

@@ -80,6 +80,9 @@ QString raisonLecture(EtatLecture etat);
 // stays intact when anything fails, then syncs its folder, so that the new file survives a power
 // cut; the reason goes into erreur when given.
 bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
+// Renames a file over another in one step (the destination is never missing or half written),
+// then syncs its folder; false, with the reason, when the rename failed.
+bool remplacerFichier(const QString& source, const QString& destination, QString* erreur = nullptr);
 // Creates the destination's folder when missing; refuses an existing destination when asked.
 bool copierFichier(const QString& source, const QString& destination, bool echecSiExiste);
 // Copies the folder and everything in it, replacing files that exist and creating folders.

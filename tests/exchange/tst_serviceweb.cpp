@@ -243,7 +243,7 @@ private Q_SLOTS:
     void postEncodesFields() {
         ServeurFederation& serveur = *m_serveur;
         const ReponseHttp reponse =
-            clientHttp().post(serveur.adresse() + QStringLiteral("/rechercheclub/recup_club.php"),
+            clientHttp().post(serveur.adresse() + QStringLiteral("/formulaire/sans_route.php"),
                               {{QStringLiteral("nom"), QStringLiteral("Pé & co=+")},
                                {QStringLiteral("rmode"), QStringLiteral("XML")}});
         QVERIFY(reponse.echec);

@@ -111,6 +111,31 @@ def initialisation(requete):
     return 200, corps
 
 
+ROUTE_LICENCES = "/recherchelicence/recup_licence.php"
+ROUTE_CLUBS = "/rechercheclub/recup_club.php"
+
+
+@route(ROUTE_LICENCES)
+def licences(requete):
+    """The licensees of the club in the form field "club": the fixture chosen for the route, else
+    licences_<club>.xml, else "erreur4" as the page answers a club it does not know."""
+    with ETAT.verrou:
+        choisie = ETAT.fixtures.get(requete["chemin"])
+    if choisie:
+        return 200, (FIXTURES / choisie).read_bytes()
+    club = dict(requete["champs"]).get("club", "")
+    fichier = FIXTURES / f"licences_{club}.xml"
+    if re.fullmatch(r"[0-9A-Za-z]{1,8}", club) and fichier.is_file():
+        return 200, fichier.read_bytes()
+    return 200, b"erreur4"
+
+
+@route(ROUTE_CLUBS)
+def clubs(requete):
+    """The clubs found: the fixture chosen for the route, else clubs.xml, whatever was asked."""
+    return 200, fixture(requete, "clubs.xml")
+
+
 class Requete(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 

@@ -1,0 +1,295 @@
+#include "exchange/BasesLicencies.h"
+
+#include "data/BasesClubs.h"
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "exchange/ClientHttp.h"
+#include "exchange/ReglagesEchange.h"
+#include "exchange/ServiceWeb.h"
+#include "platform/Dialogues.h"
+#include "platform/Horloge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A club's base holds a few hundred players; far beyond is no such file.
+constexpr qint64 k_tailleBaseMaximum = 64 * 1024 * 1024;
+
+const QString k_baseIndisponible = QStringLiteral("Cette base n'est pas disponible.\rou ce club n'existe "
+                                                  "plus.\rAvez-vous effectué correctement la saisie?");
+
+QString pasUneBase(const QString& chemin) {
+    return chemin + QStringLiteral(" n'est pas une base de licenciés.\rAbandon\r");
+}
+
+std::optional<QString> serveurWeb() {
+    QString raison;
+    const std::optional<QString> serveur = adresseServeurWeb(&raison);
+    if (!serveur)
+        avertir(raison);
+    return serveur;
+}
+
+// The club number of a base file, nothing when there is no such file; a file that is no base
+// reads as an empty number.
+std::optional<QString> clubDuFichier(const QString& chemin) {
+    if (!QFileInfo::exists(chemin))
+        return std::nullopt;
+    Table base;
+    if (!base.chargerFichier(chemin, k_tailleBaseMaximum) || !base.aColonne(QStringLiteral("NUMEROCLUB")) ||
+        !base.premier())
+        return QString();
+    return base.texte(QStringLiteral("NUMEROCLUB")).trimmed();
+}
+
+// Where the club's base goes: its name's file, unless that one holds another club's base.
+std::optional<QString> cheminNouvelleBase(const QString& numeroClub, const QString& nomClub) {
+    QString nom = nomBaseClub(nomClub);
+    if (nom.isEmpty())
+        nom = nomBaseClub(numeroClub);
+    const QString prefixe = dossierBasesClubs() + QStringLiteral("/baseClub_") + nom;
+    for (const QString& chemin :
+         {prefixe + QStringLiteral(".cds"), prefixe + nomBaseClub(numeroClub) + ".cds"}) {
+        const std::optional<QString> club = clubDuFichier(chemin);
+        if (!club || club->isEmpty() || *club == numeroClub)
+            return chemin;
+    }
+    signalerErreur(
+        QStringLiteral("La base du club %1 n'a pas été enregistrée : le fichier %2 est la base d'un "
+                       "autre club.")
+            .arg(numeroClub, prefixe + QStringLiteral(".cds")));
+    return std::nullopt;
+}
+
+// Written beside the file it replaces, read back, then renamed over it.
+bool ecrireBase(const QString& chemin, Table& table, QString* erreur) {
+    if (!QDir().mkpath(QFileInfo(chemin).absolutePath())) {
+        *erreur = QStringLiteral("le dossier VORENbasesClubs n'a pas pu être créé");
+        return false;
+    }
+    const QString provisoire = chemin + QStringLiteral(".nouveau");
+    Table relue;
+    const bool ecrite = table.enregistrerFichier(provisoire, erreur) &&
+                        relue.chargerFichier(provisoire, k_tailleBaseMaximum, erreur);
+    if (ecrite && (relue.colonnes() != table.colonnes() || relue.nombreLignes() != table.nombreLignes()))
+        *erreur = QStringLiteral("le fichier relu ne contient pas la base écrite");
+    else if (ecrite && remplacerFichier(provisoire, chemin, erreur))
+        return true;
+    QFile::remove(provisoire);
+    return false;
+}
+
+// A monthly value as the pages write it, with a point or a comma.
+std::optional<double> reelMensuel(const QString& texte) {
+    bool ok = false;
+    const double valeur = QString(texte.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? std::optional<double>(valeur) : std::nullopt;
+}
+
+void supprimerInscritsClub(const QString& numeroClub) {
+    Table& inscrits = *data().CDSinscrits;
+    Table& mensuels = *data().CDSpointsMensuels;
+    while (chercher(inscrits, QStringLiteral("NUMEROCLUB"), numeroClub)) {
+        const QString licence = inscrits.texte(QStringLiteral("NUMEROLICENCE"));
+        inscrits.supprimer();
+        while (supprimerCle(mensuels, QStringLiteral("NUMEROLICENCEJOUEUR"), licence)) {
+        }
+    }
+}
+
+QString questionSemestre(const QString& nomClub) {
+    return QStringLiteral("la base ") + nomClub +
+           QStringLiteral("incluse dans le classeur n'est pas de cette phase.\r"
+                          "Attention : vous risquez de modifier le nombre de points des joueurs.\r"
+                          "Confirmez-vous la mise à jour de cette base?");
+}
+
+} // namespace
+
+Table tableBaseClub(const QList<LicencieRecu>& licencies, const QString& maj) {
+    Table table = data().CDSjoueurs->structure();
+    const int colonneLicence = table.positionColonne(QStringLiteral("NUMEROLICENCE"));
+    const int tailleLicence = table.colonnes().at(colonneLicence).taille;
+    for (const LicencieRecu& licencie : licencies) {
+        if (!table.localiser(colonneLicence, licencie.valeurs[colonneLicence].left(tailleLicence)))
+            table.ajouter();
+        table.fixer(0, licencie.idLicencie);
+        for (int k = 1; k < k_colonnesBase; ++k) {
+            QString valeur = k == k_colonneMaj ? maj : licencie.valeurs[k];
+            if (k == 1 || k == 2)
+                valeur = doublerApostrophes(valeur);
+            table.fixer(k, valeur);
+        }
+        table.poster();
+    }
+    return table;
+}
+
+std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QString& ancienChemin) {
+    const std::optional<QString> serveur = serveurWeb();
+    if (!serveur)
+        return std::nullopt;
+    // A failed request has shown its box; its answer then counts as empty.
+    const QByteArray corps = corpsOuEchec(clientHttp().post(
+        *serveur + k_pageLicences, {{QStringLiteral("club"), numeroClub}, {QStringLiteral("rmode"), "XML"}}));
+    const ReponseLicences reponse = lireReponseLicences(corps);
+    switch (reponse.etat) {
+    case ReponseLicences::Etat::Courte:
+        signalerErreur(k_baseIndisponible);
+        return std::nullopt;
+    case ReponseLicences::Etat::Erreur4:
+        signalerErreur(QStringLiteral("Erreur de lecture de la base"));
+        return std::nullopt;
+    case ReponseLicences::Etat::Illisible:
+        signalerErreur(reponse.raison);
+        return std::nullopt;
+    case ReponseLicences::Etat::Licencies:
+        break;
+    }
+    // No licensee: no club name to name a file after, and nothing worth a file.
+    if (reponse.licencies.isEmpty()) {
+        signalerErreur(k_baseIndisponible);
+        return std::nullopt;
+    }
+    Table table =
+        tableBaseClub(reponse.licencies, maintenant().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    table.dernier();
+    QString numeroFichier = table.texte(QStringLiteral("NUMEROCLUB")).trimmed();
+    if (numeroFichier.isEmpty())
+        numeroFichier = numeroClub.trimmed();
+    const std::optional<QString> chemin =
+        cheminNouvelleBase(numeroFichier, reponse.licencies.last().valeurs[9]);
+    if (!chemin)
+        return std::nullopt;
+    QString erreur;
+    if (!ecrireBase(*chemin, table, &erreur)) {
+        signalerErreur(
+            QStringLiteral("La base du club %1 n'a pas pu être enregistrée : %2").arg(numeroClub, erreur));
+        return std::nullopt;
+    }
+    if (!ancienChemin.isEmpty() && QFileInfo(ancienChemin) != QFileInfo(*chemin) &&
+        clubDuFichier(ancienChemin) == numeroFichier)
+        QFile::remove(ancienChemin);
+    return chemin;
+}
+
+QStringList telechargerBases(const QStringList& numerosClubs, const QStringList& anciensChemins,
+                             const Avancement& avancement) {
+    QStringList chemins;
+    for (int index = 0; index < numerosClubs.size(); ++index) {
+        if (avancement)
+            avancement(index);
+        chemins
+            << telechargerBaseClub(numerosClubs.at(index), anciensChemins.value(index)).value_or(QString());
+    }
+    return chemins;
+}
+
+bool remplacerInscritsClub(const QString& chemin) {
+    Table base;
+    QString erreur;
+    if (!base.chargerFichier(chemin, k_tailleBaseMaximum, &erreur)) {
+        signalerErreur(erreur);
+        return false;
+    }
+    if (!base.aColonne(QStringLiteral("NUMEROLICENCE")) || !base.aColonne(QStringLiteral("NUMEROCLUB"))) {
+        avertir(pasUneBase(chemin));
+        return false;
+    }
+    if (!base.premier())
+        return true;
+    supprimerInscritsClub(base.texte(QStringLiteral("NUMEROCLUB")));
+    Table& inscrits = *data().CDSinscrits;
+    const int colonnesInscrits = inscrits.nombreColonnes();
+    for (bool ligne = base.premier(); ligne; ligne = base.suivant()) {
+        inscrits.ajouter();
+        for (int k = 0; k < colonnesInscrits; ++k)
+            inscrits.fixer(k, base.valeur(k));
+        inscrits.poster();
+        if (const std::optional<double> mensuels = reelMensuel(base.texte(colonnesInscrits)))
+            ecrirePointsMensuels(base.texte(QStringLiteral("NUMEROLICENCE")), *mensuels);
+    }
+    return true;
+}
+
+bool mettreAJourInscritsClasseur(const Avancement& avancement) {
+    if (cheminClasseur.isEmpty()) {
+        avertir(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
+        return false;
+    }
+    if (!testerConnexionInternet())
+        return false;
+    QStringList numeros;
+    QStringList anciensChemins;
+    for (const typeBase& base : basesClubs) {
+        if (base.ORIGINE != QLatin1String("C"))
+            continue;
+        if (!estDuSemestreCourant(base.MAJ) && !demanderOuiNon(questionSemestre(base.NOMCLUB)))
+            continue;
+        numeros << base.NUMEROCLUB;
+        anciensChemins << base.FICHIER;
+    }
+    for (const QString& chemin : telechargerBases(numeros, anciensChemins, avancement)) {
+        if (!chemin.isEmpty() && !remplacerInscritsClub(chemin))
+            break;
+    }
+    listeBasesClubs();
+    return true;
+}
+
+std::optional<QPair<QString, QString>> champRechercheClub(const QString& saisie) {
+    const QString texte = saisie.trimmed();
+    if (texte.isEmpty()) {
+        signalerErreur(QStringLiteral("Champ de recherche vide!\rAbandon"));
+        return std::nullopt;
+    }
+    if (estNumerique(texte)) {
+        if (texte.size() == 2)
+            return QPair<QString, QString>(QStringLiteral("dep"), texte);
+        if (texte.size() == 8)
+            return QPair<QString, QString>(QStringLiteral("numero"), texte);
+        signalerErreur(
+            QStringLiteral("Il ne peut y avoir que 2 caractères (département) ou 8 caractères (n° club)"));
+        return std::nullopt;
+    }
+    if (texte.size() < 3) {
+        signalerErreur(QStringLiteral("Il faut au moins 3 caractères pour rechercher un club!"));
+        return std::nullopt;
+    }
+    return QPair<QString, QString>(QStringLiteral("nom"), texte);
+}
+
+std::optional<QList<ClubTrouve>> rechercherClubs(const QString& saisie) {
+    const std::optional<QPair<QString, QString>> champ = champRechercheClub(saisie);
+    if (!champ)
+        return std::nullopt;
+    const std::optional<QString> serveur = serveurWeb();
+    if (!serveur)
+        return std::nullopt;
+    const ReponseHttp http =
+        clientHttp().post(*serveur + k_pageClubs, {*champ, {QStringLiteral("rmode"), "XML"}});
+    if (http.echec) {
+        signalerEchec(*http.echec);
+        return std::nullopt;
+    }
+    const ReponseClubs reponse = lireReponseClubs(http.corps);
+    switch (reponse.etat) {
+    case ReponseClubs::Etat::Erreur2:
+        signalerErreur(QStringLiteral("trop de résultat.\rModifiez votre saisie"));
+        return std::nullopt;
+    case ReponseClubs::Etat::Aucun:
+        signalerErreur(QStringLiteral("Aucune réponse trouvée"));
+        return std::nullopt;
+    case ReponseClubs::Etat::Illisible:
+        signalerErreur(reponse.raison);
+        return std::nullopt;
+    case ReponseClubs::Etat::Clubs:
+        break;
+    }
+    return reponse.clubs;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+// The answers of the federation's licence and club search pages (not the signed web service): an
+// XML document whose root holds one child per licensee or per club, or a bare error word.
+
+// The seventeen values of a licensee as the page names them, in the order of a base file's columns
+// (MAJ, which the download stamps, has no element).
+inline constexpr int k_colonnesBase = 18;
+inline constexpr int k_colonneMaj = 14;
+inline constexpr std::array<const char*, k_colonnesBase> k_elementsLicencie = {
+    "idlicence", "nom",      "prenom",  "nolicence", "type",       "catsportive",
+    "cat",       "sexe",     "numclub", "nomclub",   "validation", "point",
+    "natio",     "mutation", nullptr,   "echelon",   "place",      "mensuel"};
+
+struct LicencieRecu {
+    int idLicencie = 0;
+    std::array<QString, k_colonnesBase> valeurs; // as received; [k_colonneMaj] empty
+};
+
+struct ReponseLicences {
+    enum class Etat { Licencies, Courte, Erreur4, Illisible };
+    Etat etat = Etat::Illisible;
+    QList<LicencieRecu> licencies; // in the answer's order, a licence listed twice included
+    QString raison;                // Illisible: why, in French
+};
+
+// "erreur4" (spaces around it allowed), fewer than 5 bytes, not XML, an "idlicence" that is no
+// whole number: each is its state, and no licensee is given.
+ReponseLicences lireReponseLicences(const QByteArray& octets);
+
+struct ClubTrouve {
+    QString numero;
+    QString nom;
+};
+
+struct ReponseClubs {
+    enum class Etat { Clubs, Erreur2, Aucun, Illisible };
+    Etat etat = Etat::Illisible;
+    QList<ClubTrouve> clubs;
+    QString raison;
+};
+
+// "erreur2" (too many clubs), an empty answer or a root without child (Aucun), not XML.
+ReponseClubs lireReponseClubs(const QByteArray& octets);

@@ -1,0 +1,339 @@
+#include "ServeurFederation.h"
+#include "data/BasesClubs.h"
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/Tdata.h"
+#include "exchange/BasesLicencies.h"
+#include "exchange/ServiceWeb.h"
+#include "platform/Horloge.h"
+#include "platform/Reseau.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString routeLicences = QStringLiteral("/recherchelicence/recup_licence.php");
+const QString routeClubs = QStringLiteral("/rechercheclub/recup_club.php");
+const QDateTime instantFixe(QDate(2024, 3, 15), QTime(9, 30, 5), Qt::LocalTime);
+const QString majFixe = QStringLiteral("15/03/2024 09:30:05");
+const QString baseIndisponible = QStringLiteral("Cette base n'est pas disponible.\rou ce club n'existe "
+                                                "plus.\rAvez-vous effectué correctement la saisie?");
+const QString nomClub12 = QStringLiteral("A.S. Saint-Œuvre (Pont-l’Évêque)");
+
+QByteArray lire(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+QStringList ligne(Table& table) {
+    QStringList valeurs;
+    for (int k = 0; k < table.nombreColonnes(); ++k)
+        valeurs << table.texte(k);
+    return valeurs;
+}
+
+QStringList champs(const QJsonObject& requete) {
+    QStringList paires;
+    for (const QJsonValue& p : requete.value("champs").toArray())
+        paires << p.toArray().at(0).toString() + '=' + p.toArray().at(1).toString();
+    return paires;
+}
+
+void ajouterInscrit(const QString& club, const QString& nomClub, const QString& licence, const QString& nom,
+                    const QString& maj, std::optional<double> mensuels) {
+    Table& inscrits = *data().CDSinscrits;
+    inscrits.ajouter();
+    inscrits.fixer("IDLICENCIE", licence.toInt());
+    inscrits.fixer("NOM", nom);
+    inscrits.fixer("NUMEROLICENCE", licence);
+    inscrits.fixer("NUMEROCLUB", club);
+    inscrits.fixer("NOMCLUB", nomClub);
+    inscrits.fixer("MAJ", maj);
+    inscrits.poster();
+    if (mensuels)
+        ecrirePointsMensuels(licence, *mensuels);
+}
+
+// Licence number -> surname of a club's registered players, and licence -> monthly points.
+QMap<QString, QString> inscritsClub(const QString& club) {
+    QMap<QString, QString> noms;
+    Table& inscrits = *data().CDSinscrits;
+    inscrits.effacerFiltre();
+    for (bool l = inscrits.premier(); l; l = inscrits.suivant())
+        if (inscrits.texte("NUMEROCLUB") == club)
+            noms.insert(inscrits.texte("NUMEROLICENCE"), inscrits.texte("NOM"));
+    return noms;
+}
+
+QMap<QString, double> pointsMensuels() {
+    QMap<QString, double> points;
+    Table& t = *data().CDSpointsMensuels;
+    t.effacerFiltre();
+    for (bool l = t.premier(); l; l = t.suivant())
+        points.insert(t.texte("NUMEROLICENCEJOUEUR"), t.reel("POINTSMENSUELS"));
+    return points;
+}
+
+} // namespace
+
+class TestBasesLicencies : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ServeurFederation> m_serveur;
+    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
+
+    QString cheminBase(const QString& nom) const {
+        return m_dossier->chemin(QStringLiteral("VORENbasesClubs/baseClub_") + nom + ".cds");
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        creerTablesClasseur();
+        m_serveur = std::make_unique<ServeurFederation>();
+    }
+    void cleanupTestCase() { m_serveur.reset(); }
+
+    void init() {
+        m_serveur->oublier();
+        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
+        oublierSessionWeb();
+        viderClasseur();
+        basesClubs.clear();
+        fixerHorloge([] { return instantFixe; });
+        fixerSondeReseau([] { return true; });
+    }
+
+    void cleanup() {
+        fixerHorloge({});
+        fixerSondeReseau({});
+        cheminClasseur.clear();
+        m_dossier.reset();
+    }
+
+    void telechargementEcritLaBase() {
+        DialoguesScriptes script;
+        const std::optional<QString> chemin = telechargerBaseClub(QStringLiteral("08950012"));
+        QCOMPARE(chemin, cheminBase(QStringLiteral("ASSaintŒuvrePontlÉvêque")));
+
+        const QJsonArray journal = m_serveur->journal();
+        QCOMPARE(journal.size(), 1);
+        const QJsonObject requete = journal.at(0).toObject();
+        QCOMPARE(requete.value("methode").toString(), QStringLiteral("POST"));
+        QCOMPARE(requete.value("chemin").toString(), routeLicences);
+        QCOMPARE(champs(requete), QStringList({"club=08950012", "rmode=XML"}));
+        QCOMPARE(ServeurFederation::entete(requete, "Content-Type"),
+                 QStringLiteral("application/x-www-form-urlencoded"));
+
+        Table base;
+        QVERIFY(base.chargerFichier(*chemin, 1 << 20));
+        QCOMPARE(base.colonnes(), data().CDSjoueurs->colonnes());
+        // The licence listed twice is one row, with its later values.
+        QCOMPARE(base.nombreLignes(), 4);
+        QVERIFY(base.localiser("NUMEROLICENCE", "9512348"));
+        QCOMPARE(ligne(base), QStringList({"104", "MARTIN", "Albert", "9512348", "P", "V1", "S2", "M",
+                                           "08950012", nomClub12, "01/09/2024", "700", "E", "02/02/2024",
+                                           majFixe, "R", "345", "abc"}));
+        QVERIFY(base.localiser("NUMEROLICENCE", "9512346"));
+        QCOMPARE(base.entier("IDLICENCIE"), 105);
+        QCOMPARE(base.texte("POINTSCLASSEMENTS"), QStringLiteral("845"));
+        QCOMPARE(base.texte("MENSUELS"), QStringLiteral("850,25"));
+        QVERIFY(base.localiser("NUMEROLICENCE", "9512345"));
+        QCOMPARE(base.texte("NOM"), QStringLiteral("D''Artagnan"));
+        QCOMPARE(base.texte("PRENOM"), QStringLiteral("Jean-Élie"));
+        // Doubled apostrophes, and a first name cut to its 15 characters.
+        QVERIFY(base.localiser("NUMEROLICENCE", "9512347"));
+        QCOMPARE(base.texte("NOM"), QStringLiteral("L''HÔTE D''ŒUVRE"));
+        QCOMPARE(base.texte("PRENOM"), QStringLiteral("François-Xavier"));
+
+        listeBasesClubs();
+        QCOMPARE(basesClubs.size(), size_t(1));
+        QCOMPARE(basesClubs[0].NUMEROCLUB, QStringLiteral("08950012"));
+        QCOMPARE(basesClubs[0].NOMCLUB, nomClub12);
+        QCOMPARE(basesClubs[0].MAJ, majFixe);
+        QCOMPARE(basesClubs[0].NOMBRELICENCIES, 4);
+        QCOMPARE(basesClubs[0].ORIGINE, QStringLiteral("D"));
+        QCOMPARE(QDir(m_dossier->chemin("VORENbasesClubs")).entryList(QDir::Files).size(), 1);
+    }
+
+    void echecGardeLaBasePrecedente_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<QStringList>("messages"); // the start of each message shown
+        QTest::newRow("erreur4") << "erreur4.txt"
+                                 << "" << QStringList{"Erreur de lecture de la base"};
+        QTest::newRow("4 caractères") << "reponse_courte.txt"
+                                      << "" << QStringList{baseIndisponible};
+        QTest::newRow("aucun licencié") << "licences_sans_licencie.xml"
+                                        << "" << QStringList{baseIndisponible};
+        QTest::newRow("idlicence non entier")
+            << "licences_id_invalide.xml"
+            << "" << QStringList{"'12a' n'est pas une valeur entière correcte"};
+        QTest::newRow("pas du XML") << ""
+                                    << "non_xml"
+                                    << QStringList{"La réponse du serveur n'est pas un document XML valable"};
+        QTest::newRow("erreur HTTP") << ""
+                                     << "statut" << QStringList{"Erreur Indy : ", baseIndisponible};
+    }
+
+    void echecGardeLaBasePrecedente() {
+        QFETCH(QString, fixture);
+        QFETCH(QString, panne);
+        QFETCH(QStringList, messages);
+        const std::optional<QString> chemin = [] {
+            DialoguesScriptes script;
+            return telechargerBaseClub(QStringLiteral("08950012"));
+        }();
+        QVERIFY(chemin);
+        const QByteArray avant = lire(*chemin);
+        QVERIFY(!avant.isEmpty());
+
+        if (!fixture.isEmpty())
+            m_serveur->fixture(routeLicences, fixture);
+        if (!panne.isEmpty())
+            m_serveur->panne(routeLicences, panne, {{"statut", 500}});
+        DialoguesScriptes script;
+        QCOMPARE(telechargerBaseClub(QStringLiteral("08950012"), *chemin), std::nullopt);
+        const QStringList vus = script.messagesVus();
+        script.reinitialiser();
+        QCOMPARE(vus.size(), messages.size());
+        for (int k = 0; k < vus.size(); ++k)
+            QVERIFY2(vus.at(k).startsWith(messages.at(k)), qPrintable(vus.at(k)));
+        QCOMPARE(lire(*chemin), avant);
+        QCOMPARE(QDir(m_dossier->chemin("VORENbasesClubs")).entryList(QDir::Files),
+                 {QFileInfo(*chemin).fileName()});
+    }
+
+    void nomsDeFichierSurs() {
+        DialoguesScriptes script;
+        const std::optional<QString> premier = telechargerBaseClub(QStringLiteral("08950012"));
+        QVERIFY(premier);
+        const QByteArray octets = lire(*premier);
+        // Another club whose cleaned name is the same keeps the first club's base.
+        QCOMPARE(telechargerBaseClub(QStringLiteral("08950099")),
+                 cheminBase(QStringLiteral("ASSaintŒuvrePontlÉvêque08950099")));
+        QCOMPARE(lire(*premier), octets);
+        // A name that would climb out of the folder, with a tab in it, keeps its letters only.
+        QCOMPARE(telechargerBaseClub(QStringLiteral("08950077")), cheminBase(QStringLiteral("etcxyz")));
+
+        listeBasesClubs();
+        QCOMPARE(basesClubs.size(), size_t(3));
+        QVERIFY(clubABase("08950012") && clubABase("08950099") && clubABase("08950077"));
+        QCOMPARE(cheminBaseClub("08950012"), *premier);
+    }
+
+    void rechercheClubSaisie_data() {
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("champ"); // the form field sent, empty when refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("département") << "75"
+                                     << "dep=75"
+                                     << "";
+        QTest::newRow("numéro de club") << " 12345678 "
+                                        << "numero=12345678"
+                                        << "";
+        QTest::newRow("4 chiffres")
+            << "1234"
+            << ""
+            << "Il ne peut y avoir que 2 caractères (département) ou 8 caractères (n° club)";
+        QTest::newRow("deux lettres") << "ab"
+                                      << ""
+                                      << "Il faut au moins 3 caractères pour rechercher un club!";
+        QTest::newRow("trois lettres") << "l'é"
+                                       << "nom=l'é"
+                                       << "";
+        QTest::newRow("vide") << "   "
+                              << ""
+                              << "Champ de recherche vide!\rAbandon";
+    }
+
+    void rechercheClubSaisie() {
+        QFETCH(QString, saisie);
+        QFETCH(QString, champ);
+        QFETCH(QString, message);
+        DialoguesScriptes script;
+        if (!message.isEmpty())
+            script.attendreMessage(message);
+        const std::optional<QList<ClubTrouve>> clubs = rechercherClubs(saisie);
+        const QJsonArray journal = m_serveur->journal();
+        if (champ.isEmpty()) {
+            QVERIFY(!clubs);
+            QCOMPARE(journal.size(), 0);
+            return;
+        }
+        QVERIFY(clubs);
+        QCOMPARE(journal.size(), 1);
+        QCOMPARE(journal.at(0).toObject().value("chemin").toString(), routeClubs);
+        QCOMPARE(champs(journal.at(0).toObject()), QStringList({champ, "rmode=XML"}));
+        QCOMPARE(clubs->size(), 3);
+        QCOMPARE(clubs->at(0).numero, QStringLiteral("08950012"));
+        QCOMPARE(clubs->at(0).nom, nomClub12);
+        QCOMPARE(clubs->at(2).nom, QStringLiteral("L'Étoile d'Argenteuil"));
+    }
+
+    void rechercheClubReponses_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("erreur2") << "erreur2.txt"
+                                 << "trop de résultat.\rModifiez votre saisie";
+        QTest::newRow("réponse vide") << "reponse_vide.txt"
+                                      << "Aucune réponse trouvée";
+        QTest::newRow("aucun club") << "clubs_sans_club.xml"
+                                    << "Aucune réponse trouvée";
+    }
+
+    void rechercheClubReponses() {
+        QFETCH(QString, fixture);
+        QFETCH(QString, message);
+        m_serveur->fixture(routeClubs, fixture);
+        DialoguesScriptes script;
+        script.attendreMessage(message);
+        QVERIFY(!rechercherClubs(QStringLiteral("Saint")));
+    }
+
+    void majInscritsClubEnEchec() {
+        cheminClasseur = m_dossier->chemin("classeur.ren");
+        const QString majCourante = QStringLiteral("10/02/2024 10:00:00");
+        ajouterInscrit("08950012", nomClub12, "9599999", "ANCIEN", majCourante, 1000);
+        ajouterInscrit("08950012", nomClub12, "9512345", "DARTAGNAN", majCourante, 1400);
+        // No page for this club: its download fails.
+        ajouterInscrit("08950050", "TT Absent", "9550001", "RESTE", majCourante, 1200);
+        // A base of the previous half-year, kept when the user says No.
+        ajouterInscrit("08950013", "TT Club des Deux-Rives", "9520001", "GARDE", "10/11/2023 10:00:00", 1300);
+        listeBasesClubs();
+        QCOMPARE(basesClubs.size(), size_t(3));
+
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("la base TT Club des Deux-Rivesincluse dans le classeur n'est pas de "
+                           "cette phase.\rAttention : vous risquez de modifier le nombre de "
+                           "points des joueurs.\rConfirmez-vous la mise à jour de cette base?"),
+            Reponse::Non);
+        script.attendreMessage(QStringLiteral("Erreur de lecture de la base"));
+        QList<int> avancement;
+        QVERIFY(mettreAJourInscritsClasseur([&](int index) { avancement << index; }));
+        QCOMPARE(avancement, QList<int>({0, 1}));
+
+        QCOMPARE(inscritsClub("08950012").keys(), QStringList({"9512345", "9512346", "9512347", "9512348"}));
+        QCOMPARE(inscritsClub("08950012").value("9512345"), QStringLiteral("D''Artagnan"));
+        QCOMPARE(inscritsClub("08950050"), (QMap<QString, QString>{{"9550001", "RESTE"}}));
+        QCOMPARE(inscritsClub("08950013"), (QMap<QString, QString>{{"9520001", "GARDE"}}));
+        // "abc" and an empty value are no monthly points; the old player's went with him.
+        QCOMPARE(pointsMensuels(),
+                 (QMap<QString, double>{
+                     {"9512345", 1510.5}, {"9512346", 850.25}, {"9550001", 1200}, {"9520001", 1300}}));
+        QVERIFY(QFile::exists(cheminBase(QStringLiteral("ASSaintŒuvrePontlÉvêque"))));
+    }
+
+    void majInscritsSansClasseur() {
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
+        QVERIFY(!mettreAJourInscritsClasseur({}));
+        QCOMPARE(m_serveur->journal().size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBasesLicencies)
+#include "tst_baseslicencies.moc"
