@@ -301,6 +301,22 @@ private Q_SLOTS:
         QCOMPARE(lireScore(idPartie(id, 2)).POINTSX, 1);
         QVERIFY(textesPage(*enfant<TApPreview>(p(), "APV")).contains(QStringLiteral("JA  Prenom")));
     }
+
+    // A workbook that could not be saved is not exported: the export would load it back from its
+    // file without the changes the save could not keep.
+    void exportSansSauvegarde() {
+        const int id = creerFeuilleDeTest(306);
+        ajouterOnglet(id, 0, QStringLiteral("Equipe 1"));
+        m_principale->enregistrerEtOuvrir();
+        QFile classeur(cheminClasseur);
+        QVERIFY(classeur.setPermissions(QFileDevice::ReadOwner));
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Le classeur a été mis en lecture seule\r"
+                                              "impossible d'enregistrer les modifications s'il y en a eu"));
+        declencher(p(), "ExporterResultatsAutreCompetition");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(classeur.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
 };
 
 QTEST_MAIN(TestCommandesOutils)

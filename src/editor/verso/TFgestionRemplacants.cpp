@@ -19,7 +19,8 @@ namespace {
 // column, then side X's.
 constexpr int k_hautLigne = 40;
 constexpr int k_pasLigne = 46;
-constexpr int k_hautParking = 3 * k_pasLigne + 20;
+// Below the frame of the starters, clear of the last of them.
+constexpr int k_hautParking = k_hautLigne + 3 * k_pasLigne + 10;
 constexpr int k_largeurCible = 230;
 constexpr int k_hauteurCible = 34;
 constexpr int k_gaucheCoteA = 50;
