@@ -288,6 +288,26 @@ private Q_SLOTS:
         QCOMPARE(s.PARTIEJOUEE, 4);
     }
 
+    // A game without any player is written at once as not played, and reaches the file.
+    void partieEntreDeuxAbsents() {
+        viderClasseur();
+        m_id = creerFeuilleDeTest(205);
+        ecrireJoueurEquipe(typeJoueurEquipe{}, m_id * 100);      // A, who plays game 1
+        ecrireJoueurEquipe(typeJoueurEquipe{}, m_id * 100 + 10); // X
+        ajouterOnglet(m_id, 0, QStringLiteral("Essai"));
+        m_principale->enregistrerEtOuvrir();
+        DialoguesScriptes script;
+        script.attendreMessage("Partie entre 2 joueurs absents, elle est donc non jouée.\r");
+        doubleClic(milieuLigne(1));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!saisie().ouverte());
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        const typeScore s = lireScore(m_id * 100);
+        QCOMPARE(sets(s) + QString(" = %1-%2 (%3)").arg(s.POINTSA).arg(s.POINTSX).arg(s.PARTIEJOUEE),
+                 QString("     = 0-0 (2)"));
+    }
+
     // A save that fails is said, and the entry stays open with what was typed.
     void enregistrementImpossible() {
         ouvrir(205);

@@ -124,9 +124,14 @@ void SaisieScores::APVMouseUp(int y) {
         }
         m_partieSaisie = partieSousPointeur(geometrie(), feuilleCourante.GENREFEUILLE, y);
         if (m_partieSaisie > 0)
-            saisirPartie();
+            ouvrirPartie(m_partieSaisie);
     }
     m_APV.Tag = int(compteurMillisecondes());
+}
+
+void SaisieScores::ouvrirPartie(int partie) {
+    m_partieSaisie = partie;
+    saisirPartie();
 }
 
 void SaisieScores::saisirPartie() {

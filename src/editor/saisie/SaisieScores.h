@@ -34,6 +34,8 @@ public:
 
     // Opens game partieSaisie: its stored values, or the prefill of a game with an absent player.
     void saisirPartie();
+    // Opens game partie as a double click on its row does.
+    void ouvrirPartie(int partie);
     // The boxes placed over the row of game partieSaisie, filled from the stored game (the prefill
     // of an absent player again when the game opened with it).
     void placerSaisie();

@@ -1,0 +1,155 @@
+// Validating one game of a sheet in a 100-sheet workbook as the score entry does it after Enter on
+// the deciding set (the game's record, both teams' totals, the whole workbook saved atomically, the
+// front page drawn again and painted in the preview), beside its baseline in the same run: the same
+// workbook saved and the same page drawn and painted.
+
+#include "ClasseurDeBench.h"
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "editor/saisie/SaisieScores.h"
+#include "platform/Dialogues.h"
+#include "preview/ApCanvas.h"
+#include "preview/TApPreview.h"
+#include "sheets/ConvDisplay.h"
+#include "sheets/FeuilleCourante.h"
+#include "sheets/ServicesPrincipale.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int k_feuille = 50;
+constexpr int k_partie = 20;
+
+// What the score entry asks of the main window, done as the main window does it for one sheet.
+class ServicesDeBench : public ServicesPrincipale {
+public:
+    explicit ServicesDeBench(TApPreview& APV) : m_APV(APV) {}
+
+    int nombreOnglets() const override { return 1; }
+    QString libelleOnglet(int) const override { return QString(); }
+    int ongletActif() const override { return 0; }
+    void selectionnerOnglet(int) override {}
+    void ajouterOngletFeuille(const QString&) override {}
+    void afficherFeuilleActive() override {
+        chargerFeuille(k_feuille);
+        dessinerRecto();
+    }
+    void dessinerRecto() override {
+        m_APV.Clear();
+        m_APV.BeginUpdate();
+        feuilleCouranteRecto(m_APV.Canvas());
+        m_APV.EndUpdate();
+        m_APV.FirstPage();
+    }
+    void dessinerVerso() override {}
+    void rafraichirEcranSecondaire() override {}
+    bool sauverClasseur() override { return enregistrerClasseur(); }
+    void majEtatCommandes() override {}
+    void fermerBandeau() override {}
+    void fermerRecapitulation() override {}
+
+private:
+    TApPreview& m_APV;
+};
+
+// Validation asks nothing of a well-formed game: any prompt stops the run, with its text.
+class AucunDialogue : public Dialogues {
+public:
+    Reponse message(TypeMessage, const QString& texte, Boutons) override { arreter(texte); }
+    std::optional<QString> saisie(const QString&, const QString& invite, const QString&) override {
+        arreter(invite);
+    }
+    QString ouvrirFichier(const QString& titre, const QString&, const QString&) override { arreter(titre); }
+    QString enregistrerFichier(const QString& titre, const QString&, const QString&) override {
+        arreter(titre);
+    }
+    QString choisirDossier(const QString& titre, const QString&) override { arreter(titre); }
+    std::optional<QFont> choisirPolice(const QFont&) override { arreter("police"); }
+    std::optional<QColor> choisirCouleur(const QColor&) override { arreter("couleur"); }
+    bool configurerImprimante(QPrinter*) override { arreter("imprimante"); }
+    int executerModal(QDialog*) override { arreter("fenêtre"); }
+
+private:
+    [[noreturn]] static void arreter(const QString& texte) {
+        qFatal("unexpected prompt: %s", qPrintable(texte));
+    }
+};
+
+struct Banc {
+    AucunDialogue dialogues;
+
+    QTemporaryDir dossier;
+    QWidget fenetre;
+    TApPreview* APV = new TApPreview(&fenetre);
+    std::array<QLineEdit*, k_nombreCases> cases{};
+    QPushButton* BTNsauverSaisie = new QPushButton(APV);
+    ServicesDeBench services{*APV};
+    FenetresEditeur fenetres{fenetre, services};
+    SaisieScores* saisie = nullptr;
+
+    Banc() {
+        installerDialogues(&dialogues);
+        fixerResolutionEcran(96, 96);
+        remplirClasseurDeBench(6020);
+        cheminClasseur = dossier.filePath("journée.ren");
+        enregistrerClasseur();
+        chargerFeuille(k_feuille);
+        fenetre.resize(1300, 900);
+        APV->resize(1300, 900);
+        APV->setOrientation(apLandscape);
+        for (QLineEdit*& c : cases)
+            c = new QLineEdit(APV);
+        saisie = new SaisieScores(*APV, cases, *BTNsauverSaisie, services, fenetres);
+        fenetre.show();
+        services.afficherFeuilleActive();
+        APV->PaperImage()->repaint();
+    }
+};
+
+Banc& banc() {
+    static Banc b;
+    return b;
+}
+
+void BM_ValiderUnePartie(benchmark::State& state) {
+    Banc& b = banc();
+    for (auto _ : state) {
+        b.saisie->ouvrirPartie(k_partie);
+        for (int i = 0; i < 5; ++i)
+            b.cases[size_t(i)]->setText(i < 3 ? QStringLiteral("0%1").arg(5 + i) : QString());
+        benchmark::DoNotOptimize(b.saisie->BTNsauverSaisieClick());
+        b.APV->PaperImage()->repaint();
+    }
+    if (lireScore(idPartie(k_feuille, k_partie)).SCORE[2] != QLatin1String("07"))
+        state.SkipWithError("the game was not saved");
+}
+BENCHMARK(BM_ValiderUnePartie)->Unit(benchmark::kMillisecond);
+
+void BM_EnregistrerEtRedessiner(benchmark::State& state) {
+    Banc& b = banc();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(b.services.sauverClasseur());
+        b.services.afficherFeuilleActive();
+        b.APV->PaperImage()->repaint();
+    }
+}
+BENCHMARK(BM_EnregistrerEtRedessiner)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    banc();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
