@@ -7,10 +7,12 @@
 #include "data/Tdata.h"
 #include "editor/controles/TSheetTabSet.h"
 #include "editor/principale/FenetresEditeur.h"
+#include "editor/saisie/SaisieScores.h"
 #include "editor/verso/TFgestionRemplacants.h"
 #include "editor/verso/TFpointsGagnesPerdus.h"
 #include "exchange/TFexportResultats.h"
 #include "pdf/CopieHTML.h"
+#include "platform/Horloge.h"
 #include "preview/ApObjects.h"
 #include "preview/ApPageList.h"
 #include "preview/TApPreview.h"
@@ -24,6 +26,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 
@@ -197,20 +200,51 @@ private Q_SLOTS:
         QCOMPARE(ligneGrille(recapitulation.grilleG, 1).mid(0, 8),
                  QStringList({"", "", "", "", "", "   JA  Prenom (1000)", "", ""}));
 
-        // The next game being typed in the boxes over the page while game 1 is validated: its
-        // record written and the workbook saved.
-        auto* caseScore = enfant<QLineEdit>(p(), "EditScore1");
-        caseScore->show();
-        caseScore->setText(QStringLiteral("-8"));
-        ecrireScore(partieJouee({"05", "-07", "09", "08", "-1"}, 1, 0), idPartie(id, 1));
-        QVERIFY(p().sauverClasseur());
+        // Game 1 typed over the page and validated: written, saved, and on the scoreboard.
+        p().resize(1300, 900);
+        quint32 millisecondes = 1000000;
+        fixerCompteurMillisecondes([&millisecondes] { return millisecondes += 100; });
+        const auto fixer = qScopeGuard([] { fixerCompteurMillisecondes({}); });
+        SaisieScores& saisie = *enfant<SaisieScores>(p(), "saisieScores");
+        TApPreview& APV = *enfant<TApPreview>(p(), "APV");
+        const auto ouvrirPartie = [&](int partie) {
+            const typeFormatFeuille format = formatFeuille(306);
+            const int haut = format.hautSaisie + (partie + 1) * format.pasSaisie;
+            const QPoint coin = APV.MillimetresToPixels(150, haut);
+            const QPoint bas = APV.MillimetresToPixels(150, haut + format.pasSaisie);
+            const QPoint milieu(coin.x(), (coin.y() + bas.y()) / 2);
+            millisecondes += 10000;
+            QTest::mouseClick(APV.PaperImage(), Qt::LeftButton, {}, milieu);
+            QTest::mouseClick(APV.PaperImage(), Qt::LeftButton, {}, milieu);
+        };
+        const auto taper = [&](const QString& texte) {
+            QTest::keyClicks(p().focusWidget(), texte);
+            QTest::keyClick(p().focusWidget(), Qt::Key_Return);
+        };
+        ouvrirPartie(1);
+        QVERIFY(saisie.ouverte());
+        for (const char* set : {"05", "-07", "09", "08"})
+            taper(QString::fromLatin1(set));
+        QVERIFY(!saisie.ouverte());
+        QCOMPARE(lireScore(idPartie(id, 1)).POINTSA, 1);
         QCOMPARE(ligneGrille(recapitulation.grilleG, 1).mid(0, 8),
                  QStringList({"05", "-07", "09", "08", "", "   JA  Prenom (1000)", "1", "0"}));
         QCOMPARE(ligneGrille(recapitulation.grilleD, 0)[5], QStringLiteral("Club A 1"));
+
+        // Game 2 being typed when the scoreboard is refreshed: the sheet, its tab and the boxes
+        // with what they hold stay as they were.
+        ouvrirPartie(2);
+        taper(QStringLiteral("07"));
+        QLineEdit* caseScore = enfant<QLineEdit>(p(), "EditScore1");
+        p().rafraichirEcranSecondaire();
+        QVERIFY(saisie.ouverte());
+        QCOMPARE(saisie.partieSaisie(), 2);
+        QVERIFY(caseScore->isVisible());
+        QCOMPARE(caseScore->text(), QStringLiteral("07"));
         QCOMPARE(feuilleCourante.IDFEUILLE, id);
         QCOMPARE(enfant<TSheetTabSet>(p(), "classeur")->TabIndex(), 0);
-        QVERIFY(caseScore->isVisible());
-        QCOMPARE(caseScore->text(), QStringLiteral("-8"));
+        QTest::keyClick(p().focusWidget(), Qt::Key_Escape);
+        QVERIFY(!saisie.ouverte());
 
         script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
                                Reponse::Non);
