@@ -1,0 +1,125 @@
+#include "exchange/recherche/TFclubs.h"
+
+#include "data/BasesClubs.h"
+#include "exchange/TFcadreBaseLicencies.h"
+#include "platform/Dialogues.h"
+#include "platform/fenetres/Bureau.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton* bouton(QToolBar* barre, const QString& nom, const QString& aide, QStyle::StandardPixmap image) {
+    auto* b = new QToolButton(barre);
+    b->setObjectName(nom);
+    b->setToolTip(aide);
+    b->setIcon(barre->style()->standardIcon(image));
+    b->setFixedSize(42, 41);
+    barre->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TFclubs::TFclubs(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Fclubs"));
+    setWindowTitle(QStringLiteral(" Choix du club"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    resize(660, 480);
+
+    auto* barre = new QToolBar(this);
+    barre->setIconSize(QSize(32, 32));
+    BTNselection =
+        bouton(barre, QStringLiteral("BTNselection"),
+               QStringLiteral("Sélection du club et fermeture de la fenêtre"), QStyle::SP_DialogOkButton);
+    BTNfermer = bouton(barre, QStringLiteral("BTNfermer"),
+                       QStringLiteral("Fermeture de la fenêtre sans sélection du club"),
+                       QStyle::SP_DialogCloseButton);
+    SBbases = new QScrollArea(this);
+    SBbases->setObjectName(QStringLiteral("SBbases"));
+    m_panneau = new QWidget;
+    SBbases->setWidget(m_panneau);
+    SBbases->setWidgetResizable(false);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(barre);
+    disposition->addWidget(SBbases, 1);
+
+    connect(BTNselection, &QToolButton::clicked, this, &TFclubs::BTNselectionClick);
+    connect(BTNfermer, &QToolButton::clicked, this, &TFclubs::BTNfermerClick);
+}
+
+void TFclubs::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFclubs::FormShow() {
+    centrerFenetre(this);
+    detruireLignes();
+    // One row a club: of adjacent entries of one club, the later one.
+    for (size_t i = 0; i < basesClubs.size(); ++i) {
+        if (i + 1 < basesClubs.size() && basesClubs[i].NUMEROCLUB == basesClubs[i + 1].NUMEROCLUB)
+            continue;
+        auto* ligne = new TFcadreBaseLicencies(basesClubs[i], true, m_panneau);
+        ligne->setObjectName(QStringLiteral("base_%1").arg(m_lignes.size() + 1));
+        placerLigne(m_panneau, ligne, int(m_lignes.size()), 5);
+        m_lignes.push_back(ligne);
+    }
+    m_panneau->resize(m_panneau->minimumSize());
+}
+
+void TFclubs::detruireLignes() {
+    for (TFcadreBaseLicencies* ligne : m_lignes)
+        delete ligne;
+    m_lignes.clear();
+    m_panneau->setMinimumSize(0, 0);
+}
+
+void TFclubs::BTNselectionClick() {
+    int cochees = 0;
+    QString numero;
+    for (const TFcadreBaseLicencies* ligne : m_lignes) {
+        if (ligne->coche()) {
+            ++cochees;
+            numero = ligne->numeroClub->text();
+        }
+    }
+    if (cochees == 0) {
+        avertir(QStringLiteral("Aucune base n'est sélectionnée.\rRecommencez"));
+        return;
+    }
+    if (cochees > 1) {
+        avertir(QStringLiteral("Vous ne devez sélectionner qu'une seule base.\rRecommencez"));
+        return;
+    }
+    indexBaseChoisie = -1;
+    for (size_t i = 0; i < basesClubs.size(); ++i) {
+        if (basesClubs[i].NUMEROCLUB == numero)
+            indexBaseChoisie = int(i);
+    }
+    detruireLignes();
+    accept();
+}
+
+void TFclubs::BTNfermerClick() {
+    detruireLignes();
+    indexBaseChoisie = -1;
+    reject();
+}
+
+int choisirClub(QWidget* parent) {
+    indexBaseChoisie = -1;
+    TFclubs fenetre(parent);
+    dialogues().executerModal(&fenetre);
+    return indexBaseChoisie;
+}
