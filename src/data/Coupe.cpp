@@ -8,9 +8,12 @@
 
 #include <QStringList>
 
+const QStringList categoriesAdultes = {"S", "V1", "V2", "V3", "V3M", "V4M", "V4D", "V5", "V3D"};
+const QStringList categoriesCadetsJuniors = {"C1", "C2", "J1", "J2", "J3"};
+const QStringList categoriesPoussinsMinimes = {"P", "B1", "B2", "M1", "M2"};
+
 namespace {
 
-const QStringList categoriesAdultes = {"S", "V1", "V2", "V3", "V3M", "V4M", "V4D", "V5", "V3D"};
 const QStringList categoriesJeunes = {"P", "B1", "B2", "M1", "M2", "C1", "C2", "J1", "J2", "J3"};
 
 using Joueurs = std::array<typeJoueurEquipe, 12>;

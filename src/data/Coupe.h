@@ -3,6 +3,7 @@
 #include "data/TypesFeuille.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -14,6 +15,12 @@
 // POINTSX the cumulative scores at the end of the relay.
 
 constexpr int nbRelaisCoupe = 17;
+
+// The administrative categories of the composition rules: adults, cadets and juniors, and the
+// youngest (poussins, benjamins, minimes).
+extern const QStringList categoriesAdultes;
+extern const QStringList categoriesCadetsJuniors;
+extern const QStringList categoriesPoussinsMinimes;
 constexpr int scoreGagnantCoupe = 99;
 
 // One value of relay n of the current sheet: selector 1 to 4 SCORE[0] to SCORE[3] as integers,

@@ -403,6 +403,9 @@ typeInscrit lireInscrit(int id) {
 }
 
 typeInscrit lireInscritParLicence(const QString& numeroClub, const QString& numeroLicence) {
+    // No licence names nobody, even a row whose licence was left empty.
+    if (numeroLicence.trimmed().isEmpty())
+        return {};
     Table& t = *data().CDSinscrits;
     if (chercher(t, "NUMEROLICENCE", numeroLicence))
         return inscritTrouve(t, t.entier("IDLICENCIE"));

@@ -8,6 +8,9 @@
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
 #include "editor/cartouches/TFsaisieRencontreProAB.h"
+#include "editor/compositions/TFequipeType.h"
+#include "editor/compositions/TFsaisieDoubles.h"
+#include "editor/compositions/TFsaisieJoueurs.h"
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
 #include "editor/principale/TFvoren.h"
@@ -79,6 +82,22 @@ FenetreCartouche& FenetresEditeur::cartouche(int genre) {
     if (genre == k_genreCoupe)
         return saisieRencontreCDF();
     return saisieRencontre();
+}
+
+TFsaisieJoueurs& FenetresEditeur::saisieJoueurs() {
+    if (!m_saisieJoueurs) {
+        fenetre(m_saisieJoueurs, m_services, equipeType());
+        construireMenusLigues(m_saisieJoueurs->Ligues1, m_saisieJoueurs->Comites1);
+    }
+    return *m_saisieJoueurs;
+}
+
+TFequipeType& FenetresEditeur::equipeType() {
+    return fenetre(m_equipeType);
+}
+
+TFsaisieDoubles& FenetresEditeur::saisieDoubles() {
+    return fenetre(m_saisieDoubles);
 }
 
 TFordreOnglets& FenetresEditeur::ordreOnglets() {

@@ -9,6 +9,7 @@ class ServicesPrincipale;
 class TFcartons;
 class TFchoixCouleurs;
 class TFeditions;
+class TFequipeType;
 class TFfeuilleDeFrais;
 class TFforfaitJoueurs;
 class TFgestionRemplacants;
@@ -19,6 +20,8 @@ class TFrapportJA;
 class TFrecapitulation;
 class TFrecapitulationReglages;
 class TFreserves;
+class TFsaisieDoubles;
+class TFsaisieJoueurs;
 class TFsaisieRencontre;
 class TFsaisieRencontreCDF;
 class TFsaisieRencontreProAB;
@@ -49,6 +52,12 @@ public:
     TFsaisieRencontreCDF& saisieRencontreCDF();
     TFsaisieRencontreProAB& saisieRencontreProAB();
     FenetreCartouche& cartouche(int genre);
+
+    // The line-up window (its league and committee menus filled as it is made), the team type
+    // placement it opens, and the doubles window.
+    TFsaisieJoueurs& saisieJoueurs();
+    TFequipeType& equipeType();
+    TFsaisieDoubles& saisieDoubles();
 
     // The tab windows.
     TFordreOnglets& ordreOnglets();
@@ -85,6 +94,9 @@ private:
     TFsaisieRencontre* m_saisieRencontre = nullptr;
     TFsaisieRencontreCDF* m_saisieRencontreCDF = nullptr;
     TFsaisieRencontreProAB* m_saisieRencontreProAB = nullptr;
+    TFsaisieJoueurs* m_saisieJoueurs = nullptr;
+    TFequipeType* m_equipeType = nullptr;
+    TFsaisieDoubles* m_saisieDoubles = nullptr;
     TFordreOnglets* m_ordreOnglets = nullptr;
     TFchoixCouleurs* m_choixCouleurs = nullptr;
     TFsignature* m_signature = nullptr;

@@ -1,0 +1,191 @@
+#include "editor/compositions/TFequipeType.h"
+
+#include "data/Enregistrements.h"
+#include "data/FormatsFeuille.h"
+#include "data/OrdresParties.h"
+#include "data/SaisieEquipe.h"
+#include "data/Tdata.h"
+#include "editor/principale/Session.h"
+#include "platform/fenetres/Bureau.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr QSize k_panneau{330, 40};
+constexpr int k_gaucheButs = 440;
+constexpr int k_largeurLettre = 40;
+constexpr int k_hautButs = 160;
+constexpr int k_pasButs = 48;
+
+QRect zoneBut(int k) {
+    return {QPoint(k_gaucheButs + k_largeurLettre, k_hautButs + k_pasButs * (k - 1)), k_panneau};
+}
+
+QLabel* panneau(const QString& nom, const QRect& zone, QWidget* parent) {
+    auto* p = new QLabel(parent);
+    p->setObjectName(nom);
+    p->setGeometry(zone);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    p->setIndent(6);
+    return p;
+}
+
+QString nomInscrit(const typeInscrit& i) {
+    return i.NOM + QStringLiteral("  ") + i.PRENOM;
+}
+
+} // namespace
+
+TFequipeType::TFequipeType(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FequipeType"));
+    setWindowTitle(QStringLiteral("  L'équipe type "));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(k_gaucheButs + k_largeurLettre + k_panneau.width() + 40, 640);
+
+    panel1 = new QLabel(QStringLiteral("Faites glisser les joueurs de gauche à droite \r\n et inversement si "
+                                       "nécessaire\r\nou sur l'emplacement du Capitaine"),
+                        this);
+    panel1->setObjectName(QStringLiteral("panel1"));
+    panel1->setAlignment(Qt::AlignCenter);
+    panel1->setFrameShape(QFrame::Panel);
+    panel1->setGeometry(40, 10, width() - 80, 70);
+
+    PNcapitaine = panneau(QStringLiteral("PNcapitaine"),
+                          QRect(QPoint(k_gaucheButs + k_largeurLettre, 96), k_panneau), this);
+    PNcapitaine->setStyleSheet(QStringLiteral("background: #FFFFC0;"));
+    m_modele.fixerCapitaine(PNcapitaine->geometry());
+
+    PNbut = new QWidget(this);
+    PNbut->setObjectName(QStringLiteral("PNbut"));
+    PNbut->setGeometry(k_gaucheButs - 4, k_hautButs - 4, k_largeurLettre + k_panneau.width() + 8,
+                       k_pasButs * 6 + 4);
+    for (int k = 1; k <= 6; ++k) {
+        but[k - 1] = panneau(QStringLiteral("but%1").arg(k), zoneBut(k), this);
+        but[k - 1]->setStyleSheet(QStringLiteral("background: #C0C0C0;"));
+        lettre[k - 1] = new QLabel(this);
+        lettre[k - 1]->setObjectName(QStringLiteral("lettre%1").arg(k));
+        lettre[k - 1]->setGeometry(k_gaucheButs, zoneBut(k).top(), k_largeurLettre, k_panneau.height());
+        lettre[k - 1]->setAlignment(Qt::AlignCenter);
+        m_modele.fixerBut(k, zoneBut(k));
+    }
+    m_modele.fixerTaillePanneau(k_panneau);
+    for (int i = 1; i <= 8; ++i) {
+        QLabel* s =
+            panneau(QStringLiteral("source%1").arg(i), ModeleEquipeType::zoneDepart(i, k_panneau), this);
+        s->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+        s->setCursor(Qt::OpenHandCursor);
+        s->installEventFilter(this);
+        source[i - 1] = s;
+    }
+
+    BTNsauvegardeJoueurs = new QPushButton(QStringLiteral("sauvegarde"), this);
+    BTNsauvegardeJoueurs->setObjectName(QStringLiteral("BTNsauvegardeJoueurs"));
+    BTNsauvegardeJoueurs->setGeometry(width() / 2 - 170, height() - 50, 150, 32);
+    BTNabandonJoueurs = new QPushButton(QStringLiteral("   abandon"), this);
+    BTNabandonJoueurs->setObjectName(QStringLiteral("BTNabandonJoueurs"));
+    BTNabandonJoueurs->setGeometry(width() / 2 + 20, height() - 50, 150, 32);
+    connect(BTNsauvegardeJoueurs, &QPushButton::clicked, this, &TFequipeType::BTNsauvegardeJoueursClick);
+    connect(BTNabandonJoueurs, &QPushButton::clicked, this, &TFequipeType::BTNabandonJoueursClick);
+}
+
+void TFequipeType::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFequipeType::initialisation(int joueurs) {
+    const int code = feuilleCourante.GENREFEUILLE;
+    for (int k = 1; k <= 6; ++k) {
+        const bool montre = k <= joueurs;
+        but[k - 1]->setVisible(montre);
+        but[k - 1]->clear();
+        lettre[k - 1]->setVisible(montre);
+        lettre[k - 1]->setText(montre ? lettreJoueur(equipeEnSaisie == 1 ? 1 : 0, k, code) : QString());
+    }
+    m_modele.montrerButs(joueurs);
+    m_modele.reinitialiser();
+    for (QLabel* s : source)
+        s->clear();
+    PNcapitaine->setText(QStringLiteral("Capitaine : "));
+}
+
+void TFequipeType::FormShow() {
+    centrerFenetre(this);
+    placementEquipeType.fill(-1);
+    initialisation(qMin(joueursParEquipe(feuilleCourante.GENREFEUILLE), 6));
+    Table& t = *::data().CDScfgEquipe;
+    // A team type that is not there leaves every panel home and hidden, nothing placed.
+    if (t.nombreColonnes() > 0 && chercher(t, QStringLiteral("IDTABLE"), Tag)) {
+        const int idCapitaine = t.entier("CAPITAINE");
+        std::array<int, 8> joueurs{};
+        for (int i = 1; i <= 8; ++i)
+            joueurs[i - 1] = t.entier(QStringLiteral("JOUEUR%1").arg(i));
+        const typeInscrit capitaine = lireInscrit(idCapitaine);
+        PNcapitaine->setText(QStringLiteral("Capitaine : ") + nomInscrit(capitaine));
+        m_modele.fixerCapitaineId(capitaine.IDLICENCIE);
+        for (int i = 1; i <= 8; ++i) {
+            if (joueurs[i - 1] <= 0)
+                continue;
+            const typeInscrit inscrit = lireInscrit(joueurs[i - 1]);
+            source[i - 1]->setText(nomInscrit(inscrit) + QStringLiteral("   ") + texteClassement(inscrit) +
+                                   QStringLiteral("   ") + inscrit.CATEGORIESPORTIVE);
+            m_modele.fixerPanneau(i, inscrit.IDLICENCIE > 0 ? inscrit.IDLICENCIE : joueurs[i - 1]);
+        }
+    }
+    placementEquipeType = m_modele.placement();
+    placerPanneaux();
+}
+
+void TFequipeType::placerPanneaux() {
+    for (int i = 1; i <= 8; ++i) {
+        source[i - 1]->setVisible(m_modele.panneauVisible(i));
+        source[i - 1]->setGeometry(m_modele.zonePanneau(i));
+    }
+}
+
+bool TFequipeType::eventFilter(QObject* objet, QEvent* event) {
+    auto* s = qobject_cast<QLabel*>(objet);
+    if (!s || std::find(source.begin(), source.end(), s) == source.end())
+        return QDialog::eventFilter(objet, event);
+    const auto point = [&] { return s->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()); };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_modele.presser(point())) {
+            s->raise();
+            s->setCursor(Qt::ClosedHandCursor);
+        }
+        return true;
+    case QEvent::MouseMove:
+        m_modele.deplacer(point());
+        placerPanneaux();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const int tenu = m_modele.panneauTenu();
+        if (m_modele.relacher(point()) == ModeleEquipeType::Depot::Capitaine)
+            PNcapitaine->setText(QStringLiteral("Capitaine : ") + source[tenu - 1]->text());
+        s->setCursor(Qt::OpenHandCursor);
+        placementEquipeType = m_modele.placement();
+        placerPanneaux();
+        return true;
+    }
+    default:
+        return QDialog::eventFilter(objet, event);
+    }
+}
+
+void TFequipeType::BTNsauvegardeJoueursClick() {
+    Tag = 1;
+    placementEquipeType = m_modele.placement();
+    done(Tag);
+}
+
+void TFequipeType::BTNabandonJoueursClick() {
+    Tag = 0;
+    done(Tag);
+}
