@@ -1,14 +1,17 @@
 #include "pdf/TdataPDF.h"
 
+#include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
 #include "pdf/CanevasPeintPDF.h"
 #include "pdf/FeuillesPDF.h"
+#include "pdf/RapportJAPDF.h"
 #include "platform/Dialogues.h"
 #include "preview/ApPrinter.h"
 #include "sheets/ModesImpression.h"
+#include "sheets/RapportJA.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -31,6 +34,15 @@ ResolutionPDF resolutionImprimantePDF() {
 
 std::optional<QByteArray> construireDocumentPDF(const QList<PagePDF>& pages, ResolutionPDF resolution,
                                                 QString* erreur) {
+    return construireDessinsPDF(QList<DessinPagePDF>(pages.begin(), pages.end()), resolution, erreur);
+}
+
+bool ecrireDocumentPDF(const QString& fichier, const QList<PagePDF>& pages, ResolutionPDF resolution) {
+    return ecrireDessinsPDF(fichier, QList<DessinPagePDF>(pages.begin(), pages.end()), resolution);
+}
+
+std::optional<QByteArray> construireDessinsPDF(const QList<DessinPagePDF>& pages, ResolutionPDF resolution,
+                                               QString* erreur) {
     const auto echec = [erreur](const QString& raison) -> std::optional<QByteArray> {
         if (erreur)
             *erreur = raison;
@@ -65,9 +77,9 @@ std::optional<QByteArray> construireDocumentPDF(const QList<PagePDF>& pages, Res
     return octets;
 }
 
-bool ecrireDocumentPDF(const QString& fichier, const QList<PagePDF>& pages, ResolutionPDF resolution) {
+bool ecrireDessinsPDF(const QString& fichier, const QList<DessinPagePDF>& pages, ResolutionPDF resolution) {
     QString raison;
-    const std::optional<QByteArray> octets = construireDocumentPDF(pages, resolution, &raison);
+    const std::optional<QByteArray> octets = construireDessinsPDF(pages, resolution, &raison);
     if (octets && !enregistrerFichierAtomique(fichier, *octets))
         raison = QStringLiteral("dossier absent, disque plein ou accès refusé ?");
     else if (octets)
@@ -137,4 +149,23 @@ void exporterFeuillePDF() {
                         QStringLiteral("Voulez-vous continuer quand même ?") + QStringLiteral("\r")))
         return;
     editerFeuillePDF(nomFichierPdfFeuille(), 1);
+}
+
+QString nomFichierRapportPDF(int mode) {
+    const QString prefixe = mode == 2 ? QStringLiteral("RapportJAcomplet") : QStringLiteral("RapportJAseul");
+    return dossierProgramme() + QStringLiteral("VORENpdf/") + prefixe + QStringLiteral("_") +
+           QFileInfo(cheminClasseur).completeBaseName() + QStringLiteral(".pdf");
+}
+
+bool editerRapportPDF(const typeRapportJA& rapport, int mode) {
+    QList<DessinPagePDF> pages{[rapport](CanevasPDF& canevas) { rapportJAPDF(canevas, rapport); }};
+    if (mode == 2)
+        for (const PagePDF page : pagesFeuillePDF(feuilleCourante.GENREFEUILLE))
+            pages << page;
+    const QString fichier = nomFichierRapportPDF(mode);
+    if (!ecrireDessinsPDF(fichier, pages, resolutionImprimantePDF()))
+        return false;
+    informer(QStringLiteral("le fichier PDF suivant a été créé\r") + QFileInfo(fichier).fileName() +
+             QStringLiteral("\r"));
+    return true;
 }

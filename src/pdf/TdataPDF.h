@@ -4,15 +4,19 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class CanevasPDF;
+struct typeRapportJA;
 
 // The PDF files of a sheet: A4 landscape pages drawn in millimetres by the page routines, at the
 // printer's resolution.
 
 // A page routine: draws one page of the current sheet on the canvas.
 using PagePDF = void (*)(CanevasPDF& canevasPDF);
+// Any drawing of a page, such as a page routine given the values it shows.
+using DessinPagePDF = std::function<void(CanevasPDF& canevasPDF)>;
 
 // The printer's dots per inch (across and down); 600 when no printer is installed, so that a PDF
 // can always be written.
@@ -31,6 +35,10 @@ std::optional<QByteArray> construireDocumentPDF(const QList<PagePDF>& pages, Res
 // of that name is replaced only by a whole one. A failure says "Le fichier PDF n'a pas pu être
 // créé : " and why, and answers false.
 bool ecrireDocumentPDF(const QString& fichier, const QList<PagePDF>& pages, ResolutionPDF resolution);
+// The same for any drawings of pages.
+std::optional<QByteArray> construireDessinsPDF(const QList<DessinPagePDF>& pages, ResolutionPDF resolution,
+                                               QString* erreur = nullptr);
+bool ecrireDessinsPDF(const QString& fichier, const QList<DessinPagePDF>& pages, ResolutionPDF resolution);
 
 // The two pages of the current sheet by its format: the professional league and the cup relay have
 // their own front pages, the professional league its own back page.
@@ -49,3 +57,11 @@ QString nomFichierPdfFeuille();
 // or without the referee's, is written only when the user goes on; the file is nomFichierPdfFeuille,
 // an earlier one of that name replaced.
 void exporterFeuillePDF();
+
+// Where a report PDF goes: "VORENpdf" in the program's folder, the file named by the prefix, "_" and
+// the open workbook's name without its last extension.
+QString nomFichierRapportPDF(int mode);
+// The referee's report PDF with the report as the window holds it: mode 2 the report page then the
+// sheet's front and back pages ("RapportJAcomplet_..."), any other mode the report page alone
+// ("RapportJAseul_..."); a written file is announced by its name. False when nothing was written.
+bool editerRapportPDF(const typeRapportJA& rapport, int mode);
