@@ -19,6 +19,7 @@
 #include "editor/verso/TFgestionRemplacants.h"
 #include "editor/verso/TFpointsGagnesPerdus.h"
 #include "editor/verso/TFrapportJA.h"
+#include "editor/verso/TFrapportJugeArbitrageSaisie.h"
 #include "editor/verso/TFreserves.h"
 #include "editor/verso/TFsignature.h"
 #include "exchange/TFexportResultats.h"
@@ -122,6 +123,10 @@ TFreserves& FenetresEditeur::reserves() {
 
 TFrapportJA& FenetresEditeur::rapportJA() {
     return fenetre(m_rapportJA);
+}
+
+TFrapportJugeArbitrageSaisie& FenetresEditeur::rapportJugeArbitrage() {
+    return fenetre(m_rapportJugeArbitrage);
 }
 
 TFgestionRemplacants& FenetresEditeur::gestionRemplacants() {

@@ -17,6 +17,7 @@ class TFidentificationAdmin;
 class TFordreOnglets;
 class TFpointsGagnesPerdus;
 class TFrapportJA;
+class TFrapportJugeArbitrageSaisie;
 class TFrecapitulation;
 class TFrecapitulationReglages;
 class TFreserves;
@@ -68,6 +69,7 @@ public:
     TFcartons& cartons();
     TFreserves& reserves();
     TFrapportJA& rapportJA();
+    TFrapportJugeArbitrageSaisie& rapportJugeArbitrage();
     TFgestionRemplacants& gestionRemplacants();
     TFpointsGagnesPerdus& pointsGagnesPerdus();
 
@@ -103,6 +105,7 @@ private:
     TFcartons* m_cartons = nullptr;
     TFreserves* m_reserves = nullptr;
     TFrapportJA* m_rapportJA = nullptr;
+    TFrapportJugeArbitrageSaisie* m_rapportJugeArbitrage = nullptr;
     TFgestionRemplacants* m_gestionRemplacants = nullptr;
     TFpointsGagnesPerdus* m_pointsGagnesPerdus = nullptr;
     TFeditions* m_editions = nullptr;

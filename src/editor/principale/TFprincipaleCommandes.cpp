@@ -16,6 +16,7 @@
 #include "editor/verso/TFgestionRemplacants.h"
 #include "editor/verso/TFpointsGagnesPerdus.h"
 #include "editor/verso/TFrapportJA.h"
+#include "editor/verso/TFrapportJugeArbitrageSaisie.h"
 #include "editor/verso/TFreserves.h"
 #include "editor/verso/TFsignature.h"
 #include "platform/Dialogues.h"
@@ -191,7 +192,9 @@ void TFprincipale::Tableaupointsgagnsperdus1Click() {
     dialogues().executerModal(&m_fenetres->pointsGagnesPerdus());
 }
 
-void TFprincipale::RapportdeJugeArbitrage1Click() {}
+void TFprincipale::RapportdeJugeArbitrage1Click() {
+    dialogues().executerModal(&m_fenetres->rapportJugeArbitrage());
+}
 
 void TFprincipale::Analysedesbases1Click() {}
 
