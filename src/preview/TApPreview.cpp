@@ -369,8 +369,10 @@ TApPreview::~TApPreview() {
 
 void TApPreview::setColor(TColor color) {
     m_color = color;
+    // Inside another scroll area the viewport fills itself with its Base colour: both roles get it.
     QPalette palette = viewport()->palette();
     palette.setColor(QPalette::Window, couleurQt(color));
+    palette.setColor(QPalette::Base, couleurQt(color));
     viewport()->setPalette(palette);
 }
 

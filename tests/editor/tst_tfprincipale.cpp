@@ -739,6 +739,36 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
+    // Around the page, the preview shows the colour of the active tab, and follows a change of tab.
+    void fondDeLApercu() {
+        creerTablesClasseur();
+        const QList<TColor> couleurs = {TColor(0x99CCFF), TColor(0xCCFF99)};
+        for (int i = 0; i < couleurs.size(); ++i)
+            ajouterOnglet(creerFeuilleDeTest(405), i, QStringLiteral("Feuille %1").arg(i + 1), couleurs[i]);
+        cheminClasseur = m_dossier->chemin("VORENclasseur/couleurs.ren");
+        QDir().mkpath(m_dossier->chemin("VORENclasseur"));
+        QVERIFY(enregistrerClasseur());
+        const QString chemin = cheminClasseur;
+        cheminClasseur.clear();
+        viderClasseur();
+        reinitialiserFeuilleCourante();
+        DialoguesScriptes script;
+        script.attendreMessage(messageBasesManquantes());
+        TFprincipale& f = demarrer({chemin});
+        f.resize(1366, 768);
+        auto* APV = enfant<TApPreview>(f, "APV");
+        for (int onglet = 0; onglet < couleurs.size(); ++onglet) {
+            f.selectionnerOnglet(onglet);
+            QTest::qWait(20);
+            const QImage image = APV->grab().toImage();
+            const QColor attendue(couleurQt(couleurs[onglet]));
+            // The corner beyond the page's shadow, inside the frame.
+            QCOMPARE(QColor(image.pixel(image.width() - 4, image.height() - 4)), attendue);
+            QCOMPARE(QColor(image.pixel(4, image.height() - 4)), attendue);
+        }
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
     void classeurAbsentIgnore() {
         DialoguesScriptes script;
         demarrer({m_dossier->chemin("absent.ren")});
