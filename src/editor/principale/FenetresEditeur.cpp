@@ -22,7 +22,9 @@
 #include "editor/verso/TFrapportJugeArbitrageSaisie.h"
 #include "editor/verso/TFreserves.h"
 #include "editor/verso/TFsignature.h"
+#include "exchange/TFbases.h"
 #include "exchange/TFexportResultats.h"
+#include "exchange/recherche/TFanalyseBases.h"
 #include "platform/Dialogues.h"
 #include "sheets/TFeditions.h"
 #include "sheets/TFfeuilleDeFrais.h"
@@ -159,6 +161,16 @@ TFidentificationAdmin& FenetresEditeur::identificationAdmin() {
 
 void FenetresEditeur::exporterResultats() {
     TFexportResultats fenetre(&m_principale);
+    dialogues().executerModal(&fenetre);
+}
+
+void FenetresEditeur::gererBases() {
+    TFbases fenetre(&m_principale);
+    dialogues().executerModal(&fenetre);
+}
+
+void FenetresEditeur::analyserBases() {
+    TFanalyseBases fenetre(&m_principale);
     dialogues().executerModal(&fenetre);
 }
 

@@ -81,6 +81,10 @@ public:
     // The results export, made for one modal showing and freed after it: it lists the workbooks
     // found at each showing.
     void exporterResultats();
+    // The licence-base manager and the missing-bases report, likewise: both read the bases on disk
+    // and the workbook afresh at each showing.
+    void gererBases();
+    void analyserBases();
 
     // The score entry's question of a player forfeit.
     TFforfaitJoueurs& forfaitJoueurs();

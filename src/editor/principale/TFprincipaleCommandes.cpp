@@ -60,6 +60,7 @@ bool TFprincipale::classeurOuvert() {
 
 void TFprincipale::BTNbasesClick() {
     fermerBandeau();
+    m_fenetres->gererBases();
 }
 
 void TFprincipale::CartoucheJugeArbitre1Click() {
@@ -196,7 +197,9 @@ void TFprincipale::RapportdeJugeArbitrage1Click() {
     dialogues().executerModal(&m_fenetres->rapportJugeArbitrage());
 }
 
-void TFprincipale::Analysedesbases1Click() {}
+void TFprincipale::Analysedesbases1Click() {
+    m_fenetres->analyserBases();
+}
 
 void TFprincipale::ExporterlesrsultatsauformatCSV1Click() {
     const QString question = lignes(

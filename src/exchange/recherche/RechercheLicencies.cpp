@@ -2,6 +2,7 @@
 
 #include "data/BasesClubs.h"
 #include "data/Enregistrements.h"
+#include "data/FeuillesClasseur.h"
 #include "data/Tdata.h"
 
 namespace {
@@ -46,24 +47,15 @@ struct EquipeAnalyse {
     QString numeroEntente;
 };
 
-QStringList clubsDuClasseur(QList<EquipeAnalyse>& equipes) {
-    QStringList numeros;
-    Table& feuilles = *data().CDSfeuilles;
-    feuilles.effacerFiltre();
-    for (bool ligne = feuilles.premier(); ligne; ligne = feuilles.suivant())
-        numeros << feuilles.texte("NUMEROCLUBJA").trimmed();
-    // Read first: loading a team's sheet moves through the teams table.
+// Read first: loading a team's sheet moves through the teams table.
+QList<EquipeAnalyse> equipesDuClasseur() {
+    QList<EquipeAnalyse> equipes;
     Table& t = *data().CDSequipes;
     t.effacerFiltre();
-    for (bool ligne = t.premier(); ligne; ligne = t.suivant()) {
+    for (bool ligne = t.premier(); ligne; ligne = t.suivant())
         equipes.append({t.entier("IDEQUIPE") / 100, t.texte("LETTRE"), t.texte("NOMCLUB"),
                         t.texte("NUMEROCLUB").trimmed(), t.texte("NUMEROENTENTE").trimmed()});
-        numeros << equipes.last().numeroClub << equipes.last().numeroEntente;
-    }
-    numeros.removeAll(QString());
-    numeros.removeDuplicates();
-    numeros.sort();
-    return numeros;
+    return equipes;
 }
 
 void lignesArbitres(const QString& club, QList<QStringList>& lignes) {
@@ -105,9 +97,9 @@ QString texteAffiche(const QString& stocke) {
 
 QList<QStringList> lignesAnalyseBases() {
     const int feuilleMontree = feuilleCourante.IDFEUILLE;
-    QList<EquipeAnalyse> equipes;
+    const QList<EquipeAnalyse> equipes = equipesDuClasseur();
     QList<QStringList> lignes;
-    for (const QString& club : clubsDuClasseur(equipes)) {
+    for (const QString& club : clubsDuClasseur()) {
         if (clubAInscrits(club) || clubABase(club))
             continue;
         lignesArbitres(club, lignes);
