@@ -217,12 +217,17 @@ void TestRapportJugeArbitrage::refus() {
 // the entry tab they hide again.
 void TestRapportJugeArbitrage::apercu() {
     TFrapportJugeArbitrageSaisie f;
-    f.FormShow();
+    f.show();
+    // The tool bar lays its buttons out when the events are handled.
+    QCoreApplication::processEvents();
+    QVERIFY(!f.BTNimprimer->isVisible());
+    QVERIFY(!f.BTNpdf->isVisible());
     f.Esol->setText(QStringLiteral("Taraflex"));
     f.RG_douches->setItemIndex(0);
     f.classeurRapportRencontre->setCurrentIndex(1);
-    QVERIFY(!f.BTNimprimer->isHidden());
-    QVERIFY(!f.BTNpdf->isHidden());
+    QCoreApplication::processEvents();
+    QVERIFY(f.BTNimprimer->isVisible());
+    QVERIFY(f.BTNpdf->isVisible());
     QCOMPARE(f.ApPreview1->Orientation(), apLandscape);
     const QStringList objets = objetsApercu(f.ApPreview1);
     verifierContient(objets, {"B 30,50-140,56 6 g m |Taraflex|", "L 122,61-130,65 w1"});
@@ -233,8 +238,9 @@ void TestRapportJugeArbitrage::apercu() {
     f.ToolButton2->click();
     QVERIFY(f.ApPreview1->Zoom() < agrandi);
     f.classeurRapportRencontre->setCurrentIndex(0);
-    QVERIFY(f.BTNimprimer->isHidden());
-    QVERIFY(f.BTNpdf->isHidden());
+    QCoreApplication::processEvents();
+    QVERIFY(!f.BTNimprimer->isVisible());
+    QVERIFY(!f.BTNpdf->isVisible());
 }
 
 // Without the referee's signature the PDF commands ask first; No writes nothing. The PDF shows the

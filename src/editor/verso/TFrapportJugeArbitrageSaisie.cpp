@@ -96,8 +96,12 @@ TFrapportJugeArbitrageSaisie::TFrapportJugeArbitrageSaisie(QWidget* parent) : QD
     BTNfermer =
         bouton(QStringLiteral("BTNfermer"), QStringLiteral("Fermer"),
                QStringLiteral("Fermeture de la fenêtre"), s->standardIcon(QStyle::SP_DialogCloseButton));
-    for (QToolButton* b : {BTNsauver, BTNimprimer, BTNpdf, ToolButton1, ToolButton2, BTNfermer})
-        barre->addWidget(b);
+    for (QToolButton* b : {BTNsauver, BTNimprimer, BTNpdf, ToolButton1, ToolButton2, BTNfermer}) {
+        QAction* action = barre->addWidget(b);
+        // A tool bar shows or hides its widgets through their actions.
+        if (b == BTNimprimer || b == BTNpdf)
+            m_actionsApercu << action;
+    }
     connect(BTNsauver, &QToolButton::clicked, this, &TFrapportJugeArbitrageSaisie::BTNsauverClick);
     connect(BTNimprimer, &QToolButton::clicked, this, &TFrapportJugeArbitrageSaisie::BTNimprimerClick);
     connect(RapportPDF1, &QAction::triggered, this, &TFrapportJugeArbitrageSaisie::RapportPDF1Click);
@@ -413,8 +417,7 @@ void TFrapportJugeArbitrageSaisie::effacerRapportJA() {
 
 void TFrapportJugeArbitrageSaisie::FormShow() {
     classeurRapportRencontre->setCurrentIndex(0);
-    BTNimprimer->hide();
-    BTNpdf->hide();
+    montrerImpressionEtPDF(false);
     centrerFenetre(this);
     effacerRapportJA();
     const int id = feuilleCourante.IDFEUILLE;
@@ -448,8 +451,7 @@ void TFrapportJugeArbitrageSaisie::BTNsauverClick() {
 
 void TFrapportJugeArbitrageSaisie::classeurRapportRencontreChange(int index) {
     if (index == 0) {
-        BTNimprimer->hide();
-        BTNpdf->hide();
+        montrerImpressionEtPDF(false);
         return;
     }
     dessinerRapportJA();
@@ -463,8 +465,12 @@ void TFrapportJugeArbitrageSaisie::dessinerRapportJA() {
     ::dessinerRapportJA(ApPreview1->Canvas(), rapport());
     ApPreview1->EndUpdate();
     ApPreview1->FirstPage();
-    BTNimprimer->show();
-    BTNpdf->show();
+    montrerImpressionEtPDF(true);
+}
+
+void TFrapportJugeArbitrageSaisie::montrerImpressionEtPDF(bool visibles) {
+    for (QAction* action : std::as_const(m_actionsApercu))
+        action->setVisible(visibles);
 }
 
 void TFrapportJugeArbitrageSaisie::BTNimprimerClick() {
