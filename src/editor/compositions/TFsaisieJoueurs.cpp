@@ -10,6 +10,11 @@
 #include "editor/compositions/TcadreJoueur.h"
 #include "editor/controles/TRadioGroup.h"
 #include "editor/principale/Session.h"
+#include "exchange/RechercheLicence.h"
+#include "exchange/ServiceWeb.h"
+#include "exchange/recherche/TFclubs.h"
+#include "exchange/recherche/TFsaisieVexo.h"
+#include "exchange/recherche/TFsaisieVexoDroit.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 #include "sheets/ServicesPrincipale.h"
@@ -340,17 +345,40 @@ void TFsaisieJoueurs::champNumeroEquipeKeyDown() {
 }
 
 void TFsaisieJoueurs::BTNclubMouseDown(Qt::MouseButton bouton) {
-    if (bouton == Qt::LeftButton)
+    if (bouton != Qt::LeftButton) {
+        m_boutonLigues = BTNclub;
+        PopupMenuLigues->popup(BTNclub->mapToGlobal(QPoint(BTNclub->width(), BTNclub->height())));
         return;
-    m_boutonLigues = BTNclub;
-    PopupMenuLigues->popup(BTNclub->mapToGlobal(QPoint(BTNclub->width(), BTNclub->height())));
+    }
+    choisirClubDeBase(champNumeroClub, champNomClub, true);
 }
 
 void TFsaisieJoueurs::BTNententeMouseDown(Qt::MouseButton bouton) {
-    if (bouton == Qt::LeftButton)
+    if (bouton != Qt::LeftButton) {
+        m_boutonLigues = BTNentente;
+        PopupMenuLigues->popup(BTNentente->mapToGlobal(QPoint(BTNentente->width(), BTNentente->height())));
         return;
-    m_boutonLigues = BTNentente;
-    PopupMenuLigues->popup(BTNentente->mapToGlobal(QPoint(BTNentente->width(), BTNentente->height())));
+    }
+    choisirClubDeBase(champNumeroEntente, champNomEntente, false);
+}
+
+void TFsaisieJoueurs::choisirClubDeBase(QLineEdit* numero, QLineEdit* nom, bool club) {
+    const int index = choisirClub(this);
+    indexBaseChoisie = -1;
+    if (index < 0 || index >= int(basesClubs.size()))
+        return;
+    // Copied: the import below rebuilds the club list.
+    const typeBase base = basesClubs[size_t(index)];
+    numero->setText(base.NUMEROCLUB);
+    nom->setText(base.NOMCLUB);
+    if (club) {
+        champNumeroEquipe->clear();
+        champNumeroEquipe->setFocus();
+    }
+    if (!clubAInscrits(base.NUMEROCLUB) && !importerBaseClub(cheminBaseClub(base.NUMEROCLUB)))
+        avertir(QStringLiteral("La base du club ") + base.NOMCLUB +
+                QStringLiteral(
+                    " n' a pas pu être chargée dans le classeur\rChargez la depuis le serveur de la ZOLK"));
 }
 
 void TFsaisieJoueurs::choisirLigue(const QString& libelle) {
@@ -455,8 +483,11 @@ void TFsaisieJoueurs::cadreJoueur1champNumeroLicenceJKeyDown(int ligne) {
     TcadreJoueur* cadre = cadreJoueur[ligne - 1];
     const QString club = numeroClub();
     const QString entente = numeroEntente();
-    if (club.isEmpty())
-        return; // the federation's web lookup
+    if (club.isEmpty()) {
+        if (const std::optional<typeInscrit> inscrit = rechercherSurLeWeb(cadre->champNumeroLicenceJ))
+            remplirLigne(ligne, *inscrit);
+        return;
+    }
     licenceChoisie = cadre->champNumeroLicenceJ->text().trimmed();
     typeInscrit inscrit = lireInscritParLicence(club, licenceChoisie);
     if (inscrit.IDLICENCIE == 0)
@@ -483,8 +514,14 @@ void TFsaisieJoueurs::champNumeroLicenceCapitaineKeyDown() {
     if (equipeForfait())
         return;
     const QString club = numeroClub();
-    if (club.isEmpty())
-        return; // the federation's web lookup
+    if (club.isEmpty()) {
+        if (const std::optional<typeInscrit> inscrit = rechercherSurLeWeb(champNumeroLicenceCapitaine)) {
+            const typeJoueurEquipe capitaine = joueurDepuisInscrit(*inscrit);
+            champNomCapitaine->setText(capitaine.NOMJOUEUR);
+            champPrenomCapitaine->setText(capitaine.PRENOMJOUEUR);
+        }
+        return;
+    }
     licenceChoisie = champNumeroLicenceCapitaine->text().trimmed();
     if (licenceChoisie.isEmpty())
         return;
@@ -506,16 +543,73 @@ void TFsaisieJoueurs::champNumeroLicenceCapitaineKeyDown() {
     cadreJoueur[0]->champNumeroLicenceJ->setFocus();
 }
 
-void TFsaisieJoueurs::cadreJoueur1BTNlancerRechercheVexoJAMouseDown(int, Qt::MouseButton) {
-    if (equipeForfait())
+void TFsaisieJoueurs::cadreJoueur1BTNlancerRechercheVexoJAMouseDown(int ligne, Qt::MouseButton bouton) {
+    if (ligne < 1 || ligne > 6)
         return;
-    if (numeroClub().isEmpty())
-        avertir(QStringLiteral("Le club n'a pas été choisi\rRecommencez."));
+    const std::optional<typeInscrit> inscrit = rechercherDansLesBases(bouton);
+    if (!inscrit)
+        return;
+    m_absents[ligne - 1] = false;
+    remplirLigne(ligne, *inscrit);
+    if (inscrit->DATEVALIDATIONLICENCE.trimmed().isEmpty())
+        avertir(QStringLiteral("Licence non validée"));
 }
 
-void TFsaisieJoueurs::BTNvexoCapitaineMouseDown(Qt::MouseButton) {
-    if (equipeForfait())
+void TFsaisieJoueurs::BTNvexoCapitaineMouseDown(Qt::MouseButton bouton) {
+    const std::optional<typeInscrit> inscrit = rechercherDansLesBases(bouton);
+    if (!inscrit)
         return;
-    if (numeroClub().isEmpty())
+    champNumeroLicenceCapitaine->setText(inscrit->NUMEROLICENCE);
+    champNomCapitaine->setText(inscrit->NOM);
+    champPrenomCapitaine->setText(inscrit->PRENOM);
+    if (inscrit->DATEVALIDATIONLICENCE.trimmed().isEmpty())
+        avertir(QStringLiteral("Licence non validée"));
+}
+
+std::optional<typeInscrit> TFsaisieJoueurs::rechercherDansLesBases(Qt::MouseButton bouton) {
+    if (equipeForfait())
+        return std::nullopt;
+    const QString club = numeroClub();
+    const QString entente = numeroEntente();
+    if (club.isEmpty()) {
         avertir(QStringLiteral("Le club n'a pas été choisi\rRecommencez."));
+        return std::nullopt;
+    }
+    clubsRecherche = entente.isEmpty() ? club : club + QStringLiteral(" / ") + entente;
+    licenceChoisie.clear();
+    // Left button: by surname; any other: the clubs' whole lists.
+    const QString licence = bouton == Qt::LeftButton ? choisirLicencie(this, clubsRecherche)
+                                                     : choisirLicencieDansListe(this, clubsRecherche);
+    if (licence.isEmpty())
+        return std::nullopt;
+    typeInscrit inscrit = lireInscritParLicence(club, licence);
+    if (inscrit.IDLICENCIE == 0)
+        inscrit = lireInscritParLicence(entente, licence);
+    return inscrit;
+}
+
+std::optional<typeInscrit> TFsaisieJoueurs::rechercherSurLeWeb(QLineEdit* champLicence) {
+    if (!m_rechercheWebAcceptee) {
+        if (!demanderOuiNon(QStringLiteral(
+                "Le club n'a pas été sélectionné\rGénéralement cette possibilité n'est à utiliser que "
+                "lorsque "
+                "l'équipe est composée de plusieurs joueurs de clubs différents.\rVous devez alors être "
+                "connecté au web\r\rSouhaitez-vous continuer ?")))
+            return std::nullopt;
+        m_rechercheWebAcceptee = true;
+    }
+    if (!testerConnexionInternet())
+        return std::nullopt;
+    const QString licence = champLicence->text().trimmed();
+    if (licence.isEmpty())
+        return std::nullopt;
+    const LicencieWeb trouve = rechercherLicenceWeb(licence);
+    if (trouve.etat == LicencieWeb::Etat::Aucun)
+        champLicence->clear();
+    if (trouve.etat != LicencieWeb::Etat::Trouve)
+        return std::nullopt;
+    // Kept under the licence as typed, which the sheet's players hold.
+    if (trouve.mensuel)
+        ecrirePointsMensuels(licence, *trouve.mensuel);
+    return trouve.inscrit;
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -89,6 +90,14 @@ private:
     void remplirLigne(int ligne, const typeInscrit& inscrit);
     QString numeroClub() const;
     QString numeroEntente() const;
+    // The club (or joint team) chosen in the club list, its base imported when the workbook has
+    // none of its players.
+    void choisirClubDeBase(QLineEdit* numero, QLineEdit* nom, bool club);
+    // A licensee picked in the search windows of the team's clubs; nothing when none was.
+    std::optional<typeInscrit> rechercherDansLesBases(Qt::MouseButton bouton);
+    // Without a club: the licence typed looked up on the federation's server (asked once per
+    // opening); its monthly points kept.
+    std::optional<typeInscrit> rechercherSurLeWeb(QLineEdit* champLicence);
 
     ServicesPrincipale& m_services;
     TFequipeType& m_equipeType;

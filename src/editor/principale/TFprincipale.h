@@ -97,6 +97,8 @@ private Q_SLOTS:
     void ExporterlesrsultatsauformatCSV1Click();
     void ExporterResultatsAutreCompetitionClick();
     void exporterResultatsClasseurs();
+    // The line-up window of a side (0 A, 1 X), then the forfeit, the save and the redisplay.
+    void saisirEquipe(int cote);
     void rencontreparjourne1Click();
     void quipetype1Click();
     void arbitres1Click();

@@ -2,15 +2,20 @@
 // program does not have yet leaves its command at the guards and the redisplay around it.
 
 #include "config/Configuration.h"
+#include "data/Arbitrage.h"
 #include "data/BasesClubs.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
+#include "data/RequetesFeuille.h"
+#include "editor/compositions/TFsaisieDoubles.h"
+#include "editor/compositions/TFsaisieJoueurs.h"
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/CommandesEditions.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/Session.h"
 #include "editor/principale/TFprincipale.h"
+#include "editor/saisie/SaisieScores.h"
 #include "editor/verso/CommandesSignatures.h"
 #include "editor/verso/TFcartons.h"
 #include "editor/verso/TFgestionRemplacants.h"
@@ -79,18 +84,27 @@ void TFprincipale::CartoucheRencontre1Click() {
 }
 
 void TFprincipale::CartouchequipeA1Click() {
-    if (!classeurOuvert())
-        return;
-    clubsRecherche.clear();
-    equipeEnSaisie = 0;
-    afficherFeuilleActive();
+    saisirEquipe(0);
 }
 
 void TFprincipale::CartouchequipeX1Click() {
+    saisirEquipe(1);
+}
+
+void TFprincipale::saisirEquipe(int cote) {
     if (!classeurOuvert())
         return;
     clubsRecherche.clear();
-    equipeEnSaisie = 1;
+    equipeEnSaisie = cote;
+    TFsaisieJoueurs& saisie = m_fenetres->saisieJoueurs();
+    saisie.Tag = cote + 1;
+    dialogues().executerModal(&saisie);
+    equipeEnSaisie = -1;
+    // A forfeit team loses every game: side A's forfeit gives them to side X (0), side X's to A (1).
+    if (equipesFeuille[cote].FORFAIT == 1)
+        m_saisie->forfaitEquipe(cote);
+    if (saisie.Tag == 1)
+        sauverClasseur();
     afficherFeuilleActive();
 }
 
@@ -111,8 +125,21 @@ void TFprincipale::Saisiedesdoubles1Click() {
         informer(QStringLiteral("Les doubles sont constitués automatiquement.\r"));
         return;
     }
-    if (nombreDoubles(genre) == 0)
+    if (nombreDoubles(genre) == 0) {
         avertir(QStringLiteral("Aucun double dans cette feuille.\rAbandon\r"));
+        return;
+    }
+    TFsaisieDoubles& doubles = m_fenetres->saisieDoubles();
+    doubles.Tag = 0;
+    dialogues().executerModal(&doubles);
+    if (doubles.Tag != 1)
+        return;
+    sauverClasseur();
+    afficherFeuilleActive();
+    const typeFeuille& f = feuilleCourante;
+    construireFichesParties(f.IDFEUILLE, f.PAP, f.GENREFEUILLE, f.LETTRECLUBRECEVANT,
+                            nombrePartiesFeuille(f.IDFEUILLE));
+    rafraichirEcranSecondaire();
 }
 
 // The back-page windows open over the back page and leave it shown with what they changed.

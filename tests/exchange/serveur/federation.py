@@ -123,11 +123,22 @@ def licences(requete):
         choisie = ETAT.fixtures.get(requete["chemin"])
     if choisie:
         return 200, (FIXTURES / choisie).read_bytes()
-    club = dict(requete["champs"]).get("club", "")
+    champs = dict(requete["champs"])
+    if "licence" in champs:
+        return 200, licencie(champs["licence"])
+    club = champs.get("club", "")
     fichier = FIXTURES / f"licences_{club}.xml"
     if re.fullmatch(r"[0-9A-Za-z]{1,8}", club) and fichier.is_file():
         return 200, fichier.read_bytes()
     return 200, b"erreur4"
+
+
+def licencie(licence):
+    """The one licensee of a licence number: licence_<licence>.xml, else a list without licensee."""
+    fichier = FIXTURES / f"licence_{licence}.xml"
+    if re.fullmatch(r"[0-9A-Za-z]{1,12}", licence) and fichier.is_file():
+        return fichier.read_bytes()
+    return (FIXTURES / "licences_sans_licencie.xml").read_bytes()
 
 
 @route(ROUTE_CLUBS)

@@ -1,0 +1,511 @@
+#include "CommandesDeTest.h"
+#include "PrincipaleDeTest.h"
+#include "config/Configuration.h"
+#include "data/BasesClubs.h"
+#include "data/FeuillesDeTest.h"
+#include "data/InstantaneClasseur.h"
+#include "editor/compositions/ModeleEquipeType.h"
+#include "editor/compositions/TFequipeType.h"
+#include "editor/compositions/TFsaisieDoubles.h"
+#include "editor/compositions/TFsaisieJoueurs.h"
+#include "editor/compositions/TcadreJoueur.h"
+#include "editor/controles/TRadioGroup.h"
+#include "editor/principale/Session.h"
+#include "exchange/ServeurFederation.h"
+#include "exchange/ServiceWeb.h"
+#include "platform/Reseau.h"
+#include "preview/ApObjects.h"
+#include "preview/ApPageList.h"
+#include "preview/TApPreview.h"
+#include "sheets/ModesImpression.h"
+#include "sheets/ServicesPrincipale.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class ServicesDeTest : public ServicesPrincipale {
+public:
+    int nombreOnglets() const override { return 0; }
+    QString libelleOnglet(int) const override { return {}; }
+    int ongletActif() const override { return -1; }
+    void selectionnerOnglet(int) override {}
+    void ajouterOngletFeuille(const QString&) override {}
+    void afficherFeuilleActive() override {}
+    void dessinerRecto() override {}
+    void dessinerVerso() override {}
+    void rafraichirEcranSecondaire() override {}
+    bool sauverClasseur() override { return true; }
+    void majEtatCommandes() override {}
+    void fermerBandeau() override {}
+    void fermerRecapitulation() override {}
+};
+
+// A registered licensee of a club.
+void inscrire(int id, const QString& club, const QString& licence, const QString& nom,
+              const QString& validation = "01/09/2025") {
+    Table& t = *data().CDSinscrits;
+    t.ajouter();
+    t.fixer("IDLICENCIE", id);
+    t.fixer("NOM", nom);
+    t.fixer("PRENOM", "marie-anne");
+    t.fixer("NUMEROLICENCE", licence);
+    t.fixer("NUMEROCLUB", club);
+    t.fixer("NOMCLUB", "Club " + club);
+    t.fixer("MAJ", "02/02/2026 10:00:00");
+    t.fixer("POINTSCLASSEMENTS", "1234");
+    t.fixer("DATEVALIDATIONLICENCE", validation);
+    t.fixer("SEXE", "F");
+    t.poster();
+}
+
+// A club's base file with one licensee.
+void ecrireBase(const QString& club, const QString& licence, const QString& nom) {
+    Table table("CDSjoueurs");
+    QList<Colonne> colonnes{colEntier("IDLICENCIE")};
+    for (const char* c :
+         {"NOM", "PRENOM", "NUMEROLICENCE", "TYPELICENCE", "CATEGORIESPORTIVE", "CATEGORIEADMINISTRATIVE",
+          "SEXE", "NUMEROCLUB", "NOMCLUB", "DATEVALIDATIONLICENCE", "POINTSCLASSEMENTS", "NATIONALITE",
+          "DATEMUTATION", "MAJ", "ECHELON", "PLACE", "MENSUELS"})
+        colonnes << colTexte(c, 64);
+    table.definir(colonnes);
+    table.ajouter();
+    table.fixer("IDLICENCIE", 900);
+    table.fixer("NOM", nom);
+    table.fixer("PRENOM", "luc");
+    table.fixer("NUMEROLICENCE", licence);
+    table.fixer("NUMEROCLUB", club);
+    table.fixer("NOMCLUB", "Base " + club);
+    table.fixer("MAJ", "03/02/2026 10:00:00");
+    table.fixer("POINTSCLASSEMENTS", "800");
+    table.fixer("DATEVALIDATIONLICENCE", "01/09/2025");
+    table.poster();
+    QVERIFY(table.enregistrerFichier(cheminFichierBaseClub("Base " + club)));
+}
+
+void entree(QLineEdit* champ, const QString& texte) {
+    champ->setText(texte);
+    QTest::keyClick(champ, Qt::Key_Return);
+}
+
+// A press on the panel, a move to the point of the window, the release there.
+void glisser(QWidget* fenetre, QWidget* panneau, const QPoint& arrivee) {
+    QTest::mousePress(panneau, Qt::LeftButton, {}, QPoint(10, 10));
+    const QPoint ici = panneau->mapFrom(fenetre, arrivee);
+    QMouseEvent mouvement(QEvent::MouseMove, ici, panneau->mapToGlobal(ici), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(panneau, &mouvement);
+    QTest::mouseRelease(panneau, Qt::LeftButton, {}, panneau->mapFrom(fenetre, arrivee));
+}
+
+constexpr QSize k_taille{100, 20};
+
+// Slots 1 to 4 at x 200, 30 apart; the captain's slot above them.
+ModeleEquipeType modeleDeTest(int panneaux) {
+    ModeleEquipeType m;
+    m.fixerTaillePanneau(k_taille);
+    for (int k = 1; k <= 6; ++k)
+        m.fixerBut(k, QRect(QPoint(200, 160 + 48 * (k - 1)), k_taille));
+    m.fixerCapitaine(QRect(QPoint(200, 100), k_taille));
+    m.montrerButs(4);
+    m.reinitialiser();
+    for (int i = 1; i <= panneaux; ++i)
+        m.fixerPanneau(i, 10 + i);
+    return m;
+}
+
+QPoint centreDepart(int panneau) {
+    return ModeleEquipeType::zoneDepart(panneau, k_taille).center();
+}
+
+QPoint centreBut(int but) {
+    return QRect(QPoint(200, 160 + 48 * (but - 1)), k_taille).center();
+}
+
+void deposer(ModeleEquipeType& m, const QPoint& depart, const QPoint& arrivee) {
+    QVERIFY(m.presser(depart));
+    m.deplacer(arrivee);
+    m.relacher(arrivee);
+}
+
+QStringList textesPage(TApPreview& apercu) {
+    QStringList textes;
+    for (TApTextBoxObject* boite : apercu.CurrentPage()->objetsDe<TApTextBoxObject>())
+        textes << boite->Text();
+    return textes;
+}
+
+} // namespace
+
+class TestCompositions : public QObject {
+    Q_OBJECT
+
+    ServicesDeTest m_services;
+
+    void preparer(TFsaisieJoueurs& f, int cote) {
+        equipeEnSaisie = cote;
+        f.Tag = cote + 1;
+        f.show();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        creerTablesClasseur();
+        creerTablesConfiguration();
+        policeFeuille = QStringLiteral("Liberation Sans");
+    }
+
+    // ---- Team type placement, on the model.
+
+    // A drag onto a slot, from slot to slot, back home, and onto an occupied slot whose player goes
+    // home; the captain's slot leaves the panel where it stood.
+    void modeleGlisser() {
+        ModeleEquipeType m = modeleDeTest(5);
+        QVERIFY(!m.presser(ModeleEquipeType::zoneDepart(6, k_taille).center())); // no sixth player
+        deposer(m, centreDepart(1), centreBut(1));
+        QCOMPARE(m.zonePanneau(1).topLeft(), QPoint(200, 160));
+        QCOMPARE(m.placement()[1], 11);
+        deposer(m, centreBut(1), centreBut(3));
+        QCOMPARE(m.placement()[1], -1);
+        QCOMPARE(m.placement()[3], 11);
+        deposer(m, centreDepart(2), centreBut(3)); // slot 3 taken: player 1 goes home
+        QCOMPARE(m.placement()[3], 12);
+        QCOMPARE(m.zonePanneau(1), ModeleEquipeType::zoneDepart(1, k_taille));
+        deposer(m, centreBut(3), QPoint(600, 600)); // onto the window: home, slot 3 empty
+        QCOMPARE(m.placement()[3], -1);
+        QCOMPARE(m.zonePanneau(2), ModeleEquipeType::zoneDepart(2, k_taille));
+        deposer(m, centreDepart(4), QPoint(250, 110)); // the captain
+        QCOMPARE(m.placement()[0], 14);
+        QCOMPARE(m.zonePanneau(4), ModeleEquipeType::zoneDepart(4, k_taille));
+        deposer(m, centreDepart(5), centreBut(5)); // a slot the format does not show
+        QCOMPARE(m.placement()[5], -1);
+        QCOMPARE(m.zonePanneau(5), ModeleEquipeType::zoneDepart(5, k_taille));
+        QCOMPARE(m.placement(), (std::array<int, 7>{14, -1, -1, -1, -1, -1, -1}));
+    }
+
+    // ---- Team type placement, through the window with the mouse.
+
+    void fenetreEquipeType() {
+        viderClasseur();
+        creerFeuilleDeTest(405);
+        viderConfiguration();
+        for (int i = 1; i <= 5; ++i)
+            inscrire(100 + i, "01750001", QString("L%1").arg(i), QString("NOM%1").arg(i));
+        Table& t = *data().CDScfgEquipe;
+        t.ajouter();
+        t.fixer("IDEQUIPE", 1);
+        t.fixer("IDTABLE", 7);
+        t.fixer("CAPITAINE", 999); // not registered
+        for (int i = 1; i <= 8; ++i)
+            t.fixer(QString("JOUEUR%1").arg(i), i <= 5 ? 100 + i : 0);
+        t.poster();
+        equipeEnSaisie = 1;
+        TFequipeType f;
+        f.Tag = 7;
+        f.show();
+        QCOMPARE(f.windowTitle(), QString("  L'équipe type "));
+        QCOMPARE(f.PNcapitaine->text(), QString("Capitaine :   "));
+        QCOMPARE(f.placementEquipeType[0], 0);
+        QCOMPARE(f.source[0]->text(), QString("NOM1  marie-anne   1234 / 12   "));
+        QVERIFY(!f.source[4]->isHidden());
+        QVERIFY(f.source[5]->isHidden());
+        QVERIFY(!f.but[3]->isHidden());
+        QVERIFY(f.but[4]->isHidden());
+        QCOMPARE(f.lettre[2]->text(), QString("W"));
+        glisser(&f, f.source[0], f.but[2]->geometry().center());
+        glisser(&f, f.source[1], f.but[2]->geometry().center());
+        glisser(&f, f.source[2], f.PNcapitaine->geometry().center());
+        QCOMPARE(f.source[1]->geometry(), f.but[2]->geometry());
+        QCOMPARE(f.source[0]->pos(), QPoint(40, 160));
+        QCOMPARE(f.PNcapitaine->text(), QString("Capitaine : ") + f.source[2]->text());
+        QTest::mouseClick(f.BTNsauvegardeJoueurs, Qt::LeftButton);
+        QCOMPARE(f.Tag, 1);
+        QCOMPARE(f.placementEquipeType, (std::array<int, 7>{103, -1, -1, 102, -1, -1, -1}));
+
+        // A team type that is not there: nothing shown, nothing placed.
+        f.Tag = 8;
+        f.show();
+        for (QLabel* s : f.source)
+            QVERIFY(s->isHidden());
+        QCOMPARE(f.placementEquipeType, (std::array<int, 7>{-1, -1, -1, -1, -1, -1, -1}));
+        f.close();
+    }
+
+    // ---- The line-up window.
+
+    // Lines shown and their titles: 6500 before and after game 3, the cup's position codes.
+    void ouverture() {
+        viderClasseur();
+        const int id = creerFeuilleDeTest(k_genrePro);
+        TFequipeType et;
+        TFsaisieJoueurs f(m_services, et);
+        preparer(f, 1);
+        QCOMPARE(f.windowTitle(), QString(" Saisie des joueurs de l'équipe X"));
+        QVERIFY(!f.cadreJoueur[2]->isHidden());
+        QVERIFY(f.cadreJoueur[3]->isHidden());
+        QCOMPARE(f.cadreJoueur[0]->champNomJ->text(), QString("jX"));
+        f.close();
+        typeScore joue;
+        joue.PARTIEJOUEE = 1;
+        joue.SCORE = {"05", "05", "05", "-1", "-1"};
+        ecrireScore(joue, idPartie(id, 3));
+        preparer(f, 1);
+        QVERIFY(!f.cadreJoueur[3]->isHidden());
+        f.close();
+
+        creerFeuilleDeTest(k_genreCoupe);
+        preparer(f, 0);
+        QStringList titres;
+        for (TcadreJoueur* c : f.cadreJoueur)
+            titres << c->titre->text();
+        QCOMPARE(titres, QStringList({"D1A", "D2A", "D3A", "M1A", "M2A", "M3A"}));
+        QVERIFY(!f.cadreJoueur[0]->champCategAdmJ->isReadOnly());
+        QVERIFY(f.cadreJoueur[0]->champCategJ->isReadOnly());
+        f.close();
+    }
+
+    // A stored "Absent" shows empty; saved again it is asked for and stays "Absent".
+    void absentStocke() {
+        DossierProgrammeTemporaire dossier;
+        viderClasseur();
+        inscrire(1, "01750001", "A1", "N");
+        inscrire(2, "01750002", "X1", "N");
+        listeBasesClubs();
+        const int id = creerFeuilleDeTest(405);
+        typeJoueurEquipe absent = lireJoueurEquipe(idJoueurEquipe(id, 0, 2));
+        absent.NOMJOUEUR = "Absent";
+        ecrireJoueurEquipe(absent, idJoueurEquipe(id, 0, 2));
+        chargerFeuille(id);
+        feuilleCourante.DATERENCONTRE = "14/03/2026";
+        TFequipeType et;
+        TFsaisieJoueurs f(m_services, et);
+        preparer(f, 0);
+        QCOMPARE(f.cadreJoueur[1]->champNomJ->text(), QString());
+        f.champNomCapitaine->setText("cap");
+        f.champPrenomCapitaine->setText("cap");
+        f.champNumeroLicenceCapitaine->setText("A1");
+        DialoguesScriptes script;
+        script.attendreMessage("Joueur n°2 absent\rConfirmez-vous?", Reponse::Oui);
+        QTest::mouseClick(f.BTNsauvegardeJoueurs, Qt::LeftButton);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(f.Tag, 1);
+        QCOMPARE(lireJoueurEquipe(idJoueurEquipe(id, 0, 2)).NOMJOUEUR, QString("Absent"));
+    }
+
+    // Enter on a licence: the club's players, the joint team's, a base file's; a third club and an
+    // unknown (or empty) licence refused.
+    void entreeLicence() {
+        DossierProgrammeTemporaire dossier;
+        viderClasseur();
+        inscrire(1, "01750001", "111", "o''brien", "");
+        inscrire(2, "01750009", "222", "entente");
+        inscrire(3, "01750005", "333", "autre");
+        inscrire(4, "01750001", "", "sans licence");
+        QDir().mkpath(dossier.chemin("VORENbasesClubs"));
+        ecrireBase("01750003", "444", "DEBASE");
+        listeBasesClubs();
+        creerFeuilleDeTest(405);
+        TFequipeType et;
+        TFsaisieJoueurs f(m_services, et);
+        preparer(f, 0);
+        f.champNumeroEntente->setText("01750009");
+        DialoguesScriptes script;
+        script.attendreMessage("Licence non validée");
+        entree(f.cadreJoueur[0]->champNumeroLicenceJ, " 111 ");
+        QCOMPARE(f.cadreJoueur[0]->champNomJ->text(), QString("O'BRIEN"));
+        QCOMPARE(f.cadreJoueur[0]->champPrenomJ->text(), QString("Marie-anne"));
+        QCOMPARE(f.cadreJoueur[0]->champPointsJ->text(), QString("1234 / 12"));
+        QCOMPARE(f.focusWidget(), f.cadreJoueur[1]->champNumeroLicenceJ);
+        entree(f.cadreJoueur[1]->champNumeroLicenceJ, "222");
+        QCOMPARE(f.cadreJoueur[1]->champNomJ->text(), QString("ENTENTE"));
+        script.attendreMessage("Ce n'est pas un joueur de cette équipe \rRecommencez.");
+        entree(f.cadreJoueur[2]->champNumeroLicenceJ, "333");
+        QCOMPARE(f.cadreJoueur[2]->champNumeroLicenceJ->text(), QString());
+        script.attendreMessage("Aucun joueur ne correspond \rRecommencez.");
+        entree(f.cadreJoueur[2]->champNumeroLicenceJ, "");
+        // The club's base file when the workbook has none of its players.
+        f.champNumeroClub->setText("01750003");
+        entree(f.cadreJoueur[3]->champNumeroLicenceJ, "444");
+        QCOMPARE(f.cadreJoueur[3]->champNomJ->text(), QString("DEBASE"));
+        // The last line of the format keeps the focus.
+        QCOMPARE(f.focusWidget(), f.cadreJoueur[2]->champNumeroLicenceJ);
+        // The captain: registered players only, of the club.
+        f.champNumeroClub->setText("01750001");
+        entree(f.champNumeroLicenceCapitaine, "111");
+        QCOMPARE(f.champNomCapitaine->text(), QString("o''brien"));
+        script.attendreMessage("Ce n'est pas un joueur du club \rRecommencez.");
+        entree(f.champNumeroLicenceCapitaine, "222");
+        script.attendreMessage("Aucun joueur ne correspond \rRecommencez.");
+        entree(f.champNumeroLicenceCapitaine, "999");
+        QCOMPARE(f.champNomCapitaine->text(), QString());
+        // A forfeit team looks nobody up.
+        f.CBforfait->click();
+        script.attendreMessage("Equipe forfait");
+        entree(f.cadreJoueur[0]->champNumeroLicenceJ, "111");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        f.close();
+    }
+
+    // Without a club: the question once per opening, then the federation's licence page.
+    void rechercheWeb() {
+        DossierProgrammeTemporaire dossier;
+        ServeurFederation serveur;
+        fixerSondeReseau([] { return true; });
+        oublierSessionWeb();
+        viderClasseur();
+        creerFeuilleDeTest(405);
+        TFequipeType et;
+        TFsaisieJoueurs f(m_services, et);
+        preparer(f, 0);
+        f.champNumeroClub->clear();
+        const QString question =
+            "Le club n'a pas été sélectionné\rGénéralement cette possibilité n'est à utiliser que lorsque "
+            "l'équipe est composée de plusieurs joueurs de clubs différents.\rVous devez alors être connecté "
+            "au web\r\rSouhaitez-vous continuer ?";
+        DialoguesScriptes script;
+        script.attendreMessage(question, Reponse::Non);
+        entree(f.cadreJoueur[0]->champNumeroLicenceJ, "9530001");
+        script.attendreMessage(question, Reponse::Oui);
+        entree(f.cadreJoueur[0]->champNumeroLicenceJ, " 9530001 ");
+        QCOMPARE(f.cadreJoueur[0]->champNomJ->text(), QString("D'ARC"));
+        QCOMPARE(f.cadreJoueur[0]->champPrenomJ->text(), QString("Jeanne"));
+        QCOMPARE(f.cadreJoueur[0]->champPointsJ->text(), QString("1234 / N150"));
+        QCOMPARE(f.cadreJoueur[0]->champCategAdmJ->text(), QString("V1"));
+        Table& mensuels = *data().CDSpointsMensuels;
+        QVERIFY(chercher(mensuels, "NUMEROLICENCEJOUEUR", "9530001"));
+        QCOMPARE(mensuels.reel("POINTSMENSUELS"), 1234.5);
+        // Asked once: the captain follows without a question.
+        entree(f.champNumeroLicenceCapitaine, "9530001");
+        QCOMPARE(f.champNomCapitaine->text(), QString("D'ARC"));
+        script.attendreMessage("Aucun joueur ne correspond à ce n° de licence");
+        entree(f.cadreJoueur[1]->champNumeroLicenceJ, "123");
+        QCOMPARE(f.cadreJoueur[1]->champNumeroLicenceJ->text(), QString());
+        serveur.fixture("/recherchelicence/recup_licence.php", "erreur4.txt");
+        script.attendreMessage("Erreur de lecture de la base");
+        entree(f.cadreJoueur[1]->champNumeroLicenceJ, "123");
+        serveur.fixture("/recherchelicence/recup_licence.php", "reponse_trois.txt");
+        script.attendreMessage("Ce joueur n'est pas disponible.\rAvez-vous effectué correctement la saisie?");
+        entree(f.cadreJoueur[1]->champNumeroLicenceJ, "123");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        const QJsonArray journal = serveur.journal();
+        QCOMPARE(journal.size(), 5);
+        f.close();
+        fixerSondeReseau({});
+    }
+
+    // A right click on the club button, then a league, names the club only.
+    void liguesEtComites() {
+        viderClasseur();
+        creerFeuilleDeTest(405);
+        TFequipeType et;
+        TFsaisieJoueurs f(m_services, et);
+        f.Ligues1->addAction("&BRETAGNE");
+        f.Comites1->addAction("D29/FINISTERE");
+        preparer(f, 0);
+        f.BTNclubMouseDown(Qt::RightButton);
+        f.Ligues1->actions().first()->trigger();
+        QCOMPARE(f.champNomClub->text(), QString("BRETAGNE"));
+        QCOMPARE(f.champNumeroClub->text(), QString("01750001"));
+        f.PopupMenuLigues->close();
+        f.BTNententeMouseDown(Qt::MiddleButton);
+        f.Comites1->actions().first()->trigger();
+        QCOMPARE(f.champNomEntente->text(), QString("FINISTERE"));
+        f.PopupMenuLigues->close();
+        f.close();
+    }
+
+    // ---- The doubles window.
+
+    void fenetreDoubles() {
+        viderClasseur();
+        const int id = creerFeuilleDeTest(405);
+        TFsaisieDoubles f;
+        f.show();
+        QCOMPARE(f.windowTitle(), QString("  Saisie des doubles"));
+        QVERIFY(f.groupes[k_doubleA2]->isHidden());
+        QVERIFY(f.cadres[k_doubleA1]->cac[4]->isHidden());
+        QCOMPARE(f.cadres[k_doubleX1]->j[2]->text(), QString("W   JW  Prenom"));
+        f.cadres[k_doubleA1]->cac[0]->setChecked(true);
+        f.cadres[k_doubleA1]->cac[2]->setChecked(true);
+        f.cadres[k_doubleX1]->cac[0]->setChecked(true);
+        const Instantane avant = instantane();
+        QTest::mouseClick(f.BTNabandonJA, Qt::LeftButton);
+        QCOMPARE(f.Tag, -1);
+        QVERIFY(instantane() == avant);
+        f.show();
+        QVERIFY(!f.cadres[k_doubleA1]->cac[0]->isChecked());
+        f.cadres[k_doubleA1]->cac[0]->setChecked(true);
+        f.cadres[k_doubleA1]->cac[2]->setChecked(true);
+        f.cadres[k_doubleX1]->cac[0]->setChecked(true);
+        DialoguesScriptes script;
+        script.attendreMessage("Un seul joueur est sélectionné dans l'équipe X double 1.\rAbandon");
+        QTest::mouseClick(f.BTNJAenregistrer, Qt::LeftButton);
+        QVERIFY(f.isVisible());
+        f.cadres[k_doubleX1]->cac[2]->setChecked(true);
+        QTest::mouseClick(f.BTNJAenregistrer, Qt::LeftButton);
+        QCOMPARE(f.Tag, 1);
+        QCOMPARE(lireEquipe(idEquipe(id, 0)).DOUBLE1, QString("AC"));
+        QCOMPARE(lireEquipe(idEquipe(id, 1)).DOUBLE1, QString("XW"));
+    }
+
+    // ---- End to end: both line-ups of a four-player sheet typed through the main window, then the
+    // front page shows the players in their games.
+    void deuxCompositions() {
+        PrincipaleDeTest p;
+        viderClasseur();
+        creerFeuilleDeTest(405);
+        ajouterOnglet(1, 0, "Feuille 1");
+        p.enregistrerEtOuvrir();
+        TFprincipale& principale = p.fenetre();
+        for (int cote = 0; cote < 2; ++cote) {
+            DialoguesScriptes script;
+            script.attendreModal([cote](QDialog* d) {
+                auto* f = qobject_cast<TFsaisieJoueurs*>(d);
+                f->show();
+                f->champNumeroClub->setText(cote == 0 ? "01750001" : "01750002");
+                f->champNomClub->setText(cote == 0 ? "Club A" : "Club X");
+                f->champNumeroEquipe->setText("1");
+                f->RadioGroupEquipeRecevante->setItemIndex(cote == 0 ? 0 : 1);
+                f->champNomCapitaine->setText("capitaine");
+                f->champPrenomCapitaine->setText("jean");
+                f->champNumeroLicenceCapitaine->setText("C" + QString::number(cote));
+                for (int n = 0; n < 4; ++n) {
+                    f->cadreJoueur[n]->champNomJ->setText(
+                        QString("joueur%1%2").arg(cote == 0 ? "A" : "X").arg(n + 1));
+                    f->cadreJoueur[n]->champPrenomJ->setText("paul");
+                    f->cadreJoueur[n]->champNumeroLicenceJ->setText(QString("%1%2").arg(cote).arg(n));
+                }
+                f->BTNsauvegardeJoueurs->click();
+                f->hide();
+                return f->Tag;
+            });
+            // The clubs have no base: said after each save.
+            script.attendreMessage(
+                QStringLiteral("la base du club ") + (cote == 0 ? "01750001" : "01750002") +
+                " n'a pas pu être chargée dans le classeur.\relle n'est pas présente dans le "
+                "dossier VORENbasesClubs.\r\rVous devez la télécharger pour qu'elle soit "
+                "incluse automatiquement dans le classeur.");
+            declencher(principale, cote == 0 ? "CartouchequipeA1" : "CartouchequipeX1");
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QCOMPARE(equipeEnSaisie, -1);
+        QCOMPARE(feuilleCourante.LETTRECLUBRECEVANT, QString("A"));
+        TApPreview& apercu = *enfant<TApPreview>(principale, "APV");
+        const QStringList textes = textesPage(apercu);
+        // The team lists, then games 1 (A X), 2 (B Y), 4 (A Y) and 5 (B X).
+        QVERIFY2(textes.contains("Z   JOUEURX4  Paul"), qPrintable(textes.join('|')));
+        QCOMPARE(textes.count("JOUEURA1  Paul"), 2);
+        QCOMPARE(textes.count("JOUEURX2  Paul"), 2);
+        QVERIFY(!textes.contains("jA  Prenom"));
+    }
+};
+
+QTEST_MAIN(TestCompositions)
+#include "tst_compositions.moc"
