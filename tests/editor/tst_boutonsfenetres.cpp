@@ -1,0 +1,130 @@
+#include "config/TFidentificationAdmin.h"
+#include "config/TFrecapitulation.h"
+#include "config/TFrecapitulationReglages.h"
+#include "data/Classeur.h"
+#include "data/FeuillesDeTest.h"
+#include "editor/cartouches/TFsaisieRencontre.h"
+#include "editor/cartouches/TFsaisieRencontreCDF.h"
+#include "editor/cartouches/TFsaisieRencontreProAB.h"
+#include "editor/compositions/TFequipeType.h"
+#include "editor/compositions/TFsaisieDoubles.h"
+#include "editor/compositions/TFsaisieJoueurs.h"
+#include "editor/onglets/TFchoixCouleurs.h"
+#include "editor/onglets/TFordreOnglets.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/TFvoren.h"
+#include "editor/saisie/TFforfaitJoueurs.h"
+#include "editor/verso/TFcartons.h"
+#include "editor/verso/TFgestionRemplacants.h"
+#include "editor/verso/TFpointsGagnesPerdus.h"
+#include "editor/verso/TFrapportJA.h"
+#include "editor/verso/TFrapportJugeArbitrageSaisie.h"
+#include "editor/verso/TFreserves.h"
+#include "editor/verso/TFsignature.h"
+#include "sheets/ServicesDeTest.h"
+#include "sheets/TFeditions.h"
+#include "sheets/TFfeuilleDeFrais.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+#include <QDialog>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+constexpr Qt::WindowFlags k_boutonsBarreDeTitre = Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                                  Qt::WindowMaximizeButtonHint |
+                                                  Qt::WindowContextHelpButtonHint | Qt::WindowSystemMenuHint;
+
+// The buttons the window manager draws on the title bar: those asked for, or its own set when the
+// window does not customise them.
+bool avecBoutons(const QWidget& fenetre) {
+    const Qt::WindowFlags f = fenetre.windowFlags();
+    if (f.testFlag(Qt::FramelessWindowHint))
+        return false;
+    return !f.testFlag(Qt::CustomizeWindowHint) || (f & k_boutonsBarreDeTitre);
+}
+
+struct Fenetre {
+    const char* nom;
+    std::function<QWidget&(FenetresEditeur&)> obtenir;
+    bool sansBoutons; // its form has none
+};
+
+} // namespace
+
+// Every window of the editor as the window manager frames it: the windows whose form has no
+// title-bar buttons show none; every other one's close button closes it.
+class TestBoutonsFenetres : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { creerTablesClasseur(); }
+
+    void boutonsDeLaBarreDeTitre() {
+        DossierProgrammeTemporaire dossier;
+        viderClasseur();
+        creerFeuilleDeTest(305);
+        QWidget principale;
+        ServicesDeTest services;
+        FenetresEditeur fenetres(principale, services);
+        const QList<Fenetre> liste = {
+            {"bandeau", [](FenetresEditeur& f) -> QWidget& { return f.bandeau(); }, true},
+            {"saisieRencontre", [](FenetresEditeur& f) -> QWidget& { return f.saisieRencontre(); }, true},
+            {"saisieRencontreCDF", [](FenetresEditeur& f) -> QWidget& { return f.saisieRencontreCDF(); },
+             true},
+            {"saisieRencontreProAB", [](FenetresEditeur& f) -> QWidget& { return f.saisieRencontreProAB(); },
+             false},
+            {"saisieJoueurs", [](FenetresEditeur& f) -> QWidget& { return f.saisieJoueurs(); }, true},
+            {"equipeType", [](FenetresEditeur& f) -> QWidget& { return f.equipeType(); }, false},
+            {"saisieDoubles", [](FenetresEditeur& f) -> QWidget& { return f.saisieDoubles(); }, false},
+            {"rapportJugeArbitrage", [](FenetresEditeur& f) -> QWidget& { return f.rapportJugeArbitrage(); },
+             false},
+            {"forfaitJoueurs", [](FenetresEditeur& f) -> QWidget& { return f.forfaitJoueurs(); }, false},
+            {"gestionRemplacants", [](FenetresEditeur& f) -> QWidget& { return f.gestionRemplacants(); },
+             true},
+            {"signature", [](FenetresEditeur& f) -> QWidget& { return f.signature(); }, true},
+            {"editions", [](FenetresEditeur& f) -> QWidget& { return f.editions(); }, true},
+            {"recapitulation", [](FenetresEditeur& f) -> QWidget& { return f.recapitulation(); }, false},
+            {"ordreOnglets", [](FenetresEditeur& f) -> QWidget& { return f.ordreOnglets(); }, false},
+            {"choixCouleurs", [](FenetresEditeur& f) -> QWidget& { return f.choixCouleurs(); }, false},
+            {"cartons", [](FenetresEditeur& f) -> QWidget& { return f.cartons(); }, false},
+            {"reserves", [](FenetresEditeur& f) -> QWidget& { return f.reserves(); }, false},
+            {"rapportJA", [](FenetresEditeur& f) -> QWidget& { return f.rapportJA(); }, false},
+            {"pointsGagnesPerdus", [](FenetresEditeur& f) -> QWidget& { return f.pointsGagnesPerdus(); },
+             false},
+            {"feuilleDeFrais", [](FenetresEditeur& f) -> QWidget& { return f.feuilleDeFrais(); }, false},
+            {"recapitulationReglages",
+             [](FenetresEditeur& f) -> QWidget& { return f.recapitulationReglages(); }, false},
+            {"identificationAdmin", [](FenetresEditeur& f) -> QWidget& { return f.identificationAdmin(); },
+             false},
+        };
+        for (const Fenetre& cas : liste) {
+            QWidget& fenetre = cas.obtenir(fenetres);
+            fenetre.show();
+            QTest::qWait(0);
+            if (cas.sansBoutons) {
+                QVERIFY2(!avecBoutons(fenetre), cas.nom);
+                fenetre.hide();
+                continue;
+            }
+            if (!avecBoutons(fenetre)) {
+                fenetre.hide();
+                continue;
+            }
+            // The window manager's close button: a close event to the window.
+            DialoguesScriptes script;
+            if (QByteArray(cas.nom) == "rapportJA")
+                script.attendreMessage(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"),
+                                       Reponse::Non);
+            fenetre.close();
+            QVERIFY2(!fenetre.isVisible(), cas.nom);
+            QVERIFY2(script.termine(), qPrintable(QString(cas.nom) + ": " + script.rapport()));
+        }
+    }
+};
+
+QTEST_MAIN(TestBoutonsFenetres)
+#include "tst_boutonsfenetres.moc"
