@@ -279,6 +279,11 @@ class Serveur(ThreadingHTTPServer):
         pass  # a client that gave up before the answer (the stall fault) is no error of ours
 
 
+import championnat  # noqa: E402  the championship match choice's routes
+
+championnat.installer(route, FIXTURES)
+
+
 def main():
     serveur = Serveur(("127.0.0.1", 0), Requete)
     threading.Thread(target=serveur.serve_forever, daemon=True).start()

@@ -1,0 +1,55 @@
+"""Routes of the championship match choice: the signed pages of the cascade under /mobile/pxml/
+and the match details page. Each answers the fixture named after the request's value
+(championnat_<kind>_<value>.xml), an empty list when there is none; a signed page refuses a request
+whose signature is wrong with 403."""
+
+import re
+from urllib.parse import parse_qsl
+
+VIDE = b'<?xml version="1.0" encoding="ISO-8859-1"?>\n<liste></liste>\n'
+
+
+def installer(route, fixtures):
+    def fichier(genre, valeur):
+        nom = fixtures / f"championnat_{genre}_{valeur}.xml"
+        if re.fullmatch(r"[A-Za-z0-9_-]*", valeur) and nom.is_file():
+            return 200, nom.read_bytes()
+        return 200, VIDE
+
+    def signee(chemin):
+        def enregistrer(fonction):
+            def verifiee(requete):
+                if requete["signature"] != "ok":
+                    return 403, b"<html><body>Signature refusee</body></html>"
+                return fonction(requete, dict(requete["parametres"]))
+            route("/mobile/pxml/" + chemin + ".php")(verifiee)
+            return fonction
+        return enregistrer
+
+    @signee("xml_organisme")
+    def organismes(requete, valeurs):
+        return fichier("organismes", valeurs.get("type", ""))
+
+    @signee("xml_epreuve")
+    def epreuves(requete, valeurs):
+        return fichier("epreuves", valeurs.get("organisme", ""))
+
+    @signee("xml_division")
+    def divisions(requete, valeurs):
+        return fichier("divisions", valeurs.get("epreuve", ""))
+
+    @signee("xml_result_equ")
+    def resultats(requete, valeurs):
+        # The pool list of a division, or the matches of the pool its link names.
+        if valeurs.get("action") == "poule":
+            return fichier("poules", valeurs.get("D1", ""))
+        return fichier("rencontres", valeurs.get("cx_poule", ""))
+
+    @signee("xml_club_detail")
+    def club(requete, valeurs):
+        return fichier("club", valeurs.get("club", ""))
+
+    @route("/sportif/apirencontre/info_rencontre.php")
+    def rencontre(requete):
+        valeurs = dict(requete["parametres"])
+        return fichier("rencontre", valeurs.get("idrencontre", ""))
