@@ -23,6 +23,7 @@
 #include "editor/verso/TFreserves.h"
 #include "editor/verso/TFsignature.h"
 #include "exchange/TFbases.h"
+#include "exchange/TFchoixRencontreChampionnatAPI.h"
 #include "exchange/TFexportResultats.h"
 #include "exchange/recherche/TFanalyseBases.h"
 #include "platform/Dialogues.h"
@@ -172,6 +173,10 @@ void FenetresEditeur::gererBases() {
 void FenetresEditeur::analyserBases() {
     TFanalyseBases fenetre(&m_principale);
     dialogues().executerModal(&fenetre);
+}
+
+TFchoixRencontreChampionnatAPI& FenetresEditeur::choixRencontreChampionnat() {
+    return fenetre(m_choixRencontreChampionnat);
 }
 
 void construireMenusLigues(QMenu* ligues, QMenu* comites) {

@@ -7,6 +7,7 @@ class QMenu;
 class QWidget;
 class ServicesPrincipale;
 class TFcartons;
+class TFchoixRencontreChampionnatAPI;
 class TFchoixCouleurs;
 class TFeditions;
 class TFequipeType;
@@ -89,6 +90,9 @@ public:
     // The score entry's question of a player forfeit.
     TFforfaitJoueurs& forfaitJoueurs();
 
+    // The federation's championship match choice of a new sheet.
+    TFchoixRencontreChampionnatAPI& choixRencontreChampionnat();
+
 private:
     template <class Fenetre, class... Arguments>
     Fenetre& fenetre(Fenetre*& instance, Arguments&... arguments);
@@ -117,6 +121,7 @@ private:
     TFrecapitulationReglages* m_recapitulationReglages = nullptr;
     TFidentificationAdmin* m_identificationAdmin = nullptr;
     TFforfaitJoueurs* m_forfaitJoueurs = nullptr;
+    TFchoixRencontreChampionnatAPI* m_choixRencontreChampionnat = nullptr;
 };
 
 // The league and committee items of the line-up window's menus: the leagues under ligues, the

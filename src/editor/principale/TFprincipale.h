@@ -284,6 +284,9 @@ private:
     void ajouterFeuille(int genre);
     // The match block of the current sheet's format, shown modally (its Tag: 1 saved).
     int saisirCartouche();
+    // The new sheet's match taken from the federation's championship; false when there is no
+    // connection or the user abandons (nothing is then written).
+    bool choisirRencontreChampionnat(int idFeuille);
     // The tab strip rebuilt from CDSonglets in PLACE order, and a tab made active with its colour,
     // neither of them showing a sheet.
     void reconstruireOnglets();

@@ -20,6 +20,8 @@
 #include "editor/principale/CommandesXmlFeuille.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/TFprincipale.h"
+#include "exchange/ServiceWeb.h"
+#include "exchange/TFchoixRencontreChampionnatAPI.h"
 #include "pdf/CopieHTML.h"
 #include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"
@@ -386,13 +388,13 @@ void TFprincipale::ajouterFeuille(int genre) {
     }
     const int n = *nouvelId;
     if (genre != k_genreCoupe) {
-        // The championship match choice of the federation's web service is not in this program
-        // yet: the sheet goes on without it.
         const Reponse vexo = dialogues().message(
             TypeMessage::Confirmation,
             QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
             Boutons::OuiNonAnnuler);
         if (vexo == Reponse::Annuler)
+            return;
+        if (vexo == Reponse::Oui && !choisirRencontreChampionnat(n))
             return;
     }
     const QString propose = feuilleCourante.ONGLET.trimmed().isEmpty() ? QStringLiteral("Nom de l'onglet")
@@ -435,6 +437,17 @@ void TFprincipale::ajouterFeuille(int genre) {
     sauverClasseur();
     afficherFeuilleActive();
     majEtatCommandes();
+}
+
+bool TFprincipale::choisirRencontreChampionnat(int idFeuille) {
+    if (!testerConnexionInternet()) {
+        avertir(QStringLiteral("Une connexion internet est nécessaire"));
+        return false;
+    }
+    TFchoixRencontreChampionnatAPI& fenetre = m_fenetres->choixRencontreChampionnat();
+    fenetre.Tag = idFeuille;
+    dialogues().executerModal(&fenetre);
+    return fenetre.Tag == 1;
 }
 
 void TFprincipale::Inverserles2quipes1Click() {
