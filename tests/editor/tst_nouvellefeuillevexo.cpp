@@ -4,6 +4,7 @@
 #include "data/FeuillesDeTest.h"
 #include "data/Tdata.h"
 #include "editor/cartouches/TFsaisieRencontre.h"
+#include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "editor/controles/TSheetTabSet.h"
 #include "exchange/ServeurFederation.h"
@@ -13,7 +14,6 @@
 #include "support/DialoguesScriptes.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
