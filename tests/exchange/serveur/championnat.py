@@ -1,20 +1,17 @@
 """Routes of the championship match choice: the signed pages of the cascade under /mobile/pxml/
 and the match details page. Each answers the fixture named after the request's value
-(championnat_<kind>_<value>.xml), an empty list when there is none; a signed page refuses a request
-whose signature is wrong with 403."""
+(championnat_<kind>_<value>.xml), an empty list when there is none, unless the test chose a fixture
+for the route; a signed page refuses a request whose signature is wrong with 403."""
 
 import re
-from urllib.parse import parse_qsl
-
-VIDE = b'<?xml version="1.0" encoding="ISO-8859-1"?>\n<liste></liste>\n'
 
 
-def installer(route, fixtures):
-    def fichier(genre, valeur):
-        nom = fixtures / f"championnat_{genre}_{valeur}.xml"
-        if re.fullmatch(r"[A-Za-z0-9_-]*", valeur) and nom.is_file():
-            return 200, nom.read_bytes()
-        return 200, VIDE
+def installer(route, fixture, fixtures):
+    def fichier(requete, genre, valeur):
+        nom = f"championnat_{genre}_{valeur}.xml"
+        if not (re.fullmatch(r"[A-Za-z0-9_-]*", valeur) and (fixtures / nom).is_file()):
+            nom = "championnat_vide.xml"
+        return 200, fixture(requete, nom)
 
     def signee(chemin):
         def enregistrer(fonction):
@@ -28,28 +25,28 @@ def installer(route, fixtures):
 
     @signee("xml_organisme")
     def organismes(requete, valeurs):
-        return fichier("organismes", valeurs.get("type", ""))
+        return fichier(requete, "organismes", valeurs.get("type", ""))
 
     @signee("xml_epreuve")
     def epreuves(requete, valeurs):
-        return fichier("epreuves", valeurs.get("organisme", ""))
+        return fichier(requete, "epreuves", valeurs.get("organisme", ""))
 
     @signee("xml_division")
     def divisions(requete, valeurs):
-        return fichier("divisions", valeurs.get("epreuve", ""))
+        return fichier(requete, "divisions", valeurs.get("epreuve", ""))
 
     @signee("xml_result_equ")
     def resultats(requete, valeurs):
         # The pool list of a division, or the matches of the pool its link names.
         if valeurs.get("action") == "poule":
-            return fichier("poules", valeurs.get("D1", ""))
-        return fichier("rencontres", valeurs.get("cx_poule", ""))
+            return fichier(requete, "poules", valeurs.get("D1", ""))
+        return fichier(requete, "rencontres", valeurs.get("cx_poule", ""))
 
     @signee("xml_club_detail")
     def club(requete, valeurs):
-        return fichier("club", valeurs.get("club", ""))
+        return fichier(requete, "club", valeurs.get("club", ""))
 
     @route("/sportif/apirencontre/info_rencontre.php")
     def rencontre(requete):
         valeurs = dict(requete["parametres"])
-        return fichier("rencontre", valeurs.get("idrencontre", ""))
+        return fichier(requete, "rencontre", valeurs.get("idrencontre", ""))
