@@ -10,6 +10,7 @@
 #include "editor/compositions/TFsaisieJoueurs.h"
 #include "editor/compositions/TcadreJoueur.h"
 #include "editor/controles/TRadioGroup.h"
+#include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/Session.h"
 #include "exchange/ServeurFederation.h"
 #include "exchange/ServiceWeb.h"
@@ -27,7 +28,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+
 #include <QToolButton>
+#include <tuple>
 
 namespace {
 
@@ -148,6 +151,8 @@ class TestCompositions : public QObject {
     Q_OBJECT
 
     ServicesDeTest m_services;
+    QWidget m_principale;
+    FenetresEditeur m_fenetres{m_principale, m_services};
 
     void preparer(TFsaisieJoueurs& f, int cote) {
         equipeEnSaisie = cote;
@@ -244,8 +249,7 @@ private Q_SLOTS:
     void ouverture() {
         viderClasseur();
         const int id = creerFeuilleDeTest(k_genrePro);
-        TFequipeType et;
-        TFsaisieJoueurs f(m_services, et);
+        TFsaisieJoueurs f(m_services, m_fenetres);
         preparer(f, 1);
         QCOMPARE(f.windowTitle(), QString(" Saisie des joueurs de l'équipe X"));
         QVERIFY(!f.cadreJoueur[2]->isHidden());
@@ -284,8 +288,7 @@ private Q_SLOTS:
         ecrireJoueurEquipe(absent, idJoueurEquipe(id, 0, 2));
         chargerFeuille(id);
         feuilleCourante.DATERENCONTRE = "14/03/2026";
-        TFequipeType et;
-        TFsaisieJoueurs f(m_services, et);
+        TFsaisieJoueurs f(m_services, m_fenetres);
         preparer(f, 0);
         QCOMPARE(f.cadreJoueur[1]->champNomJ->text(), QString());
         f.champNomCapitaine->setText("cap");
@@ -312,8 +315,7 @@ private Q_SLOTS:
         ecrireBase("01750003", "444", "DEBASE");
         listeBasesClubs();
         creerFeuilleDeTest(405);
-        TFequipeType et;
-        TFsaisieJoueurs f(m_services, et);
+        TFsaisieJoueurs f(m_services, m_fenetres);
         preparer(f, 0);
         f.champNumeroEntente->setText("01750009");
         DialoguesScriptes script;
@@ -361,8 +363,7 @@ private Q_SLOTS:
         oublierSessionWeb();
         viderClasseur();
         creerFeuilleDeTest(405);
-        TFequipeType et;
-        TFsaisieJoueurs f(m_services, et);
+        TFsaisieJoueurs f(m_services, m_fenetres);
         preparer(f, 0);
         f.champNumeroClub->clear();
         const QString question =
@@ -404,8 +405,7 @@ private Q_SLOTS:
     void liguesEtComites() {
         viderClasseur();
         creerFeuilleDeTest(405);
-        TFequipeType et;
-        TFsaisieJoueurs f(m_services, et);
+        TFsaisieJoueurs f(m_services, m_fenetres);
         f.Ligues1->addAction("&BRETAGNE");
         f.Comites1->addAction("D29/FINISTERE");
         preparer(f, 0);
@@ -419,6 +419,90 @@ private Q_SLOTS:
         QCOMPARE(f.champNomEntente->text(), QString("FINISTERE"));
         f.PopupMenuLigues->close();
         f.close();
+    }
+
+    // A team type's placement fills the lines of the team's clubs; a player of another club is
+    // left out and said; a licence not validated is said.
+    void equipeTypeChargee() {
+        viderClasseur();
+        viderConfiguration();
+        inscrire(11, "01750001", "L11", "UN");
+        inscrire(12, "01750001", "L12", "deux", "");
+        inscrire(13, "01750099", "L13", "AUTRE");
+        inscrire(14, "01750001", "L14", "CAPITAINE");
+        creerFeuilleDeTest(405);
+        Table& entrees = *data().CDScfgTableGenerale;
+        for (const auto& [id, type, nom] :
+             {std::tuple{4, 2, "Equipe 2"}, std::tuple{3, 1, "Journees"}, std::tuple{5, 2, "Equipe 1"}}) {
+            entrees.ajouter();
+            entrees.fixer("IDTABLE", id);
+            entrees.fixer("TYPEFICHIER", type);
+            entrees.fixer("DESCRIPTIF", nom);
+            entrees.poster();
+        }
+        TFsaisieJoueurs f(m_services, m_fenetres);
+        preparer(f, 0);
+        QCOMPARE(f.PopupMenuSelEquipe->actions().size(), 2);
+        QCOMPARE(f.PopupMenuSelEquipe->actions().first()->text(), QString("Equipe 1"));
+        DialoguesScriptes script;
+        script.attendreModal([](QDialog* d) {
+            auto* et = qobject_cast<TFequipeType*>(d);
+            if (et->Tag != 5)
+                return 0;
+            et->placementEquipeType = {14, 12, -1, 13, 11, -1, -1};
+            et->Tag = 1;
+            return 1;
+        });
+        script.attendreMessage("DEUX  Marie-anne : Licence non validée");
+        script.attendreMessage("Ces joueurs ne correspondent pas à ce club\rRecommencez.");
+        f.findChild<QAction*>("fichierEquipe_0")->trigger();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(f.cadreJoueur[0]->champNomJ->text(), QString("DEUX"));
+        QCOMPARE(f.cadreJoueur[2]->champNomJ->text(), QString("jC")); // another club's player left out
+        QCOMPARE(f.cadreJoueur[3]->champNomJ->text(), QString("UN"));
+        QCOMPARE(f.champNomCapitaine->text(), QString("CAPITAINE"));
+        QCOMPARE(f.champNumeroLicenceCapitaine->text(), QString("L14"));
+        f.close();
+    }
+
+    // Enter in the club, joint-team and team numbers; the erase button; the window fits a laptop.
+    void champsEquipe() {
+        DossierProgrammeTemporaire dossier;
+        viderClasseur();
+        inscrire(1, "01750001", "A1", "N");
+        inscrire(2, "01750009", "E1", "N");
+        listeBasesClubs();
+        const int id = creerFeuilleDeTest(405);
+        feuilleCourante.DATERENCONTRE = "14/09/2026";
+        TFsaisieJoueurs f(m_services, m_fenetres);
+        preparer(f, 0);
+        QVERIFY(f.width() <= 1366 && f.height() <= 740);
+        DialoguesScriptes script;
+        script.attendreMessage("Ceci ne correspond à aucune base disponible");
+        entree(f.champNumeroClub, "0175");
+        QCOMPARE(f.champNomClub->text(), QString("Club A"));
+        script.attendreMessage(
+            "ATTENTION : la date de mise à jour de la base01750001 incluse dans le classeur "
+            "n'est pas de la même phase que la date de la rencontre\rVeuillez vérifier et "
+            "mettre à jour si nécessaire");
+        entree(f.champNumeroClub, " 01750001 ");
+        QCOMPARE(f.champNumeroClub->text(), QString("01750001"));
+        QCOMPARE(f.champNomClub->text(), QString("Club 01750001"));
+        QCOMPARE(f.champNumeroEquipe->text(), QString());
+        entree(f.champNumeroEntente, "01750009");
+        QCOMPARE(f.champNomEntente->text(), QString("Club 01750009"));
+        script.attendreMessage("Vous n'avez pas sasi un nombre\rRecommencez.");
+        entree(f.champNumeroEquipe, "1a");
+        entree(f.champNumeroEquipe, "2");
+        QCOMPARE(f.focusWidget(), f.champNumeroLicenceCapitaine);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        f.cadreJoueur[1]->BTNinitialiserJoueur->click();
+        QCOMPARE(f.cadreJoueur[1]->champNomJ->text(), QString());
+        QCOMPARE(joueursFeuille[1].NOMJOUEUR, QString());
+        QCOMPARE(joueursFeuille[1].NUMEROLICENCEJOUEUR, QString());
+        QCOMPARE(lireJoueurEquipe(idJoueurEquipe(id, 0, 2)).NOMJOUEUR, QString("jB"));
+        QTest::mouseClick(f.BTNabandonJoueurs, Qt::LeftButton);
+        QCOMPARE(f.Tag, 0);
     }
 
     // ---- The doubles window.
@@ -453,6 +537,57 @@ private Q_SLOTS:
         QCOMPARE(f.Tag, 1);
         QCOMPARE(lireEquipe(idEquipe(id, 0)).DOUBLE1, QString("AC"));
         QCOMPARE(lireEquipe(idEquipe(id, 1)).DOUBLE1, QString("XW"));
+    }
+
+    // A forfeit ticked in the line-up window: every game goes to the other side; the doubles
+    // command saves the doubles chosen.
+    void forfaitEtDoubles() {
+        PrincipaleDeTest p;
+        viderClasseur();
+        const int id = creerFeuilleDeTest(4011);
+        ajouterOnglet(1, 0, "Feuille 1");
+        p.enregistrerEtOuvrir();
+        TFprincipale& principale = p.fenetre();
+        {
+            DialoguesScriptes script;
+            script.attendreModal([](QDialog* d) {
+                auto* f = qobject_cast<TFsaisieJoueurs*>(d);
+                f->show();
+                f->champNumeroEquipe->setText("2");
+                f->CBforfait->click();
+                f->BTNsauvegardeJoueurs->click();
+                f->hide();
+                return f->Tag;
+            });
+            script.attendreMessage(
+                "la base du club 01750002 n'a pas pu être chargée dans le classeur.\relle n'est "
+                "pas présente dans le dossier VORENbasesClubs.\r\rVous devez la télécharger pour "
+                "qu'elle soit incluse automatiquement dans le classeur.");
+            declencher(principale, "CartouchequipeX1");
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QCOMPARE(lireEquipe(idEquipe(id, 1)).FORFAIT, 1);
+        QCOMPARE(lireScore(idPartie(id, 1)).PARTIEJOUEE, 4);
+        QCOMPARE(lireScore(idPartie(id, 10)).PARTIEJOUEE, 4);
+
+        DialoguesScriptes script;
+        script.attendreModal([](QDialog* d) {
+            auto* f = qobject_cast<TFsaisieDoubles*>(d);
+            f->show();
+            for (int cadre = 0; cadre < 4; ++cadre)
+                for (int n : cadre % 2 == 0 ? std::array{0, 1} : std::array{2, 3})
+                    f->cadres[cadre]->cac[n]->setChecked(true);
+            f->BTNJAenregistrer->click();
+            f->hide();
+            return f->Tag;
+        });
+        declencher(principale, "Saisiedesdoubles1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(equipesFeuille[0].DOUBLE1, QString("AB"));
+        QCOMPARE(equipesFeuille[1].DOUBLE2, QString("YZ"));
+        // Written to the file: the workbook read back holds them.
+        QVERIFY(chargerClasseur());
+        QCOMPARE(lireEquipe(idEquipe(id, 0)).DOUBLE2, QString("CD"));
     }
 
     // ---- End to end: both line-ups of a four-player sheet typed through the main window, then the

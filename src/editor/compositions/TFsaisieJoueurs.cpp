@@ -9,6 +9,7 @@
 #include "editor/compositions/TFequipeType.h"
 #include "editor/compositions/TcadreJoueur.h"
 #include "editor/controles/TRadioGroup.h"
+#include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/Session.h"
 #include "exchange/RechercheLicence.h"
 #include "exchange/ServiceWeb.h"
@@ -58,8 +59,8 @@ const QString k_aucunJoueur = QStringLiteral("Aucun joueur ne correspond \rRecom
 
 } // namespace
 
-TFsaisieJoueurs::TFsaisieJoueurs(ServicesPrincipale& services, TFequipeType& equipeType, QWidget* parent)
-    : QDialog(parent), m_services(services), m_equipeType(equipeType) {
+TFsaisieJoueurs::TFsaisieJoueurs(ServicesPrincipale& services, FenetresEditeur& fenetres, QWidget* parent)
+    : QDialog(parent), m_services(services), m_fenetres(fenetres) {
     setObjectName(QStringLiteral("FsaisieJoueurs"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
@@ -421,6 +422,7 @@ void TFsaisieJoueurs::cadreJoueur1BTNinitialiserJoueurClick(int ligne) {
 
 void TFsaisieJoueurs::BTNbasesClick() {
     m_services.fermerBandeau();
+    m_fenetres.gererBases();
 }
 
 void TFsaisieJoueurs::remplirLigne(int ligne, const typeInscrit& inscrit) {
@@ -428,11 +430,12 @@ void TFsaisieJoueurs::remplirLigne(int ligne, const typeInscrit& inscrit) {
 }
 
 void TFsaisieJoueurs::choisirEquipeType(int idTable) {
-    m_equipeType.Tag = idTable;
-    dialogues().executerModal(&m_equipeType);
-    if (m_equipeType.Tag != 1)
+    TFequipeType& equipeType = m_fenetres.equipeType();
+    equipeType.Tag = idTable;
+    dialogues().executerModal(&equipeType);
+    if (equipeType.Tag != 1)
         return;
-    const std::array<int, 7> placement = m_equipeType.placementEquipeType;
+    const std::array<int, 7> placement = equipeType.placementEquipeType;
     const QString club = numeroClub();
     const QString entente = numeroEntente();
     const auto deCetteEquipe = [&](const typeInscrit& i) {

@@ -12,7 +12,7 @@ class QLineEdit;
 class QMenu;
 class QToolButton;
 class ServicesPrincipale;
-class TFequipeType;
+class FenetresEditeur;
 class TRadioGroup;
 class TcadreJoueur;
 
@@ -24,7 +24,7 @@ class TFsaisieJoueurs : public QDialog {
     Q_OBJECT
 
 public:
-    TFsaisieJoueurs(ServicesPrincipale& services, TFequipeType& equipeType, QWidget* parent = nullptr);
+    TFsaisieJoueurs(ServicesPrincipale& services, FenetresEditeur& fenetres, QWidget* parent = nullptr);
 
     int Tag = 0;
 
@@ -100,7 +100,7 @@ private:
     std::optional<typeInscrit> rechercherSurLeWeb(QLineEdit* champLicence);
 
     ServicesPrincipale& m_services;
-    TFequipeType& m_equipeType;
+    FenetresEditeur& m_fenetres;
     int m_cote = 0;
     int m_lignes = 0;
     std::array<bool, 6> m_absents{};

@@ -90,7 +90,7 @@ FenetreCartouche& FenetresEditeur::cartouche(int genre) {
 
 TFsaisieJoueurs& FenetresEditeur::saisieJoueurs() {
     if (!m_saisieJoueurs) {
-        fenetre(m_saisieJoueurs, m_services, equipeType());
+        fenetre(m_saisieJoueurs, m_services, *this);
         construireMenusLigues(m_saisieJoueurs->Ligues1, m_saisieJoueurs->Comites1);
     }
     return *m_saisieJoueurs;
