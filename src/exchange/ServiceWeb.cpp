@@ -32,12 +32,15 @@ std::optional<QString> adresseSignee(const QString& page, const QString& serie) 
 
 } // namespace
 
-typeSignature signatureRequete(const QDateTime& instant, const QString& motDePasse) {
+QString hmacService(const QString& texte, const QString& motDePasse) {
     const QByteArray cle = Md5DigestToHex(Md5OfText(motDePasse)).toLower().toLatin1();
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(texte.toLatin1(), cle, QCryptographicHash::Sha1).toHex());
+}
+
+typeSignature signatureRequete(const QDateTime& instant, const QString& motDePasse) {
     const QString tm = instant.toLocalTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
-    const QByteArray tmc =
-        QMessageAuthenticationCode::hash(tm.toLatin1(), cle, QCryptographicHash::Sha1).toHex();
-    return {tm, QString::fromLatin1(tmc)};
+    return {tm, hmacService(tm, motDePasse)};
 }
 
 QString genererSerie(int n) {

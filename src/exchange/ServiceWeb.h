@@ -22,6 +22,9 @@ struct typeSignature {
 // the MD5 of the password (its 32 characters, not the digest's bytes).
 typeSignature signatureRequete(const QDateTime& instant, const QString& motDePasse);
 
+// HMAC-SHA1 of the text keyed as the request signature, 40 lower-case hexadecimal digits.
+QString hmacService(const QString& texte, const QString& motDePasse);
+
 // n capital letters A to Z from the program's random generator; empty for n of 0 or less.
 QString genererSerie(int n);
 
