@@ -56,7 +56,8 @@ struct Fenetre {
 } // namespace
 
 // Every window of the editor as the window manager frames it: the windows whose form has no
-// title-bar buttons show none; every other one's close button closes it.
+// title-bar buttons ask for none; a close button, asked for or drawn by the window manager all the
+// same, closes every window.
 class TestBoutonsFenetres : public QObject {
     Q_OBJECT
 
@@ -105,16 +106,10 @@ private Q_SLOTS:
             QWidget& fenetre = cas.obtenir(fenetres);
             fenetre.show();
             QTest::qWait(0);
-            if (cas.sansBoutons) {
+            if (cas.sansBoutons)
                 QVERIFY2(!avecBoutons(fenetre), cas.nom);
-                fenetre.hide();
-                continue;
-            }
-            if (!avecBoutons(fenetre)) {
-                fenetre.hide();
-                continue;
-            }
-            // The window manager's close button: a close event to the window.
+            // The window manager's close button, which some window managers draw whatever the
+            // window asks: a close event to the window.
             DialoguesScriptes script;
             if (QByteArray(cas.nom) == "rapportJA")
                 script.attendreMessage(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"),

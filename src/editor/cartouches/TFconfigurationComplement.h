@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCloseEvent>
 #include <QDialog>
 
 class QLineEdit;
@@ -44,7 +45,12 @@ public:
     void BTNsauvegarderRencontreClick();
     void BTNabandonRencontreClick();
 
-    void reject() override {} // no title-bar button: only the two buttons leave
+    void reject() override {} // no Escape: the window is left through its two buttons
+    // A window manager that draws a close button all the same: it abandons, as "abandonner" does.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        BTNabandonRencontreClick();
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;

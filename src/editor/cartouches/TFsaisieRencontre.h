@@ -2,6 +2,8 @@
 
 #include "editor/cartouches/FenetreCartouche.h"
 
+#include <QCloseEvent>
+
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -44,5 +46,10 @@ public:
     // and presentation are confirmed in the validation window.
     void choisirJourneeConfiguree(int idJournee);
 
-    void reject() override {} // no title-bar button, no Escape: only the two buttons leave
+    void reject() override {} // no Escape: the window is left through its two buttons
+    // A window manager that draws a close button all the same: it abandons, as "abandonner" does.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        BTNabandonRencontreClick();
+    }
 };
