@@ -89,6 +89,8 @@ public:
     bool fin() const { return m_fin; }
     bool estVide();
     int nombreLignes();
+    // The row at that place of the ordered, filtered view becomes current; false past the rows.
+    bool allerALaPosition(int position) { return allerA(position); }
     // The first row whose column equals the key exactly (a number is compared with a text
     // column as its decimal text). Found: it becomes the current row.
     bool localiser(const QString& colonne, const QVariant& cle);

@@ -588,18 +588,20 @@ private Q_SLOTS:
         QTest::addColumn<Qt::Key>("touche");
         QTest::addColumn<int>("resultat");
         QTest::addColumn<bool>("ecrit");
-        QTest::newRow("F11 refused") << Qt::Key_F11 << -2 << false;
-        QTest::newRow("F11 closed") << Qt::Key_F11 << -1 << false;
-        QTest::newRow("F11 accepted") << Qt::Key_F11 << 1 << true;
-        QTest::newRow("F12 refused") << Qt::Key_F12 << -2 << false;
-        QTest::newRow("F12 closed") << Qt::Key_F12 << -1 << false;
-        QTest::newRow("F12 accepted") << Qt::Key_F12 << 1 << false;
+        QTest::addColumn<QString>("visionneuse");
+        QTest::newRow("F11 refused") << Qt::Key_F11 << -2 << false << "";
+        QTest::newRow("F11 closed") << Qt::Key_F11 << -1 << false << "";
+        QTest::newRow("F11 accepted") << Qt::Key_F11 << 1 << true << "FverificationCFG";
+        QTest::newRow("F12 refused") << Qt::Key_F12 << -2 << false << "";
+        QTest::newRow("F12 closed") << Qt::Key_F12 << -1 << false << "";
+        QTest::newRow("F12 accepted") << Qt::Key_F12 << 1 << false << "Fverification";
     }
 
     void administrateur() {
         QFETCH(Qt::Key, touche);
         QFETCH(int, resultat);
         QFETCH(bool, ecrit);
+        QFETCH(QString, visionneuse);
         TFprincipale& f = demarrer();
         const QString config = m_dossier->chemin("VORENini/VorenConfig.vcfg");
         QVERIFY(QFile::remove(config));
@@ -610,6 +612,12 @@ private Q_SLOTS:
         });
         if (resultat == -2)
             script.attendreMessage(QStringLiteral("Erreur d'identification"));
+        // Accepted, the viewer of the key's tables.
+        if (!visionneuse.isEmpty())
+            script.attendreModal([&](QDialog* fenetre) {
+                [&] { QCOMPARE(fenetre->objectName(), visionneuse); }();
+                return 0;
+            });
         appuyer(f, touche, Qt::ControlModifier);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(QFile::exists(config), ecrit);

@@ -3,6 +3,7 @@
 #include "config/TFidentificationAdmin.h"
 #include "config/TFrecapitulation.h"
 #include "config/TFrecapitulationReglages.h"
+#include "config/TFverification.h"
 #include "data/FormatsFeuille.h"
 #include "data/LiguesDepartements.h"
 #include "editor/cartouches/TFsaisieRencontre.h"
@@ -158,6 +159,14 @@ TFforfaitJoueurs& FenetresEditeur::forfaitJoueurs() {
 
 TFidentificationAdmin& FenetresEditeur::identificationAdmin() {
     return fenetre(m_identificationAdmin);
+}
+
+TFverification& FenetresEditeur::verification() {
+    return fenetre(m_verification);
+}
+
+TFverificationCFG& FenetresEditeur::verificationCFG() {
+    return fenetre(m_verificationCFG);
 }
 
 void FenetresEditeur::exporterResultats() {

@@ -28,6 +28,8 @@ class TFsaisieRencontre;
 class TFsaisieRencontreCDF;
 class TFsaisieRencontreProAB;
 class TFsignature;
+class TFverification;
+class TFverificationCFG;
 class TFvoren;
 
 // The editor's windows, each made the first time it is asked for and kept until the main window
@@ -79,6 +81,9 @@ public:
     TFfeuilleDeFrais& feuilleDeFrais();
     TFrecapitulationReglages& recapitulationReglages();
     TFidentificationAdmin& identificationAdmin();
+    // The administrator's raw views of the workbook's tables and of the configuration's.
+    TFverification& verification();
+    TFverificationCFG& verificationCFG();
     // The results export, made for one modal showing and freed after it: it lists the workbooks
     // found at each showing.
     void exporterResultats();
@@ -120,6 +125,8 @@ private:
     TFfeuilleDeFrais* m_feuilleDeFrais = nullptr;
     TFrecapitulationReglages* m_recapitulationReglages = nullptr;
     TFidentificationAdmin* m_identificationAdmin = nullptr;
+    TFverification* m_verification = nullptr;
+    TFverificationCFG* m_verificationCFG = nullptr;
     TFforfaitJoueurs* m_forfaitJoueurs = nullptr;
     TFchoixRencontreChampionnatAPI* m_choixRencontreChampionnat = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "config/Configuration.h"
 #include "config/TFidentificationAdmin.h"
+#include "config/TFverification.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
@@ -601,9 +602,11 @@ bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers 
         if (resultat == -2) {
             avertir(QStringLiteral("Erreur d'identification"));
         } else if (resultat == 1 && touche == 122) {
-            // The configuration-table viewer comes with the configuration maintenance; what it
-            // changes is written back.
+            // What the configuration-table viewer changed is written back.
+            dialogues().executerModal(&m_fenetres->verificationCFG());
             enregistrerConfiguration();
+        } else if (resultat == 1) {
+            dialogues().executerModal(&m_fenetres->verification());
         }
     }
     return false;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+class Table;
+
+// One of our tables as a grid: a row per row of its ordered, filtered view, a column per column,
+// headed by its name. Texts, memos and numbers are edited in place and posted at once; pictures show
+// their size and are not edited. No table: an empty grid.
+class ModeleTable : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit ModeleTable(QObject* parent = nullptr);
+
+    Table* table() const { return m_table; }
+    void setTable(Table* table);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // False, and nothing written, for a value the column cannot hold.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // A new empty row, posted; it stands where the table's order puts an empty row.
+    void insererLigne();
+    // The row at that place removed; false when there is none.
+    bool supprimerLigne(int ligne);
+
+private:
+    Table* m_table = nullptr;
+};

@@ -1,0 +1,224 @@
+// The administrator's raw viewers: a table shown as a grid and edited in place, the workbook's
+// seventeen tables (from a file chosen when none is open) and the configuration's six.
+
+#include "config/Configuration.h"
+#include "config/ModeleTable.h"
+#include "config/TFverification.h"
+#include "data/Classeur.h"
+#include "data/Tdata.h"
+#include "platform/Programme.h"
+#include "support/ConfigurationDeTest.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+#include <QDir>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+Table tableDeTest() {
+    Table t(QStringLiteral("essai"));
+    t.definir({colEntier("ID"), colTexte("NOM", 5), colReel("MONTANT"), colImage("IMAGE")});
+    for (int id : {2, 1}) {
+        t.ajouter();
+        t.fixer("ID", id);
+        t.fixer("NOM", QStringLiteral("n%1").arg(id));
+        t.fixer("MONTANT", id * 1.5);
+        t.fixer("IMAGE", QByteArray(id * 10, 'x'));
+        t.poster();
+    }
+    return t;
+}
+
+QStringList onglets(const QTabBar* tc) {
+    QStringList textes;
+    for (int i = 0; i < tc->count(); ++i)
+        textes << tc->tabText(i);
+    return textes;
+}
+
+} // namespace
+
+class TestVerification : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        creerTablesClasseur();
+        creerTablesConfiguration();
+    }
+    void init() {
+        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
+        QVERIFY(QDir().mkpath(m_dossier->chemin(QStringLiteral("VORENini"))));
+        QVERIFY(QDir().mkpath(m_dossier->chemin(QStringLiteral("VORENclasseur"))));
+        viderClasseur();
+        cheminClasseur.clear();
+    }
+    void cleanup() {
+        cheminClasseur.clear();
+        m_dossier.reset();
+    }
+
+    void grille();
+    void edition();
+    void insererSupprimer();
+    void classeurAnnule();
+    void classeurChoisi();
+    void classeurOuvert();
+    void configuration();
+    void configurationAbsente();
+
+private:
+    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
+};
+
+// Every row and column, headed by the column names; a picture shows its size.
+void TestVerification::grille() {
+    Table t = tableDeTest();
+    ModeleTable m;
+    m.setTable(&t);
+    QCOMPARE(m.rowCount(), 2);
+    QCOMPARE(m.columnCount(), 4);
+    QCOMPARE(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("NOM"));
+    QCOMPARE(m.data(m.index(0, 0)).toInt(), 2);
+    QCOMPARE(m.data(m.index(1, 1)).toString(), QStringLiteral("n1"));
+    QCOMPARE(m.data(m.index(1, 2)).toDouble(), 1.5);
+    QCOMPARE(m.data(m.index(0, 3)).toString(), QStringLiteral("(image de 20 octets)"));
+    m.setTable(nullptr);
+    QCOMPARE(m.rowCount(), 0);
+    QCOMPARE(m.columnCount(), 0);
+}
+
+// An edit is posted into the table at once, a text kept to its column's length; a number column
+// refuses a text; pictures are not edited.
+void TestVerification::edition() {
+    Table t = tableDeTest();
+    ModeleTable m;
+    m.setTable(&t);
+    QVERIFY(m.setData(m.index(1, 1), QStringLiteral("nouveau")));
+    QVERIFY(m.setData(m.index(1, 2), QStringLiteral("7.25")));
+    QVERIFY(!m.setData(m.index(0, 0), QStringLiteral("deux")));
+    QVERIFY(!m.setData(m.index(0, 3), QStringLiteral("x")));
+    QVERIFY(!(m.flags(m.index(0, 3)) & Qt::ItemIsEditable));
+    QVERIFY(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);
+    QVERIFY(t.localiser("ID", 1));
+    QCOMPARE(t.texte("NOM"), QStringLiteral("nouve"));
+    QCOMPARE(t.reel("MONTANT"), 7.25);
+    QVERIFY(t.localiser("ID", 2));
+    QCOMPARE(t.entier("ID"), 2);
+}
+
+void TestVerification::insererSupprimer() {
+    Table t = tableDeTest();
+    ModeleTable m;
+    m.setTable(&t);
+    m.insererLigne();
+    QCOMPARE(t.nombreLignes(), 3);
+    QCOMPARE(m.rowCount(), 3);
+    QVERIFY(m.supprimerLigne(0));
+    QCOMPARE(t.nombreLignes(), 2);
+    QVERIFY(!t.localiser("ID", 2));
+    QVERIFY(!m.supprimerLigne(5));
+}
+
+// No workbook open and the choice cancelled: nothing shown, no workbook opened.
+void TestVerification::classeurAnnule() {
+    TFverification f;
+    QCOMPARE(onglets(f.TC).size(), 17);
+    DialoguesScriptes script;
+    script.attendreOuvrirFichier(QString());
+    f.show();
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QCOMPARE(script.cheminsProposes(), QStringList{dossierProgramme()});
+    QVERIFY(cheminClasseur.isEmpty());
+    QCOMPARE(f.modele->table(), nullptr);
+    QCOMPARE(f.grille->model()->columnCount(), 0);
+    f.TC->setCurrentIndex(3);
+    QCOMPARE(f.grille->model()->rowCount(), 0);
+}
+
+// The chosen workbook file is opened and loaded; each tab shows its table, every filter off.
+void TestVerification::classeurChoisi() {
+    Table& versions = *data().CDSversion;
+    versions.ajouter();
+    versions.fixer("IDVERSION", 1);
+    versions.fixer("VERSION", versionProgramme());
+    versions.poster();
+    Table& feuilles = *data().CDSfeuilles;
+    feuilles.ajouter();
+    feuilles.fixer("IDFEUILLE", 5);
+    feuilles.poster();
+    const QString fichier = m_dossier->chemin(QStringLiteral("VORENclasseur/journee.ren"));
+    cheminClasseur = fichier;
+    QVERIFY(enregistrerClasseur());
+    viderClasseur();
+    cheminClasseur.clear();
+
+    TFverification f;
+    DialoguesScriptes script;
+    script.attendreOuvrirFichier(fichier);
+    f.show();
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QCOMPARE(cheminClasseur, fichier);
+    QCOMPARE(onglets(f.TC),
+             (QStringList{"version", "joueurs", "inscrits", "feuilles", "équipes", "joueur équipe", "scores",
+                          "cartons", "arbitres", "verso", "réserves", "pap", "signatures",
+                          "rapport rencontre", "points mensuels", "onglets", "rencontre"}));
+    QCOMPARE(f.TC->currentIndex(), 0);
+    QCOMPARE(f.modele->table(), data().CDSversion);
+    f.TC->setCurrentIndex(3);
+    QCOMPARE(f.modele->table(), data().CDSfeuilles);
+    QCOMPARE(f.grille->model()->rowCount(), 1);
+    QCOMPARE(f.grille->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("IDFEUILLE"));
+    QCOMPARE(f.grille->model()->data(f.grille->model()->index(0, 0)).toInt(), 5);
+}
+
+// An open workbook is shown as it is in memory, without asking; a filter left on a table is off.
+void TestVerification::classeurOuvert() {
+    cheminClasseur = m_dossier->chemin(QStringLiteral("VORENclasseur/ouvert.ren"));
+    Table& scores = *data().CDSscores;
+    for (int id : {701, 702}) {
+        scores.ajouter();
+        scores.fixer("IDSCORE", id);
+        scores.poster();
+    }
+    QVERIFY(scores.fixerFiltre(QStringLiteral("IDSCORE = 701")));
+    scores.filtrer(true);
+    TFverification f;
+    DialoguesScriptes script;
+    f.show();
+    f.TC->setCurrentIndex(6);
+    QCOMPARE(f.modele->table(), data().CDSscores);
+    QCOMPARE(f.grille->model()->rowCount(), 2);
+}
+
+// The configuration file's six tables, loaded at show.
+void TestVerification::configuration() {
+    cheminConfiguration = cheminFichierConfiguration();
+    ajouterEntree(1, 1, QStringLiteral("Journées régionales"));
+    QVERIFY(enregistrerConfiguration());
+    data().CDScfgTableGenerale->vider();
+    TFverificationCFG f;
+    DialoguesScriptes script;
+    f.show();
+    QCOMPARE(onglets(f.TC),
+             (QStringList{"table générale", "journee", "équipe", "arbitres", "JA", "Ecran secondaire"}));
+    QCOMPARE(f.modele->table(), data().CDScfgTableGenerale);
+    QCOMPARE(f.grille->model()->rowCount(), 1);
+    f.TC->setCurrentIndex(4);
+    QCOMPARE(f.modele->table(), data().CDScfgJA);
+}
+
+void TestVerification::configurationAbsente() {
+    TFverificationCFG f;
+    DialoguesScriptes script;
+    f.show();
+    QCOMPARE(f.modele->table(), nullptr);
+    f.TC->setCurrentIndex(2);
+    QCOMPARE(f.modele->table(), nullptr);
+}
+
+QTEST_MAIN(TestVerification)
+#include "tst_verification.moc"
