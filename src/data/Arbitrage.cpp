@@ -3,6 +3,9 @@
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "data/OrdresParties.h"
+#include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "platform/Windows1252.h"
 
 #include <QHash>
 
@@ -136,4 +139,159 @@ void construireFichesParties(int idFeuille, int typeArbitrage, int code, const Q
             break; // the umpire-plan window places the back page's umpires itself
         }
     }
+}
+
+namespace {
+
+bool estArbitreDeFeuille(int idFeuille, int id) {
+    return id >= idArbitre(idFeuille, 0) && id <= idArbitre(idFeuille, 99);
+}
+
+// Umpire records without a name are nobody: they go before the list is built.
+void supprimerArbitresSansNom() {
+    Table& t = *data().CDSarbitres;
+    t.effacerFiltre();
+    bool ligne = t.premier();
+    while (ligne) {
+        if (t.texte("NOM").trimmed().isEmpty()) {
+            t.supprimer();
+            ligne = t.editer();
+        } else {
+            ligne = t.suivant();
+        }
+    }
+}
+
+typeArbitre entree(int id, const QString& nom, const QString& prenom, const QString& licence, int verso,
+                   const QString& origine) {
+    return {id, nom, prenom, licence, verso, origine};
+}
+
+} // namespace
+
+QString texteArbitre(const typeArbitre& arbitre) {
+    return arbitre.NOM + QStringLiteral("  ") + arbitre.PRENOM;
+}
+
+void trierListeArbitres(QList<typeArbitre>& liste) {
+    QList<QByteArray> cles;
+    for (const typeArbitre& a : liste)
+        cles << Windows1252::encoder(a.NOM + a.PRENOM);
+    const qsizetype n = liste.size();
+    for (qsizetype passe = 0; passe < n; ++passe) {
+        for (qsizetype i = 0; i + 1 < n; ++i) {
+            if (cles[i] > cles[i + 1] || liste[i].NOM.trimmed().isEmpty()) {
+                liste.swapItemsAt(i, i + 1);
+                cles.swapItemsAt(i, i + 1);
+            }
+        }
+    }
+}
+
+QList<typeArbitre> construireListeArbitres(int idFeuille, int code) {
+    supprimerArbitresSansNom();
+    QList<typeArbitre> liste;
+
+    Table& arbitres = *data().CDSarbitres;
+    arbitres.effacerFiltre();
+    for (bool ligne = arbitres.premier(); ligne; ligne = arbitres.suivant()) {
+        const int id = arbitres.entier("IDARBITRE");
+        if (estArbitreDeFeuille(idFeuille, id))
+            liste << entree(id, arbitres.texte("NOM"), arbitres.texte("PRENOM"), arbitres.texte("NUMLICENCE"),
+                            id < idArbitre(idFeuille, 3) ? 1 : 0, k_origineFeuille);
+    }
+
+    Table& habituels = *data().CDScfgArbitres;
+    habituels.effacerFiltre();
+    for (bool ligne = habituels.premier(); ligne; ligne = habituels.suivant())
+        liste << entree(habituels.entier("IDARBITRES"), habituels.texte("NOM"), habituels.texte("PRENOM"),
+                        habituels.texte("NUMEROLICENCE"), 0, k_origineConfiguration);
+
+    const int joueurs = formatFeuille(code).nbJoueurs;
+    for (int cote = 0; cote < 2; ++cote) {
+        for (int p = 1; p <= joueurs; ++p) {
+            const int id = idJoueurEquipe(idFeuille, cote, p);
+            const typeJoueurEquipe j = lireJoueurEquipe(id);
+            liste << entree(id, j.NOMJOUEUR.toUpper(), nomPropre(j.PRENOMJOUEUR), j.NUMEROLICENCEJOUEUR, 0,
+                            k_origineJoueur);
+        }
+    }
+    trierListeArbitres(liste);
+    return liste;
+}
+
+AjoutArbitre ajouterArbitre(int idFeuille, bool verso, const QString& nom, const QString& prenom,
+                            const QString& licence) {
+    if (nom.trimmed().isEmpty() || prenom.trimmed().isEmpty())
+        return {-1, QStringLiteral("Les champs Nom et Prénom sont obligatoires\rRecommencez.")};
+    if (verso && licence.trimmed().isEmpty())
+        return {-1,
+                QStringLiteral("Pour un arbitre du verso le champ Licence est obligatoire\rRecommencez.")};
+    const int premier = verso ? 0 : 3;
+    const int dernier = verso ? 2 : 99;
+    int id = -1;
+    for (int k = premier; k <= dernier && id < 0; ++k)
+        if (!chercher(*data().CDSarbitres, QStringLiteral("IDARBITRE"), idArbitre(idFeuille, k)))
+            id = idArbitre(idFeuille, k);
+    if (id < 0)
+        return {-1, verso ? QStringLiteral("Les 3 arbitres du verso sont déjà placés\rAbandon.")
+                          : QStringLiteral("Vous avez dépassé le nombre maximum d'abitres\rAbandon.")};
+    typeArbitre a;
+    a.NOM = nom.trimmed().toUpper();
+    a.PRENOM = nomPropre(prenom.trimmed());
+    a.NUMLICENCE = licence.trimmed();
+    ecrireArbitre(a, id);
+    return {id, {}};
+}
+
+bool supprimerArbitre(int idFeuille, int id) {
+    if (!estArbitreDeFeuille(idFeuille, id))
+        return false;
+    return supprimerCle(*data().CDSarbitres, QStringLiteral("IDARBITRE"), id);
+}
+
+bool placerArbitresVerso(const QList<typeArbitre>& liste, int nbParties) {
+    QList<typeArbitre> verso;
+    for (const typeArbitre& a : liste)
+        if (a.indexListe == 1)
+            verso << a;
+    if (verso.isEmpty())
+        return false;
+    nbParties = qBound(0, nbParties, int(fichesParties.size()));
+    for (int g = 1; g <= nbParties; ++g)
+        fichesParties[g - 1].ARBITRE = texteArbitre(verso[(g - 1) % verso.size()]);
+    return true;
+}
+
+namespace {
+
+bool ligneDePartie(int ligne, int nbParties) {
+    return ligne >= 1 && ligne <= qMin(nbParties, int(fichesParties.size()));
+}
+
+} // namespace
+
+bool deposerArbitre(int ligne, int colonne, int nbParties, const typeArbitre& arbitre) {
+    if (colonne != k_colonneArbitrePlan || !ligneDePartie(ligne, nbParties))
+        return false;
+    fichesParties[ligne - 1].ARBITRE = texteArbitre(arbitre);
+    return true;
+}
+
+bool effacerArbitrePartie(int ligne, int colonne, int nbParties) {
+    if (colonne != k_colonneEffacerPlan || !ligneDePartie(ligne, nbParties))
+        return false;
+    fichesParties[ligne - 1].ARBITRE.clear();
+    return true;
+}
+
+void enregistrerPlanArbitrage(int idFeuille, int typeArbitrage, int nbParties) {
+    nbParties = qBound(0, nbParties, int(fichesParties.size()));
+    for (int g = 1; g <= nbParties; ++g) {
+        typePAP fiche = fichesParties[g - 1];
+        fiche.IDPAP = idPartie(idFeuille, g);
+        ecrirePAP(fiche, fiche.IDPAP);
+    }
+    feuilleCourante.PAP = typeArbitrage;
+    enregistrerFeuille(idFeuille);
 }

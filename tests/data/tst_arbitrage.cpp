@@ -1,6 +1,7 @@
 #include "FeuillesDeTest.h"
 
 #include "data/Arbitrage.h"
+#include "data/Uchaines.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -10,6 +11,28 @@ namespace {
 const QList<int> formatsAvecPlan = {205,  304,  305,  306,  307,  309,  405,  409, 3010,
                                     4010, 4011, 4014, 4015, 4017, 4018, 6020, 6021};
 
+int lignesArbitres() {
+    Table& t = *data().CDSarbitres;
+    t.effacerFiltre();
+    return t.nombreLignes();
+}
+
+// The usual umpires' table of the configuration, as the configuration defines it.
+void definirArbitresHabituels() {
+    data().CDScfgArbitres->definir(
+        {colEntier("IDARBITRES"), colTexte("NOM", 64), colTexte("PRENOM", 15), colTexte("NUMEROLICENCE", 8)});
+}
+
+void ajouterHabituel(int id, const QString& nom, const QString& prenom, const QString& licence) {
+    Table& t = *data().CDScfgArbitres;
+    t.ajouter();
+    t.fixer("IDARBITRES", id);
+    t.fixer("NOM", nom);
+    t.fixer("PRENOM", prenom);
+    t.fixer("NUMEROLICENCE", licence);
+    t.poster();
+}
+
 } // namespace
 
 class TestArbitrage : public QObject {
@@ -17,7 +40,10 @@ class TestArbitrage : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { creerTablesClasseur(); }
-    void init() { viderClasseur(); }
+    void init() {
+        viderClasseur();
+        data().CDScfgArbitres->vider();
+    }
 
     void plans_data() {
         QTest::addColumn<int>("code");
@@ -246,6 +272,156 @@ private Q_SLOTS:
                     QCOMPARE(fichesParties[g].ARBITRE, QString());
             }
         }
+    }
+    // The list: the sheet's umpires, the usual umpires, the players; byte order puts a name with an
+    // accented capital after every unaccented one and nameless entries last; a person listed as a
+    // player and as a usual umpire shows twice; nameless umpire records go, of every sheet.
+    void listeArbitres() {
+        definirArbitresHabituels();
+        const int autre = creerFeuilleDeTest(205);
+        ecrireArbitre({0, "", "", "", 0, {}}, idArbitre(autre, 4));
+        const int id = creerFeuilleDeTest(205);
+        ecrireArbitre({0, "ÉMILE", "Paul", "111", 0, {}}, idArbitre(id, 0));
+        ecrireArbitre({0, "ZOLA", "Anne", "222", 0, {}}, idArbitre(id, 3));
+        ecrireArbitre({0, " ", "", "", 0, {}}, idArbitre(id, 4));
+        ajouterHabituel(1, "JB", "Prenom", "333");
+        ajouterHabituel(2, "", "Sans nom", "");
+        ajouterHabituel(3, "ABEL", "Jean", "444");
+
+        const QList<typeArbitre> liste = construireListeArbitres(id, 205);
+        QStringList noms, origines;
+        for (const typeArbitre& a : liste) {
+            noms << a.NOM + "/" + a.PRENOM;
+            origines << a.texteListe + QString::number(a.indexListe);
+        }
+        QCOMPARE(noms, (QStringList{"ABEL/Jean", "JA/Prenom", "JB/Prenom", "JB/Prenom", "JX/Prenom",
+                                    "JY/Prenom", "ZOLA/Anne", "ÉMILE/Paul", "/Sans nom"}));
+        QCOMPARE(origines.mid(0, 4), (QStringList{"20", "30", "20", "30"}));
+        QCOMPARE(origines.mid(6), (QStringList{"10", "11", "20"}));
+        QCOMPARE(liste[1].IDARBITRE, idJoueurEquipe(id, 0, 1));
+        QCOMPARE(lignesArbitres(), 2);
+    }
+
+    // The manager's refusals, and the place an accepted umpire takes.
+    void ajout_data() {
+        QTest::addColumn<int>("deja"); // umpires already on the sheet: back page's, then others
+        QTest::addColumn<bool>("verso");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("licence");
+        QTest::addColumn<int>("place"); // k of the new record, -1 refused
+        QTest::addColumn<QString>("refus");
+        QTest::newRow("first back page") << 0 << true << "Durand"
+                                         << "123" << 0 << QString();
+        QTest::newRow("first other") << 0 << false << "Durand"
+                                     << "" << 3 << QString();
+        QTest::newRow("no name") << 0 << true << "  "
+                                 << "123" << -1 << "Les champs Nom et Prénom sont obligatoires\rRecommencez.";
+        QTest::newRow("back page without licence")
+            << 0 << true << "Durand"
+            << " " << -1 << "Pour un arbitre du verso le champ Licence est obligatoire\rRecommencez.";
+        QTest::newRow("fourth back page")
+            << 3 << true << "Durand"
+            << "123" << -1 << "Les 3 arbitres du verso sont déjà placés\rAbandon.";
+        QTest::newRow("97th other") << 96 << false << "Durand"
+                                    << "" << 99 << QString();
+        QTest::newRow("98th other") << 97 << false << "Durand"
+                                    << "" << -1 << "Vous avez dépassé le nombre maximum d'abitres\rAbandon.";
+    }
+    void ajout() {
+        QFETCH(int, deja);
+        QFETCH(bool, verso);
+        QFETCH(QString, nom);
+        QFETCH(QString, licence);
+        QFETCH(int, place);
+        QFETCH(QString, refus);
+        const int id = creerFeuilleDeTest(205);
+        for (int i = 0; i < deja; ++i)
+            QCOMPARE(ajouterArbitre(id, verso, "n" + QString::number(i), "p", "9").refus, QString());
+        const int avant = lignesArbitres();
+        const AjoutArbitre ajout = ajouterArbitre(id, verso, nom, " jean-luc ", licence);
+        QCOMPARE(ajout.refus, refus);
+        QCOMPARE(ajout.id, place < 0 ? -1 : idArbitre(id, place));
+        QCOMPARE(lignesArbitres(), avant + (place < 0 ? 0 : 1));
+        if (place >= 0)
+            QCOMPARE(lireArbitre(ajout.id),
+                     (typeArbitre{ajout.id, nom.toUpper(), nomPropre("jean-luc"), licence.trimmed(), 0, {}}));
+    }
+
+    // Two umpires of the sheet without a licence: deleting the second leaves the first; an id of
+    // another sheet is not this sheet's to delete.
+    void suppressionParIdentifiant() {
+        const int autre = creerFeuilleDeTest(205);
+        ecrireArbitre({0, "AUTRE", "Feuille", "", 0, {}}, idArbitre(autre, 3));
+        const int id = creerFeuilleDeTest(205);
+        ecrireArbitre({0, "PREMIER", "Un", "", 0, {}}, idArbitre(id, 3));
+        ecrireArbitre({0, "SECOND", "Deux", "", 0, {}}, idArbitre(id, 4));
+        QVERIFY(supprimerArbitre(id, idArbitre(id, 4)));
+        QCOMPARE(lireArbitre(idArbitre(id, 3)).NOM, QString("PREMIER"));
+        QCOMPARE(lireArbitre(idArbitre(id, 4)).NOM, QString());
+        QVERIFY(!supprimerArbitre(id, idArbitre(autre, 3)));
+        QCOMPARE(lireArbitre(idArbitre(autre, 3)).NOM, QString("AUTRE"));
+        QVERIFY(!supprimerArbitre(id, idArbitre(id, 4)));
+    }
+
+    // Two back-page umpires over nine games take the games in turn; the players stay; the plan
+    // stored gives PAP and each game's record.
+    void arbitresDuVerso() {
+        const int id = creerFeuilleDeTest(309);
+        ecrireArbitre({0, "BOB", "Un", "1", 0, {}}, idArbitre(id, 1));
+        ecrireArbitre({0, "ALI", "Deux", "2", 0, {}}, idArbitre(id, 0));
+        ecrireArbitre({0, "AAA", "Autre", "3", 0, {}}, idArbitre(id, 3));
+        construireFichesParties(id, 0, 309, "A", 9);
+        const QString joueur1 = fichesParties[0].JOUEUR1;
+        QVERIFY(!joueur1.isEmpty());
+        const QList<typeArbitre> liste = construireListeArbitres(id, 309);
+        QVERIFY(placerArbitresVerso(liste, 9));
+        for (int g = 1; g <= 9; ++g)
+            QCOMPARE(fichesParties[g - 1].ARBITRE, g % 2 ? QString("ALI  Deux") : QString("BOB  Un"));
+        QCOMPARE(fichesParties[0].JOUEUR1, joueur1);
+
+        enregistrerPlanArbitrage(id, 5, 9);
+        chargerFeuille(id);
+        QCOMPARE(feuilleCourante.PAP, 5);
+        QCOMPARE(lirePAP(idPartie(id, 9)).ARBITRE, QString("ALI  Deux"));
+        QCOMPARE(lirePAP(idPartie(id, 9)).JOUEUR1, fichesParties[8].JOUEUR1);
+
+        viderClasseur();
+        const int sans = creerFeuilleDeTest(309);
+        QVERIFY(!placerArbitresVerso(construireListeArbitres(sans, 309), 9));
+    }
+
+    // A drop sets the umpire of a game only on the umpire column of a game row; the clear mark
+    // empties it only on its own column.
+    void depot_data() {
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<bool>("depose");
+        QTest::addColumn<bool>("efface");
+        QTest::newRow("umpire of game 3") << 3 << 3 << true << false;
+        QTest::newRow("last game") << 5 << 3 << true << false;
+        QTest::newRow("title row") << 0 << 3 << false << false;
+        QTest::newRow("past the games") << 6 << 3 << false << false;
+        QTest::newRow("player 1") << 3 << 1 << false << false;
+        QTest::newRow("game number") << 3 << 0 << false << false;
+        QTest::newRow("clear mark") << 3 << 4 << false << true;
+        QTest::newRow("clear mark of the title") << 0 << 4 << false << false;
+    }
+    void depot() {
+        QFETCH(int, ligne);
+        QFETCH(int, colonne);
+        QFETCH(bool, depose);
+        QFETCH(bool, efface);
+        const int id = creerFeuilleDeTest(205);
+        construireFichesParties(id, 0, 205, "A", 5);
+        const auto avant = fichesParties;
+        QCOMPARE(deposerArbitre(ligne, colonne, 5, {0, "DUPONT", "Jean", "", 0, {}}), depose);
+        if (depose)
+            QCOMPARE(fichesParties[ligne - 1].ARBITRE, QString("DUPONT  Jean"));
+        else
+            QVERIFY(fichesParties == avant);
+        fichesParties[2].ARBITRE = "X";
+        QCOMPARE(effacerArbitrePartie(ligne, colonne, 5), efface);
+        QCOMPARE(fichesParties[2].ARBITRE, efface ? QString() : QString("X"));
     }
 };
 

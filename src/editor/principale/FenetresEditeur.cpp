@@ -6,6 +6,7 @@
 #include "config/TFverification.h"
 #include "data/FormatsFeuille.h"
 #include "data/LiguesDepartements.h"
+#include "editor/cartouches/TFsaisieJA.h"
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
 #include "editor/cartouches/TFsaisieRencontreProAB.h"
@@ -16,7 +17,9 @@
 #include "editor/onglets/TFordreOnglets.h"
 #include "editor/principale/TFvoren.h"
 #include "editor/saisie/TFforfaitJoueurs.h"
+#include "editor/verso/TFarbitrage.h"
 #include "editor/verso/TFcartons.h"
+#include "editor/verso/TFgestionArbitres.h"
 #include "editor/verso/TFgestionRemplacants.h"
 #include "editor/verso/TFpointsGagnesPerdus.h"
 #include "editor/verso/TFrapportJA.h"
@@ -123,6 +126,18 @@ TFcartons& FenetresEditeur::cartons() {
 
 TFreserves& FenetresEditeur::reserves() {
     return fenetre(m_reserves, signature());
+}
+
+TFsaisieJA& FenetresEditeur::saisieJA() {
+    return fenetre(m_saisieJA);
+}
+
+TFarbitrage& FenetresEditeur::arbitrage() {
+    return fenetre(m_arbitrage, gestionArbitres());
+}
+
+TFgestionArbitres& FenetresEditeur::gestionArbitres() {
+    return fenetre(m_gestionArbitres);
 }
 
 TFrapportJA& FenetresEditeur::rapportJA() {

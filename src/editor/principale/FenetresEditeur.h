@@ -6,6 +6,7 @@ class FenetreCartouche;
 class QMenu;
 class QWidget;
 class ServicesPrincipale;
+class TFarbitrage;
 class TFcartons;
 class TFchoixRencontreChampionnatAPI;
 class TFchoixCouleurs;
@@ -13,6 +14,7 @@ class TFeditions;
 class TFequipeType;
 class TFfeuilleDeFrais;
 class TFforfaitJoueurs;
+class TFgestionArbitres;
 class TFgestionRemplacants;
 class TFidentificationAdmin;
 class TFordreOnglets;
@@ -23,6 +25,7 @@ class TFrecapitulation;
 class TFrecapitulationReglages;
 class TFreserves;
 class TFsaisieDoubles;
+class TFsaisieJA;
 class TFsaisieJoueurs;
 class TFsaisieRencontre;
 class TFsaisieRencontreCDF;
@@ -62,6 +65,8 @@ public:
     TFsaisieJoueurs& saisieJoueurs();
     TFequipeType& equipeType();
     TFsaisieDoubles& saisieDoubles();
+    // The referee block.
+    TFsaisieJA& saisieJA();
 
     // The tab windows.
     TFordreOnglets& ordreOnglets();
@@ -75,6 +80,9 @@ public:
     TFrapportJugeArbitrageSaisie& rapportJugeArbitrage();
     TFgestionRemplacants& gestionRemplacants();
     TFpointsGagnesPerdus& pointsGagnesPerdus();
+    // The umpire-plan window and the umpire manager it opens.
+    TFarbitrage& arbitrage();
+    TFgestionArbitres& gestionArbitres();
 
     // The print and expense windows, the scoreboard settings and the administrator's login.
     TFeditions& editions();
@@ -110,6 +118,9 @@ private:
     TFsaisieRencontreCDF* m_saisieRencontreCDF = nullptr;
     TFsaisieRencontreProAB* m_saisieRencontreProAB = nullptr;
     TFsaisieJoueurs* m_saisieJoueurs = nullptr;
+    TFsaisieJA* m_saisieJA = nullptr;
+    TFarbitrage* m_arbitrage = nullptr;
+    TFgestionArbitres* m_gestionArbitres = nullptr;
     TFequipeType* m_equipeType = nullptr;
     TFsaisieDoubles* m_saisieDoubles = nullptr;
     TFordreOnglets* m_ordreOnglets = nullptr;

@@ -62,6 +62,7 @@ public:
     void majEtatCommandes() override;
     void fermerBandeau() override;
     void fermerRecapitulation() override;
+    void afficherPlanArbitrage() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -8,6 +8,7 @@
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "data/RequetesFeuille.h"
+#include "editor/cartouches/TFsaisieJA.h"
 #include "editor/compositions/TFsaisieDoubles.h"
 #include "editor/compositions/TFsaisieJoueurs.h"
 #include "editor/principale/AffichageFeuille.h"
@@ -17,6 +18,7 @@
 #include "editor/principale/TFprincipale.h"
 #include "editor/saisie/SaisieScores.h"
 #include "editor/verso/CommandesSignatures.h"
+#include "editor/verso/TFarbitrage.h"
 #include "editor/verso/TFcartons.h"
 #include "editor/verso/TFgestionRemplacants.h"
 #include "editor/verso/TFpointsGagnesPerdus.h"
@@ -72,7 +74,12 @@ void TFprincipale::CartoucheJugeArbitre1Click() {
     if (!classeurOuvert())
         return;
     clubsRecherche.clear();
+    TFsaisieJA& arbitre = m_fenetres->saisieJA();
+    arbitre.Tag = 0;
+    dialogues().executerModal(&arbitre);
     afficherFeuilleActive();
+    if (arbitre.Tag == 1)
+        sauverClasseur();
 }
 
 void TFprincipale::CartoucheRencontre1Click() {
@@ -111,8 +118,15 @@ void TFprincipale::saisirEquipe(int cote) {
 void TFprincipale::Arbitrage1Click() {
     if (!classeurOuvert())
         return;
-    if (genreFeuille() == k_genreCoupe)
+    if (genreFeuille() == k_genreCoupe) {
         informer(QStringLiteral("Il n'y a pas de plan d'arbitrage pour cette feuille."));
+        return;
+    }
+    afficherPlanArbitrage();
+}
+
+void TFprincipale::afficherPlanArbitrage() {
+    dialogues().executerModal(&m_fenetres->arbitrage());
 }
 
 void TFprincipale::Saisiedesdoubles1Click() {

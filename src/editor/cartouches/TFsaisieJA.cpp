@@ -1,0 +1,362 @@
+#include "editor/cartouches/TFsaisieJA.h"
+
+#include "config/Configuration.h"
+#include "data/BasesClubs.h"
+#include "data/Enregistrements.h"
+#include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "exchange/recherche/TFclubs.h"
+#include "exchange/recherche/TFsaisieVexo.h"
+#include "exchange/recherche/TFsaisieVexoDroit.h"
+#include "platform/Dialogues.h"
+#include "platform/fenetres/Bureau.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString nomAffiche(const QString& nom) {
+    return nom.toUpper().replace(QStringLiteral("''"), QStringLiteral("'"));
+}
+
+QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent) {
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(nom);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* champ(const QString& nom, QWidget* parent, int longueur = 0) {
+    auto* c = new QLineEdit(parent);
+    c->setObjectName(nom);
+    if (longueur > 0)
+        c->setMaxLength(longueur);
+    return c;
+}
+
+} // namespace
+
+TFsaisieJA::TFsaisieJA(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FsaisieJA"));
+    setWindowTitle(QStringLiteral("Saisie Juge-Arbitre"));
+    // No close button: the window ends by its two buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    champJAnom = champ(QStringLiteral("champJAnom"), this);
+    champJAprenom = champ(QStringLiteral("champJAprenom"), this);
+    champJAville = champ(QStringLiteral("champJAville"), this, 100);
+    champJAcodepostal = champ(QStringLiteral("champJAcodepostal"), this, 50);
+    champJAnumerolicence = champ(QStringLiteral("champJAnumerolicence"), this);
+    champJAnumeroClub = champ(QStringLiteral("champJAnumeroClub"), this);
+    champJAclub = champ(QStringLiteral("champJAclub"), this);
+    BTNclub = bouton(QStringLiteral("BTNclub"), QStringLiteral("Club"), this);
+    BTNlancerRechercheVexoJA = bouton(QStringLiteral("BTNlancerRechercheVexoJA"), QString(), this);
+    BTNlancerRechercheVexoJA->setIcon(QIcon::fromTheme(QStringLiteral("edit-find")));
+    BTNlancerRechercheVexoJA->setToolTip(
+        QStringLiteral("Recherche d'un licencié (clic droit : liste des licenciés du club)"));
+    BTNlancerRechercheVexoJA->setContextMenuPolicy(Qt::CustomContextMenu);
+    BTNcfg = new QToolButton(this);
+    BTNcfg->setObjectName(QStringLiteral("BTNcfg"));
+    BTNcfg->setIcon(QIcon::fromTheme(QStringLiteral("contact-new")));
+    BTNcfg->setToolTip(QStringLiteral("Charger l'arbitre configuration"));
+    BTNcfg->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopupMenuSelJA = new QMenu(this);
+    PopupMenuSelJA->setObjectName(QStringLiteral("PopupMenuSelJA"));
+    BTNJAenregistrer = bouton(QStringLiteral("BTNJAenregistrer"), QStringLiteral("enregistrer "), this);
+    BTNJAenregistrer->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
+    BTNabandonJA = bouton(QStringLiteral("BTNabandonJA"), QStringLiteral("   abandon"), this);
+    BTNabandonJA->setIcon(QIcon::fromTheme(QStringLiteral("process-stop")));
+
+    auto* entete = new QHBoxLayout;
+    auto* titre = new QLabel(QStringLiteral("Nom, Prénom, Adresse du Juge-Arbitre"), this);
+    QFont gras = titre->font();
+    gras.setBold(true);
+    titre->setFont(gras);
+    entete->addWidget(titre, 1);
+    entete->addWidget(BTNcfg);
+
+    auto* formulaire = new QFormLayout;
+    formulaire->addRow(QStringLiteral("Nom"), champJAnom);
+    formulaire->addRow(QStringLiteral("Prénom"), champJAprenom);
+    formulaire->addRow(QStringLiteral("Adresse"), champJAville);
+    formulaire->addRow(QStringLiteral("Code postal  et Ville"), champJAcodepostal);
+    auto* licence = new QHBoxLayout;
+    licence->addWidget(champJAnumerolicence, 1);
+    licence->addWidget(BTNlancerRechercheVexoJA);
+    formulaire->addRow(QStringLiteral("Numéro de licence"), licence);
+    auto* club = new QHBoxLayout;
+    club->addWidget(champJAnumeroClub);
+    club->addWidget(BTNclub);
+    club->addWidget(champJAclub, 2);
+    formulaire->addRow(QStringLiteral("N° du club"), club);
+
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(BTNJAenregistrer);
+    boutons->addWidget(BTNabandonJA);
+
+    auto* corps = new QVBoxLayout(this);
+    corps->addLayout(entete);
+    corps->addLayout(formulaire);
+    corps->addStretch();
+    corps->addLayout(boutons);
+    resize(620, sizeHint().height());
+
+    connect(BTNJAenregistrer, &QPushButton::clicked, this, &TFsaisieJA::BTNJAenregistrerClick);
+    connect(BTNabandonJA, &QPushButton::clicked, this, &TFsaisieJA::BTNabandonJAClick);
+    connect(champJAnumerolicence, &QLineEdit::returnPressed, this, &TFsaisieJA::champJAnumerolicenceKeyDown);
+    connect(champJAnumeroClub, &QLineEdit::returnPressed, this, &TFsaisieJA::champJAnumeroClubKeyDown);
+    connect(BTNclub, &QPushButton::clicked, this, &TFsaisieJA::BTNclubClick);
+    connect(BTNlancerRechercheVexoJA, &QPushButton::clicked, this,
+            [this] { BTNlancerRechercheVexoJAMouseDown(Qt::LeftButton); });
+    connect(BTNlancerRechercheVexoJA, &QWidget::customContextMenuRequested, this,
+            [this] { BTNlancerRechercheVexoJAMouseDown(Qt::RightButton); });
+    const auto ouvrirMenu = [this] {
+        PopupMenuSelJA->popup(BTNcfg->mapToGlobal(BTNcfg->rect().bottomLeft()));
+    };
+    connect(BTNcfg, &QToolButton::clicked, this, ouvrirMenu);
+    connect(BTNcfg, &QWidget::customContextMenuRequested, this, ouvrirMenu);
+}
+
+void TFsaisieJA::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFsaisieJA::reject() {
+    BTNabandonJAClick();
+}
+
+void TFsaisieJA::FormShow() {
+    centrerFenetre(this);
+    remplirMenuArbitres();
+    const typeFeuille& f = feuilleCourante;
+    champJAnom->setText(f.NOMJA);
+    champJAprenom->setText(f.PRENOMJA);
+    champJAville->setText(f.VILLEJA);
+    champJAcodepostal->setText(f.CODEPOSTALJA);
+    champJAnumerolicence->setText(f.NUMEROLICENCEJA);
+    champJAnumeroClub->setText(f.NUMEROCLUBJA);
+    champJAclub->setText(f.NOMCLUBJA);
+    champJAnom->setFocus();
+}
+
+void TFsaisieJA::remplirMenuArbitres() {
+    ouvrirConfiguration();
+    m_IDJA = -1;
+    PopupMenuSelJA->clear();
+    Table& t = *::data().CDScfgJA;
+    t.effacerFiltre();
+    t.filtrer(false);
+    t.choisirIndex(QStringLiteral("idxNPja"));
+    for (bool ligne = t.premier(); ligne; ligne = t.suivant()) {
+        const int id = t.entier("IDJA");
+        QAction* element =
+            PopupMenuSelJA->addAction(t.texte("NOMJA") + QLatin1Char(' ') + t.texte("PRENOMJA"));
+        element->setData(id);
+        connect(element, &QAction::triggered, this, [this, id] { choisirArbitreConfigure(id); });
+    }
+}
+
+void TFsaisieJA::choisirArbitreConfigure(int idJA) {
+    m_IDJA = idJA;
+    viderChampsArbitre();
+    Table& t = *::data().CDScfgJA;
+    if (!chercher(t, QStringLiteral("IDJA"), m_IDJA))
+        return;
+    champJAnom->setText(t.texte("NOMJA"));
+    champJAprenom->setText(t.texte("PRENOMJA"));
+    champJAville->setText(t.texte("VILLEJA"));
+    champJAcodepostal->setText(t.texte("CODEPOSTALJA"));
+    champJAnumerolicence->setText(t.texte("NUMEROLICENCEJA"));
+    champJAnumeroClub->setText(t.texte("NUMEROCLUBJA"));
+    champJAclub->setText(t.texte("NOMCLUBJA"));
+}
+
+void TFsaisieJA::viderChampsArbitre() {
+    viderPersonne();
+    champJAnumeroClub->clear();
+    champJAclub->clear();
+}
+
+void TFsaisieJA::viderPersonne() {
+    for (QLineEdit* c : {champJAnom, champJAprenom, champJAnumerolicence, champJAville, champJAcodepostal})
+        c->clear();
+}
+
+void TFsaisieJA::remplirJoueur(const typeInscrit& joueur, const QString& nomClub) {
+    champJAnom->setText(nomAffiche(joueur.NOM));
+    champJAprenom->setText(nomPropre(joueur.PRENOM));
+    champJAnumeroClub->setText(joueur.NUMEROCLUB);
+    champJAnumerolicence->setText(joueur.NUMEROLICENCE);
+    champJAclub->setText(nomClub);
+    champJAville->clear();
+    champJAcodepostal->clear();
+}
+
+void TFsaisieJA::champJAnumeroClubKeyDown() {
+    const QString numero = champJAnumeroClub->text().trimmed();
+    const QString nom = nomClubNumero(numero);
+    if (nom.isEmpty()) {
+        avertir(QStringLiteral("Ceci ne correspond à aucune base disponible"));
+        return;
+    }
+    champJAnumeroClub->setText(numero);
+    champJAclub->setText(nom);
+    viderPersonne();
+}
+
+void TFsaisieJA::importerBaseSiAbsente(const QString& numero, const QString& nomClub) {
+    if (clubAInscrits(numero))
+        return;
+    if (!importerBaseClub(cheminBaseClub(numero)))
+        avertir(QStringLiteral("La base du club ") + nomClub +
+                QStringLiteral(" n' a pas pu être chargée dans le classeur") + QLatin1Char('\r') +
+                QStringLiteral("Chargez la depuis le serveur de la ZOLK"));
+}
+
+void TFsaisieJA::BTNclubClick() {
+    const int index = choisirClub(this);
+    if (index >= 0 && index < int(basesClubs.size())) {
+        const typeBase base = basesClubs[size_t(index)];
+        champJAnumeroClub->setText(base.NUMEROCLUB);
+        champJAclub->setText(base.NOMCLUB);
+        viderPersonne();
+        importerBaseSiAbsente(base.NUMEROCLUB, base.NOMCLUB);
+    }
+    indexBaseChoisie = -1;
+}
+
+void TFsaisieJA::BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton) {
+    const QString numero = champJAnumeroClub->text().trimmed();
+    if (numero.isEmpty()) {
+        avertir(QStringLiteral("Vous devez commencer par saisir le n° du club ou choisir le club"));
+        return;
+    }
+    const QString clubsAvant = clubsRecherche;
+    licenceChoisie.clear();
+    const QString licence =
+        bouton == Qt::LeftButton ? choisirLicencie(this, numero) : choisirLicencieDansListe(this, numero);
+    if (!licence.isEmpty()) {
+        const typeInscrit joueur = lireInscritParLicence(numero, licence);
+        viderChampsArbitre();
+        remplirJoueur(joueur, nomClubNumero(joueur.NUMEROCLUB));
+        champJAville->setFocus();
+    }
+    clubsRecherche = clubsAvant;
+}
+
+void TFsaisieJA::champJAnumerolicenceKeyDown() {
+    const QString numero = champJAnumeroClub->text().trimmed();
+    const QString licence = champJAnumerolicence->text().trimmed();
+    if (numero.isEmpty()) {
+        avertir(QStringLiteral("Vous devez commencer par saisir le n° du club"));
+        return;
+    }
+    if (licence.isEmpty()) {
+        avertir(QStringLiteral("Vous n'avez pas saisi le n° de licence"));
+        return;
+    }
+    if (!clubConnu(numero)) {
+        avertir(QStringLiteral("La base de ce club n'est pas chargée.\rAbandon"));
+        return;
+    }
+    if (clubAInscrits(numero)) {
+        // Any registered player of the workbook, whatever his club.
+        Table& inscrits = *::data().CDSinscrits;
+        if (chercher(inscrits, QStringLiteral("NUMEROLICENCE"), licence)) {
+            const QString nomClub = inscrits.texte("NOMCLUB");
+            remplirJoueur(lireInscritParLicence(numero, licence), nomClub);
+        }
+        return;
+    }
+    if (!clubABase(numero)) {
+        avertir(QStringLiteral("Aucun joueur ne correspond \rRecommencez."));
+        viderChampsArbitre();
+        return;
+    }
+    const QString chemin = cheminBaseClub(numero);
+    if (chemin.isEmpty()) {
+        avertir(QStringLiteral("La base de ce club n'a pas pu être trouvée\rRecommencez."));
+        viderChampsArbitre();
+        return;
+    }
+    if (!chargerBaseClub(chemin))
+        return;
+    Table& joueurs = *::data().CDSjoueurs;
+    if (chercher(joueurs, QStringLiteral("NUMEROLICENCE"), licence)) {
+        typeInscrit joueur;
+        joueur.NOM = joueurs.texte("NOM");
+        joueur.PRENOM = joueurs.texte("PRENOM");
+        joueur.NUMEROCLUB = joueurs.texte("NUMEROCLUB");
+        joueur.NUMEROLICENCE = joueurs.texte("NUMEROLICENCE");
+        remplirJoueur(joueur, joueurs.texte("NOMCLUB"));
+        joueurs.vider();
+        return;
+    }
+    joueurs.vider();
+    avertir(licence + QStringLiteral(" n'est pas licencié au club ") + nomClubNumero(numero) +
+            QStringLiteral("\rRecommencez."));
+    viderPersonne();
+}
+
+void TFsaisieJA::BTNJAenregistrerClick() {
+    if (champJAnom->text().trimmed().isEmpty()) {
+        avertir(QStringLiteral("Le champ NOM ne peut pas être vide.\rRecommencez."));
+        return;
+    }
+    if (champJAprenom->text().trimmed().isEmpty()) {
+        avertir(QStringLiteral("Le champ PRENOM ne peut pas être vide.\rRecommencez."));
+        return;
+    }
+    if (champJAnumerolicence->text().trimmed().isEmpty()) {
+        avertir(QStringLiteral("Le champ NUMERO LICENCE ne peut pas être vide.\rRecommencez."));
+        return;
+    }
+    typeFeuille& f = feuilleCourante;
+    f.NOMJA = champJAnom->text().trimmed();
+    f.PRENOMJA = champJAprenom->text().trimmed();
+    f.VILLEJA = champJAville->text().trimmed();
+    f.CODEPOSTALJA = champJAcodepostal->text().trimmed();
+    f.NUMEROLICENCEJA = champJAnumerolicence->text().trimmed();
+    f.NUMEROCLUBJA = champJAnumeroClub->text().trimmed();
+    f.NOMCLUBJA = champJAclub->text().trimmed();
+    enregistrerFeuille(f.IDFEUILLE);
+    Tag = 1;
+
+    // The referee is stored; what follows only tells about the club's base.
+    const QString numero = f.NUMEROCLUBJA;
+    if (!numero.isEmpty()) {
+        if (clubAInscrits(numero)) {
+            if (!memeSemestre(f.DATERENCONTRE, dateMajInscrits(numero).left(10)))
+                avertir(
+                    QStringLiteral("ATTENTION : la date de mise à jour de la base") +
+                    QStringLiteral(" incluse dans le classeur n'est pas de la même phase que la date de la "
+                                   "rencontre") +
+                    QLatin1Char('\r') + QStringLiteral("Veuillez vérifier et mettre à jour si nécessaire"));
+        } else if (!importerBaseClub(cheminBaseClub(numero))) {
+            avertir(
+                QStringLiteral("la base du club ") + numero +
+                QStringLiteral(" n'a pas pu être chargée dans le classeur.") + QLatin1Char('\r') +
+                QStringLiteral("elle n'est pas présente dans le dossier VORENbasesClubs.") +
+                QStringLiteral("\r\r") +
+                QStringLiteral("Vous devez la télécharger pour qu'elle soit incluse automatiquement dans le "
+                               "classeur."));
+        }
+    }
+    done(Tag);
+}
+
+void TFsaisieJA::BTNabandonJAClick() {
+    Tag = 0;
+    done(Tag);
+}
