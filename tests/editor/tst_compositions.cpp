@@ -355,6 +355,55 @@ private Q_SLOTS:
         f.close();
     }
 
+    // The search buttons: by surname for the left button, the clubs' lists for any other, over the
+    // club and the joint team; the club button's club list.
+    void boutonsRecherche() {
+        DossierProgrammeTemporaire dossier;
+        viderClasseur();
+        inscrire(1, "01750001", "111", "premier", "");
+        inscrire(2, "01750009", "222", "second");
+        listeBasesClubs();
+        creerFeuilleDeTest(405);
+        TFsaisieJoueurs f(m_services, m_fenetres);
+        preparer(f, 0);
+        f.champNumeroClub->clear();
+        DialoguesScriptes script;
+        script.attendreMessage("Le club n'a pas été choisi\rRecommencez.");
+        QTest::mouseClick(f.cadreJoueur[0]->BTNlancerRechercheVexoJA, Qt::LeftButton);
+        f.champNumeroClub->setText("01750001");
+        f.champNumeroEntente->setText("01750009");
+        const auto choisir = [](const char* classe, const QString& licence) {
+            return [classe, licence](QDialog* d) {
+                if (QString(d->metaObject()->className()) != classe ||
+                    clubsRecherche != "01750001 / 01750009")
+                    return 0;
+                licenceChoisie = licence;
+                return 1;
+            };
+        };
+        script.attendreModal(choisir("TFsaisieVexo", "111"));
+        script.attendreMessage("Licence non validée");
+        QTest::mouseClick(f.cadreJoueur[1]->BTNlancerRechercheVexoJA, Qt::LeftButton);
+        QCOMPARE(f.cadreJoueur[1]->champNomJ->text(), QString("PREMIER"));
+        script.attendreModal(choisir("TFsaisieVexoDroit", "222"));
+        QTest::mouseClick(f.BTNvexoCapitaine, Qt::RightButton);
+        QCOMPARE(f.champNumeroLicenceCapitaine->text(), QString("222"));
+        QCOMPARE(f.champNomCapitaine->text(), QString("second"));
+        // The club list: the club chosen, its team number emptied.
+        script.attendreModal([](QDialog* d) {
+            if (QString(d->metaObject()->className()) != "TFclubs")
+                return 0;
+            indexBaseChoisie = 0;
+            return 1;
+        });
+        QTest::mouseClick(f.BTNentente, Qt::LeftButton);
+        QCOMPARE(f.champNumeroEntente->text(), basesClubs[0].NUMEROCLUB);
+        QCOMPARE(f.champNomEntente->text(), basesClubs[0].NOMCLUB);
+        QCOMPARE(indexBaseChoisie, -1);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        f.close();
+    }
+
     // Without a club: the question once per opening, then the federation's licence page.
     void rechercheWeb() {
         DossierProgrammeTemporaire dossier;

@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -82,6 +83,7 @@ TFsaisieJoueurs::TFsaisieJoueurs(ServicesPrincipale& services, FenetresEditeur& 
                                     QStringLiteral("window-close"), QStyle::SP_DialogCancelButton, this);
     for (QToolButton* b : {BTNbases, BTNequipeType, BTNsauvegardeJoueurs, BTNabandonJoueurs})
         barre->addWidget(b);
+    BTNsauvegardeJoueurs->setShortcut(QKeySequence::Save);
     connect(BTNbases, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNbasesClick);
     connect(BTNsauvegardeJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNsauvegardeJoueursClick);
     connect(BTNabandonJoueurs, &QToolButton::clicked, this, &TFsaisieJoueurs::BTNabandonJoueursClick);
@@ -120,6 +122,9 @@ TFsaisieJoueurs::TFsaisieJoueurs(ServicesPrincipale& services, FenetresEditeur& 
     grille->addWidget(CBforfait, 2, 4);
     for (QToolButton* b : {BTNclub, BTNentente})
         b->installEventFilter(this);
+    // The mouse is read on the press; the keyboard's click acts as the left button.
+    connect(BTNclub, &QToolButton::clicked, this, [this] { BTNclubMouseDown(Qt::LeftButton); });
+    connect(BTNentente, &QToolButton::clicked, this, [this] { BTNententeMouseDown(Qt::LeftButton); });
     connect(champNumeroClub, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::champNumeroClubKeyDown);
     connect(champNumeroEntente, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::champNumeroEntenteKeyDown);
     connect(champNumeroEquipe, &QLineEdit::returnPressed, this, &TFsaisieJoueurs::champNumeroEquipeKeyDown);
@@ -133,6 +138,8 @@ TFsaisieJoueurs::TFsaisieJoueurs(ServicesPrincipale& services, FenetresEditeur& 
     BTNvexoCapitaine->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
                                                style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     BTNvexoCapitaine->installEventFilter(this);
+    connect(BTNvexoCapitaine, &QToolButton::clicked, this,
+            [this] { BTNvexoCapitaineMouseDown(Qt::LeftButton); });
     champNomCapitaine = champ(QStringLiteral("champNomCapitaine"), 160, capitaine);
     champPrenomCapitaine = champ(QStringLiteral("champPrenomCapitaine"), 140, capitaine);
     champNumeroLicenceCapitaine = champ(QStringLiteral("champNumeroLicenceCapitaine"), 90, capitaine);

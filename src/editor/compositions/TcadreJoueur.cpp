@@ -100,6 +100,9 @@ TcadreJoueur::TcadreJoueur(const QString& nom, QWidget* parent) : QFrame(parent)
     disposition->addStretch();
 
     connect(champNumeroLicenceJ, &QLineEdit::returnPressed, this, [this] { emit licenceValidee(numero()); });
+    // The mouse is read on the press; the keyboard's click acts as the left button.
+    connect(BTNlancerRechercheVexoJA, &QToolButton::clicked, this,
+            [this] { emit rechercheDemandee(numero(), Qt::LeftButton); });
     connect(BTNinitialiserJoueur, &QToolButton::clicked, this, [this] { emit effacementDemande(numero()); });
 }
 
