@@ -134,6 +134,10 @@ private Q_SLOTS:
         ouvrirPartie(2);
         verifierPlace(2);
         QVERIFY(!caseScore("EditPoint1")->isVisible());
+        // The window made smaller moves the page in the preview, and the boxes with it.
+        p().resize(1000, 800);
+        QTRY_VERIFY(apercu()->PageRect().topLeft() != QPoint());
+        verifierPlace(2);
         taper("5");
         QCOMPARE(caseScore("EditScore1")->text(), QString("05"));
         QCOMPARE(focus(), QString("EditScore2"));

@@ -81,9 +81,11 @@ SaisieScores::SaisieScores(TApPreview& APV, const std::array<QLineEdit*, k_nombr
     m_APV.OnMouseUp = [this](TApPreview*, Qt::MouseButton, Qt::KeyboardModifiers, int, int y) {
         APVMouseUp(y);
     };
-    // The boxes follow their row as the preview scrolls.
+    // The boxes follow their row as the preview scrolls, and as the page moves in a preview that
+    // changes size.
     connect(m_APV.verticalScrollBar(), &QScrollBar::valueChanged, this, &SaisieScores::defilement);
     connect(m_APV.horizontalScrollBar(), &QScrollBar::valueChanged, this, &SaisieScores::defilement);
+    m_APV.PaperImage()->installEventFilter(this);
 }
 
 bool SaisieScores::ouverte() const {
@@ -225,6 +227,11 @@ void SaisieScores::saisiecontinueNonClick() {
 // ---- Keys ----------------------------------------------------------------------------------------
 
 bool SaisieScores::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == m_APV.PaperImage()) {
+        if (event->type() == QEvent::Resize)
+            defilement();
+        return QObject::eventFilter(objet, event);
+    }
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(objet, event);
     const int touche = static_cast<QKeyEvent*>(event)->key();
