@@ -212,7 +212,7 @@ void SaisieScores::masquerSaisie() {
 }
 
 void SaisieScores::defilement() {
-    if (ouverte())
+    if (ouverte() && m_partieSaisie >= 1 && m_partieSaisie <= nombreParties())
         placerSaisie();
 }
 
