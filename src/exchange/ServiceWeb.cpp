@@ -1,6 +1,7 @@
 #include "exchange/ServiceWeb.h"
 
 #include "exchange/ClientHttp.h"
+#include "exchange/IdentificationVexo.h"
 #include "exchange/ReglagesEchange.h"
 #include "exchange/ReponseService.h"
 #include "exchange/md5.h"
@@ -55,6 +56,7 @@ QString serieSession() {
 }
 
 void oublierSessionWeb() {
+    oublierIdentificationVexo();
     g_serie.clear();
     g_connexionAdmise = false;
 }

@@ -31,7 +31,8 @@ QString genererSerie(int n);
 // The serie of the run; empty until an initialisation was accepted.
 QString serieSession();
 
-// The start of a run (and of each test): no serie, no remembered connection answer.
+// The start of a run (and of each test): no serie, no remembered connection answer, no club
+// identification.
 void oublierSessionWeb();
 
 // True when the exchange may go on: a connection was found in the run, or the user chose to go on

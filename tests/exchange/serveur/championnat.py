@@ -1,5 +1,5 @@
 """Routes of the championship match choice: the signed pages of the cascade under /mobile/pxml/
-and the match details page. Each answers the fixture named after the request's value
+and the match details page (also posted to by the club's identification). Each answers the fixture named after the request's value
 (championnat_<kind>_<value>.xml), an empty list when there is none, unless the test chose a fixture
 for the route; a signed page refuses a request whose signature is wrong with 403."""
 
@@ -48,5 +48,8 @@ def installer(route, fixture, fixtures):
 
     @route("/sportif/apirencontre/info_rencontre.php")
     def rencontre(requete):
+        # GET: the match's details; POST (the club's identification): its control identifier.
+        if requete["methode"] == "POST":
+            return fichier(requete, "controle", dict(requete["champs"]).get("idrencontre", ""))
         valeurs = dict(requete["parametres"])
         return fichier(requete, "rencontre", valeurs.get("idrencontre", ""))
