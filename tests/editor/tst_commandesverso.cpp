@@ -215,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(!boutonVisible(bouton(p(), "BTNverrou")));
     }
 
-    // A card with the referee's signature of the cards page, a reserve with captain A's signature
+    // A card with the three signatures of the cards page, a reserve with captain A's signature
     // under it and the referee's remarks, each entered through its window from the main window's
     // commands: the back page shown afterwards holds them in their slots.
     void backPageThroughTheWindows() {
@@ -231,11 +231,15 @@ private Q_SLOTS:
             fenetre->Emotif->setText(QStringLiteral("Retard"));
             fenetre->BTNok->click();
             fenetre->BTNsignatureJA->click();
+            fenetre->BTNsignatureA->click();
+            fenetre->BTNsignatureX->click();
             fenetre->BTNsauver->click();
             fenetre->BTNfermer->click();
             return 0;
         });
         script.attendreModal(signerAuPad(cle(30001), {{10, 10}, {90, 10}, {90, 40}}));
+        script.attendreModal(signerAuPad(cle(30002), {{10, 10}, {70, 10}, {70, 90}}));
+        script.attendreModal(signerAuPad(cle(30003), {{10, 10}, {150, 10}}));
         declencher(p(), "Saisiecartons1");
 
         script.attendreModal([](QDialog* d) {
@@ -286,7 +290,10 @@ private Q_SLOTS:
                                   "B 155,91-257,162 6 g h |Réserve : 15H07      score A : 3   score X : 2\r"
                                   "Joueur non qualifié|",
                                   "B 8,105-144,163 8 g h |Salle froide\r\nballes neuves|"});
+        // The cards page's referee, captain A and captain X signatures.
         QVERIFY2(contientCommencant(objets, "I 57,78-", image(cle(30001))), qPrintable(objets.join('\n')));
+        QVERIFY2(contientCommencant(objets, "I 11,78-", image(cle(30002))), qPrintable(objets.join('\n')));
+        QVERIFY2(contientCommencant(objets, "I 103,78-", image(cle(30003))), qPrintable(objets.join('\n')));
         QVERIFY2(contientCommencant(objets, "I 261,91-", image(cle(10001))), qPrintable(objets.join('\n')));
     }
 };
