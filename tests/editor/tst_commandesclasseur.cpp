@@ -541,6 +541,9 @@ private Q_SLOTS:
         classeur()->SetTabIndex(1);
         rencontreCourante.IDrencontre = 4321;
         enregistrerFeuille(2);
+        // Umpires up to +99 of the other sheet stay behind; the exported sheet's go with it.
+        ecrireArbitre({0, QStringLiteral("AUTRE"), QStringLiteral("Feuille"), {}, 0, {}}, 199);
+        ecrireArbitre({0, QStringLiteral("DUPONT"), QStringLiteral("Jean"), {}, 0, {}}, 299);
         const QString vexo = chemin(QStringLiteral("VOREN_VEXO/"));
         const QString fichier = vexo + QStringLiteral("4321_ClubA1_ClubX2.ren");
         {
@@ -567,6 +570,8 @@ private Q_SLOTS:
         QCOMPARE(data().CDSfeuilles->entier("VERROU"), 2);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
         QCOMPARE(lignesDe(data().CDSjoueurEquipe, "IDJOUEUREQUIPE", 100, 199), 0);
+        QCOMPARE(lignesDe(data().CDSarbitres, "IDARBITRE", 100, 199), 0);
+        QCOMPARE(lireArbitre(299).NOM, QStringLiteral("DUPONT"));
     }
 
     // A cancelled target or a failed write leaves the sheet as it was and the workbook open.

@@ -8,7 +8,9 @@
 #include "data/Signatures.h"
 #include "data/Tdata.h"
 #include "data/VerrouFeuille.h"
+#include "editor/cartouches/TFsaisieJA.h"
 #include "editor/controles/TRadioGroup.h"
+#include "editor/verso/TFarbitrage.h"
 #include "editor/verso/TFcartons.h"
 #include "editor/verso/TFrapportJA.h"
 #include "editor/verso/TFreserves.h"
@@ -218,6 +220,46 @@ private Q_SLOTS:
     // A card with the three signatures of the cards page, a reserve with captain A's signature
     // under it and the referee's remarks, each entered through its window from the main window's
     // commands: the back page shown afterwards holds them in their slots.
+    // "Cartouche Juge Arbitre" saves the workbook when the referee is saved; "Arbitrage" opens the
+    // umpire-plan window, whose closing writes the plan and PAP 0 of a new sheet to the file; the
+    // cup relay has no plan.
+    void refereeAndUmpireCommands() {
+        DialoguesScriptes script;
+        script.attendreModal([](QDialog* d) {
+            auto* fenetre = qobject_cast<TFsaisieJA*>(d);
+            if (!fenetre)
+                return -2;
+            fenetre->FormShow();
+            fenetre->champJAnom->setText(QStringLiteral("DURAND"));
+            fenetre->champJAprenom->setText(QStringLiteral("Luc"));
+            fenetre->champJAnumerolicence->setText(QStringLiteral("9312345"));
+            fenetre->champJAnumeroClub->clear();
+            fenetre->BTNJAenregistrerClick();
+            return fenetre->Tag;
+        });
+        declencher(p(), "CartoucheJugeArbitre1");
+        script.attendreModal([](QDialog* d) {
+            auto* fenetre = qobject_cast<TFarbitrage*>(d);
+            if (!fenetre)
+                return -2;
+            fenetre->FormShow();
+            fenetre->BTNfermerClick();
+            return 0;
+        });
+        declencher(p(), "Arbitrage1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        chargerFeuille(m_id);
+        QCOMPARE(feuilleCourante.NOMJA, QStringLiteral("DURAND"));
+        QCOMPARE(feuilleCourante.PAP, 0);
+        QVERIFY(!lirePAP(m_id * 100).JOUEUR1.isEmpty());
+
+        feuilleCourante.GENREFEUILLE = 7000;
+        script.attendreMessage(QStringLiteral("Il n'y a pas de plan d'arbitrage pour cette feuille."));
+        declencher(p(), "Arbitrage1");
+    }
+
     void backPageThroughTheWindows() {
         DialoguesScriptes script;
         script.attendreModal([](QDialog* d) {

@@ -34,12 +34,14 @@ private Q_SLOTS:
         nouveauClasseurDeTest(m_dossier.filePath("classeur.ren"));
         QFile::remove(cheminClasseur);
         m_feuille = creerFeuilleDeTest(309);
-        m_gestion.reset(new TFgestionArbitres);
-        m_plan.reset(new TFarbitrage(*m_gestion));
+        m_principale = std::make_unique<QWidget>();
+        m_fenetres = new FenetresEditeur(*m_principale, m_services);
+        m_plan = &m_fenetres->arbitrage();
+        m_gestion = &m_fenetres->gestionArbitres();
     }
     void cleanup() {
-        m_plan.reset();
-        m_gestion.reset();
+        // The windows and their owner go with the main window.
+        m_principale.reset();
         cheminClasseur.clear();
     }
 
@@ -50,7 +52,7 @@ private Q_SLOTS:
         ecrireArbitre({0, "DUPONT", "Jean", "123", 0, {}}, idArbitre(m_feuille, 0));
         QCOMPARE(feuilleCourante.PAP, -1);
         m_plan->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_plan.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_plan));
         QCOMPARE(m_plan->CBtype->currentIndex(), 0);
         QCOMPARE(m_plan->grillePlan->rowCount(), 10);
         QCOMPARE(m_plan->grillePlan->item(0, 3)->text(), QString("Arbitre"));
@@ -189,8 +191,11 @@ private:
     }
 
     QTemporaryDir m_dossier;
-    std::unique_ptr<TFgestionArbitres> m_gestion;
-    std::unique_ptr<TFarbitrage> m_plan;
+    ServicesDeTest m_services;
+    std::unique_ptr<QWidget> m_principale;
+    FenetresEditeur* m_fenetres = nullptr;
+    TFgestionArbitres* m_gestion = nullptr;
+    TFarbitrage* m_plan = nullptr;
     int m_feuille = 0;
 };
 

@@ -137,7 +137,7 @@ TFarbitrage& FenetresEditeur::arbitrage() {
 }
 
 TFgestionArbitres& FenetresEditeur::gestionArbitres() {
-    return fenetre(m_gestionArbitres);
+    return fenetre(m_gestionArbitres, *this);
 }
 
 TFrapportJA& FenetresEditeur::rapportJA() {

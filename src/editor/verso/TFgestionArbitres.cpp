@@ -1,5 +1,7 @@
 #include "editor/verso/TFgestionArbitres.h"
 
+#include "editor/principale/FenetresEditeur.h"
+
 #include "data/Arbitrage.h"
 #include "data/BasesClubs.h"
 #include "data/Enregistrements.h"
@@ -81,11 +83,19 @@ QString nomAffiche(const QString& nom) {
 
 } // namespace
 
-TFgestionArbitres::TFgestionArbitres(QWidget* parent) : QDialog(parent) {
+TFgestionArbitres::TFgestionArbitres(FenetresEditeur& fenetres, QWidget* parent)
+    : QDialog(parent), m_fenetres(fenetres) {
     setObjectName(QStringLiteral("FgestionArbitres"));
     setWindowTitle(QStringLiteral("Gestion des arbitres non joueurs"));
 
     auto* barre = new QToolBar(this);
+    BTNbases = new QToolButton(this);
+    BTNbases->setObjectName(QStringLiteral("BTNbases"));
+    BTNbases->setIcon(QIcon::fromTheme(QStringLiteral("network-server")));
+    BTNbases->setText(QStringLiteral("Bases"));
+    BTNbases->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    BTNbases->setToolTip(QStringLiteral("Charger une base ZOLK"));
+    barre->addWidget(BTNbases);
     BTNfermer = new QToolButton(this);
     BTNfermer->setObjectName(QStringLiteral("BTNfermer"));
     BTNfermer->setIcon(QIcon::fromTheme(QStringLiteral("window-close")));
@@ -161,6 +171,7 @@ TFgestionArbitres::TFgestionArbitres(QWidget* parent) : QDialog(parent) {
     corps->addLayout(grilles, 1);
     resize(1000, 600);
 
+    connect(BTNbases, &QToolButton::clicked, this, &TFgestionArbitres::BTNbasesClick);
     connect(BTNfermer, &QToolButton::clicked, this, &QDialog::accept);
     connect(m_choix, &QButtonGroup::idClicked, this, &TFgestionArbitres::RGarbitreVersoClick);
     connect(Elicence, &QLineEdit::returnPressed, this, &TFgestionArbitres::ElicenceKeyDown);
@@ -286,4 +297,8 @@ void TFgestionArbitres::BTNclubClick() {
                     QStringLiteral("Chargez la depuis le serveur de la ZOLK"));
     }
     indexBaseChoisie = -1;
+}
+
+void TFgestionArbitres::BTNbasesClick() {
+    m_fenetres.gererBases();
 }

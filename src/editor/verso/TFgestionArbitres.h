@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 
+class FenetresEditeur;
 class QButtonGroup;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +20,8 @@ class TFgestionArbitres : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFgestionArbitres(QWidget* parent = nullptr);
+    // The licence-base manager is reached through the editor's windows.
+    explicit TFgestionArbitres(FenetresEditeur& fenetres, QWidget* parent = nullptr);
 
     QLineEdit* Enom;
     QLineEdit* Eprenom;
@@ -32,6 +34,7 @@ public:
     QRadioButton* RBautre; // "autre arbitre"
     QTableWidget* grilleARBverso;
     QTableWidget* grilleARBautres;
+    QToolButton* BTNbases;
     QToolButton* BTNfermer;
 
     void FormShow();
@@ -40,6 +43,7 @@ public:
     void ElicenceKeyDown();
     void BTNvexoMouseDown(Qt::MouseButton bouton);
     void BTNclubClick();
+    void BTNbasesClick();
     // A click on the mark of a row of either grid (row 0 is the titles).
     void grilleARBversoMouseDown(int ligne, int colonne);
     void grilleARBautresMouseDown(int ligne, int colonne);
@@ -52,6 +56,7 @@ private:
     void remplirGrilles();
     void supprimerLigne(const QList<typeArbitre>& lignes, int ligne, int colonne);
 
+    FenetresEditeur& m_fenetres;
     QButtonGroup* m_choix;
     QList<typeArbitre> m_verso;
     QList<typeArbitre> m_autres;
