@@ -28,7 +28,9 @@
 #include "editor/verso/TFsignature.h"
 #include "exchange/TFbases.h"
 #include "exchange/TFchoixRencontreChampionnatAPI.h"
+#include "exchange/TFcommunicationVorenVexo.h"
 #include "exchange/TFexportResultats.h"
+#include "exchange/TFidentification.h"
 #include "exchange/recherche/TFanalyseBases.h"
 #include "platform/Dialogues.h"
 #include "sheets/TFeditions.h"
@@ -201,6 +203,14 @@ void FenetresEditeur::analyserBases() {
 
 TFchoixRencontreChampionnatAPI& FenetresEditeur::choixRencontreChampionnat() {
     return fenetre(m_choixRencontreChampionnat);
+}
+
+TFidentification& FenetresEditeur::identification() {
+    return fenetre(m_identification);
+}
+
+TFcommunicationVorenVexo& FenetresEditeur::communicationVorenVexo() {
+    return fenetre(m_communicationVorenVexo);
 }
 
 void construireMenusLigues(QMenu* ligues, QMenu* comites) {

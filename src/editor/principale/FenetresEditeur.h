@@ -9,6 +9,8 @@ class ServicesPrincipale;
 class TFarbitrage;
 class TFcartons;
 class TFchoixRencontreChampionnatAPI;
+class TFcommunicationVorenVexo;
+class TFidentification;
 class TFchoixCouleurs;
 class TFeditions;
 class TFequipeType;
@@ -105,6 +107,9 @@ public:
 
     // The federation's championship match choice of a new sheet.
     TFchoixRencontreChampionnatAPI& choixRencontreChampionnat();
+    // The club's identification and the results upload.
+    TFidentification& identification();
+    TFcommunicationVorenVexo& communicationVorenVexo();
 
 private:
     template <class Fenetre, class... Arguments>
@@ -140,6 +145,8 @@ private:
     TFverificationCFG* m_verificationCFG = nullptr;
     TFforfaitJoueurs* m_forfaitJoueurs = nullptr;
     TFchoixRencontreChampionnatAPI* m_choixRencontreChampionnat = nullptr;
+    TFidentification* m_identification = nullptr;
+    TFcommunicationVorenVexo* m_communicationVorenVexo = nullptr;
 };
 
 // The league and committee items of the line-up window's menus: the leagues under ligues, the

@@ -288,6 +288,11 @@ private:
     // The new sheet's match taken from the federation's championship; false when there is no
     // connection or the user abandons (nothing is then written).
     bool choisirRencontreChampionnat(int idFeuille);
+
+    // ---- Results sent to the federation (TFprincipaleVexo.cpp) --------------------------------
+    void ExporterlesrsultatsversVEXO1Click();
+    // The questions before a sheet is blocked for the upload, then the block; false when refused.
+    bool bloquerPourVexo();
     // The tab strip rebuilt from CDSonglets in PLACE order, and a tab made active with its colour,
     // neither of them showing a sheet.
     void reconstruireOnglets();

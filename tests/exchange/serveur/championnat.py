@@ -1,12 +1,14 @@
 """Routes of the championship match choice: the signed pages of the cascade under /mobile/pxml/
-and the match details page (also posted to by the club's identification). Each answers the fixture named after the request's value
+and the match details page (also posted to by the club's identification), and the result page. Each answers the fixture named after the request's value
 (championnat_<kind>_<value>.xml), an empty list when there is none, unless the test chose a fixture
 for the route; a signed page refuses a request whose signature is wrong with 403."""
 
+import hashlib
+import hmac
 import re
 
 
-def installer(route, fixture, fixtures):
+def installer(route, fixture, fixtures, mot_de_passe):
     def fichier(requete, genre, valeur):
         nom = f"championnat_{genre}_{valeur}.xml"
         if not (re.fullmatch(r"[A-Za-z0-9_-]*", valeur) and (fixtures / nom).is_file()):
@@ -53,3 +55,13 @@ def installer(route, fixture, fixtures):
             return fichier(requete, "controle", dict(requete["champs"]).get("idrencontre", ""))
         valeurs = dict(requete["parametres"])
         return fichier(requete, "rencontre", valeurs.get("idrencontre", ""))
+
+    @route("/sportif/apirencontre/traitement_rencontre.php")
+    def traitement(requete):
+        # The result form: accepted only with the ccontrole of its control identifier.
+        champs = dict(requete["champs"])
+        cle = hashlib.md5(mot_de_passe.encode("cp1252")).hexdigest().encode("ascii")
+        attendu = hmac.new(cle, champs.get("idcontrole", "").encode("cp1252"), hashlib.sha1).hexdigest()
+        if not hmac.compare_digest(champs.get("ccontrole", ""), attendu):
+            return 200, b"<html><body>&lt;traitement&gt;0&lt;/traitement&gt;&lt;erreur&gt;ccontrole&lt;/erreur&gt;</body></html>"
+        return fichier(requete, "traitement", "accepte")

@@ -281,7 +281,7 @@ class Serveur(ThreadingHTTPServer):
 
 import championnat  # noqa: E402  the championship match choice's routes
 
-championnat.installer(route, fixture, FIXTURES)
+championnat.installer(route, fixture, FIXTURES, MOT_DE_PASSE)
 
 
 def main():

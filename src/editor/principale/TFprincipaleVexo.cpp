@@ -1,0 +1,77 @@
+// The main window's command "Exporter les résultats vers VEXO": the result of a sheet made from the
+// federation's match, sent to the federation's result page.
+
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/RequetesFeuille.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/TFprincipale.h"
+#include "exchange/FormulaireResultats.h"
+#include "exchange/IdentificationVexo.h"
+#include "exchange/ServiceWeb.h"
+#include "exchange/TFcommunicationVorenVexo.h"
+#include "exchange/TFidentification.h"
+#include "platform/Dialogues.h"
+
+#include <QTimer>
+
+void TFprincipale::ExporterlesrsultatsversVEXO1Click() {
+    if (!classeurOuvert())
+        return;
+    if (rencontreCourante.IDrencontre < 1) {
+        avertir(
+            QStringLiteral("La rencontre ne peux pas être remontée dans VEXO puisque vous n'avez pas pris "
+                           "cette option lors de la création de la feuille.\rAbandon\r"));
+        return;
+    }
+    if (!testerConnexionInternet()) {
+        avertir(QStringLiteral("Vous n'êtes pas connecté au Web.\rAbandon\r"));
+        return;
+    }
+    if (feuilleCourante.NUMEROLICENCEJA.trimmed().isEmpty()) {
+        signalerErreur(QStringLiteral("N° de licence du JA manquant, abandon"));
+        return;
+    }
+    dialogues().executerModal(&m_fenetres->identification());
+    const std::optional<QString> idControle =
+        demanderIdControle(rencontreCourante.IDrencontre, identificationVexo());
+    if (!idControle)
+        return;
+    if (idControle->isEmpty()) {
+        signalerErreur(QStringLiteral("Identification erronée\r\rVOREN n'a pas pu récupérer les données du "
+                                      "certificat de la rencontre\rabandon\r"));
+        return;
+    }
+    // It names the uploaded file: nothing but a plain name is taken from the server.
+    if (!idControleAdmis(*idControle)) {
+        signalerErreur(
+            QStringLiteral("L'identifiant de contrôle donné par le serveur de la fédération n'est pas "
+                           "valable.\rAbandon\r"));
+        return;
+    }
+    if (feuilleCourante.VERROU < 2 && !bloquerPourVexo())
+        return;
+    Timer1->stop();
+    TFcommunicationVorenVexo& fenetre = m_fenetres->communicationVorenVexo();
+    fenetre.Tag = 1;
+    fenetre.preparer(*idControle);
+    dialogues().executerModal(&fenetre);
+    Timer1->start();
+}
+
+bool TFprincipale::bloquerPourVexo() {
+    const QString manquantes = signaturesManquantes();
+    if (!manquantes.isEmpty() &&
+        !demanderOuiNon(manquantes + QStringLiteral("Voulez-vous quand même continuer?\r")))
+        return false;
+    if (!demanderOuiNon(
+            QStringLiteral("L'exportation des résultats va bloquer la feuille, plus aucune modification "
+                           "ne sera possible\rVoulez-vous continuer?\r")))
+        return false;
+    feuilleCourante.VERROU = 2;
+    enregistrerFeuille(feuilleCourante.IDFEUILLE);
+    enregistrerClasseur();
+    majEtatCommandes();
+    afficherFeuilleActive();
+    return true;
+}
