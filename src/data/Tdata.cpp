@@ -189,6 +189,10 @@ Table* Tdata::table(const QString& nom) const {
     return nullptr;
 }
 
+QList<Colonne> colonnesBaseClub() {
+    return colonnesLicencies() << colTexte("MENSUELS", 8);
+}
+
 Tdata& data() {
     static Tdata module;
     return module;
@@ -197,7 +201,7 @@ Tdata& data() {
 void creerTablesClasseur() {
     Tdata& d = data();
     d.CDSversion->definir({colEntier("IDVERSION"), colTexte("VERSION", 20)});
-    d.CDSjoueurs->definir(colonnesLicencies() << colTexte("MENSUELS", 8));
+    d.CDSjoueurs->definir(colonnesBaseClub());
     d.CDSinscrits->definir(colonnesLicencies());
     d.CDSfeuilles->definir(colonnesFeuilles());
     d.CDSfeuilles->definirIndex("idxIDFEUILLE", "IDFEUILLE");

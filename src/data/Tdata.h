@@ -73,6 +73,9 @@ private:
 
 // The module, created on first use and kept until the program ends.
 Tdata& data();
+// The columns of a club's base file as the program writes it (CDSjoueurs takes those of each file
+// it loads).
+QList<Colonne> colonnesBaseClub();
 
 // Defines the columns and indexes of the workbook tables and of CDSjoueurs, every table empty.
 void creerTablesClasseur();

@@ -112,7 +112,8 @@ QString questionSemestre(const QString& nomClub) {
 } // namespace
 
 Table tableBaseClub(const QList<LicencieRecu>& licencies, const QString& maj) {
-    Table table = data().CDSjoueurs->structure();
+    Table table;
+    table.definir(colonnesBaseClub());
     const int colonneLicence = table.positionColonne(QStringLiteral("NUMEROLICENCE"));
     const int tailleLicence = table.colonnes().at(colonneLicence).taille;
     for (const LicencieRecu& licencie : licencies) {

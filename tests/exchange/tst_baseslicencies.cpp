@@ -115,6 +115,14 @@ private Q_SLOTS:
 
     void telechargementEcritLaBase() {
         DialoguesScriptes script;
+        // A file read before that is no base leaves its columns in CDSjoueurs: a download keeps its own.
+        Table autre;
+        autre.definir({colEntier("X")});
+        const QString cheminAutre = m_dossier->chemin("autre.cds");
+        QVERIFY(autre.enregistrerFichier(cheminAutre));
+        script.attendreMessage(cheminAutre + " n'est pas une base de licenciés.\rAbandon\r");
+        QVERIFY(!chargerBaseClub(cheminAutre));
+
         const std::optional<QString> chemin = telechargerBaseClub(QStringLiteral("08950012"));
         QCOMPARE(chemin, cheminBase(QStringLiteral("ASSaintŒuvrePontlÉvêque")));
 
@@ -129,7 +137,7 @@ private Q_SLOTS:
 
         Table base;
         QVERIFY(base.chargerFichier(*chemin, 1 << 20));
-        QCOMPARE(base.colonnes(), data().CDSjoueurs->colonnes());
+        QCOMPARE(base.colonnes(), colonnesBaseClub());
         // The licence listed twice is one row, with its later values.
         QCOMPARE(base.nombreLignes(), 4);
         QVERIFY(base.localiser("NUMEROLICENCE", "9512348"));

@@ -36,7 +36,8 @@ void ajouterLicencie(Table& t, const QString& club, const QString& nomClub, cons
 
 // A base file on disk for a club, written as a download writes it.
 void ecrireBase(const QString& club, const QString& nomClub, const QList<QStringList>& joueurs) {
-    Table base = data().CDSjoueurs->structure();
+    Table base;
+    base.definir(colonnesBaseClub());
     for (const QStringList& j : joueurs)
         ajouterLicencie(base, club, nomClub, j.at(0), j.at(1), j.at(2));
     QDir().mkpath(dossierBasesClubs());
