@@ -10,6 +10,7 @@
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
 #include "editor/cartouches/TFsaisieRencontreProAB.h"
+#include "editor/compositions/TFconfigurationEquipe.h"
 #include "editor/compositions/TFequipeType.h"
 #include "editor/compositions/TFsaisieDoubles.h"
 #include "editor/compositions/TFsaisieJoueurs.h"
@@ -104,6 +105,10 @@ TFsaisieJoueurs& FenetresEditeur::saisieJoueurs() {
 
 TFequipeType& FenetresEditeur::equipeType() {
     return fenetre(m_equipeType);
+}
+
+TFconfigurationEquipe& FenetresEditeur::configurationEquipe() {
+    return fenetre(m_configurationEquipe, *this);
 }
 
 TFsaisieDoubles& FenetresEditeur::saisieDoubles() {

@@ -13,6 +13,7 @@ class TFcommunicationVorenVexo;
 class TFidentification;
 class TFchoixCouleurs;
 class TFeditions;
+class TFconfigurationEquipe;
 class TFequipeType;
 class TFfeuilleDeFrais;
 class TFforfaitJoueurs;
@@ -66,6 +67,8 @@ public:
     // placement it opens, and the doubles window.
     TFsaisieJoueurs& saisieJoueurs();
     TFequipeType& equipeType();
+    // The configuration's team types, made once and shown again at each use.
+    TFconfigurationEquipe& configurationEquipe();
     TFsaisieDoubles& saisieDoubles();
     // The referee block.
     TFsaisieJA& saisieJA();
@@ -127,6 +130,7 @@ private:
     TFarbitrage* m_arbitrage = nullptr;
     TFgestionArbitres* m_gestionArbitres = nullptr;
     TFequipeType* m_equipeType = nullptr;
+    TFconfigurationEquipe* m_configurationEquipe = nullptr;
     TFsaisieDoubles* m_saisieDoubles = nullptr;
     TFordreOnglets* m_ordreOnglets = nullptr;
     TFchoixCouleurs* m_choixCouleurs = nullptr;

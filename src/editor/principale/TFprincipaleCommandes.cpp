@@ -9,6 +9,7 @@
 #include "data/FormatsFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "editor/cartouches/TFsaisieJA.h"
+#include "editor/compositions/TFconfigurationEquipe.h"
 #include "editor/compositions/TFsaisieDoubles.h"
 #include "editor/compositions/TFsaisieJoueurs.h"
 #include "editor/principale/AffichageFeuille.h"
@@ -297,6 +298,7 @@ void TFprincipale::quipetype1Click() {
     if (!demanderOuiNon(question, TypeMessage::Avertissement))
         return;
     fermerBandeau();
+    dialogues().executerModal(&m_fenetres->configurationEquipe());
 }
 
 void TFprincipale::arbitres1Click() {

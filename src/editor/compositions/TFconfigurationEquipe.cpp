@@ -1,0 +1,305 @@
+#include "editor/compositions/TFconfigurationEquipe.h"
+
+#include "data/BasesClubs.h"
+#include "editor/compositions/TcadreJoueur.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "exchange/recherche/TFclubs.h"
+#include "exchange/recherche/TFsaisieVexo.h"
+#include "exchange/recherche/TFsaisieVexoDroit.h"
+#include "platform/Dialogues.h"
+#include "platform/fenetres/Bureau.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString k_titre = QStringLiteral("  Configuration Equipe type");
+
+QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString& theme,
+                         QStyle::StandardPixmap image, QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(nom);
+    b->setToolTip(bulle);
+    b->setIcon(QIcon::fromTheme(theme, parent->style()->standardIcon(image)));
+    b->setIconSize(QSize(24, 24));
+    return b;
+}
+
+QToolButton* boutonClub(const QString& nom, const QString& texte, QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(nom);
+    b->setText(texte);
+    b->setMinimumWidth(90);
+    return b;
+}
+
+// The club fields show names in upper case and are filled by the club buttons only.
+QLineEdit* champClub(const QString& nom, QWidget* parent) {
+    auto* c = new QLineEdit(parent);
+    c->setObjectName(nom);
+    c->setReadOnly(true);
+    c->setMinimumWidth(320);
+    return c;
+}
+
+QString titreCadre(int place) {
+    return place == 0 ? QStringLiteral("Capitaine") : QStringLiteral("Joueur %1").arg(place);
+}
+
+// The column headings of this window over a frame's fields, wrapped where a heading is wider than
+// its field.
+QWidget* entetes(QWidget* parent, const TcadreJoueur& modele) {
+    auto* cadre = new QWidget(parent);
+    auto* disposition = new QHBoxLayout(cadre);
+    disposition->setContentsMargins(2, 1, 2, 1);
+    disposition->setSpacing(3);
+    disposition->addSpacing(modele.titre->maximumWidth() + modele.BTNlancerRechercheVexoJA->maximumWidth() +
+                            3);
+    const QList<QLineEdit*> champs{modele.champNomJ,    modele.champPrenomJ,   modele.champNumeroLicenceJ,
+                                   modele.champPointsJ, modele.champMutationJ, modele.champNationaliteJ,
+                                   modele.champCategJ,  modele.champCategAdmJ, modele.validationLicenceJ,
+                                   modele.typeJ,        modele.sexeJ};
+    const QStringList titres{
+        QStringLiteral("Nom"),       QStringLiteral("Prénom"),        QStringLiteral("N° de licence"),
+        QStringLiteral("Points"),    QStringLiteral("Date Mutation"), QStringLiteral("Nationalité"),
+        QStringLiteral("Cat sport"), QStringLiteral("Cat adm"),       QStringLiteral("Date validation"),
+        QStringLiteral("Type"),      QStringLiteral("Sexe")};
+    for (qsizetype i = 0; i < champs.size(); ++i) {
+        auto* e = new QLabel(titres[i], cadre);
+        e->setFixedWidth(champs[i]->maximumWidth());
+        e->setAlignment(Qt::AlignCenter);
+        e->setWordWrap(true);
+        disposition->addWidget(e);
+    }
+    disposition->addStretch();
+    return cadre;
+}
+
+} // namespace
+
+TFconfigurationEquipe::TFconfigurationEquipe(FenetresEditeur& fenetres, QWidget* parent)
+    : QDialog(parent), m_fenetres(fenetres) {
+    setObjectName(QStringLiteral("FconfigurationEquipe"));
+    setWindowTitle(k_titre);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* barre = new QToolBar(this);
+    BTNbases = boutonOutil(QStringLiteral("BTNbases"), QStringLiteral("Charger une base ZOLK"),
+                           QStringLiteral("network-server"), QStyle::SP_DriveNetIcon, this);
+    BTNchargerIni = boutonOutil(QStringLiteral("BTNchargerIni"),
+                                QStringLiteral("Charger un fichier ini pour modification"),
+                                QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, this);
+    PopupMenuSelEquipe = new QMenu(BTNchargerIni);
+    PopupMenuSelEquipe->setObjectName(QStringLiteral("PopupMenuSelEquipe"));
+    BTNchargerIni->setMenu(PopupMenuSelEquipe);
+    BTNchargerIni->setPopupMode(QToolButton::InstantPopup);
+    BTNsauvegarde = boutonOutil(QStringLiteral("BTNsauvegarde"), QStringLiteral("Sauvegarde"),
+                                QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, this);
+    BTNgomme = boutonOutil(QStringLiteral("BTNgomme"), QStringLiteral("Réinitiliser la fiche"),
+                           QStringLiteral("edit-clear"), QStyle::SP_DialogResetButton, this);
+    BTNdetruire =
+        boutonOutil(QStringLiteral("BTNdetruire"), QStringLiteral("Détruire ce fichier de configuration"),
+                    QStringLiteral("edit-delete"), QStyle::SP_TrashIcon, this);
+    BTNfermer = boutonOutil(QStringLiteral("BTNfermer"), QStringLiteral("Fermer la fenêtre"),
+                            QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, this);
+    for (QToolButton* b : {BTNbases, BTNchargerIni, BTNsauvegarde, BTNgomme, BTNdetruire, BTNfermer})
+        barre->addWidget(b);
+    BTNsauvegarde->setShortcut(QKeySequence::Save);
+    connect(BTNbases, &QToolButton::clicked, this, &TFconfigurationEquipe::BTNbasesClick);
+    connect(BTNsauvegarde, &QToolButton::clicked, this, &TFconfigurationEquipe::BTNsauvegardeClick);
+    connect(BTNgomme, &QToolButton::clicked, this, &TFconfigurationEquipe::BTNgommeClick);
+    connect(BTNdetruire, &QToolButton::clicked, this, &TFconfigurationEquipe::BTNdetruireClick);
+    connect(BTNfermer, &QToolButton::clicked, this, &QDialog::accept);
+
+    auto* clubs = new QGroupBox(this);
+    auto* grille = new QGridLayout(clubs);
+    BTNclubLocal = boutonClub(QStringLiteral("BTNclubLocal"), QStringLiteral("Club"), clubs);
+    BTNententeLocal = boutonClub(QStringLiteral("BTNententeLocal"), QStringLiteral("si entente"), clubs);
+    champNumeroClub = champClub(QStringLiteral("champNumeroClub"), clubs);
+    champNumeroEntente = champClub(QStringLiteral("champNumeroEntente"), clubs);
+    grille->addWidget(BTNclubLocal, 0, 0);
+    grille->addWidget(champNumeroClub, 0, 1);
+    grille->addWidget(BTNententeLocal, 1, 0);
+    grille->addWidget(champNumeroEntente, 1, 1);
+    grille->setColumnStretch(2, 1);
+    connect(BTNclubLocal, &QToolButton::clicked, this, &TFconfigurationEquipe::BTNclubLocalClick);
+    connect(BTNententeLocal, &QToolButton::clicked, this, &TFconfigurationEquipe::BTNententeLocalClick);
+
+    auto* joueurs = new QWidget(this);
+    auto* lignes = new QVBoxLayout(joueurs);
+    lignes->setContentsMargins(0, 0, 0, 0);
+    lignes->setSpacing(0);
+    cadreCapitaine = new TcadreJoueur(QStringLiteral("cadreCapitaine"), joueurs);
+    for (int n = 1; n <= EquipeTypeConfiguration::k_joueurs; ++n)
+        cadreJoueur[size_t(n - 1)] = new TcadreJoueur(QStringLiteral("cadreJoueur%1").arg(n), joueurs);
+    lignes->addWidget(entetes(joueurs, *cadreCapitaine));
+    for (int place = 0; place <= EquipeTypeConfiguration::k_joueurs; ++place) {
+        TcadreJoueur* c = cadre(place);
+        c->titre->setText(titreCadre(place));
+        // Filled by the searches only.
+        for (QLineEdit* champ : c->findChildren<QLineEdit*>())
+            champ->setReadOnly(true);
+        lignes->addWidget(c);
+        // The frame's own number is 0 for the captain's frame, n for cadreJoueur<n>.
+        connect(c, &TcadreJoueur::rechercheDemandee, this,
+                [this, place](int, Qt::MouseButton bouton) { rechercherJoueur(place, bouton); });
+        connect(c, &TcadreJoueur::effacementDemande, this, [this, place](int) { effacerJoueur(place); });
+    }
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setMenuBar(barre);
+    disposition->addWidget(clubs);
+    disposition->addWidget(joueurs);
+    disposition->addStretch();
+}
+
+TcadreJoueur* TFconfigurationEquipe::cadre(int place) const {
+    return place == 0 ? cadreCapitaine : cadreJoueur[size_t(place - 1)];
+}
+
+void TFconfigurationEquipe::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFconfigurationEquipe::FormShow() {
+    centrerFenetre(this);
+    chargerListeEquipesTypes();
+}
+
+void TFconfigurationEquipe::chargerListeEquipesTypes() {
+    m_equipe.chargerListeEquipesTypes();
+    setWindowTitle(k_titre);
+    remplirMenu();
+    afficher();
+}
+
+void TFconfigurationEquipe::remplirMenu() {
+    PopupMenuSelEquipe->clear();
+    for (qsizetype n = 0; n < m_equipe.descriptions.size(); ++n) {
+        QAction* a = PopupMenuSelEquipe->addAction(m_equipe.descriptions[n]);
+        a->setObjectName(QStringLiteral("fichierEquipe_%1").arg(n));
+        a->setData(int(n));
+        connect(a, &QAction::triggered, this, [this, n] { choixEquipeTypeClick(int(n)); });
+    }
+}
+
+void TFconfigurationEquipe::afficher() {
+    champNumeroClub->setText(m_equipe.nomClub.toUpper());
+    champNumeroEntente->setText(m_equipe.nomEntente.toUpper());
+    for (int place = 0; place <= EquipeTypeConfiguration::k_joueurs; ++place) {
+        TcadreJoueur* c = cadre(place);
+        const PlaceEquipeType& p = m_equipe.places[size_t(place)];
+        c->afficher(p.joueur);
+        c->champIDnational->setText(p.idNational);
+    }
+}
+
+void TFconfigurationEquipe::BTNbasesClick() {
+    m_fenetres.gererBases();
+}
+
+void TFconfigurationEquipe::BTNclubLocalClick() {
+    // A cancelled choice changes nothing.
+    const int index = choisirClub(this);
+    indexBaseChoisie = -1;
+    if (index < 0 || index >= int(basesClubs.size()))
+        return;
+    m_equipe.choisirClub(basesClubs[size_t(index)].NUMEROCLUB, basesClubs[size_t(index)].NOMCLUB);
+    afficher();
+}
+
+void TFconfigurationEquipe::BTNententeLocalClick() {
+    const int index = choisirClub(this);
+    indexBaseChoisie = -1;
+    if (index < 0 || index >= int(basesClubs.size()))
+        return;
+    m_equipe.choisirEntente(basesClubs[size_t(index)].NUMEROCLUB, basesClubs[size_t(index)].NOMCLUB);
+    afficher();
+}
+
+void TFconfigurationEquipe::rechercherJoueur(int place, Qt::MouseButton bouton) {
+    if (champNumeroClub->text().trimmed().isEmpty()) {
+        avertir(QStringLiteral("Le club n'a pas été choisi\rRecommencez."));
+        return;
+    }
+    licenceChoisie.clear();
+    const QString clubs = m_equipe.clubsRecherche();
+    // Right button: the clubs' whole lists; any other: by surname.
+    const QString licence =
+        bouton == Qt::RightButton ? choisirLicencieDansListe(this, clubs) : choisirLicencie(this, clubs);
+    if (licence.isEmpty())
+        return;
+    if (m_equipe.placerLicence(place, licence))
+        afficher();
+}
+
+void TFconfigurationEquipe::effacerJoueur(int place) {
+    m_equipe.effacer(place);
+    afficher();
+}
+
+void TFconfigurationEquipe::BTNsauvegardeClick() {
+    const QString refus = m_equipe.refusEnregistrement();
+    if (!refus.isEmpty()) {
+        avertir(refus);
+        return;
+    }
+    const QString description =
+        dialogues()
+            .saisie(QStringLiteral("Equipe type"), QStringLiteral("Description de l'équipe :"),
+                    m_equipe.descriptionEquipe)
+            .value_or(m_equipe.descriptionEquipe)
+            .trimmed();
+    if (description.isEmpty()) {
+        avertir(QStringLiteral("La description du fichier de configuration ne peut pas être vide!\rAbandon"));
+        return;
+    }
+    // A file that could not be written is said by the save, and the form kept for another try.
+    if (!m_equipe.enregistrer(description))
+        return;
+    setWindowTitle(k_titre);
+    remplirMenu();
+    afficher();
+    informer(QStringLiteral("Enregistrement effectué"));
+}
+
+void TFconfigurationEquipe::BTNgommeClick() {
+    m_equipe.reinitialiser();
+    afficher();
+}
+
+void TFconfigurationEquipe::BTNdetruireClick() {
+    if (m_equipe.idTableEquipeCFG == -1)
+        return;
+    if (!demanderOuiNon(
+            QStringLiteral("Confirmez-vous vouloir détruire ce fichier de configuration \rCeci est "
+                           "irréversible"),
+            TypeMessage::Avertissement))
+        return;
+    if (!m_equipe.detruire())
+        return;
+    setWindowTitle(k_titre);
+    remplirMenu();
+    afficher();
+}
+
+void TFconfigurationEquipe::choixEquipeTypeClick(int index) {
+    if (!demanderOuiNon(QStringLiteral("Les valeurs actuelles seront remplacées par celles du fichier "
+                                       "sélectionné\rConfirmez-vous?")))
+        return;
+    m_equipe.choisirEquipeType(index);
+    afficher();
+    setWindowTitle(QStringLiteral("Configuration équipe  ") + m_equipe.descriptionEquipe);
+}
