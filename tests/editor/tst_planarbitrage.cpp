@@ -178,6 +178,31 @@ private Q_SLOTS:
         QCOMPARE(lireArbitre(idArbitre(m_feuille, 4)).NOM, QString());
     }
 
+    // Enter in the manager's licence field: a registered player fills name and first name; an
+    // unknown licence says so and empties the three fields.
+    void licenceDansGestion() {
+        Table& t = *data().CDSinscrits;
+        t.ajouter();
+        t.fixer("IDLICENCIE", 1);
+        t.fixer("NOM", "d''artagnan");
+        t.fixer("PRENOM", "charles");
+        t.fixer("NUMEROLICENCE", "4012");
+        t.poster();
+        m_gestion->FormShow();
+        m_gestion->Elicence->setText(" 4012 ");
+        QTest::keyClick(m_gestion->Elicence, Qt::Key_Return);
+        QCOMPARE(m_gestion->Enom->text(), QString("D'ARTAGNAN"));
+        QCOMPARE(m_gestion->Eprenom->text(), QString("Charles"));
+        m_gestion->Elicence->setText("999");
+        DialoguesScriptes script;
+        script.attendreMessage(
+            "Aucun joueur ne correspond dans les bases chargées dans le classeur\rRecommencez.");
+        QTest::keyClick(m_gestion->Elicence, Qt::Key_Return);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(m_gestion->Enom->text() + m_gestion->Eprenom->text() + m_gestion->Elicence->text(),
+                 QString());
+    }
+
 private:
     // A press on the list, moves, and the release over a cell of the plan: the mouse stays with
     // the list as it does while a button is held.
