@@ -1,5 +1,6 @@
 #include "editor/principale/FenetresEditeur.h"
 
+#include "config/TFconfigurationArbitres.h"
 #include "config/TFidentificationAdmin.h"
 #include "config/TFrecapitulation.h"
 #include "config/TFrecapitulationReglages.h"
@@ -189,6 +190,10 @@ TFverification& FenetresEditeur::verification() {
 
 TFverificationCFG& FenetresEditeur::verificationCFG() {
     return fenetre(m_verificationCFG);
+}
+
+TFconfigurationArbitres& FenetresEditeur::configurationArbitres() {
+    return fenetre(m_configurationArbitres);
 }
 
 void FenetresEditeur::exporterResultats() {

@@ -12,6 +12,7 @@ class TFchoixRencontreChampionnatAPI;
 class TFcommunicationVorenVexo;
 class TFidentification;
 class TFchoixCouleurs;
+class TFconfigurationArbitres;
 class TFeditions;
 class TFconfigurationEquipe;
 class TFequipeType;
@@ -97,6 +98,8 @@ public:
     // The administrator's raw views of the workbook's tables and of the configuration's.
     TFverification& verification();
     TFverificationCFG& verificationCFG();
+    // The configuration's address book of usual umpires.
+    TFconfigurationArbitres& configurationArbitres();
     // The results export, made for one modal showing and freed after it: it lists the workbooks
     // found at each showing.
     void exporterResultats();
@@ -147,6 +150,7 @@ private:
     TFidentificationAdmin* m_identificationAdmin = nullptr;
     TFverification* m_verification = nullptr;
     TFverificationCFG* m_verificationCFG = nullptr;
+    TFconfigurationArbitres* m_configurationArbitres = nullptr;
     TFforfaitJoueurs* m_forfaitJoueurs = nullptr;
     TFchoixRencontreChampionnatAPI* m_choixRencontreChampionnat = nullptr;
     TFidentification* m_identification = nullptr;

@@ -2,6 +2,7 @@
 // program does not have yet leaves its command at the guards and the redisplay around it.
 
 #include "config/Configuration.h"
+#include "config/TFconfigurationArbitres.h"
 #include "data/Arbitrage.h"
 #include "data/BasesClubs.h"
 #include "data/Classeur.h"
@@ -305,6 +306,7 @@ void TFprincipale::arbitres1Click() {
     if (!feuillePersonnalisable())
         return;
     fermerBandeau();
+    dialogues().executerModal(&m_fenetres->configurationArbitres());
 }
 
 void TFprincipale::JugeArbitre2Click() {

@@ -1,0 +1,183 @@
+#include "config/TFconfigurationArbitres.h"
+
+#include "platform/Dialogues.h"
+#include "platform/fenetres/Bureau.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString k_remarque = QStringLiteral("\rIl arrive souvent que des joueurs expérimentés, ou même "
+                                          "d'autres personnes, soient régulièrement présents "
+                                          "dans la salle\rCes personnes seront ajoutées automatiquement dans "
+                                          "la liste des arbitres potentiels et pourront "
+                                          "ainsi arbitrer les doubles par exemple");
+
+QFont police11(bool gras) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(11);
+    f.setBold(gras);
+    return f;
+}
+
+} // namespace
+
+TFconfigurationArbitres::TFconfigurationArbitres(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FconfigurationArbitres"));
+    setWindowTitle(QStringLiteral("Configuration : Arbitres"));
+
+    auto* barre = new QToolBar(this);
+    BTNfermer = new QToolButton(this);
+    BTNfermer->setObjectName(QStringLiteral("BTNfermer"));
+    BTNfermer->setText(QStringLiteral("Fermer"));
+    BTNfermer->setToolTip(QStringLiteral("Fermeture de la fenêtre"));
+    BTNfermer->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BTNfermer->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    barre->addWidget(BTNfermer);
+    connect(BTNfermer, &QToolButton::clicked, this, &TFconfigurationArbitres::BTNfermerClick);
+
+    PNremarque = new QLabel(this);
+    PNremarque->setObjectName(QStringLiteral("PNremarque"));
+    PNremarque->setWordWrap(true);
+    PNremarque->setAlignment(Qt::AlignCenter);
+
+    Enom = new QLineEdit(this);
+    Enom->setObjectName(QStringLiteral("Enom"));
+    Enom->setMaxLength(64);
+    // Typed in capitals.
+    connect(Enom, &QLineEdit::textEdited, this, [this](const QString& texte) {
+        const int curseur = Enom->cursorPosition();
+        Enom->setText(texte.toUpper());
+        Enom->setCursorPosition(curseur);
+    });
+    Eprenom = new QLineEdit(this);
+    Eprenom->setObjectName(QStringLiteral("Eprenom"));
+    Eprenom->setMaxLength(15);
+    Elicence = new QLineEdit(this);
+    Elicence->setObjectName(QStringLiteral("Elicence"));
+    Elicence->setMaxLength(8);
+    BTNJAenregistrer = new QPushButton(QStringLiteral("enregistrer "), this);
+    BTNJAenregistrer->setObjectName(QStringLiteral("BTNJAenregistrer"));
+    BTNJAenregistrer->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    BTNJAenregistrer->setAutoDefault(false);
+    connect(BTNJAenregistrer, &QPushButton::clicked, this, &TFconfigurationArbitres::BTNJAenregistrerClick);
+
+    auto* saisie = new QGridLayout;
+    saisie->addWidget(new QLabel(QStringLiteral("Nom (*)"), this), 0, 0);
+    saisie->addWidget(Enom, 0, 1);
+    saisie->addWidget(new QLabel(QStringLiteral("Prénom (*)"), this), 1, 0);
+    saisie->addWidget(Eprenom, 1, 1);
+    saisie->addWidget(new QLabel(QStringLiteral("Licence"), this), 2, 0);
+    saisie->addWidget(Elicence, 2, 1);
+    saisie->addWidget(new QLabel(QStringLiteral("(*) obligatoire "), this), 3, 0);
+    saisie->addWidget(BTNJAenregistrer, 3, 1, Qt::AlignRight);
+
+    grilleARB = new QTableWidget(1, 4, this);
+    grilleARB->setObjectName(QStringLiteral("grilleARB"));
+    grilleARB->horizontalHeader()->hide();
+    grilleARB->verticalHeader()->hide();
+    grilleARB->verticalHeader()->setDefaultSectionSize(32);
+    grilleARB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grilleARB->setSelectionMode(QAbstractItemView::NoSelection);
+    connect(grilleARB, &QTableWidget::cellPressed, this, &TFconfigurationArbitres::grilleARBMouseDown);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(barre);
+    disposition->addWidget(PNremarque);
+    disposition->addLayout(saisie);
+    disposition->addWidget(new QLabel(QStringLiteral("Arbitres potentiels"), this));
+    disposition->addWidget(grilleARB, 1);
+    resize(640, 600);
+}
+
+void TFconfigurationArbitres::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFconfigurationArbitres::FormShow() {
+    centrerFenetre(this);
+    PNremarque->setText(QString(k_remarque).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    const int largeur = qMax(200, width() - 30);
+    const int colonne = (largeur - 32) / 3;
+    grilleARB->setColumnWidth(0, 32);
+    grilleARB->setColumnWidth(1, colonne);
+    grilleARB->setColumnWidth(2, colonne);
+    grilleARB->setColumnWidth(3, colonne - 32);
+    m_liste.charger();
+    m_listeChargee = true;
+    afficherArbitres();
+}
+
+void TFconfigurationArbitres::afficherArbitres() {
+    const QList<QStringList> lignes = m_liste.lignesGrille();
+    grilleARB->clearContents();
+    grilleARB->setRowCount(int(lignes.size()));
+    const QIcon detruire = style()->standardIcon(QStyle::SP_TrashIcon);
+    for (int r = 0; r < lignes.size(); ++r)
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(lignes[r][c]);
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFont(police11(r == 0));
+            if (r == 0) {
+                item->setBackground(QColor(0, 128, 192));
+                item->setForeground(Qt::white);
+            } else if (c == 0 && !lignes[r][1].isEmpty()) {
+                item->setIcon(detruire);
+                item->setToolTip(QStringLiteral("Retirer cet arbitre"));
+            }
+            grilleARB->setItem(r, c, item);
+        }
+}
+
+void TFconfigurationArbitres::BTNJAenregistrerClick() {
+    const QString refus = m_liste.ajouter(Enom->text(), Eprenom->text(), Elicence->text());
+    if (refus.startsWith(QLatin1String("Cet arbitre"))) {
+        signalerErreur(refus);
+        return;
+    }
+    if (!refus.isEmpty()) {
+        avertir(refus);
+        return;
+    }
+    Enom->clear();
+    Eprenom->clear();
+    Elicence->clear();
+    afficherArbitres();
+}
+
+void TFconfigurationArbitres::grilleARBMouseDown(int ligne, int colonne) {
+    if (colonne != 0 || ligne < 1)
+        return;
+    if (m_liste.retirer(ligne - 1))
+        afficherArbitres();
+}
+
+void TFconfigurationArbitres::FormCloseQuery() {
+    // Only a list read at the opening is written back: a window never shown leaves the table alone.
+    if (!m_listeChargee)
+        return;
+    m_listeChargee = false;
+    m_liste.enregistrer();
+}
+
+void TFconfigurationArbitres::BTNfermerClick() {
+    accept();
+}
+
+void TFconfigurationArbitres::done(int resultat) {
+    // Every close writes the list back, whatever closed the window.
+    FormCloseQuery();
+    QDialog::done(resultat);
+}
