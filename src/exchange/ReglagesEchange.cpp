@@ -7,6 +7,8 @@
 namespace {
 
 const QString cleServeurWeb = QStringLiteral("federation/serveurWeb");
+const QString cleServeurFtp = QStringLiteral("federation/serveurFtp");
+const QString compteFtpParDefaut = QStringLiteral("kzw-pastorela");
 
 int secondes(const QString& cle, int defaut) {
     bool ok = false;
@@ -19,6 +21,12 @@ QString messageAdresse(const QString& debut) {
                                   "http://serveur:80) au réglage \"%1\" du fichier "
                                   "VORENini/VorenReglages.ini.\rAbandon")
                        .arg(cleServeurWeb);
+}
+
+QString messageServeurFtp(const QString& debut) {
+    return debut + QStringLiteral("\rIndiquez le serveur FTP de la fédération (par exemple serveur:21) au "
+                                  "réglage \"%1\" du fichier VORENini/VorenReglages.ini.\rAbandon")
+                       .arg(cleServeurFtp);
 }
 
 } // namespace
@@ -42,6 +50,36 @@ std::optional<QString> adresseServeurWeb(QString* raison) {
         return std::nullopt;
     }
     return adresse;
+}
+
+std::optional<ServeurFtp> serveurFtp(QString* raison) {
+    const QString texte = reglage(cleServeurFtp, QString()).trimmed();
+    if (texte.isEmpty()) {
+        *raison = messageServeurFtp(QStringLiteral("Le serveur FTP de la fédération n'est pas réglé."));
+        return std::nullopt;
+    }
+    QString adresse = texte;
+    if (!adresse.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive))
+        adresse.prepend(QLatin1String("ftp://"));
+    while (adresse.endsWith(QLatin1Char('/')))
+        adresse.chop(1);
+    const QUrl url(adresse, QUrl::StrictMode);
+    const int port = url.port(21);
+    if (!url.isValid() || url.host().isEmpty() || !url.path().isEmpty() || url.hasQuery() ||
+        url.hasFragment() || !url.userInfo().isEmpty() || port < 1) {
+        *raison = messageServeurFtp(
+            QStringLiteral("Le serveur FTP de la fédération \"%1\" n'est pas valable.").arg(texte));
+        return std::nullopt;
+    }
+    return ServeurFtp{url.host(), port};
+}
+
+QString utilisateurFtp() {
+    return reglage(QStringLiteral("federation/utilisateurFtp"), compteFtpParDefaut);
+}
+
+QString motDePasseFtp() {
+    return reglage(QStringLiteral("federation/motDePasseFtp"), compteFtpParDefaut);
 }
 
 QString motDePasseService() {

@@ -15,6 +15,18 @@ std::optional<QString> adresseServeurWeb(QString* raison);
 QString motDePasseService();
 // The program's identifier, sent as the query value "id".
 QString identifiantApplication();
+// The federation's FTP server that receives the sheet's PDF: its host and port.
+struct ServeurFtp {
+    QString hote;
+    int port = 21;
+};
+// Read from "hôte" or "hôte:port" (an "ftp://" in front is allowed). No default: while it is not
+// set, or not such an address, the upload stops before any connection with the message that names
+// the setting.
+std::optional<ServeurFtp> serveurFtp(QString* raison);
+// The one account of the FTP server; the password is never logged nor shown.
+QString utilisateurFtp();
+QString motDePasseFtp();
 // Seconds allowed to reach a server, and seconds a transfer may stay without a byte moving.
 int delaiConnexionSecondes();
 int delaiSilenceSecondes();

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "exchange/ClientFtp.h"
 #include "exchange/FormulaireResultats.h"
 
 #include <QDialog>
 
+#include <memory>
+
 class QGroupBox;
+class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QShowEvent;
 class QTableWidget;
@@ -12,9 +17,11 @@ class QTableWidget;
 // "Communication Voren - Vexo": the result form of the current sheet shown read-only, field by
 // field, as it will be posted; "Envoyer" posts it to the federation's result page and reads the
 // answer: accepted, its report is shown and the window can be closed; refused, the warning with
-// the page's error and the window closes. The caller puts the control identifier in place with
+// the page's error and the window closes. Once accepted, "Go !" writes the sheet's PDF into
+// "VOREN_VEXO" and puts it on the federation's FTP server, "  abandon" stopping a running transfer;
+// the local PDF goes when the window closes. The caller puts the control identifier in place with
 // preparer() before showing it modally.
-class TFcommunicationVorenVexo : public QDialog {
+class TFcommunicationVorenVexo : public QDialog, private SuiviEnvoiFtp {
     Q_OBJECT
 
 public:
@@ -26,16 +33,43 @@ public:
     QTableWidget* Tchamps;
     QPushButton* BTNenvoyer;
     QPushButton* BTNfermer;
+    QGroupBox* GBpdf;
+    QLineEdit* Epdf;
+    QPushButton* BTNpdf;
+    QProgressBar* ProgressBar1;
+    QPushButton* BTNabandon;
 
     // The form of the current sheet for that control identifier.
     void preparer(const QString& idControle);
     const QList<ChampResultat>& champs() const { return m_champs; }
     void BTNenvoyerClick();
     void BTNfermerClick();
+    void televersementPdf();
+    void BTNabandonClick();
+    // Where the PDF is written, and the name it takes on the server.
+    QString cheminPdf() const { return m_cheminPdf; }
+
+    // Closing in any way stops a running transfer and removes the local PDF.
+    void done(int resultat) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool poursuivre() override;
+    void debut(qint64 total) override;
+    void progression(qint64 envoyes) override;
+    void finTransfert(const ResultatEnvoiFtp& resultat);
+    void echecEnvoi(const QString& message);
+    void supprimerPdf();
+
     QList<ChampResultat> m_champs;
+    QString m_idControle;
+    std::unique_ptr<ClientFtp> m_ftp;
+    // 0 idle, 1 sending, 2 finished (sent or failed).
+    int m_etatTransfert = 0;
+    bool m_transfertEnCours = false;
+    bool m_annulation = false;
+    QString m_cheminPdf;
+    qint64 m_taillePdf = 0;
 };

@@ -30,6 +30,7 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille) {
     if (!m_facile || !m_multi)
         return echec(EchecReseau::Genre::Autre, "impossible d'initialiser le client réseau");
     m_erreur[0] = '\0';
+    m_code = CURLE_OK;
     curl_easy_setopt(m_facile, CURLOPT_CONNECTTIMEOUT_MS, long(delaiConnexionSecondes()) * 1000L);
     // A server that has sent nothing for that long is given up, however long the whole transfer.
     curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -62,6 +63,7 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille) {
         }
     }
     curl_multi_remove_handle(m_multi, m_facile);
+    m_code = resultat;
 
     if (interrompu)
         return echec(EchecReseau::Genre::Transport, "transfert interrompu");

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-// One curl handle that the HTTP client (and later the FTP client) prepares and runs to its end on
+// One curl handle that the HTTP client and the FTP client prepares and runs to its end on
 // the window thread: connect and stall time-outs from the settings, the watch called about every
 // 50 ms, the transport's own message on failure. Kept for the run, so are its cookies.
 class TransfertCurl {
@@ -19,9 +19,12 @@ public:
     CURL* facile() const { return m_facile; }
     // Runs the transfer prepared on facile(); nothing when it ended well.
     std::optional<EchecReseau> executer(VeilleTransfert& veille);
+    // The library's code of the last transfer (CURLE_OK when it ended well or was never run).
+    CURLcode dernierCode() const { return m_code; }
 
 private:
     CURL* m_facile = nullptr;
     CURLM* m_multi = nullptr;
+    CURLcode m_code = CURLE_OK;
     char m_erreur[CURL_ERROR_SIZE] = {};
 };

@@ -5,6 +5,7 @@
 #include "data/RequetesFeuille.h"
 #include "exchange/FormulaireResultats.h"
 #include "exchange/ServeurFederation.h"
+#include "exchange/ServeurFtpDeTest.h"
 #include "exchange/ServiceWeb.h"
 #include "exchange/TFcommunicationVorenVexo.h"
 #include "exchange/TFidentification.h"
@@ -29,6 +30,7 @@ class TestResultatsVexo : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ServeurFederation> m_serveur;
+    std::unique_ptr<ServeurFtpDeTest> m_ftp;
     std::optional<PrincipaleDeTest> m_principale;
 
     TFprincipale& p() { return m_principale->fenetre(); }
@@ -78,11 +80,18 @@ class TestResultatsVexo : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_serveur = std::make_unique<ServeurFederation>(); }
-    void cleanupTestCase() { m_serveur.reset(); }
+    void initTestCase() {
+        m_serveur = std::make_unique<ServeurFederation>();
+        m_ftp = std::make_unique<ServeurFtpDeTest>();
+    }
+    void cleanupTestCase() {
+        m_ftp.reset();
+        m_serveur.reset();
+    }
 
     void init() {
         m_serveur->oublier();
+        m_ftp->oublier();
         m_principale.emplace();
         oublierSessionWeb();
         fixerSondeReseau([] { return true; });
@@ -156,8 +165,8 @@ private Q_SLOTS:
         QCOMPARE(verrouStocke(), 0);
     }
 
-    // Identified, blocked, the form posted field by field as shown, the report shown; the
-    // identification values kept for the next run of the command.
+    // Identified, blocked, the form posted field by field as shown, the report shown, the sheet's PDF
+    // put on the FTP server; the identification values kept for the next run of the command.
     void resultatEnvoye() {
         ouvrirFeuille(815, QStringLiteral("JA123"));
         QList<ChampResultat> montres;
@@ -170,14 +179,20 @@ private Q_SLOTS:
                 f->show();
                 montres = f->champs();
                 f->BTNenvoyer->click();
+                f->BTNpdf->click();
                 f->BTNfermer->click();
                 return f->Tag;
             });
             script.attendreMessage(QStringLiteral("Résultat enregistré"));
+            script.attendreMessage(QStringLiteral(
+                "Le fichier PDF (recto-verso)  a été copié sur le serveur\rToutes les informations "
+                "concernant "
+                "la rencontre sont maintenant à la disposition des responsables de l'épreuve."));
             declencher(p(), "ExporterlesrsultatsversVEXO1");
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
         }
         QCOMPARE(verrouStocke(), 2);
+        QCOMPARE(m_ftp->recus().value("recus").toArray(), QJsonArray{"815_CTRL_42-a.pdf"});
         const QJsonArray journal = m_serveur->journal();
         QCOMPARE(journal.size(), 2);
         const QJsonObject identification = journal.at(0).toObject();

@@ -1,0 +1,158 @@
+#include "exchange/ClientFtp.h"
+
+#include "exchange/TransfertCurl.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+class VeilleEnvoi;
+
+struct Envoi {
+    VeilleEnvoi* veille = nullptr;
+    QFile* fichier = nullptr;
+    SuiviEnvoiFtp* suivi = nullptr;
+    qint64 total = 0;
+    bool commence = false;
+    bool lectureEchouee = false;
+    curl_off_t envoyes = 0;
+};
+
+size_t lire(char* octets, size_t taille, size_t nombre, void* contexte) {
+    auto* envoi = static_cast<Envoi*>(contexte);
+    if (!envoi->commence) {
+        envoi->commence = true;
+        envoi->suivi->debut(envoi->total);
+    }
+    const qint64 lus = envoi->fichier->read(octets, qint64(taille * nombre));
+    if (lus < 0) {
+        envoi->lectureEchouee = true;
+        return CURL_READFUNC_ABORT;
+    }
+    return size_t(lus);
+}
+
+// Passes the count on to the window, then lets it take its events and say whether to go on. Called
+// from the transfer's loop and from the library's progress callback: the library waits for the
+// server's last answer without returning, calling only that callback (about every second).
+class VeilleEnvoi : public VeilleTransfert {
+public:
+    explicit VeilleEnvoi(Envoi& envoi) : m_envoi(envoi) { m_depuis.start(); }
+    bool poursuivre() override {
+        if (m_interrompu)
+            return false;
+        if (m_depuis.elapsed() < intervalleMs)
+            return true;
+        m_depuis.restart();
+        if (m_envoi.commence && m_envoi.envoyes != m_dernier) {
+            m_dernier = m_envoi.envoyes;
+            m_envoi.suivi->progression(qint64(m_dernier));
+        }
+        m_interrompu = !m_envoi.suivi->poursuivre();
+        return !m_interrompu;
+    }
+    bool interrompu() const { return m_interrompu; }
+
+private:
+    static constexpr qint64 intervalleMs = 40;
+    Envoi& m_envoi;
+    QElapsedTimer m_depuis;
+    curl_off_t m_dernier = 0;
+    bool m_interrompu = false;
+};
+
+int compter(void* contexte, curl_off_t, curl_off_t, curl_off_t, curl_off_t envoyes) {
+    auto* envoi = static_cast<Envoi*>(contexte);
+    envoi->envoyes = envoyes;
+    return envoi->veille && !envoi->veille->poursuivre() ? 1 : 0;
+}
+
+// The failures that come before any file is asked for, in the user's words.
+std::optional<QString> raisonConnexion(CURLcode code, bool commence) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("serveur inconnu");
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("le serveur ne répond pas");
+    case CURLE_LOGIN_DENIED:
+        return QStringLiteral("nom d'utilisateur ou mot de passe refusé");
+    case CURLE_FTP_WEIRD_SERVER_REPLY:
+        return QStringLiteral("le serveur ne répond pas comme un serveur FTP");
+    case CURLE_OPERATION_TIMEDOUT:
+        if (!commence)
+            return QStringLiteral("le serveur n'a pas répondu à temps");
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ClientFtp::ClientFtp() : m_transfert(std::make_unique<TransfertCurl>()) {
+    CURL* facile = m_transfert->facile();
+    if (!facile)
+        return;
+    curl_easy_setopt(facile, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(facile, CURLOPT_UPLOAD, 1L);
+    // No CURLOPT_FTPPORT: passive mode, the client opening the data connection.
+    curl_easy_setopt(facile, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(facile, CURLOPT_READFUNCTION, lire);
+    curl_easy_setopt(facile, CURLOPT_XFERINFOFUNCTION, compter);
+    curl_easy_setopt(facile, CURLOPT_NOPROGRESS, 0L);
+}
+
+ClientFtp::~ClientFtp() = default;
+
+ResultatEnvoiFtp ClientFtp::deposer(const ServeurFtp& serveur, const QString& utilisateur,
+                                    const QString& motDePasse, const QString& cheminLocal,
+                                    SuiviEnvoiFtp& suivi) {
+    using Issue = ResultatEnvoiFtp::Issue;
+    QFile fichier(cheminLocal);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {Issue::EchecTransfert, QStringLiteral("le fichier local ne peut pas être lu")};
+    Envoi envoi{nullptr, &fichier, &suivi, fichier.size()};
+
+    QUrl url;
+    url.setScheme(QStringLiteral("ftp"));
+    url.setHost(serveur.hote);
+    url.setPort(serveur.port);
+    url.setPath(QLatin1Char('/') + QFileInfo(cheminLocal).fileName());
+    const QByteArray adresse = url.toEncoded();
+    // Given apart from the address, so that no message of the library can carry them.
+    const QByteArray nom = utilisateur.toUtf8();
+    QByteArray secret = motDePasse.toUtf8();
+    CURL* facile = m_transfert->facile();
+    if (facile) {
+        curl_easy_setopt(facile, CURLOPT_URL, adresse.constData());
+        curl_easy_setopt(facile, CURLOPT_USERNAME, nom.constData());
+        curl_easy_setopt(facile, CURLOPT_PASSWORD, secret.constData());
+        curl_easy_setopt(facile, CURLOPT_READDATA, &envoi);
+        curl_easy_setopt(facile, CURLOPT_XFERINFODATA, &envoi);
+        curl_easy_setopt(facile, CURLOPT_INFILESIZE_LARGE, curl_off_t(envoi.total));
+    }
+    VeilleEnvoi veille(envoi);
+    envoi.veille = &veille;
+    const std::optional<EchecReseau> echec = m_transfert->executer(veille);
+    if (facile) {
+        curl_easy_setopt(facile, CURLOPT_PASSWORD, "");
+        curl_easy_setopt(facile, CURLOPT_READDATA, nullptr);
+        curl_easy_setopt(facile, CURLOPT_XFERINFODATA, nullptr);
+    }
+    secret.fill('\0');
+
+    if (veille.interrompu())
+        return {Issue::Annule, QString()};
+    if (!echec)
+        return {Issue::Envoye, QString()};
+    if (const std::optional<QString> raison = raisonConnexion(m_transfert->dernierCode(), envoi.commence))
+        return {Issue::EchecConnexion,
+                QStringLiteral("La connexion au serveur FTP de la fédération a échoué : ") + *raison +
+                    QStringLiteral(".")};
+    if (envoi.lectureEchouee)
+        return {Issue::EchecTransfert, QStringLiteral("le fichier local ne peut pas être lu")};
+    return {Issue::EchecTransfert, echec->message};
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "exchange/ReglagesEchange.h"
+#include "exchange/Transport.h"
+
+#include <QString>
+
+#include <memory>
+
+class TransfertCurl;
+
+// What the window hears of an upload, on the window thread.
+class SuiviEnvoiFtp : public VeilleTransfert {
+public:
+    // poursuivre() (VeilleTransfert) is called about every 50 ms through the whole exchange, the
+    // connection included: the windows take their events there (a cancel button can be pressed);
+    // false aborts.
+
+    // The server took the file's name and the data begins to flow: the bytes to send.
+    virtual void debut(qint64 total) = 0;
+    // The bytes sent so far, when they changed since the last call.
+    virtual void progression(qint64 envoyes) = 0;
+};
+
+struct ResultatEnvoiFtp {
+    enum class Issue { Envoye, Annule, EchecConnexion, EchecTransfert };
+    Issue issue = Issue::Envoye;
+    // A connection failure: the French message to show; a transfer failure: the library's reason.
+    QString message;
+};
+
+// The FTP client of the results upload: passive mode, logged in at once with the account, the
+// connection closed after each file. Runs on the window thread like the HTTP client.
+class ClientFtp {
+public:
+    ClientFtp();
+    ~ClientFtp();
+    ClientFtp(const ClientFtp&) = delete;
+    ClientFtp& operator=(const ClientFtp&) = delete;
+
+    // Puts the local file under its own name in the folder the account logs into.
+    ResultatEnvoiFtp deposer(const ServeurFtp& serveur, const QString& utilisateur, const QString& motDePasse,
+                             const QString& cheminLocal, SuiviEnvoiFtp& suivi);
+
+private:
+    std::unique_ptr<TransfertCurl> m_transfert;
+};

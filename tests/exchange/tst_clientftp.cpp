@@ -1,0 +1,166 @@
+#include "ServeurFtpDeTest.h"
+#include "exchange/ClientFtp.h"
+#include "exchange/ReglagesEchange.h"
+#include <QTemporaryDir>
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+using Issue = ResultatEnvoiFtp::Issue;
+
+// Records what the client says; cancels once the count has passed `annulerApres`.
+class SuiviDeTest : public SuiviEnvoiFtp {
+public:
+    qint64 annulerApres = -1;
+    qint64 total = -1;
+    QList<qint64> comptes;
+
+    bool poursuivre() override {
+        return annulerApres < 0 || comptes.isEmpty() || comptes.last() < annulerApres;
+    }
+    void debut(qint64 t) override { total = t; }
+    void progression(qint64 envoyes) override { comptes << envoyes; }
+};
+
+QString fichierAleatoire(const QString& chemin, qsizetype taille) {
+    QByteArray octets(taille, Qt::Uninitialized);
+    QRandomGenerator generateur(28);
+    for (char& c : octets)
+        c = char(generateur.bounded(256));
+    QFile fichier(chemin);
+    fichier.open(QIODevice::WriteOnly);
+    fichier.write(octets);
+    return chemin;
+}
+
+ResultatEnvoiFtp deposer(const QString& chemin, SuiviEnvoiFtp& suivi) {
+    QString raison;
+    const std::optional<ServeurFtp> serveur = serveurFtp(&raison);
+    if (!serveur)
+        return {Issue::EchecConnexion, raison};
+    ClientFtp client;
+    return client.deposer(*serveur, utilisateurFtp(), motDePasseFtp(), chemin, suivi);
+}
+
+} // namespace
+
+class TestClientFtp : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ServeurFtpDeTest> m_serveur;
+    QTemporaryDir m_dossier;
+
+private Q_SLOTS:
+    void initTestCase() { m_serveur = std::make_unique<ServeurFtpDeTest>(); }
+    void cleanupTestCase() { m_serveur.reset(); }
+    void init() { m_serveur->oublier(); }
+
+    void reglages_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("hote");
+        QTest::addColumn<int>("port");
+        QTest::newRow("host alone") << " ftp.exemple.fr "
+                                    << "ftp.exemple.fr" << 21;
+        QTest::newRow("host and port") << "10.0.0.5:2121"
+                                       << "10.0.0.5" << 2121;
+        QTest::newRow("with the scheme") << "ftp://ftp.exemple.fr:21/"
+                                         << "ftp.exemple.fr" << 21;
+        QTest::newRow("not set") << ""
+                                 << "" << 0;
+        QTest::newRow("a path") << "ftp.exemple.fr/dossier"
+                                << "" << 0;
+        QTest::newRow("an account") << "ftp://moi:secret@ftp.exemple.fr"
+                                    << "" << 0;
+    }
+    void reglages() {
+        QFETCH(QString, texte);
+        QFETCH(QString, hote);
+        QFETCH(int, port);
+        qputenv("VOREN_FEDERATION_SERVEURFTP", texte.toUtf8());
+        QString raison;
+        const std::optional<ServeurFtp> serveur = serveurFtp(&raison);
+        QCOMPARE(serveur ? serveur->hote : QString(), hote);
+        QCOMPARE(serveur ? serveur->port : 0, port);
+        if (!serveur)
+            QVERIFY2(raison.contains(QStringLiteral("\"federation/serveurFtp\"")), qPrintable(raison));
+        QCOMPARE(utilisateurFtp(), QStringLiteral("kzw-pastorela"));
+        QCOMPARE(motDePasseFtp(), QStringLiteral("kzw-pastorela"));
+    }
+
+    // Passive mode, the file under its own name, byte for byte, the counts growing to the size.
+    void envoi() {
+        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), 300000);
+        SuiviDeTest suivi;
+        const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        QCOMPARE(resultat.issue, Issue::Envoye);
+        const QJsonObject recus = m_serveur->recus();
+        QCOMPARE(recus.value("recus").toArray(), QJsonArray{"815_CTRL.pdf"});
+        QVERIFY(recus.value("passif").toBool());
+        QVERIFY(!recus.value("actif").toBool());
+        QFile local(chemin);
+        QVERIFY(local.open(QIODevice::ReadOnly));
+        QCOMPARE(m_serveur->fichierRecu("815_CTRL.pdf"), local.readAll());
+        QCOMPARE(suivi.total, 300000);
+        QVERIFY(std::is_sorted(suivi.comptes.begin(), suivi.comptes.end()));
+    }
+
+    // Each fault: its outcome and message, no file kept by the server.
+    void pannes_data() {
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<int>("issue");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("commence");
+        QTest::newRow("login refused")
+            << "login" << int(Issue::EchecConnexion)
+            << "La connexion au serveur FTP de la fédération a échoué : nom d'utilisateur ou mot de "
+               "passe refusé."
+            << false;
+        QTest::newRow("no server") << "absent" << int(Issue::EchecConnexion)
+                                   << "La connexion au serveur FTP de la fédération a échoué : le serveur "
+                                      "ne répond pas."
+                                   << false;
+        QTest::newRow("STOR refused") << "stor" << int(Issue::EchecTransfert) << "" << false;
+        QTest::newRow("closed mid-transfer") << "coupure" << int(Issue::EchecTransfert) << "" << true;
+    }
+    void pannes() {
+        QFETCH(QString, panne);
+        QFETCH(int, issue);
+        QFETCH(QString, message);
+        QFETCH(bool, commence);
+        if (panne == QLatin1String("absent"))
+            ServeurFtpDeTest::pointerSurAucunServeur();
+        else
+            m_serveur->panne(panne, 50000);
+        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), 2000000);
+        SuiviDeTest suivi;
+        const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        QCOMPARE(int(resultat.issue), issue);
+        if (!message.isEmpty())
+            QCOMPARE(resultat.message, message);
+        QVERIFY(!resultat.message.contains(QStringLiteral("kzw-pastorela")));
+        QCOMPARE(suivi.total >= 0, commence);
+        m_serveur->oublier();
+    }
+
+    // A cancel during a slow transfer ends it at once; the server keeps no file.
+    void annulation() {
+        m_serveur->panne(QStringLiteral("lent"), 32768);
+        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), 20000000);
+        SuiviDeTest suivi;
+        suivi.annulerApres = 1;
+        QElapsedTimer chrono;
+        chrono.start();
+        const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        QCOMPARE(resultat.issue, Issue::Annule);
+        QVERIFY2(chrono.elapsed() < 20000, qPrintable(QString::number(chrono.elapsed())));
+        // Whatever part reached the server is not the whole file.
+        QTRY_COMPARE(m_serveur->recus().value("incomplets").toArray().size(), 1);
+        QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
+    }
+};
+
+QTEST_MAIN(TestClientFtp)
+#include "tst_clientftp.moc"
