@@ -37,6 +37,8 @@ ReponseLicences lireReponseLicences(const QByteArray& octets) {
         }
         const std::optional<int> id = entierStrict(licencie.valeurs[0]);
         if (!id) {
+            // One bad licensee refuses the whole answer: no partial base is ever kept.
+            reponse.licencies.clear();
             reponse.raison =
                 QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(licencie.valeurs[0]);
             return reponse;

@@ -4,6 +4,7 @@
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "exchange/BasesLicencies.h"
+#include "exchange/ReponsesBases.h"
 #include "exchange/ServiceWeb.h"
 #include "platform/Horloge.h"
 #include "platform/Reseau.h"
@@ -212,6 +213,17 @@ private Q_SLOTS:
         QCOMPARE(lire(*chemin), avant);
         QCOMPARE(QDir(m_dossier->chemin("VORENbasesClubs")).entryList(QDir::Files),
                  {QFileInfo(*chemin).fileName()});
+    }
+
+    void licencieIllisibleRefuseToutLaReponse() {
+        // A good licensee before a bad one: the answer is refused whole, nothing of it kept.
+        const QByteArray reponse = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<liste>"
+                                   "<licence><idlicence>101</idlicence><nom>A</nom></licence>"
+                                   "<licence><idlicence>1x2</idlicence><nom>B</nom></licence></liste>";
+        const ReponseLicences lue = lireReponseLicences(reponse);
+        QVERIFY(lue.etat != ReponseLicences::Etat::Licencies);
+        QVERIFY(lue.licencies.isEmpty());
+        QCOMPARE(lue.raison, QStringLiteral("'1x2' n'est pas une valeur entière correcte"));
     }
 
     void nomsDeFichierSurs() {
