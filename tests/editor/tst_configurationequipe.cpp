@@ -1,5 +1,6 @@
 #include "PrincipaleDeTest.h"
 #include "config/Configuration.h"
+#include "config/TFcfgMaintenanceJournees.h"
 #include "data/BasesClubs.h"
 #include "data/Tdata.h"
 #include "editor/compositions/TFconfigurationEquipe.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -188,6 +190,16 @@ private Q_SLOTS:
             Reponse::Oui);
         script.attendreModal([](QDialog* d) { return qobject_cast<TFconfigurationEquipe*>(d) ? 1 : 0; });
         principale.fenetre().findChild<QAction*>("quipetype1")->trigger();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // "Maintenance du fichier de configuration" shows its window when the file exists.
+    void commandeMaintenance() {
+        PrincipaleDeTest principale;
+        QVERIFY(QFile::exists(cheminFichierConfiguration()));
+        DialoguesScriptes script;
+        script.attendreModal([](QDialog* d) { return qobject_cast<TFcfgMaintenanceJournees*>(d) ? 1 : 0; });
+        principale.fenetre().findChild<QAction*>("Maintenancedufichierdeconfiguration1")->trigger();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 };

@@ -1,5 +1,6 @@
 #include "editor/principale/FenetresEditeur.h"
 
+#include "config/TFcfgMaintenanceJournees.h"
 #include "config/TFconfigurationArbitres.h"
 #include "config/TFidentificationAdmin.h"
 #include "config/TFrecapitulation.h"
@@ -198,6 +199,11 @@ TFconfigurationArbitres& FenetresEditeur::configurationArbitres() {
 
 void FenetresEditeur::exporterResultats() {
     TFexportResultats fenetre(&m_principale);
+    dialogues().executerModal(&fenetre);
+}
+
+void FenetresEditeur::maintenanceConfiguration() {
+    TFcfgMaintenanceJournees fenetre(&m_principale);
     dialogues().executerModal(&fenetre);
 }
 

@@ -106,6 +106,8 @@ public:
     // The licence-base manager and the missing-bases report, likewise: both read the bases on disk
     // and the workbook afresh at each showing.
     void gererBases();
+    // The configuration file's maintenance, made for one modal showing.
+    void maintenanceConfiguration();
     void analyserBases();
 
     // The score entry's question of a player forfeit.

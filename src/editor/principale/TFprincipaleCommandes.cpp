@@ -314,6 +314,9 @@ void TFprincipale::JugeArbitre2Click() {
 }
 
 void TFprincipale::Maintenancedufichierdeconfiguration1Click() {
-    if (!QFileInfo::exists(cheminFichierConfiguration()))
+    if (!QFileInfo::exists(cheminFichierConfiguration())) {
         avertir(QStringLiteral("Aucun fichier de configuration\rAbandon"));
+        return;
+    }
+    m_fenetres->maintenanceConfiguration();
 }
