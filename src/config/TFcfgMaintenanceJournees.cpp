@@ -17,20 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QToolButton* bouton(const QString& nom, const QString& bulle, const QString& theme,
-                    QStyle::StandardPixmap image, QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(nom);
-    b->setToolTip(bulle);
-    b->setIcon(QIcon::fromTheme(theme, parent->style()->standardIcon(image)));
-    b->setIconSize(QSize(24, 24));
-    return b;
-}
-
-} // namespace
-
 TcadreCFGmaintenanceJ::TcadreCFGmaintenanceJ(const QString& nom, int id, const QString& texte,
                                              bool modifiable, QWidget* parent)
     : QFrame(parent) {
@@ -47,11 +33,11 @@ TcadreCFGmaintenanceJ::TcadreCFGmaintenanceJ(const QString& nom, int id, const Q
     Edescriptif->setReadOnly(!modifiable);
     Edescriptif->setStyleSheet(modifiable ? QStringLiteral("QLineEdit { background: white; }")
                                           : QStringLiteral("QLineEdit { background: #C0C0C0; }"));
-    BTNsauver = bouton(QStringLiteral("BTNsauver"), QStringLiteral("enregistrer les modifications"),
-                       QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, this);
+    BTNsauver = boutonOutil(QStringLiteral("BTNsauver"), QStringLiteral("enregistrer les modifications"),
+                            QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, this);
     BTNsauver->setVisible(modifiable);
-    BTNdetruire = bouton(QStringLiteral("BTNdetruire"), QStringLiteral("Détruire cette entrée"),
-                         QStringLiteral("edit-delete"), QStyle::SP_TrashIcon, this);
+    BTNdetruire = boutonOutil(QStringLiteral("BTNdetruire"), QStringLiteral("Détruire cette entrée"),
+                              QStringLiteral("edit-delete"), QStyle::SP_TrashIcon, this);
     ligne->addWidget(Edescriptif, 1);
     ligne->addWidget(BTNsauver);
     ligne->addWidget(BTNdetruire);
@@ -67,11 +53,11 @@ TFcfgMaintenanceJournees::TFcfgMaintenanceJournees(QWidget* parent) : QDialog(pa
     resize(640, 560);
 
     auto* barre = new QToolBar(this);
-    BTNfusion =
-        bouton(QStringLiteral("BTNfusion"), QStringLiteral("Fusion avec un autre fichier de configuration"),
-               QStringLiteral("document-import"), QStyle::SP_FileDialogNewFolder, this);
-    BTNfermer = bouton(QStringLiteral("BTNfermer"), QStringLiteral("Fermer la fenêtre"),
-                       QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, this);
+    BTNfusion = boutonOutil(QStringLiteral("BTNfusion"),
+                            QStringLiteral("Fusion avec un autre fichier de configuration"),
+                            QStringLiteral("document-import"), QStyle::SP_FileDialogNewFolder, this);
+    BTNfermer = boutonOutil(QStringLiteral("BTNfermer"), QStringLiteral("Fermer la fenêtre"),
+                            QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, this);
     barre->addWidget(BTNfusion);
     barre->addWidget(BTNfermer);
     connect(BTNfusion, &QToolButton::clicked, this, &TFcfgMaintenanceJournees::BTNfusionClick);

@@ -25,16 +25,6 @@ namespace {
 
 const QString k_titre = QStringLiteral("  Configuration Equipe type");
 
-QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString& theme,
-                         QStyle::StandardPixmap image, QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(nom);
-    b->setToolTip(bulle);
-    b->setIcon(QIcon::fromTheme(theme, parent->style()->standardIcon(image)));
-    b->setIconSize(QSize(24, 24));
-    return b;
-}
-
 QToolButton* boutonClub(const QString& nom, const QString& texte, QWidget* parent) {
     auto* b = new QToolButton(parent);
     b->setObjectName(nom);

@@ -38,16 +38,6 @@
 
 namespace {
 
-QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString& theme,
-                         QStyle::StandardPixmap image, QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(nom);
-    b->setToolTip(bulle);
-    b->setIcon(QIcon::fromTheme(theme, parent->style()->standardIcon(image)));
-    b->setIconSize(QSize(24, 24));
-    return b;
-}
-
 QLineEdit* champ(const QString& nom, int largeur, QWidget* parent) {
     auto* c = new QLineEdit(parent);
     c->setObjectName(nom);

@@ -2,7 +2,9 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
+#include <QToolButton>
 #include <QUrl>
 #include <QWidget>
 
@@ -31,4 +33,14 @@ void centrerFenetre(QWidget* fenetre) {
         return;
     const QSize taille = ecran->geometry().size();
     fenetre->move((taille.width() - fenetre->width()) / 2, (taille.height() - fenetre->height()) / 2);
+}
+
+QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString& theme,
+                         QStyle::StandardPixmap secours, QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(nom);
+    b->setToolTip(bulle);
+    b->setIcon(QIcon::fromTheme(theme, parent->style()->standardIcon(secours)));
+    b->setIconSize(QSize(24, 24));
+    return b;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStyle>
 
 #include <functional>
 
+class QToolButton;
 class QWidget;
 
 // The desktop around the program's windows.
@@ -16,3 +18,7 @@ void fixerOuvreurDocuments(std::function<bool(const QString&)> ouvreur);
 // Places the window at the centre of the primary screen (its top-left corner may go off screen
 // when the window is larger).
 void centrerFenetre(QWidget* fenetre);
+// A tool button named for the tests, with its tip and its picture from the icon theme, or the
+// style's own picture where the theme lacks it.
+QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString& theme,
+                         QStyle::StandardPixmap secours, QWidget* parent);
