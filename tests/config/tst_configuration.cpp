@@ -1,10 +1,10 @@
 #include "config/Configuration.h"
 #include "data/BasesClubs.h"
 #include "data/Tdata.h"
+#include "support/CheminsSansFichier.h"
 #include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
-#include "support/FichiersSpeciaux.h"
 #include "support/TraceFichiers.h"
 
 #include <QDir>
@@ -191,18 +191,18 @@ private Q_SLOTS:
         QVERIFY2(dossierSynchroniseApres(appels, cheminConfiguration), qPrintable(appels.join('\n')));
     }
 
-    void fichierSpecial_data() { lignesFichiersSpeciaux(); }
+    void cheminSansFichier_data() { lignesCheminsSansFichier(); }
 
     // The configuration file, a second one opened for maintenance, or an older file to convert,
     // that names no regular file: said at once, nothing read or written, the tables as they were.
-    void fichierSpecial() {
+    void cheminSansFichier() {
         QFETCH(QString, genre);
         ajouterEntree(7, 1, "en memoire");
-        QVERIFY(creerFichierSpecial(genre, cheminConfiguration));
+        QVERIFY(creerCheminSansFichier(genre, cheminConfiguration));
         const QString autre = m_dossier->chemin("autre.vcfg");
-        QVERIFY(creerFichierSpecial(genre, autre));
+        QVERIFY(creerCheminSansFichier(genre, autre));
         const QString ancienFichier = ini() + "/journees.cfg";
-        QVERIFY(creerFichierSpecial(genre, ancienFichier));
+        QVERIFY(creerCheminSansFichier(genre, ancienFichier));
         fichiersConfigurationAnciens << ancienFichier;
         GardeBlocage garde;
         DialoguesScriptes script;

@@ -2,9 +2,9 @@
 
 #include "data/BasesClubs.h"
 #include "platform/Horloge.h"
+#include "support/CheminsSansFichier.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
-#include "support/FichiersSpeciaux.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,15 +152,15 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
-    void notAFile_data() { lignesFichiersSpeciaux(); }
+    void notAFile_data() { lignesCheminsSansFichier(); }
 
     // Found by the scan at start-up or picked by the user: said at once, nothing read. The scan
     // lists no folder.
     void notAFile() {
         QFETCH(QString, genre);
         ecrireBase(base("ClubA"), "01", "Club A", "01/09/2026 10:00:00", {{3, "a", "A1", ""}});
-        QVERIFY(creerFichierSpecial(genre, base("Special")));
-        const QString refus = base("Special") + " n'est pas une base de licenciés.\rAbandon\r";
+        QVERIFY(creerCheminSansFichier(genre, base("SansFichier")));
+        const QString refus = base("SansFichier") + " n'est pas une base de licenciés.\rAbandon\r";
         GardeBlocage garde;
         DialoguesScriptes script;
         if (genre != "dossier")
@@ -168,7 +168,7 @@ private Q_SLOTS:
         listeBasesClubs();
         QCOMPARE(int(basesClubs.size()), 1);
         script.attendreMessage(refus);
-        QVERIFY(!importerBaseClub(base("Special")));
+        QVERIFY(!importerBaseClub(base("SansFichier")));
         QCOMPARE(data().CDSinscrits->nombreLignes(), 0);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }

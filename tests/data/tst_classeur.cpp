@@ -2,8 +2,8 @@
 
 #include "data/Classeur.h"
 #include "data/Tdata.h"
+#include "support/CheminsSansFichier.h"
 #include "support/DialoguesScriptes.h"
-#include "support/FichiersSpeciaux.h"
 #include "support/TraceFichiers.h"
 
 #include <QDir>
@@ -289,13 +289,13 @@ private Q_SLOTS:
         QCOMPARE(instantane(), avant);
     }
 
-    void pasUnFichier_data() { lignesFichiersSpeciaux(); }
+    void pasUnFichier_data() { lignesCheminsSansFichier(); }
 
     // A path that is there but names no file: said at once, nothing read, and no later save
     // puts a file in its place.
     void pasUnFichier() {
         QFETCH(QString, genre);
-        QVERIFY(creerFichierSpecial(genre, m_chemin));
+        QVERIFY(creerCheminSansFichier(genre, m_chemin));
         ajouterFeuille(3);
         const Instantane avant = instantane();
         GardeBlocage garde;

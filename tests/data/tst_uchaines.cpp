@@ -1,5 +1,5 @@
 #include "data/Uchaines.h"
-#include "support/FichiersSpeciaux.h"
+#include "support/CheminsSansFichier.h"
 #include "support/TraceFichiers.h"
 
 #include <QFile>
@@ -432,14 +432,14 @@ private Q_SLOTS:
         QCOMPARE(lire(chemin), QByteArray("nouveau"));
     }
 
-    void lectureDeFichiersSpeciaux_data() { lignesFichiersSpeciaux(); }
+    void lectureDeCheminsSansFichier_data() { lignesCheminsSansFichier(); }
 
     // Refused at once, without a byte read, whatever the limit.
-    void lectureDeFichiersSpeciaux() {
+    void lectureDeCheminsSansFichier() {
         QFETCH(QString, genre);
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath("special");
-        QVERIFY(creerFichierSpecial(genre, chemin));
+        QVERIFY(creerCheminSansFichier(genre, chemin));
         GardeBlocage garde;
         const FichierLu lu = lireFichierBorne(chemin, 1 << 20);
         QCOMPARE(lu.etat, EtatLecture::PasUnFichier);

@@ -7,9 +7,9 @@
 #include "data/Uchaines.h"
 #include "editor/principale/CommandesXmlFeuille.h"
 #include "sheets/ServicesDeTest.h"
+#include "support/CheminsSansFichier.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
-#include "support/FichiersSpeciaux.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,10 +182,10 @@ private Q_SLOTS:
         QCOMPARE(instantane(), avant);
     }
 
-    void importerFichierSpecial_data() { lignesFichiersSpeciaux(); }
+    void importerCheminSansFichier_data() { lignesCheminsSansFichier(); }
 
     // Said at once and nothing read: no wait for a pipe's writer, no endless read of a device.
-    void importerFichierSpecial() {
+    void importerCheminSansFichier() {
         QFETCH(QString, genre);
         DossierProgrammeTemporaire dossier;
         cheminClasseur = dossier.chemin("classeur.ren");
@@ -193,7 +193,7 @@ private Q_SLOTS:
         ajouterOngletClasseur(1, 0);
         const Instantane avant = instantane();
         const QString chemin = dossier.chemin("feuille.xml");
-        QVERIFY(creerFichierSpecial(genre, chemin));
+        QVERIFY(creerCheminSansFichier(genre, chemin));
         FenetresEssai fenetres;
         DialoguesScriptes script;
         script.attendreOuvrirFichier(chemin);

@@ -12,7 +12,7 @@
 // end), a folder and a link that leads back to itself. A reader refuses them at once.
 
 // The rows of a test over the four kinds, in a column "genre".
-inline void lignesFichiersSpeciaux() {
+inline void lignesCheminsSansFichier() {
     QTest::addColumn<QString>("genre");
     QTest::newRow("pipe without writer") << QStringLiteral("tube");
     QTest::newRow("link to /dev/zero") << QStringLiteral("zero");
@@ -21,7 +21,7 @@ inline void lignesFichiersSpeciaux() {
 }
 
 // Makes the path of that kind; false when it could not.
-inline bool creerFichierSpecial(const QString& genre, const QString& chemin) {
+inline bool creerCheminSansFichier(const QString& genre, const QString& chemin) {
     if (genre == QLatin1String("tube"))
         return ::mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0;
     if (genre == QLatin1String("zero"))
