@@ -35,3 +35,7 @@ void informer(const QString& texte) {
 bool demanderOuiNon(const QString& texte, TypeMessage type) {
     return dialogues().message(type, texte, Boutons::OuiNon) == Reponse::Oui;
 }
+
+QString saisieOuDefaut(const QString& titre, const QString& invite, const QString& defaut) {
+    return dialogues().saisie(titre, invite, defaut).value_or(defaut);
+}

@@ -607,7 +607,7 @@ void TFprincipale::Renommerlesonglets1Click() {
     const qsizetype parenthese = c.indexOf(QLatin1Char(')'));
     const QString propose = parenthese < 0 ? c : c.mid(parenthese + 1).trimmed();
     // Cancelled, the input box answers its proposal, as it always did.
-    const QString reponse = dialogues().saisie(QString(), invite, propose).value_or(propose);
+    const QString reponse = saisieOuDefaut(QString(), invite, propose);
     const QString libelle = reponse.trimmed().isEmpty() ? c : libelleSaisi(reponse);
     feuilleCourante.ONGLET = libelle;
     enregistrerFeuille(feuilleCourante.IDFEUILLE);

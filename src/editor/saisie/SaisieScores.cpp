@@ -369,8 +369,7 @@ int SaisieScores::demanderValeurVictoire() {
                                           "points parties\rQuelle est la valeur d'une victoire?");
     const QString defaut = QStringLiteral("3");
     for (;;) {
-        const QString reponse =
-            dialogues().saisie(QStringLiteral("Points partie"), invite, defaut).value_or(defaut);
+        const QString reponse = saisieOuDefaut(QStringLiteral("Points partie"), invite, defaut);
         const int valeur = extraireNombre(reponse, 1, -1);
         if (valeur > 0)
             return valeur;
