@@ -97,6 +97,11 @@ private Q_SLOTS:
         QCOMPARE(f.windowTitle(), QString("  Configuration Equipe type"));
         QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(f.cadreJoueur[7]->titre->text(), QString("Joueur 8"));
+        // The column headings wrap between words only: every word fits its column.
+        for (const QLabel* e : f.findChildren<QLabel*>())
+            if (e->wordWrap())
+                for (const QString& mot : e->text().split(' '))
+                    QVERIFY2(e->fontMetrics().horizontalAdvance(mot) <= e->width(), qPrintable(mot));
         QVERIFY(f.PopupMenuSelEquipe->actions().isEmpty());
 
         DialoguesScriptes script;

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString k_titre = QStringLiteral("  Configuration Equipe type");
@@ -46,6 +48,34 @@ QString titreCadre(int place) {
     return place == 0 ? QStringLiteral("Capitaine") : QStringLiteral("Joueur %1").arg(place);
 }
 
+// A frame's fields in the order of the column headings.
+QList<QLineEdit*> champsCadre(const TcadreJoueur& c) {
+    return {c.champNomJ,    c.champPrenomJ,   c.champNumeroLicenceJ,
+            c.champPointsJ, c.champMutationJ, c.champNationaliteJ,
+            c.champCategJ,  c.champCategAdmJ, c.validationLicenceJ,
+            c.typeJ,        c.sexeJ};
+}
+
+const QStringList k_titresColonnes{
+    QStringLiteral("Nom"),       QStringLiteral("Prénom"),        QStringLiteral("N° de licence"),
+    QStringLiteral("Points"),    QStringLiteral("Date Mutation"), QStringLiteral("Nationalité"),
+    QStringLiteral("Cat sport"), QStringLiteral("Cat adm"),       QStringLiteral("Date validation"),
+    QStringLiteral("Type"),      QStringLiteral("Sexe")};
+
+// A heading wraps between words but never inside one: a field narrower than its heading's longest
+// word is widened in every frame, so the headings stay whole.
+void elargirSelonTitres(const QList<TcadreJoueur*>& cadres, const QFontMetrics& mesure) {
+    for (qsizetype i = 0; i < k_titresColonnes.size(); ++i) {
+        int largeur = 0;
+        for (const QString& mot : k_titresColonnes[i].split(QLatin1Char(' ')))
+            largeur = std::max(largeur, mesure.horizontalAdvance(mot) + 6);
+        for (TcadreJoueur* c : cadres) {
+            QLineEdit* champ = champsCadre(*c)[i];
+            champ->setFixedWidth(std::max(champ->maximumWidth(), largeur));
+        }
+    }
+}
+
 // The column headings of this window over a frame's fields, wrapped where a heading is wider than
 // its field.
 QWidget* entetes(QWidget* parent, const TcadreJoueur& modele) {
@@ -55,17 +85,9 @@ QWidget* entetes(QWidget* parent, const TcadreJoueur& modele) {
     disposition->setSpacing(3);
     disposition->addSpacing(modele.titre->maximumWidth() + modele.BTNlancerRechercheVexoJA->maximumWidth() +
                             3);
-    const QList<QLineEdit*> champs{modele.champNomJ,    modele.champPrenomJ,   modele.champNumeroLicenceJ,
-                                   modele.champPointsJ, modele.champMutationJ, modele.champNationaliteJ,
-                                   modele.champCategJ,  modele.champCategAdmJ, modele.validationLicenceJ,
-                                   modele.typeJ,        modele.sexeJ};
-    const QStringList titres{
-        QStringLiteral("Nom"),       QStringLiteral("Prénom"),        QStringLiteral("N° de licence"),
-        QStringLiteral("Points"),    QStringLiteral("Date Mutation"), QStringLiteral("Nationalité"),
-        QStringLiteral("Cat sport"), QStringLiteral("Cat adm"),       QStringLiteral("Date validation"),
-        QStringLiteral("Type"),      QStringLiteral("Sexe")};
+    const QList<QLineEdit*> champs = champsCadre(modele);
     for (qsizetype i = 0; i < champs.size(); ++i) {
-        auto* e = new QLabel(titres[i], cadre);
+        auto* e = new QLabel(k_titresColonnes[i], cadre);
         e->setFixedWidth(champs[i]->maximumWidth());
         e->setAlignment(Qt::AlignCenter);
         e->setWordWrap(true);
@@ -132,6 +154,10 @@ TFconfigurationEquipe::TFconfigurationEquipe(FenetresEditeur& fenetres, QWidget*
     cadreCapitaine = new TcadreJoueur(QStringLiteral("cadreCapitaine"), joueurs);
     for (int n = 1; n <= EquipeTypeConfiguration::k_joueurs; ++n)
         cadreJoueur[size_t(n - 1)] = new TcadreJoueur(QStringLiteral("cadreJoueur%1").arg(n), joueurs);
+    QList<TcadreJoueur*> cadres{cadreCapitaine};
+    for (TcadreJoueur* c : cadreJoueur)
+        cadres.append(c);
+    elargirSelonTitres(cadres, joueurs->fontMetrics());
     lignes->addWidget(entetes(joueurs, *cadreCapitaine));
     for (int place = 0; place <= EquipeTypeConfiguration::k_joueurs; ++place) {
         TcadreJoueur* c = cadre(place);

@@ -292,13 +292,14 @@ void TFprincipale::rencontreparjourne1Click() {
 void TFprincipale::quipetype1Click() {
     if (!feuillePersonnalisable())
         return;
+    // The banner stays on top: closed first, it would hide the question.
+    fermerBandeau();
     const QString question =
         lignes({k_basesConfiguration, k_sansClasseur, k_vousDevezAvoir,
                 QStringLiteral("  …  la base de votre club pour configurer l'équipe type (utilisation Club)"),
                 k_continuer});
     if (!demanderOuiNon(question, TypeMessage::Avertissement))
         return;
-    fermerBandeau();
     dialogues().executerModal(&m_fenetres->configurationEquipe());
 }
 
