@@ -1,7 +1,6 @@
 #include "editor/principale/FenetresEditeur.h"
 
 #include "config/TFcfgMaintenanceJournees.h"
-#include "config/TFconfigurationArbitres.h"
 #include "config/TFidentificationAdmin.h"
 #include "config/TFrecapitulation.h"
 #include "config/TFrecapitulationReglages.h"
@@ -16,6 +15,7 @@
 #include "editor/compositions/TFequipeType.h"
 #include "editor/compositions/TFsaisieDoubles.h"
 #include "editor/compositions/TFsaisieJoueurs.h"
+#include "editor/configuration/TFconfigurationArbitres.h"
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
 #include "editor/principale/TFvoren.h"
@@ -194,7 +194,7 @@ TFverificationCFG& FenetresEditeur::verificationCFG() {
 }
 
 TFconfigurationArbitres& FenetresEditeur::configurationArbitres() {
-    return fenetre(m_configurationArbitres);
+    return fenetre(m_configurationArbitres, *this);
 }
 
 void FenetresEditeur::exporterResultats() {

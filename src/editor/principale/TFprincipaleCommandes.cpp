@@ -2,7 +2,6 @@
 // program does not have yet leaves its command at the guards and the redisplay around it.
 
 #include "config/Configuration.h"
-#include "config/TFconfigurationArbitres.h"
 #include "data/Arbitrage.h"
 #include "data/BasesClubs.h"
 #include "data/Classeur.h"
@@ -13,6 +12,7 @@
 #include "editor/compositions/TFconfigurationEquipe.h"
 #include "editor/compositions/TFsaisieDoubles.h"
 #include "editor/compositions/TFsaisieJoueurs.h"
+#include "editor/configuration/TFconfigurationArbitres.h"
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/CommandesEditions.h"
 #include "editor/principale/FenetresEditeur.h"

@@ -1,9 +1,17 @@
-#include "config/TFconfigurationArbitres.h"
+#include "editor/configuration/TFconfigurationArbitres.h"
 
+#include "data/BasesClubs.h"
+#include "data/Enregistrements.h"
+#include "editor/configuration/BoutonRecherche.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "exchange/recherche/TFclubs.h"
+#include "exchange/recherche/TFsaisieVexo.h"
+#include "exchange/recherche/TFsaisieVexoDroit.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,18 +40,19 @@ QFont police11(bool gras) {
 
 } // namespace
 
-TFconfigurationArbitres::TFconfigurationArbitres(QWidget* parent) : QDialog(parent) {
+TFconfigurationArbitres::TFconfigurationArbitres(FenetresEditeur& fenetres, QWidget* parent)
+    : QDialog(parent), m_fenetres(fenetres) {
     setObjectName(QStringLiteral("FconfigurationArbitres"));
     setWindowTitle(QStringLiteral("Configuration : Arbitres"));
 
     auto* barre = new QToolBar(this);
-    BTNfermer = new QToolButton(this);
-    BTNfermer->setObjectName(QStringLiteral("BTNfermer"));
-    BTNfermer->setText(QStringLiteral("Fermer"));
-    BTNfermer->setToolTip(QStringLiteral("Fermeture de la fenêtre"));
-    BTNfermer->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    BTNfermer->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    BTNbases = boutonOutil(QStringLiteral("BTNbases"), QStringLiteral("Charger une base ZOLK"),
+                           QStringLiteral("network-server"), QStyle::SP_DriveNetIcon, this);
+    BTNfermer = boutonOutil(QStringLiteral("BTNfermer"), QStringLiteral("Fermeture de la fenêtre"),
+                            QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, this);
+    barre->addWidget(BTNbases);
     barre->addWidget(BTNfermer);
+    connect(BTNbases, &QToolButton::clicked, this, &TFconfigurationArbitres::BTNbasesClick);
     connect(BTNfermer, &QToolButton::clicked, this, &TFconfigurationArbitres::BTNfermerClick);
 
     PNremarque = new QLabel(this);
@@ -72,15 +81,41 @@ TFconfigurationArbitres::TFconfigurationArbitres(QWidget* parent) : QDialog(pare
     BTNJAenregistrer->setAutoDefault(false);
     connect(BTNJAenregistrer, &QPushButton::clicked, this, &TFconfigurationArbitres::BTNJAenregistrerClick);
 
+    BTNclub = new QPushButton(QStringLiteral("Club"), this);
+    BTNclub->setObjectName(QStringLiteral("BTNclub"));
+    BTNclub->setAutoDefault(false);
+    connect(BTNclub, &QPushButton::clicked, this, &TFconfigurationArbitres::BTNclubClick);
+    // The club is the searches' and is chosen from the club list only.
+    champNumeroClub = new QLineEdit(this);
+    champNumeroClub->setObjectName(QStringLiteral("champNumeroClub"));
+    champNumeroClub->setReadOnly(true);
+    champNumeroClub->setMaximumWidth(110);
+    champNomClub = new QLineEdit(this);
+    champNomClub->setObjectName(QStringLiteral("champNomClub"));
+    champNomClub->setReadOnly(true);
+    BTNvexo = new QPushButton(this);
+    BTNvexo->setObjectName(QStringLiteral("BTNvexo"));
+    BTNvexo->setAutoDefault(false);
+    BTNvexo->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
+                                      style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    BTNvexo->setToolTip(QStringLiteral("Recherche d'un licencié (clic droit : liste des licenciés du club)"));
+    new BoutonRecherche(BTNvexo, [this](Qt::MouseButton bouton) { BTNvexoMouseDown(bouton); });
+
     auto* saisie = new QGridLayout;
-    saisie->addWidget(new QLabel(QStringLiteral("Nom (*)"), this), 0, 0);
-    saisie->addWidget(Enom, 0, 1);
-    saisie->addWidget(new QLabel(QStringLiteral("Prénom (*)"), this), 1, 0);
-    saisie->addWidget(Eprenom, 1, 1);
-    saisie->addWidget(new QLabel(QStringLiteral("Licence"), this), 2, 0);
-    saisie->addWidget(Elicence, 2, 1);
-    saisie->addWidget(new QLabel(QStringLiteral("(*) obligatoire "), this), 3, 0);
-    saisie->addWidget(BTNJAenregistrer, 3, 1, Qt::AlignRight);
+    saisie->addWidget(BTNclub, 0, 0);
+    auto* club = new QHBoxLayout;
+    club->addWidget(champNumeroClub);
+    club->addWidget(champNomClub, 1);
+    saisie->addLayout(club, 0, 1);
+    saisie->addWidget(BTNvexo, 0, 2);
+    saisie->addWidget(new QLabel(QStringLiteral("Nom (*)"), this), 1, 0);
+    saisie->addWidget(Enom, 1, 1);
+    saisie->addWidget(new QLabel(QStringLiteral("Prénom (*)"), this), 2, 0);
+    saisie->addWidget(Eprenom, 2, 1);
+    saisie->addWidget(new QLabel(QStringLiteral("Licence"), this), 3, 0);
+    saisie->addWidget(Elicence, 3, 1);
+    saisie->addWidget(new QLabel(QStringLiteral("(*) obligatoire "), this), 4, 0);
+    saisie->addWidget(BTNJAenregistrer, 4, 1, Qt::AlignRight);
 
     grilleARB = new QTableWidget(1, 4, this);
     grilleARB->setObjectName(QStringLiteral("grilleARB"));
@@ -139,6 +174,42 @@ void TFconfigurationArbitres::afficherArbitres() {
             }
             grilleARB->setItem(r, c, item);
         }
+}
+
+void TFconfigurationArbitres::BTNbasesClick() {
+    m_fenetres.gererBases();
+}
+
+void TFconfigurationArbitres::BTNclubClick() {
+    // A cancelled choice leaves the club as it was.
+    const int index = choisirClub(this);
+    indexBaseChoisie = -1;
+    if (index < 0 || index >= int(basesClubs.size()))
+        return;
+    champNumeroClub->setText(basesClubs[size_t(index)].NUMEROCLUB);
+    champNomClub->setText(basesClubs[size_t(index)].NOMCLUB);
+}
+
+void TFconfigurationArbitres::BTNvexoMouseDown(Qt::MouseButton bouton) {
+    const QString club = champNumeroClub->text().trimmed();
+    if (club.isEmpty()) {
+        avertir(QStringLiteral("Vous devez commencer par choisir le club\rmais vous pouvez aussi saisir "
+                               "directement nom et prénom"));
+        return;
+    }
+    const QString clubsAvant = clubsRecherche;
+    licenceChoisie.clear();
+    const QString licence =
+        bouton == Qt::RightButton ? choisirLicencieDansListe(this, club) : choisirLicencie(this, club);
+    clubsRecherche = clubsAvant;
+    if (licence.isEmpty())
+        return;
+    const typeInscrit inscrit = lireInscritParLicence(club, licence);
+    if (inscrit.IDLICENCIE == 0)
+        return;
+    Elicence->setText(inscrit.NUMEROLICENCE);
+    Enom->setText(inscrit.NOM);
+    Eprenom->setText(inscrit.PRENOM);
 }
 
 void TFconfigurationArbitres::BTNJAenregistrerClick() {

@@ -1,16 +1,21 @@
 // The usual umpires of the configuration: the working list and its checks, the grid, removal from
-// the first column, and the list written back with the configuration file at every close.
+// the first column, the club and licensee search that fill the fields, and the list written back
+// with the configuration file at every close.
 
 #include "config/ArbitresConfiguration.h"
 #include "config/Configuration.h"
-#include "config/TFconfigurationArbitres.h"
+#include "data/BasesClubs.h"
 #include "data/Tdata.h"
+#include "editor/configuration/TFconfigurationArbitres.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "sheets/ServicesDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -46,6 +51,52 @@ QStringList ligneGrille(const QTableWidget* grille, int r) {
     return textes;
 }
 
+// The umpire window as the main window's window set makes it.
+struct FenetreArbitres {
+    QWidget principale;
+    ServicesDeTest services;
+    FenetresEditeur fenetres{principale, services};
+    TFconfigurationArbitres& f = fenetres.configurationArbitres();
+};
+
+// A licensee registered in the workbook, his club in the club list.
+void inscrire(int id, const QString& club, const QString& licence, const QString& nom,
+              const QString& prenom) {
+    Table& t = *data().CDSinscrits;
+    t.ajouter();
+    t.fixer("IDLICENCIE", id);
+    t.fixer("NOM", nom);
+    t.fixer("PRENOM", prenom);
+    t.fixer("NUMEROLICENCE", licence);
+    t.fixer("NUMEROCLUB", club);
+    t.fixer("NOMCLUB", "Club " + club);
+    t.fixer("MAJ", "02/02/2026 10:00:00");
+    t.poster();
+}
+
+// The club list's answer: that club chosen, or a cancel when it is not listed.
+std::function<int(QDialog*)> clubChoisi(const QString& numero) {
+    return [numero](QDialog* d) {
+        if (QString(d->metaObject()->className()) != "TFclubs")
+            return 0;
+        for (size_t i = 0; i < basesClubs.size(); ++i)
+            if (basesClubs[i].NUMEROCLUB == numero)
+                indexBaseChoisie = int(i);
+        return indexBaseChoisie < 0 ? 0 : 1;
+    };
+}
+
+// A licensee search of that window over one club, answering that licence.
+std::function<int(QDialog*)> licenceChoisieDans(const char* classe, const QString& club,
+                                                const QString& licence) {
+    return [classe, club, licence](QDialog* d) {
+        if (QString(d->metaObject()->className()) != classe || clubsRecherche != club)
+            return 0;
+        licenceChoisie = licence;
+        return 1;
+    };
+}
+
 } // namespace
 
 class TestConfigurationArbitres : public QObject {
@@ -68,6 +119,7 @@ private Q_SLOTS:
     void ouvrirFermerSansChangement();
     void grilleEtRetraits();
     void messagesDeLaFenetre();
+    void clubEtRecherche();
 
 private:
     std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
@@ -129,7 +181,8 @@ void TestConfigurationArbitres::ajouts() {
 void TestConfigurationArbitres::ouvrirFermerSansChangement() {
     const QString fichier = cheminFichierConfiguration();
     QVERIFY(!QFile::exists(fichier));
-    TFconfigurationArbitres f;
+    FenetreArbitres fenetre;
+    TFconfigurationArbitres& f = fenetre.f;
     f.show();
     f.BTNfermer->click();
     QCOMPARE(lignesTable(), (QStringList{"1 DURAND marc 4911111", "2 LEROY anne ", "3 PETIT luc 4933333"}));
@@ -143,12 +196,18 @@ void TestConfigurationArbitres::ouvrirFermerSansChangement() {
 // The heading, then each umpire; a press in the first column removes that umpire, elsewhere
 // nothing; the list is written back at the close.
 void TestConfigurationArbitres::grilleEtRetraits() {
-    TFconfigurationArbitres f;
+    FenetreArbitres fenetre;
+    TFconfigurationArbitres& f = fenetre.f;
     f.show();
     QCOMPARE(f.grilleARB->rowCount(), 4);
     QCOMPARE(ligneGrille(f.grilleARB, 0), (QStringList{"", "Nom", "Prénom", "N° licence"}));
     QCOMPARE(ligneGrille(f.grilleARB, 2), (QStringList{"", "LEROY", "Anne", ""}));
     QCOMPARE(f.grilleARB->columnWidth(0), 32);
+    QCOMPARE(f.grilleARB->item(0, 1)->background().color(), QColor(0, 128, 192));
+    QCOMPARE(f.grilleARB->item(0, 1)->foreground().color(), QColor(Qt::white));
+    QVERIFY(f.grilleARB->item(0, 1)->font().bold());
+    QVERIFY(!f.grilleARB->item(1, 1)->font().bold());
+    QCOMPARE(f.grilleARB->item(1, 1)->font().pointSize(), 11);
     QVERIFY(!f.grilleARB->item(2, 0)->icon().isNull());
     QVERIFY(f.grilleARB->item(0, 0)->icon().isNull());
     f.grilleARBMouseDown(0, 0);
@@ -169,7 +228,8 @@ void TestConfigurationArbitres::grilleEtRetraits() {
 // The window's add: a refusal shown (warning, or error for a double), the fields kept; an addition
 // empties them.
 void TestConfigurationArbitres::messagesDeLaFenetre() {
-    TFconfigurationArbitres f;
+    FenetreArbitres fenetre;
+    TFconfigurationArbitres& f = fenetre.f;
     f.show();
     {
         DialoguesScriptes script;
@@ -198,6 +258,47 @@ void TestConfigurationArbitres::messagesDeLaFenetre() {
     f.Enom->clear();
     f.BTNfermer->click();
     QCOMPARE(lignesTable().last(), QStringLiteral("4 PETIT luc 4944444"));
+}
+
+// The search needs a club first (a warning, nothing else); a cancelled club choice keeps the club;
+// a licence chosen by either button fills the three fields as stored; the search's club is put back.
+void TestConfigurationArbitres::clubEtRecherche() {
+    creerTablesClasseur();
+    inscrire(1, "01750001", "7512345", "O'BRIEN", "anne");
+    listeBasesClubs();
+    FenetreArbitres fenetre;
+    TFconfigurationArbitres& f = fenetre.f;
+    f.show();
+    QVERIFY(f.BTNbases->toolTip() == QStringLiteral("Charger une base ZOLK"));
+    DialoguesScriptes script;
+    script.attendreMessage(QStringLiteral(
+        "Vous devez commencer par choisir le club\rmais vous pouvez aussi saisir directement nom et prénom"));
+    QTest::mouseClick(f.BTNvexo, Qt::LeftButton);
+    script.attendreModal(clubChoisi("01750001"));
+    f.BTNclub->click();
+    QCOMPARE(f.champNumeroClub->text(), QStringLiteral("01750001"));
+    QCOMPARE(f.champNomClub->text(), QStringLiteral("Club 01750001"));
+    script.attendreModal(clubChoisi("absent"));
+    f.BTNclub->click();
+    QCOMPARE(f.champNumeroClub->text(), QStringLiteral("01750001"));
+    QCOMPARE(indexBaseChoisie, -1);
+
+    clubsRecherche = QStringLiteral("avant");
+    script.attendreModal(licenceChoisieDans("TFsaisieVexo", "01750001", "7512345"));
+    QTest::mouseClick(f.BTNvexo, Qt::LeftButton);
+    QCOMPARE(clubsRecherche, QStringLiteral("avant"));
+    QCOMPARE((QStringList{f.Enom->text(), f.Eprenom->text(), f.Elicence->text()}),
+             (QStringList{"O'BRIEN", "anne", "7512345"}));
+    f.Enom->clear();
+    script.attendreModal(licenceChoisieDans("TFsaisieVexoDroit", "01750001", "7512345"));
+    QTest::mouseClick(f.BTNvexo, Qt::RightButton);
+    QCOMPARE(f.Enom->text(), QStringLiteral("O'BRIEN"));
+    // Nothing chosen: the fields stay.
+    script.attendreModal([](QDialog*) { return 0; });
+    QTest::mouseClick(f.BTNvexo, Qt::LeftButton);
+    QCOMPARE(f.Elicence->text(), QStringLiteral("7512345"));
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    viderClasseur();
 }
 
 QTEST_MAIN(TestConfigurationArbitres)
