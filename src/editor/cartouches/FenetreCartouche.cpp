@@ -57,9 +57,12 @@ std::optional<int> partieHeure(const QString& texte, const QString& champ, int m
     return n;
 }
 
-// A key that changes the text of a field: a character typed, or Delete. Escape, Tab, the arrows,
-// Home and End and the modifiers only move or leave, and would bring back a proposal just
-// dismissed.
+QString dateFichier(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy_MM_dd"));
+}
+
+} // namespace
+
 bool toucheDeTexte(const QKeyEvent& touche) {
     if (touche.key() == Qt::Key_Delete)
         return true;
@@ -67,12 +70,6 @@ bool toucheDeTexte(const QKeyEvent& touche) {
     return !texte.isEmpty() && texte.at(0).isPrint() &&
            !(touche.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
-
-QString dateFichier(const QDate& date) {
-    return date.toString(QStringLiteral("yyyy_MM_dd"));
-}
-
-} // namespace
 
 QString texteHeureRencontre(int heure, int minutes) {
     return QStringLiteral("%1H%2").arg(heure, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QFormLayout;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -39,6 +40,10 @@ QString nomClasseurPro(const QString& titre, bool proA, const QDate& date, const
 
 // The edit turns what is typed into capitals, as the block's upper-case fields do.
 void forcerMajuscules(QLineEdit* champ);
+// A key that changes the text of a field: a character typed, or Delete. Escape, Tab, the arrows,
+// Home and End and the modifiers only move or leave, and would bring back a proposal just
+// dismissed.
+bool toucheDeTexte(const QKeyEvent& touche);
 
 // The columns that the match block owns in a CDSfeuilles row.
 void copierCartouche(const typeFeuille& source, typeFeuille& cible);

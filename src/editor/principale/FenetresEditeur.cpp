@@ -15,6 +15,7 @@
 #include "editor/compositions/TFequipeType.h"
 #include "editor/compositions/TFsaisieDoubles.h"
 #include "editor/compositions/TFsaisieJoueurs.h"
+#include "editor/configuration/TFconfiguration.h"
 #include "editor/configuration/TFconfigurationArbitres.h"
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
@@ -111,6 +112,10 @@ TFequipeType& FenetresEditeur::equipeType() {
 
 TFconfigurationEquipe& FenetresEditeur::configurationEquipe() {
     return fenetre(m_configurationEquipe, *this);
+}
+
+TFconfiguration& FenetresEditeur::configuration() {
+    return fenetre(m_configuration, *this);
 }
 
 TFsaisieDoubles& FenetresEditeur::saisieDoubles() {

@@ -12,6 +12,7 @@ class TFchoixRencontreChampionnatAPI;
 class TFcommunicationVorenVexo;
 class TFidentification;
 class TFchoixCouleurs;
+class TFconfiguration;
 class TFconfigurationArbitres;
 class TFeditions;
 class TFconfigurationEquipe;
@@ -70,6 +71,8 @@ public:
     TFequipeType& equipeType();
     // The configuration's team types, made once and shown again at each use.
     TFconfigurationEquipe& configurationEquipe();
+    // The configuration's sets of seven match days, made once and shown again at each use.
+    TFconfiguration& configuration();
     TFsaisieDoubles& saisieDoubles();
     // The referee block.
     TFsaisieJA& saisieJA();
@@ -136,6 +139,7 @@ private:
     TFgestionArbitres* m_gestionArbitres = nullptr;
     TFequipeType* m_equipeType = nullptr;
     TFconfigurationEquipe* m_configurationEquipe = nullptr;
+    TFconfiguration* m_configuration = nullptr;
     TFsaisieDoubles* m_saisieDoubles = nullptr;
     TFordreOnglets* m_ordreOnglets = nullptr;
     TFchoixCouleurs* m_choixCouleurs = nullptr;

@@ -12,6 +12,7 @@
 #include "editor/compositions/TFconfigurationEquipe.h"
 #include "editor/compositions/TFsaisieDoubles.h"
 #include "editor/compositions/TFsaisieJoueurs.h"
+#include "editor/configuration/TFconfiguration.h"
 #include "editor/configuration/TFconfigurationArbitres.h"
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/CommandesEditions.h"
@@ -287,6 +288,7 @@ void TFprincipale::rencontreparjourne1Click() {
     if (!demanderOuiNon(question, TypeMessage::Avertissement))
         return;
     fermerBandeau();
+    dialogues().executerModal(&m_fenetres->configuration());
 }
 
 void TFprincipale::quipetype1Click() {

@@ -1,0 +1,176 @@
+#include "PrincipaleDeTest.h"
+#include "config/Configuration.h"
+#include "data/Tdata.h"
+#include "editor/configuration/TFconfiguration.h"
+#include "editor/controles/TChampDate.h"
+#include "editor/controles/TRadioGroup.h"
+#include "support/DialoguesScriptes.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString k_question = QStringLiteral(
+    "Pour la configuration, le logiciel utilise les bases de licenciés situées dans le dossier "
+    "VORENbaseClubs.\rIl n'est pas nécessaire d'avoir un classeur ouvert.\r\rVous devez avoir  :\r"
+    "  …  les bases de tous les clubs entrant dans la composition du calendrier de la phase.\r"
+    "  …  la base du club du JA (utilisation JA)\r\rVoulez-vous continuer ?\r");
+const QString k_sauvegarde = QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration?");
+
+QStringList captions(const QTabBar& onglets) {
+    QStringList textes;
+    for (int i = 0; i < onglets.count(); ++i)
+        textes << onglets.tabText(i);
+    return textes;
+}
+
+QStringList journees(int premiere) {
+    QStringList textes;
+    for (int i = 0; i < 7; ++i)
+        textes << QStringLiteral("   Journée %1").arg(premiere + i);
+    return textes;
+}
+
+// The window the menu command shows, after Yes to its warning; the window is shown as the modal
+// call would.
+TFconfiguration* ouvrir(PrincipaleDeTest& principale, DialoguesScriptes& script) {
+    TFconfiguration* fenetre = nullptr;
+    script.attendreMessage(k_question, Reponse::Oui);
+    script.attendreModal([&fenetre](QDialog* d) {
+        fenetre = qobject_cast<TFconfiguration*>(d);
+        if (fenetre)
+            fenetre->show();
+        return 1;
+    });
+    principale.fenetre().findChild<QAction*>("rencontreparjourne1")->trigger();
+    return fenetre;
+}
+
+} // namespace
+
+class TestConfigurationJournees : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The window from the configuration menu: a day refused on a tab change while both teams are the
+    // same, the league completed (never on Backspace, never for two leagues), a copy, a clear, the
+    // tabs renumbered, the close question whose description Cancel keeps the window open; opened
+    // again, the saved set is loaded from the menu, then destroyed, which closes without a question.
+    void journeesDepuisLeMenu() {
+        PrincipaleDeTest principale;
+        DialoguesScriptes script;
+        TFconfiguration* f = ouvrir(principale, script);
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->windowTitle(), QString("  Les fichiers de configuration "));
+        QVERIFY(!(f->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(f->width() <= 1366 && f->height() <= 768);
+        QCOMPARE(captions(*f->TCrencontre), journees(1));
+        QVERIFY(f->PopupMenuSelJournee->actions().isEmpty());
+        QCOMPARE(f->champtitreGeneral->text(), QString("Championnat par Equipes"));
+        QCOMPARE(f->DateRencontreCFG->text(), QString("07/03/2025"));
+        QCOMPARE(f->champHeure->text() + f->champMinutes->text(), QString("0000"));
+        QCOMPARE(f->RGphase->ItemIndex(), -1);
+
+        QTest::keyClicks(f->champLieuRencontre, "halle");
+        QCOMPARE(f->champLieuRencontre->text(), QString("HALLE"));
+        f->RGcomptage->setItemIndex(1);
+        f->champNomClubL->setText("RENNES TT");
+        f->champNumeroEquipeL->setText("1");
+        f->champNomClubV->setText("RENNES TT ");
+        f->champNumeroEquipeV->setText(" 1");
+        script.attendreMessage("L'équipe locale et l'équipe visiteuse sont les mêmes\rAbandon");
+        f->TCrencontre->setCurrentIndex(2);
+        QCOMPARE(f->TCrencontre->currentIndex(), 0);
+        QCOMPARE(f->champLieuRencontre->text(), QString("HALLE"));
+        f->champNumeroEquipeV->setText("2");
+        f->TCrencontre->setCurrentIndex(2);
+        QCOMPARE(f->champLieuRencontre->text(), QString());
+        QCOMPARE(f->RGcomptage->ItemIndex(), -1);
+        f->TCrencontre->setCurrentIndex(0);
+        QCOMPARE(f->champLieuRencontre->text(), QString("HALLE"));
+        QCOMPARE(f->RGcomptage->ItemIndex(), 1);
+
+        script.attendreMessage("BRETAGNE");
+        QTest::keyClicks(f->champLigueRencontre, "br");
+        QCOMPARE(f->champLigueRencontre->text(), QString("BRETAGNE"));
+        QTest::keyClick(f->champLigueRencontre, Qt::Key_Backspace);
+        QCOMPARE(f->champLigueRencontre->text(), QString("BRETAGN"));
+        f->champLigueRencontre->setText("p");
+        QTest::keyClick(f->champLigueRencontre, Qt::Key_A);
+        f->champLigueRencontre->setText("BRETAGNE");
+
+        script.attendreSaisie(QString("9"));
+        script.attendreSaisie(QString("5"));
+        f->BTNcopierJournee->click();
+        QCOMPARE(f->TCrencontre->currentIndex(), 4);
+        QCOMPARE(f->champLieuRencontre->text(), QString("HALLE"));
+        QCOMPARE(f->champLigueRencontre->text(), QString("BRETAGNE"));
+        f->TCrencontre->setCurrentIndex(1);
+        f->champLieuRencontre->setText("GYMNASE");
+        script.attendreMessage("Confirmez-vous vouloir effacer les données de la journée 2\rConfirmez-vous?",
+                               Reponse::Oui);
+        f->BTNgomme->click();
+        QCOMPARE(f->champLieuRencontre->text(), QString());
+        script.attendreSaisie(QString("8"));
+        f->BTNnumeroter->click();
+        QCOMPARE(captions(*f->TCrencontre), journees(8));
+
+        script.attendreMessage(k_sauvegarde, Reponse::Oui);
+        script.attendreSaisie(std::nullopt);
+        f->BTNfermer->click();
+        QVERIFY(f->isVisible());
+        script.attendreMessage(k_sauvegarde, Reponse::Oui);
+        script.attendreSaisie(QString("Essai"));
+        script.attendreMessage("Enregistrement effectué");
+        f->BTNfermer->click();
+        QVERIFY(!f->isVisible());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+
+        QCOMPARE(ouvrir(principale, script), f);
+        QCOMPARE(captions(*f->TCrencontre), journees(1));
+        QCOMPARE(f->champLieuRencontre->text(), QString());
+        // Nothing loaded: nothing to destroy, no question.
+        f->BTNcorbeille->click();
+        QAction* entree = f->findChild<QAction*>("fichierJournee_0");
+        QVERIFY(entree);
+        QCOMPARE(entree->text(), QString("Essai"));
+        script.attendreMessage("Les valeurs actuelles seront remplacées par celles du fichier "
+                               "sélectionné\rConfirmez-vous?",
+                               Reponse::Oui);
+        entree->trigger();
+        QCOMPARE(f->windowTitle(), QString("Configuration  Essai"));
+        QCOMPARE(captions(*f->TCrencontre), journees(8));
+        QCOMPARE(f->champLieuRencontre->text(), QString("HALLE"));
+        QCOMPARE(f->champLigueRencontre->text(), QString("BRETAGNE"));
+        QCOMPARE(f->champNumeroEquipeV->text(), QString("2"));
+        QCOMPARE(f->RGcomptage->ItemIndex(), 1);
+        f->TCrencontre->setCurrentIndex(4);
+        QCOMPARE(f->champLieuRencontre->text(), QString("HALLE"));
+        f->TCrencontre->setCurrentIndex(1);
+        QCOMPARE(f->champLieuRencontre->text(), QString());
+
+        script.attendreMessage(
+            "Confirmez-vous vouloir détruire ce fichier de configuration (les 7 journées)\r"
+            "Ceci est irréversible",
+            Reponse::Oui);
+        script.attendreMessage("Le fichier de configuration a été détruit et la nouvelle configuration "
+                               "enregistrée\rLe module de configuration va se fermer.");
+        f->BTNcorbeille->click();
+        QVERIFY(!f->isVisible());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        data().CDScfgTableGenerale->vider();
+        data().CDScfgJournee->vider();
+        QVERIFY(chargerConfiguration());
+        QVERIFY(data().CDScfgTableGenerale->estVide());
+        QVERIFY(data().CDScfgJournee->estVide());
+    }
+};
+
+QTEST_MAIN(TestConfigurationJournees)
+#include "tst_configurationjournees.moc"
