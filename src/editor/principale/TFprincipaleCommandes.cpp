@@ -280,6 +280,8 @@ void TFprincipale::exporterResultatsClasseurs() {
 void TFprincipale::rencontreparjourne1Click() {
     if (!feuillePersonnalisable())
         return;
+    // The banner stays on top: closed first, it would hide the question.
+    fermerBandeau();
     const QString question = lignes(
         {k_basesConfiguration, k_sansClasseur, k_vousDevezAvoir,
          QStringLiteral(
@@ -287,7 +289,6 @@ void TFprincipale::rencontreparjourne1Click() {
          QStringLiteral("  …  la base du club du JA (utilisation JA)\r\r"), k_continuer});
     if (!demanderOuiNon(question, TypeMessage::Avertissement))
         return;
-    fermerBandeau();
     dialogues().executerModal(&m_fenetres->configuration());
 }
 
