@@ -17,6 +17,7 @@
 #include "editor/compositions/TFsaisieJoueurs.h"
 #include "editor/configuration/TFconfiguration.h"
 #include "editor/configuration/TFconfigurationArbitres.h"
+#include "editor/configuration/TFconfigurationJA.h"
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
 #include "editor/principale/TFvoren.h"
@@ -200,6 +201,10 @@ TFverificationCFG& FenetresEditeur::verificationCFG() {
 
 TFconfigurationArbitres& FenetresEditeur::configurationArbitres() {
     return fenetre(m_configurationArbitres, *this);
+}
+
+TFconfigurationJA& FenetresEditeur::configurationJA() {
+    return fenetre(m_configurationJA, *this);
 }
 
 void FenetresEditeur::exporterResultats() {

@@ -16,6 +16,7 @@ class TFconfiguration;
 class TFconfigurationArbitres;
 class TFeditions;
 class TFconfigurationEquipe;
+class TFconfigurationJA;
 class TFequipeType;
 class TFfeuilleDeFrais;
 class TFforfaitJoueurs;
@@ -103,6 +104,8 @@ public:
     TFverificationCFG& verificationCFG();
     // The configuration's address book of usual umpires.
     TFconfigurationArbitres& configurationArbitres();
+    // The configuration's address book of referees.
+    TFconfigurationJA& configurationJA();
     // The results export, made for one modal showing and freed after it: it lists the workbooks
     // found at each showing.
     void exporterResultats();
@@ -157,6 +160,7 @@ private:
     TFverification* m_verification = nullptr;
     TFverificationCFG* m_verificationCFG = nullptr;
     TFconfigurationArbitres* m_configurationArbitres = nullptr;
+    TFconfigurationJA* m_configurationJA = nullptr;
     TFforfaitJoueurs* m_forfaitJoueurs = nullptr;
     TFchoixRencontreChampionnatAPI* m_choixRencontreChampionnat = nullptr;
     TFidentification* m_identification = nullptr;

@@ -14,6 +14,7 @@
 #include "editor/compositions/TFsaisieJoueurs.h"
 #include "editor/configuration/TFconfiguration.h"
 #include "editor/configuration/TFconfigurationArbitres.h"
+#include "editor/configuration/TFconfigurationJA.h"
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/CommandesEditions.h"
 #include "editor/principale/FenetresEditeur.h"
@@ -315,6 +316,7 @@ void TFprincipale::arbitres1Click() {
 
 void TFprincipale::JugeArbitre2Click() {
     fermerBandeau();
+    dialogues().executerModal(&m_fenetres->configurationJA());
 }
 
 void TFprincipale::Maintenancedufichierdeconfiguration1Click() {

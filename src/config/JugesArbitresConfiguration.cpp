@@ -1,0 +1,216 @@
+#include "config/JugesArbitresConfiguration.h"
+
+#include "config/Configuration.h"
+#include "data/BasesClubs.h"
+#include "data/Tdata.h"
+#include "data/TypesFeuille.h"
+#include "data/Uchaines.h"
+#include "platform/Dialogues.h"
+
+namespace {
+
+Table& jugesArbitres() {
+    return *data().CDScfgJA;
+}
+
+// A surname as the card shows it: in capitals, the doubled apostrophes of the licence bases made
+// single.
+QString nomAffiche(const QString& nom) {
+    return nom.toUpper().replace(QStringLiteral("''"), QStringLiteral("'"));
+}
+
+void ecrireFiche(Table& t, const FicheJA& f) {
+    t.fixer("NOMJA", f.nom.trimmed());
+    t.fixer("PRENOMJA", f.prenom.trimmed());
+    t.fixer("VILLEJA", f.ville.trimmed());
+    t.fixer("CODEPOSTALJA", f.codePostal.trimmed());
+    t.fixer("NUMEROLICENCEJA", f.licence.trimmed());
+    t.fixer("NUMEROCLUBJA", f.numeroClub.trimmed());
+    t.fixer("NOMCLUBJA", f.club.trimmed());
+}
+
+// The card of a licensee row (registered players or a club's base file): his name, club and
+// licence; the address and the postal code emptied.
+FicheJA ficheLicencie(const Table& t) {
+    FicheJA f;
+    f.nom = nomAffiche(t.texte("NOM"));
+    f.prenom = nomPropre(t.texte("PRENOM"));
+    f.numeroClub = t.texte("NUMEROCLUB");
+    f.licence = t.texte("NUMEROLICENCE");
+    f.club = t.texte("NOMCLUB");
+    return f;
+}
+
+// The book written to the file; when it cannot be, the table is put back as it was so that memory
+// and file still agree (the failure is said by the save).
+bool enregistrerOuRestaurer(const Table& avant) {
+    if (enregistrerConfiguration())
+        return true;
+    jugesArbitres() = avant;
+    return false;
+}
+
+} // namespace
+
+void JugesArbitresConfiguration::chargerListeJA() {
+    // A damaged file is said by the opening and leaves the table as it was.
+    ouvrirConfiguration();
+    idJAchoisi = -1;
+    libelles.clear();
+    ids.clear();
+    lignes.clear();
+    Table& t = jugesArbitres();
+    t.definirIndex(QStringLiteral("idxNPja"), QStringLiteral("NOMJA;PRENOMJA"));
+    t.choisirIndex(QStringLiteral("idxNPja"));
+    t.effacerFiltre();
+    for (bool ligne = t.premier(); ligne; ligne = t.suivant()) {
+        libelles << t.texte("NOMJA") + QLatin1Char(' ') + t.texte("PRENOMJA");
+        ids << t.entier("IDJA");
+        lignes << QStringList{t.texte("NOMJA"), t.texte("PRENOMJA"), t.texte("NUMEROLICENCEJA"),
+                              t.texte("VILLEJA"), t.texte("CODEPOSTALJA")};
+    }
+}
+
+void JugesArbitresConfiguration::choisir(int idJA) {
+    idJAchoisi = idJA;
+    effacerFicheJA();
+    Table& t = jugesArbitres();
+    t.effacerFiltre();
+    if (!t.localiser(QStringLiteral("IDJA"), idJA))
+        return;
+    fiche.nom = t.texte("NOMJA");
+    fiche.prenom = t.texte("PRENOMJA");
+    fiche.ville = t.texte("VILLEJA");
+    fiche.codePostal = t.texte("CODEPOSTALJA");
+    fiche.licence = t.texte("NUMEROLICENCEJA");
+    fiche.numeroClub = t.texte("NUMEROCLUBJA");
+    fiche.club = t.texte("NOMCLUBJA");
+}
+
+bool JugesArbitresConfiguration::enregistrer() {
+    if (fiche.nom.trimmed().isEmpty()) {
+        avertir(QStringLiteral("Le champ NOM ne peut pas être vide.\rRecommencez."));
+        return false;
+    }
+    if (fiche.prenom.trimmed().isEmpty()) {
+        avertir(QStringLiteral("Le champ PRENOM ne peut pas être vide.\rRecommencez."));
+        return false;
+    }
+    const QString licence = fiche.licence.trimmed();
+    if (licence.isEmpty()) {
+        avertir(QStringLiteral("Le champ NUMERO LICENCE ne peut pas être vide.\rRecommencez."));
+        return false;
+    }
+    Table& t = jugesArbitres();
+    const Table avant = t;
+    if (licenceJAConfiguree(licence)) {
+        if (!demanderOuiNon(QStringLiteral("Ce licencié existe déjà.\rVoulez-vous écraser sa fiche?.")))
+            return false;
+        t.effacerFiltre();
+        if (t.localiser(QStringLiteral("NUMEROLICENCEJA"), licence)) {
+            ecrireFiche(t, fiche);
+            t.poster();
+        }
+    } else {
+        const int id = dernierIdJAIndexe() + 1;
+        t.ajouter();
+        t.fixer("IDJA", id);
+        ecrireFiche(t, fiche);
+        t.poster();
+    }
+    if (!enregistrerOuRestaurer(avant))
+        return false;
+    effacerFicheJA();
+    chargerListeJA();
+    return true;
+}
+
+bool JugesArbitresConfiguration::detruire() {
+    if (idJAchoisi == -1)
+        return false;
+    if (!demanderOuiNon(
+            QStringLiteral("Confirmez-vous vouloir détruire la fiche courante \rCeci est irréversible"),
+            TypeMessage::Avertissement))
+        return false;
+    Table& t = jugesArbitres();
+    const Table avant = t;
+    t.effacerFiltre();
+    if (t.localiser(QStringLiteral("IDJA"), idJAchoisi))
+        t.supprimer();
+    if (!enregistrerOuRestaurer(avant))
+        return false;
+    effacerFicheJA();
+    chargerListeJA();
+    return true;
+}
+
+void JugesArbitresConfiguration::choisirClub(const QString& numero, const QString& nom) {
+    effacerFicheJA();
+    fiche.numeroClub = numero;
+    fiche.club = nom;
+    if (!clubAInscrits(numero) && !importerBaseClub(cheminBaseClub(numero)))
+        avertir(QStringLiteral("La base du club ") + nom +
+                QStringLiteral(" n' a pas pu être chargée dans le classeur") + QLatin1Char('\r') +
+                QStringLiteral("Chargez la depuis le serveur de la ZOLK"));
+}
+
+void JugesArbitresConfiguration::placerLicencie(const typeInscrit& inscrit) {
+    effacerFicheJA();
+    fiche.nom = nomAffiche(inscrit.NOM);
+    fiche.prenom = nomPropre(inscrit.PRENOM);
+    fiche.numeroClub = inscrit.NUMEROCLUB;
+    fiche.club = nomClubNumero(inscrit.NUMEROCLUB);
+    fiche.licence = inscrit.NUMEROLICENCE;
+}
+
+void JugesArbitresConfiguration::chercherLicence() {
+    const QString club = fiche.numeroClub.trimmed();
+    const QString licence = fiche.licence.trimmed();
+    if (club.isEmpty()) {
+        avertir(QStringLiteral("Vous devez commencer par saisir le n° du club"));
+        return;
+    }
+    if (licence.isEmpty()) {
+        avertir(QStringLiteral("Vous n'avez pas saisi le n° de licence"));
+        return;
+    }
+    if (!clubConnu(club)) {
+        avertir(QStringLiteral("La base de ce club n'est pas chargée.\rAbandon"));
+        return;
+    }
+    if (clubAInscrits(club)) {
+        // The registered players are searched by licence alone: the referee may belong to another
+        // club of the workbook, whose club he then takes.
+        Table& inscrits = *data().CDSinscrits;
+        if (chercher(inscrits, QStringLiteral("NUMEROLICENCE"), licence))
+            fiche = ficheLicencie(inscrits);
+        return;
+    }
+    if (clubABase(club)) {
+        const QString chemin = cheminBaseClub(club);
+        if (chemin.isEmpty()) {
+            avertir(QStringLiteral("La base de ce club n'a pas pu être trouvée\rRecommencez."));
+            effacerFicheJA();
+            return;
+        }
+        // A file that is no licence base is said by the loading.
+        if (!chargerBaseClub(chemin))
+            return;
+        Table& base = *data().CDSjoueurs;
+        if (chercher(base, QStringLiteral("NUMEROLICENCE"), licence)) {
+            fiche = ficheLicencie(base);
+            base.vider();
+            return;
+        }
+        avertir(licence + QStringLiteral(" n'est pas licencié au club ") + nomClubNumero(club) +
+                QLatin1Char('\r') + QStringLiteral("Recommencez."));
+        fiche.nom.clear();
+        fiche.prenom.clear();
+        fiche.licence.clear();
+        fiche.ville.clear();
+        fiche.codePostal.clear();
+        return;
+    }
+    avertir(QStringLiteral("Aucun joueur ne correspond \rRecommencez."));
+    effacerFicheJA();
+}

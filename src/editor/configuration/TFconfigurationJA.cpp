@@ -1,0 +1,263 @@
+#include "editor/configuration/TFconfigurationJA.h"
+
+#include "data/BasesClubs.h"
+#include "data/Enregistrements.h"
+#include "editor/configuration/BoutonRecherche.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "exchange/recherche/TFclubs.h"
+#include "exchange/recherche/TFsaisieVexo.h"
+#include "exchange/recherche/TFsaisieVexoDroit.h"
+#include "platform/Dialogues.h"
+#include "platform/fenetres/Bureau.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int k_colonnes = 5;
+const int k_largeurs[k_colonnes] = {100, 100, 60, 130, 130};
+
+QLineEdit* champ(const QString& nom, int longueur, QWidget* parent) {
+    auto* c = new QLineEdit(parent);
+    c->setObjectName(nom);
+    c->setMaxLength(longueur);
+    return c;
+}
+
+} // namespace
+
+TFconfigurationJA::TFconfigurationJA(FenetresEditeur& fenetres, QWidget* parent)
+    : QDialog(parent), m_fenetres(fenetres) {
+    setObjectName(QStringLiteral("FconfigurationJA"));
+    setWindowTitle(QStringLiteral("Configuration Juge Arbitre"));
+
+    auto* barre = new QToolBar(this);
+    BTNbases = boutonOutil(QStringLiteral("BTNbases"), QStringLiteral("Charger une base ZOLK"),
+                           QStringLiteral("network-server"), QStyle::SP_DriveNetIcon, this);
+    BTNchargerIni = boutonOutil(QStringLiteral("BTNchargerIni"),
+                                QStringLiteral("Charger un fichier ini pour modification"),
+                                QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, this);
+    PopupMenuSelJA = new QMenu(BTNchargerIni);
+    PopupMenuSelJA->setObjectName(QStringLiteral("PopupMenuSelJA"));
+    BTNchargerIni->setMenu(PopupMenuSelJA);
+    BTNchargerIni->setPopupMode(QToolButton::InstantPopup);
+    BTNsauvegarde = boutonOutil(QStringLiteral("BTNsauvegarde"), QStringLiteral("sauvegarde"),
+                                QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, this);
+    BTNgomme = boutonOutil(QStringLiteral("BTNgomme"), QStringLiteral("Réinitiliser la fiche"),
+                           QStringLiteral("edit-clear"), QStyle::SP_DialogResetButton, this);
+    BTNdetruire = boutonOutil(QStringLiteral("BTNdetruire"), QStringLiteral("Détruire la fiche courante"),
+                              QStringLiteral("edit-delete"), QStyle::SP_TrashIcon, this);
+    BTNfermer = boutonOutil(QStringLiteral("BTNfermer"), QStringLiteral("Fermer la fenêtre"),
+                            QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, this);
+    for (QToolButton* b : {BTNbases, BTNchargerIni, BTNsauvegarde, BTNgomme, BTNdetruire, BTNfermer})
+        barre->addWidget(b);
+    BTNsauvegarde->setShortcut(QKeySequence::Save);
+    connect(BTNbases, &QToolButton::clicked, this, &TFconfigurationJA::BTNbasesClick);
+    connect(BTNsauvegarde, &QToolButton::clicked, this, &TFconfigurationJA::BTNsauvegardeClick);
+    connect(BTNgomme, &QToolButton::clicked, this, &TFconfigurationJA::BTNgommeClick);
+    connect(BTNdetruire, &QToolButton::clicked, this, &TFconfigurationJA::BTNdetruireClick);
+    connect(BTNfermer, &QToolButton::clicked, this, &TFconfigurationJA::BTNfermerClick);
+
+    grille = new QTableWidget(1, k_colonnes, this);
+    grille->setObjectName(QStringLiteral("grille"));
+    grille->horizontalHeader()->hide();
+    grille->verticalHeader()->hide();
+    grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grille->setSelectionBehavior(QAbstractItemView::SelectRows);
+    int largeur = 0;
+    for (int c = 0; c < k_colonnes; ++c) {
+        grille->setColumnWidth(c, k_largeurs[c]);
+        largeur += k_largeurs[c];
+    }
+    grille->setMinimumWidth(largeur + 2 * grille->frameWidth() + 20);
+
+    auto* entete = new QLabel(QStringLiteral("Nom, Prénom, Adresse du Juge-Arbitre"), this);
+    QFont gras = entete->font();
+    gras.setBold(true);
+    entete->setFont(gras);
+
+    BTNclub = new QPushButton(QStringLiteral("Club"), this);
+    BTNclub->setObjectName(QStringLiteral("BTNclub"));
+    BTNclub->setAutoDefault(false);
+    connect(BTNclub, &QPushButton::clicked, this, &TFconfigurationJA::BTNclubClick);
+    champJAclub = champ(QStringLiteral("champJAclub"), 32, this);
+    champJAnumeroClub = champ(QStringLiteral("champJAnumeroClub"), 8, this);
+    champJAnom = champ(QStringLiteral("champJAnom"), 64, this);
+    BTNlancerRechercheVexoJA = new QToolButton(this);
+    BTNlancerRechercheVexoJA->setObjectName(QStringLiteral("BTNlancerRechercheVexoJA"));
+    BTNlancerRechercheVexoJA->setIcon(QIcon::fromTheme(
+        QStringLiteral("edit-find"), style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    BTNlancerRechercheVexoJA->setToolTip(
+        QStringLiteral("Recherche d'un licencié (clic droit : liste des licenciés du club)"));
+    new BoutonRecherche(BTNlancerRechercheVexoJA,
+                        [this](Qt::MouseButton bouton) { BTNlancerRechercheVexoJAMouseDown(bouton); });
+    champJAprenom = champ(QStringLiteral("champJAprenom"), 15, this);
+    champJAville = champ(QStringLiteral("champJAville"), 100, this);
+    champJAcodepostal = champ(QStringLiteral("champJAcodepostal"), 50, this);
+    champJAnumerolicence = champ(QStringLiteral("champJAnumerolicence"), 8, this);
+    connect(champJAnumerolicence, &QLineEdit::returnPressed, this,
+            &TFconfigurationJA::champJAnumerolicenceKeyDown);
+
+    auto* champs = new QFormLayout;
+    champs->addRow(BTNclub, champJAclub);
+    champs->addRow(QStringLiteral("N° du club"), champJAnumeroClub);
+    auto* nom = new QHBoxLayout;
+    nom->addWidget(champJAnom, 1);
+    nom->addWidget(BTNlancerRechercheVexoJA);
+    champs->addRow(QStringLiteral("Nom"), nom);
+    champs->addRow(QStringLiteral("Prénom"), champJAprenom);
+    champs->addRow(QStringLiteral("Adresse"), champJAville);
+    champs->addRow(QStringLiteral("Code postal  et Ville"), champJAcodepostal);
+    champs->addRow(QStringLiteral("Numéro de licence"), champJAnumerolicence);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setMenuBar(barre);
+    disposition->addWidget(grille, 1);
+    disposition->addWidget(entete);
+    disposition->addLayout(champs);
+    resize(600, 560);
+}
+
+void TFconfigurationJA::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFconfigurationJA::FormShow() {
+    centrerFenetre(this);
+    m_ja.effacerFicheJA();
+    afficherFiche();
+    chargerListeJA();
+}
+
+void TFconfigurationJA::chargerListeJA() {
+    m_ja.chargerListeJA();
+    remplirListe();
+}
+
+void TFconfigurationJA::remplirListe() {
+    PopupMenuSelJA->clear();
+    for (qsizetype n = 0; n < m_ja.ids.size(); ++n) {
+        const int id = m_ja.ids[n];
+        QAction* a = PopupMenuSelJA->addAction(m_ja.libelles[n]);
+        a->setObjectName(QStringLiteral("choixJA_%1").arg(id));
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { choixJAClick(id); });
+    }
+    remplirGrilleJA();
+}
+
+void TFconfigurationJA::remplirGrilleJA() {
+    grille->clearContents();
+    grille->setRowCount(qMax(1, int(m_ja.lignes.size())));
+    for (int r = 0; r < m_ja.lignes.size(); ++r)
+        for (int c = 0; c < k_colonnes; ++c)
+            grille->setItem(r, c, new QTableWidgetItem(m_ja.lignes[r].value(c)));
+}
+
+void TFconfigurationJA::lireFiche() {
+    FicheJA& f = m_ja.fiche;
+    f.nom = champJAnom->text();
+    f.prenom = champJAprenom->text();
+    f.ville = champJAville->text();
+    f.codePostal = champJAcodepostal->text();
+    f.licence = champJAnumerolicence->text();
+    f.numeroClub = champJAnumeroClub->text();
+    f.club = champJAclub->text();
+}
+
+void TFconfigurationJA::afficherFiche() {
+    const FicheJA& f = m_ja.fiche;
+    champJAnom->setText(f.nom);
+    champJAprenom->setText(f.prenom);
+    champJAville->setText(f.ville);
+    champJAcodepostal->setText(f.codePostal);
+    champJAnumerolicence->setText(f.licence);
+    champJAnumeroClub->setText(f.numeroClub);
+    champJAclub->setText(f.club);
+}
+
+void TFconfigurationJA::BTNbasesClick() {
+    m_fenetres.gererBases();
+}
+
+void TFconfigurationJA::BTNclubClick() {
+    // A cancelled choice imports nothing and keeps the card.
+    const int index = choisirClub(this);
+    indexBaseChoisie = -1;
+    if (index < 0 || index >= int(basesClubs.size()))
+        return;
+    const typeBase base = basesClubs[size_t(index)];
+    m_ja.choisirClub(base.NUMEROCLUB, base.NOMCLUB);
+    afficherFiche();
+}
+
+void TFconfigurationJA::BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton) {
+    const QString club = champJAnumeroClub->text().trimmed();
+    if (club.isEmpty()) {
+        avertir(QStringLiteral("Vous devez commencer par saisir le n° du club ou choisir le club"));
+        return;
+    }
+    const QString clubsAvant = clubsRecherche;
+    licenceChoisie.clear();
+    const QString licence =
+        bouton == Qt::RightButton ? choisirLicencieDansListe(this, club) : choisirLicencie(this, club);
+    clubsRecherche = clubsAvant;
+    if (licence.isEmpty())
+        return;
+    const typeInscrit inscrit = lireInscritParLicence(club, licence);
+    if (inscrit.IDLICENCIE == 0)
+        return;
+    m_ja.placerLicencie(inscrit);
+    afficherFiche();
+    champJAville->setFocus();
+}
+
+void TFconfigurationJA::champJAnumerolicenceKeyDown() {
+    lireFiche();
+    m_ja.chercherLicence();
+    afficherFiche();
+}
+
+void TFconfigurationJA::BTNgommeClick() {
+    m_ja.effacerFicheJA();
+    afficherFiche();
+}
+
+void TFconfigurationJA::BTNdetruireClick() {
+    lireFiche();
+    if (!m_ja.detruire())
+        return;
+    afficherFiche();
+    remplirListe();
+}
+
+void TFconfigurationJA::BTNsauvegardeClick() {
+    lireFiche();
+    if (!m_ja.enregistrer())
+        return;
+    afficherFiche();
+    remplirListe();
+}
+
+void TFconfigurationJA::BTNfermerClick() {
+    accept();
+}
+
+void TFconfigurationJA::choixJAClick(int idJA) {
+    m_ja.choisir(idJA);
+    afficherFiche();
+}
