@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -407,6 +408,40 @@ private Q_SLOTS:
         QCOMPARE(joursDuFichier(), QStringList{"5|3|1|AUTRE"});
     }
 
+    // A file that cannot be written: said, never reported as done; the tables as they were.
+    void echecEcriture_data() {
+        QTest::addColumn<bool>("destruction");
+        QTest::newRow("enregistrement") << false;
+        QTest::newRow("destruction") << true;
+    }
+
+    void echecEcriture() {
+        QFETCH(bool, destruction);
+        ecrireFichierDeuxEnsembles();
+        const QStringList jours = joursDuFichier();
+        const QStringList entrees = entreesDuFichier();
+        JourneesConfiguration j;
+        j.preparerConfiguration();
+        j.choisirFichierJournee(1);
+        j.journeesCFG[0].LIEURENCONTRE = "CHANGE";
+        // A folder where the file should be: the save cannot replace it.
+        const QString chemin = cheminFichierConfiguration();
+        QVERIFY(QFile::remove(chemin));
+        QVERIFY(QDir().mkpath(chemin));
+        DialoguesScriptes script;
+        if (!destruction)
+            script.attendreSaisie(QString("Phase 2"));
+        script.attendreMessage(QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : "
+                                              "dossier absent, disque plein ou accès refusé ?\rLe fichier "
+                                              "précédent n'a pas été modifié.")
+                                   .arg(chemin));
+        QVERIFY(destruction ? !j.detruire() : !j.sauverJourneesCFG());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(joursDuFichier(), jours);
+        QCOMPARE(entreesDuFichier(), entrees);
+        QVERIFY(QFileInfo(chemin).isDir());
+    }
+
     // The one league beginning with the letters typed, in either case; none when several or none do.
     void completerLigue_data() {
         QTest::addColumn<QString>("texte");
@@ -432,5 +467,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestJourneesConfiguration)
+QTEST_GUILESS_MAIN(TestJourneesConfiguration)
 #include "tst_journeesconfiguration.moc"

@@ -209,6 +209,10 @@ void TFconfiguration::construireFormulaire() {
         numeroEntente = champLu(QStringLiteral("champNumeroEntente") + lettre, groupe);
         numeroEquipe = champ(QStringLiteral("champNumeroEquipe") + lettre, groupe, 4);
         numeroEquipe->setMaximumWidth(60);
+        nomClub->setPlaceholderText(QStringLiteral("Club"));
+        nomEntente->setPlaceholderText(QStringLiteral("Club de l'entente"));
+        for (QLineEdit* numero : {numeroClub, numeroEntente})
+            numero->setPlaceholderText(QStringLiteral("N° du club"));
         for (QLineEdit* numero : {numeroClub, numeroEntente})
             numero->setMaximumWidth(110);
         auto* grille = new QGridLayout(groupe);
@@ -247,6 +251,12 @@ void TFconfiguration::construireFormulaire() {
     champNumeroLicenceJA = champLu(QStringLiteral("champNumeroLicenceJA"), ja);
     champAdresseJA = champ(QStringLiteral("champAdresseJA"), ja, 100);
     champVilleJA = champ(QStringLiteral("champVilleJA"), ja, 50);
+    // The fields filled by the searches say what they hold while empty.
+    champClubJA->setPlaceholderText(QStringLiteral("Club"));
+    champNumeroClubJA->setPlaceholderText(QStringLiteral("N° du club"));
+    champNomJA->setPlaceholderText(QStringLiteral("Nom"));
+    champPrenomJA->setPlaceholderText(QStringLiteral("Prénom"));
+    champNumeroLicenceJA->setPlaceholderText(QStringLiteral("N° de licence"));
     auto* grilleJA = new QGridLayout(ja);
     grilleJA->addWidget(BTNclubJA, 0, 0);
     grilleJA->addWidget(champClubJA, 0, 1, 1, 2);
