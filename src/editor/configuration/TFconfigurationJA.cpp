@@ -166,6 +166,11 @@ void TFconfigurationJA::remplirGrilleJA() {
     for (int r = 0; r < m_ja.lignes.size(); ++r)
         for (int c = 0; c < k_colonnes; ++c)
             grille->setItem(r, c, new QTableWidgetItem(m_ja.lignes[r].value(c)));
+    // A column narrower than its texts (a licence in a large font) widens to show them whole.
+    for (int c = 0; c < k_colonnes; ++c) {
+        grille->resizeColumnToContents(c);
+        grille->setColumnWidth(c, qMax(k_largeurs[c], grille->columnWidth(c)));
+    }
 }
 
 void TFconfigurationJA::lireFiche() {
