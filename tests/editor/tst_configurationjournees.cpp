@@ -4,9 +4,14 @@
 #include "editor/configuration/TFconfiguration.h"
 #include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "sheets/ServicesDeTest.h"
+#include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
@@ -169,6 +174,46 @@ private Q_SLOTS:
         QVERIFY(chargerConfiguration());
         QVERIFY(data().CDScfgTableGenerale->estVide());
         QVERIFY(data().CDScfgJournee->estVide());
+    }
+
+    // A stored date that the date field cannot take shows today, like an empty one, instead of
+    // stopping the window.
+    void dateStockee() {
+        DossierProgrammeTemporaire dossier;
+        QDir().mkpath(dossier.chemin("VORENini"));
+        fixerHorloge([] { return QDateTime(QDate(2025, 3, 7), QTime(9, 0)); });
+        creerTablesConfiguration();
+        creerTamponsConfiguration();
+        ajouterEntree(1, 1, "Dates");
+        const QStringList dates{"31/12/2024", "2024-12-31", "", "31/12"};
+        Table& t = *data().CDScfgJournee;
+        for (int i = 0; i < dates.size(); ++i) {
+            t.ajouter();
+            t.fixer("IDJOURNEE", i + 1);
+            t.fixer("IDTABLE", 1);
+            t.fixer("NUMEROJOURNEE", i + 1);
+            t.fixer("DATERENCONTRE", dates[i]);
+            t.poster();
+        }
+        QVERIFY(enregistrerConfiguration());
+        QWidget principale;
+        ServicesDeTest services;
+        FenetresEditeur fenetres(principale, services);
+        TFconfiguration& f = fenetres.configuration();
+        QCOMPARE(&fenetres.configuration(), &f);
+        f.show();
+        DialoguesScriptes script;
+        script.attendreMessage("Les valeurs actuelles seront remplacées par celles du fichier "
+                               "sélectionné\rConfirmez-vous?",
+                               Reponse::Oui);
+        f.findChild<QAction*>("fichierJournee_0")->trigger();
+        const QStringList attendues{"31/12/2024", "07/03/2025", "07/03/2025", "07/03/2025"};
+        for (int i = 0; i < dates.size(); ++i) {
+            f.TCrencontre->setCurrentIndex(i);
+            QCOMPARE(f.DateRencontreCFG->text(), attendues[i]);
+        }
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        fixerHorloge({});
     }
 };
 
