@@ -1,6 +1,6 @@
 // The referee address book's window: its controls, the club choice (a cancel imports and clears
-// nothing), the searches, Enter in the licence field, save, menu choice and destroy, and the main
-// window's command that shows it.
+// nothing), the searches, Enter in the licence field, save, menu choice and destroy; and the main
+// window's commands that show it and the umpire list.
 
 #include "PrincipaleDeTest.h"
 #include "config/Configuration.h"
@@ -198,12 +198,23 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
-    // The configuration menu's "Juge Arbitre" shows the window modally.
-    void commandeJugeArbitre() {
+    // The configuration menu's "arbitres" and "Juge Arbitre" show their window modally.
+    void commandesDuMenu_data() {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("arbitres") << "arbitres1"
+                                  << "TFconfigurationArbitres";
+        QTest::newRow("Juge Arbitre") << "JugeArbitre2"
+                                      << "TFconfigurationJA";
+    }
+    void commandesDuMenu() {
+        QFETCH(QString, commande);
+        QFETCH(QString, fenetre);
         PrincipaleDeTest principale;
         DialoguesScriptes script;
-        script.attendreModal([](QDialog* d) { return qobject_cast<TFconfigurationJA*>(d) ? 1 : 0; });
-        principale.fenetre().findChild<QAction*>("JugeArbitre2")->trigger();
+        script.attendreModal(
+            [fenetre](QDialog* d) { return fenetre == d->metaObject()->className() ? 1 : 0; });
+        principale.fenetre().findChild<QAction*>(commande)->trigger();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 };
