@@ -1,5 +1,7 @@
 #include "PrincipaleDeTest.h"
 #include "config/Configuration.h"
+#include "data/BasesClubs.h"
+#include "data/Classeur.h"
 #include "data/Tdata.h"
 #include "editor/configuration/TFconfiguration.h"
 #include "editor/controles/TChampDate.h"
@@ -54,6 +56,29 @@ TFconfiguration* ouvrir(PrincipaleDeTest& principale, DialoguesScriptes& script)
     });
     principale.fenetre().findChild<QAction*>("rencontreparjourne1")->trigger();
     return fenetre;
+}
+
+// The club list's answer: that club chosen, or a cancel (-1).
+std::function<int(QDialog*)> clubChoisi(const QString& numero) {
+    return [numero](QDialog* d) {
+        if (QString(d->metaObject()->className()) != "TFclubs")
+            return 0;
+        indexBaseChoisie = -1;
+        for (size_t i = 0; i < basesClubs.size(); ++i)
+            if (basesClubs[i].NUMEROCLUB == numero)
+                indexBaseChoisie = int(i);
+        return indexBaseChoisie < 0 ? 0 : 1;
+    };
+}
+
+// A licensee search of that window in the referee's club, answering that licence.
+std::function<int(QDialog*)> licenceChoisieDans(const char* classe, const QString& licence) {
+    return [classe, licence](QDialog* d) {
+        if (QString(d->metaObject()->className()) != classe || clubsRecherche != "01750001")
+            return 0;
+        licenceChoisie = licence;
+        return 1;
+    };
 }
 
 } // namespace
@@ -214,6 +239,67 @@ private Q_SLOTS:
         }
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         fixerHorloge({});
+    }
+
+    // The referee: his club first (a cancelled choice keeps the fields), then the search, by name
+    // with the left button and in the club's list with the right one, refills his fields.
+    void rechercheJugeArbitre() {
+        DossierProgrammeTemporaire dossier;
+        QDir().mkpath(dossier.chemin("VORENini"));
+        creerTablesClasseur();
+        creerTablesConfiguration();
+        creerTamponsConfiguration();
+        viderClasseur();
+        Table& inscrits = *data().CDSinscrits;
+        for (const auto& [id, licence, nom] :
+             {std::tuple(1, "111", "o''brien"), std::tuple(2, "222", "durand")}) {
+            inscrits.ajouter();
+            inscrits.fixer("IDLICENCIE", id);
+            inscrits.fixer("NOM", nom);
+            inscrits.fixer("PRENOM", "jean-luc");
+            inscrits.fixer("NUMEROLICENCE", licence);
+            inscrits.fixer("NUMEROCLUB", "01750001");
+            inscrits.fixer("NOMCLUB", "PING CLUB");
+            inscrits.fixer("MAJ", "02/02/2026 10:00:00");
+            inscrits.poster();
+        }
+        listeBasesClubs();
+        QWidget principale;
+        ServicesDeTest services;
+        FenetresEditeur fenetres(principale, services);
+        TFconfiguration& f = fenetres.configuration();
+        f.show();
+
+        DialoguesScriptes script;
+        script.attendreMessage("Vous devez commencer par choisir le club");
+        QTest::mouseClick(f.BTNlancerRechercheVexoJA, Qt::LeftButton);
+        f.champAdresseJA->setText("3 rue des Lilas");
+        script.attendreModal(clubChoisi("absent"));
+        f.BTNclubJA->click();
+        QCOMPARE(f.champAdresseJA->text(), QString("3 rue des Lilas"));
+        QCOMPARE(f.champNumeroClubJA->text(), QString());
+        script.attendreModal(clubChoisi("01750001"));
+        f.BTNclubJA->click();
+        QCOMPARE(indexBaseChoisie, -1);
+        QCOMPARE(f.champNumeroClubJA->text(), QString("01750001"));
+        QCOMPARE(f.champAdresseJA->text(), QString());
+
+        clubsRecherche = "avant";
+        script.attendreModal(licenceChoisieDans("TFsaisieVexo", "111"));
+        QTest::mouseClick(f.BTNlancerRechercheVexoJA, Qt::LeftButton);
+        QCOMPARE(f.champNomJA->text(), QString("O'BRIEN"));
+        QCOMPARE(f.champPrenomJA->text(), QString("Jean-luc"));
+        QCOMPARE(f.champNumeroLicenceJA->text(), QString("111"));
+        QCOMPARE(f.champClubJA->text(), nomClubNumero("01750001"));
+        QVERIFY(!f.champClubJA->text().isEmpty());
+        QCOMPARE(clubsRecherche, QString("avant"));
+        f.champAdresseJA->setText("3 rue des Lilas");
+        script.attendreModal(licenceChoisieDans("TFsaisieVexoDroit", "222"));
+        f.BTNlancerRechercheVexoJA->customContextMenuRequested({});
+        QCOMPARE(f.champNomJA->text(), QString("DURAND"));
+        QCOMPARE(f.champNumeroLicenceJA->text(), QString("222"));
+        QCOMPARE(f.champAdresseJA->text(), QString());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 };
 
