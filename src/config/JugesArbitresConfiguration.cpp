@@ -13,12 +13,6 @@ Table& jugesArbitres() {
     return *data().CDScfgJA;
 }
 
-// A surname as the card shows it: in capitals, the doubled apostrophes of the licence bases made
-// single.
-QString nomAffiche(const QString& nom) {
-    return nom.toUpper().replace(QStringLiteral("''"), QStringLiteral("'"));
-}
-
 void ecrireFiche(Table& t, const FicheJA& f) {
     t.fixer("NOMJA", f.nom.trimmed());
     t.fixer("PRENOMJA", f.prenom.trimmed());

@@ -170,7 +170,7 @@ QString texteClassement(const typeInscrit& inscrit) {
 typeJoueurEquipe joueurDepuisInscrit(const typeInscrit& i) {
     typeJoueurEquipe j;
     j.NUMEROLICENCEJOUEUR = i.NUMEROLICENCE;
-    j.NOMJOUEUR = i.NOM.toUpper().replace(QStringLiteral("''"), QStringLiteral("'"));
+    j.NOMJOUEUR = nomAffiche(i.NOM);
     j.PRENOMJOUEUR = nomPropre(i.PRENOM);
     j.POINTSCLASSEMENTSJOUEUR = texteClassement(i);
     j.DATEMUTATIONJOUEUR = i.DATEMUTATION;

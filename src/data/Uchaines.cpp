@@ -360,6 +360,10 @@ QString nomPropre(const QString& nom) {
     return resultat;
 }
 
+QString nomAffiche(const QString& nom) {
+    return nom.toUpper().replace(QStringLiteral("''"), QStringLiteral("'"));
+}
+
 QString initiales(const QString& nom) {
     const QString nu = nom.trimmed();
     if (nu.isEmpty())

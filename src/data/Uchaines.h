@@ -51,6 +51,9 @@ QString encoderEntitesXML(const QString& texte);
 QString memoStocke(const QString& texteAffiche);
 QString memoAffiche(const QString& texteStocke);
 QString nomPropre(const QString& nom);
+// A surname as the sheets and forms show it: in capitals, the apostrophes doubled for storage in the
+// licence bases made single.
+QString nomAffiche(const QString& nom);
 QString initiales(const QString& nom);
 QChar majusculeAscii(QChar c);
 QChar minusculeAscii(QChar c);

@@ -40,6 +40,7 @@ const std::map<QString, Reecriture>& reecritures() {
         {"doublerApostrophes", doublerApostrophes},
         {"encoderEntitesXML", encoderEntitesXML},
         {"nomPropre", nomPropre},
+        {"nomAffiche", nomAffiche},
         {"initiales", initiales},
     };
     return table;
@@ -258,6 +259,9 @@ private Q_SLOTS:
         QTest::newRow("nom propre, accent") << "nomPropre"
                                             << "ÉLODIE"
                                             << "Élodie";
+        QTest::newRow("nom affiche") << "nomAffiche"
+                                     << "d''arc-Élie"
+                                     << "D'ARC-ÉLIE";
         QTest::newRow("initiales") << "initiales"
                                    << "Jean-Pierre Dupont"
                                    << "JPD";

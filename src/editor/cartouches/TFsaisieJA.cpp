@@ -23,10 +23,6 @@
 
 namespace {
 
-QString nomAffiche(const QString& nom) {
-    return nom.toUpper().replace(QStringLiteral("''"), QStringLiteral("'"));
-}
-
 QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent) {
     auto* b = new QPushButton(texte, parent);
     b->setObjectName(nom);

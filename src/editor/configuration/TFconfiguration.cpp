@@ -64,11 +64,6 @@ QString caption(int numero) {
     return QStringLiteral("   Journée %1").arg(numero);
 }
 
-// The surname as the sheets show it: capitals, an apostrophe doubled for storage made single.
-QString nomAffiche(const QString& nom) {
-    return nom.toUpper().replace(QStringLiteral("''"), QStringLiteral("'"));
-}
-
 } // namespace
 
 TFconfiguration::TFconfiguration(FenetresEditeur& fenetres, QWidget* parent)

@@ -77,10 +77,6 @@ void remplirGrille(QTableWidget* g, const QList<typeArbitre>& lignes, bool verso
     }
 }
 
-QString nomAffiche(const QString& nom) {
-    return nom.toUpper().replace(QStringLiteral("''"), QStringLiteral("'"));
-}
-
 } // namespace
 
 TFgestionArbitres::TFgestionArbitres(FenetresEditeur& fenetres, QWidget* parent)
