@@ -23,16 +23,14 @@ void ecrireFiche(Table& t, const FicheJA& f) {
     t.fixer("NOMCLUBJA", f.club.trimmed());
 }
 
-// The card of a licensee row (registered players or a club's base file): his name, club and
-// licence; the address and the postal code emptied.
-FicheJA ficheLicencie(const Table& t) {
-    FicheJA f;
-    f.nom = nomAffiche(t.texte("NOM"));
-    f.prenom = nomPropre(t.texte("PRENOM"));
-    f.numeroClub = t.texte("NUMEROCLUB");
-    f.licence = t.texte("NUMEROLICENCE");
-    f.club = t.texte("NOMCLUB");
-    return f;
+// The card of a licensee row (registered players or a club's base file).
+FicheJA ficheLigne(const Table& t) {
+    typeInscrit inscrit;
+    inscrit.NOM = t.texte("NOM");
+    inscrit.PRENOM = t.texte("PRENOM");
+    inscrit.NUMEROCLUB = t.texte("NUMEROCLUB");
+    inscrit.NUMEROLICENCE = t.texte("NUMEROLICENCE");
+    return ficheLicencie(inscrit, t.texte("NOMCLUB"));
 }
 
 // The book written to the file; when it cannot be, the table is put back as it was so that memory
@@ -45,6 +43,70 @@ bool enregistrerOuRestaurer(const Table& avant) {
 }
 
 } // namespace
+
+FicheJA ficheLicencie(const typeInscrit& inscrit, const QString& nomClub) {
+    FicheJA f;
+    f.nom = nomAffiche(inscrit.NOM);
+    f.prenom = nomPropre(inscrit.PRENOM);
+    f.numeroClub = inscrit.NUMEROCLUB;
+    f.licence = inscrit.NUMEROLICENCE;
+    f.club = nomClub;
+    return f;
+}
+
+void chercherLicenceJA(FicheJA& fiche) {
+    const QString club = fiche.numeroClub.trimmed();
+    const QString licence = fiche.licence.trimmed();
+    if (club.isEmpty()) {
+        avertir(QStringLiteral("Vous devez commencer par saisir le n° du club"));
+        return;
+    }
+    if (licence.isEmpty()) {
+        avertir(QStringLiteral("Vous n'avez pas saisi le n° de licence"));
+        return;
+    }
+    if (!clubConnu(club)) {
+        avertir(QStringLiteral("La base de ce club n'est pas chargée.\rAbandon"));
+        return;
+    }
+    if (clubAInscrits(club)) {
+        // The registered players are searched by licence alone: the referee may belong to another
+        // club of the workbook, whose club he then takes.
+        Table& inscrits = *data().CDSinscrits;
+        if (chercher(inscrits, QStringLiteral("NUMEROLICENCE"), licence))
+            fiche = ficheLigne(inscrits);
+        return;
+    }
+    if (!clubABase(club)) {
+        avertir(QStringLiteral("Aucun joueur ne correspond \rRecommencez."));
+        fiche = {};
+        return;
+    }
+    const QString chemin = cheminBaseClub(club);
+    if (chemin.isEmpty()) {
+        avertir(QStringLiteral("La base de ce club n'a pas pu être trouvée\rRecommencez."));
+        fiche = {};
+        return;
+    }
+    // A file that is no licence base is said by the loading.
+    if (!chargerBaseClub(chemin))
+        return;
+    // The base file is read for this search only.
+    Table& base = *data().CDSjoueurs;
+    const bool trouve = chercher(base, QStringLiteral("NUMEROLICENCE"), licence);
+    if (trouve)
+        fiche = ficheLigne(base);
+    base.vider();
+    if (trouve)
+        return;
+    avertir(licence + QStringLiteral(" n'est pas licencié au club ") + nomClubNumero(club) +
+            QStringLiteral("\rRecommencez."));
+    fiche.nom.clear();
+    fiche.prenom.clear();
+    fiche.licence.clear();
+    fiche.ville.clear();
+    fiche.codePostal.clear();
+}
 
 void JugesArbitresConfiguration::chargerListeJA() {
     // A damaged file is said by the opening and leaves the table as it was.
@@ -149,62 +211,9 @@ void JugesArbitresConfiguration::choisirClub(const QString& numero, const QStrin
 }
 
 void JugesArbitresConfiguration::placerLicencie(const typeInscrit& inscrit) {
-    effacerFicheJA();
-    fiche.nom = nomAffiche(inscrit.NOM);
-    fiche.prenom = nomPropre(inscrit.PRENOM);
-    fiche.numeroClub = inscrit.NUMEROCLUB;
-    fiche.club = nomClubNumero(inscrit.NUMEROCLUB);
-    fiche.licence = inscrit.NUMEROLICENCE;
+    fiche = ficheLicencie(inscrit, nomClubNumero(inscrit.NUMEROCLUB));
 }
 
 void JugesArbitresConfiguration::chercherLicence() {
-    const QString club = fiche.numeroClub.trimmed();
-    const QString licence = fiche.licence.trimmed();
-    if (club.isEmpty()) {
-        avertir(QStringLiteral("Vous devez commencer par saisir le n° du club"));
-        return;
-    }
-    if (licence.isEmpty()) {
-        avertir(QStringLiteral("Vous n'avez pas saisi le n° de licence"));
-        return;
-    }
-    if (!clubConnu(club)) {
-        avertir(QStringLiteral("La base de ce club n'est pas chargée.\rAbandon"));
-        return;
-    }
-    if (clubAInscrits(club)) {
-        // The registered players are searched by licence alone: the referee may belong to another
-        // club of the workbook, whose club he then takes.
-        Table& inscrits = *data().CDSinscrits;
-        if (chercher(inscrits, QStringLiteral("NUMEROLICENCE"), licence))
-            fiche = ficheLicencie(inscrits);
-        return;
-    }
-    if (clubABase(club)) {
-        const QString chemin = cheminBaseClub(club);
-        if (chemin.isEmpty()) {
-            avertir(QStringLiteral("La base de ce club n'a pas pu être trouvée\rRecommencez."));
-            effacerFicheJA();
-            return;
-        }
-        // A file that is no licence base is said by the loading.
-        if (!chargerBaseClub(chemin))
-            return;
-        Table& base = *data().CDSjoueurs;
-        if (chercher(base, QStringLiteral("NUMEROLICENCE"), licence)) {
-            fiche = ficheLicencie(base);
-            base.vider();
-            return;
-        }
-        avertir(licence + QStringLiteral(" n'est pas licencié au club ") + nomClubNumero(club) +
-                QLatin1Char('\r') + QStringLiteral("Recommencez."));
-        fiche.nom.clear();
-        fiche.prenom.clear();
-        fiche.licence.clear();
-        fiche.ville.clear();
-        fiche.codePostal.clear();
-        return;
-    }
-    avertir(QStringLiteral("Aucun joueur ne correspond \rRecommencez."));
-    effacerFicheJA();
+    chercherLicenceJA(fiche);
 }

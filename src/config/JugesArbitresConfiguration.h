@@ -20,6 +20,17 @@ struct FicheJA {
     bool operator==(const FicheJA&) const = default;
 };
 
+// The card of a licensee found by a search: his surname as the sheets show it, his first name in
+// proper case, his club (its name given) and his licence; the address and the postal code empty.
+FicheJA ficheLicencie(const typeInscrit& inscrit, const QString& nomClub);
+
+// The licence typed on a referee card looked up in the licensees of the card's club (Enter in its
+// licence field). The registered players of the workbook are searched first, by licence alone; a
+// club without any is searched in its base file. A licensee found fills the card; a refusal is said
+// and empties what no longer holds (the whole card, or only the person when the licence is not in
+// the club).
+void chercherLicenceJA(FicheJA& fiche);
+
 // The referee address book of the configuration file (CDScfgJA) as its window edits it, without
 // widgets: the card on the form, the referee chosen from the menu, the list by surname then first
 // name, and the commands. The licence number is a referee's identity: saving a card whose licence

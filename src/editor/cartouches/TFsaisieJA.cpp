@@ -1,6 +1,7 @@
 #include "editor/cartouches/TFsaisieJA.h"
 
 #include "config/Configuration.h"
+#include "config/JugesArbitresConfiguration.h"
 #include "data/BasesClubs.h"
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
@@ -189,14 +190,26 @@ void TFsaisieJA::viderPersonne() {
         c->clear();
 }
 
-void TFsaisieJA::remplirJoueur(const typeInscrit& joueur, const QString& nomClub) {
-    champJAnom->setText(nomAffiche(joueur.NOM));
-    champJAprenom->setText(nomPropre(joueur.PRENOM));
-    champJAnumeroClub->setText(joueur.NUMEROCLUB);
-    champJAnumerolicence->setText(joueur.NUMEROLICENCE);
-    champJAclub->setText(nomClub);
-    champJAville->clear();
-    champJAcodepostal->clear();
+FicheJA TFsaisieJA::ficheAffichee() const {
+    FicheJA f;
+    f.nom = champJAnom->text();
+    f.prenom = champJAprenom->text();
+    f.ville = champJAville->text();
+    f.codePostal = champJAcodepostal->text();
+    f.licence = champJAnumerolicence->text();
+    f.numeroClub = champJAnumeroClub->text();
+    f.club = champJAclub->text();
+    return f;
+}
+
+void TFsaisieJA::afficherFiche(const FicheJA& fiche) {
+    champJAnom->setText(fiche.nom);
+    champJAprenom->setText(fiche.prenom);
+    champJAville->setText(fiche.ville);
+    champJAcodepostal->setText(fiche.codePostal);
+    champJAnumerolicence->setText(fiche.licence);
+    champJAnumeroClub->setText(fiche.numeroClub);
+    champJAclub->setText(fiche.club);
 }
 
 void TFsaisieJA::champJAnumeroClubKeyDown() {
@@ -244,65 +257,18 @@ void TFsaisieJA::BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton) {
         bouton == Qt::LeftButton ? choisirLicencie(this, numero) : choisirLicencieDansListe(this, numero);
     if (!licence.isEmpty()) {
         const typeInscrit joueur = lireInscritParLicence(numero, licence);
-        viderChampsArbitre();
-        remplirJoueur(joueur, nomClubNumero(joueur.NUMEROCLUB));
+        afficherFiche(ficheLicencie(joueur, nomClubNumero(joueur.NUMEROCLUB)));
         champJAville->setFocus();
     }
     clubsRecherche = clubsAvant;
 }
 
 void TFsaisieJA::champJAnumerolicenceKeyDown() {
-    const QString numero = champJAnumeroClub->text().trimmed();
-    const QString licence = champJAnumerolicence->text().trimmed();
-    if (numero.isEmpty()) {
-        avertir(QStringLiteral("Vous devez commencer par saisir le n° du club"));
-        return;
-    }
-    if (licence.isEmpty()) {
-        avertir(QStringLiteral("Vous n'avez pas saisi le n° de licence"));
-        return;
-    }
-    if (!clubConnu(numero)) {
-        avertir(QStringLiteral("La base de ce club n'est pas chargée.\rAbandon"));
-        return;
-    }
-    if (clubAInscrits(numero)) {
-        // Any registered player of the workbook, whatever his club.
-        Table& inscrits = *::data().CDSinscrits;
-        if (chercher(inscrits, QStringLiteral("NUMEROLICENCE"), licence)) {
-            const QString nomClub = inscrits.texte("NOMCLUB");
-            remplirJoueur(lireInscritParLicence(numero, licence), nomClub);
-        }
-        return;
-    }
-    if (!clubABase(numero)) {
-        avertir(QStringLiteral("Aucun joueur ne correspond \rRecommencez."));
-        viderChampsArbitre();
-        return;
-    }
-    const QString chemin = cheminBaseClub(numero);
-    if (chemin.isEmpty()) {
-        avertir(QStringLiteral("La base de ce club n'a pas pu être trouvée\rRecommencez."));
-        viderChampsArbitre();
-        return;
-    }
-    if (!chargerBaseClub(chemin))
-        return;
-    Table& joueurs = *::data().CDSjoueurs;
-    if (chercher(joueurs, QStringLiteral("NUMEROLICENCE"), licence)) {
-        typeInscrit joueur;
-        joueur.NOM = joueurs.texte("NOM");
-        joueur.PRENOM = joueurs.texte("PRENOM");
-        joueur.NUMEROCLUB = joueurs.texte("NUMEROCLUB");
-        joueur.NUMEROLICENCE = joueurs.texte("NUMEROLICENCE");
-        remplirJoueur(joueur, joueurs.texte("NOMCLUB"));
-        joueurs.vider();
-        return;
-    }
-    joueurs.vider();
-    avertir(licence + QStringLiteral(" n'est pas licencié au club ") + nomClubNumero(numero) +
-            QStringLiteral("\rRecommencez."));
-    viderPersonne();
+    const FicheJA avant = ficheAffichee();
+    FicheJA fiche = avant;
+    chercherLicenceJA(fiche);
+    if (fiche != avant)
+        afficherFiche(fiche);
 }
 
 void TFsaisieJA::BTNJAenregistrerClick() {

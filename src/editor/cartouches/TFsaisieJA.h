@@ -6,7 +6,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
-struct typeInscrit;
+struct FicheJA;
 
 // "Saisie Juge-Arbitre": the referee of the current sheet, typed, taken from the referees of the
 // configuration, looked up by licence in the club's players or picked in the licensee searches.
@@ -53,8 +53,9 @@ protected:
     void reject() override;
 
 private:
-    // Name, first name, club and licence of a player; the address fields emptied.
-    void remplirJoueur(const typeInscrit& joueur, const QString& nomClub);
+    // The referee's fields as a card, and a card shown in them.
+    FicheJA ficheAffichee() const;
+    void afficherFiche(const FicheJA& fiche);
     void viderPersonne();
     void importerBaseSiAbsente(const QString& numero, const QString& nomClub);
 

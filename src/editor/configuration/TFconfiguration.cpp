@@ -1,5 +1,6 @@
 #include "editor/configuration/TFconfiguration.h"
 
+#include "config/JugesArbitresConfiguration.h"
 #include "data/BasesClubs.h"
 #include "data/Enregistrements.h"
 #include "data/Uchaines.h"
@@ -525,14 +526,14 @@ void TFconfiguration::BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton) 
         bouton == Qt::RightButton ? choisirLicencieDansListe(this, numero) : choisirLicencie(this, numero);
     if (!licence.isEmpty()) {
         const typeInscrit inscrit = lireInscritParLicence(numero, licence);
-        for (QLineEdit* c : {champNomJA, champPrenomJA, champAdresseJA, champVilleJA, champClubJA,
-                             champNumeroClubJA, champNumeroLicenceJA})
-            c->clear();
-        champNomJA->setText(nomAffiche(inscrit.NOM));
-        champPrenomJA->setText(nomPropre(inscrit.PRENOM));
-        champClubJA->setText(nomClubNumero(inscrit.NUMEROCLUB));
-        champNumeroClubJA->setText(inscrit.NUMEROCLUB);
-        champNumeroLicenceJA->setText(inscrit.NUMEROLICENCE);
+        const FicheJA f = ficheLicencie(inscrit, nomClubNumero(inscrit.NUMEROCLUB));
+        champNomJA->setText(f.nom);
+        champPrenomJA->setText(f.prenom);
+        champAdresseJA->setText(f.ville);
+        champVilleJA->setText(f.codePostal);
+        champClubJA->setText(f.club);
+        champNumeroClubJA->setText(f.numeroClub);
+        champNumeroLicenceJA->setText(f.licence);
         champAdresseJA->setFocus();
     }
     clubsRecherche = clubsAvant;
