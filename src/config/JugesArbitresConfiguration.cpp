@@ -204,10 +204,7 @@ void JugesArbitresConfiguration::choisirClub(const QString& numero, const QStrin
     effacerFicheJA();
     fiche.numeroClub = numero;
     fiche.club = nom;
-    if (!clubAInscrits(numero) && !importerBaseClub(cheminBaseClub(numero)))
-        avertir(QStringLiteral("La base du club ") + nom +
-                QStringLiteral(" n' a pas pu être chargée dans le classeur") + QLatin1Char('\r') +
-                QStringLiteral("Chargez la depuis le serveur de la ZOLK"));
+    importerBaseSiAbsente(numero, nom);
 }
 
 void JugesArbitresConfiguration::placerLicencie(const typeInscrit& inscrit) {

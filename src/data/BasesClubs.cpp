@@ -257,3 +257,10 @@ bool importerBaseClub(const QString& chemin) {
     listeBasesClubs();
     return true;
 }
+
+void importerBaseSiAbsente(const QString& numeroClub, const QString& nomClub) {
+    if (!clubAInscrits(numeroClub) && !importerBaseClub(cheminBaseClub(numeroClub)))
+        avertir(QStringLiteral("La base du club ") + nomClub +
+                QStringLiteral(" n' a pas pu être chargée dans le classeur") + QLatin1Char('\r') +
+                QStringLiteral("Chargez la depuis le serveur de la ZOLK"));
+}

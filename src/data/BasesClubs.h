@@ -59,3 +59,6 @@ bool chargerBaseClub(const QString& chemin);
 // Copies the players of a base file into the registered players of the workbook (columns matched
 // by name) and their monthly points; false when the file is empty or not a licence base.
 bool importerBaseClub(const QString& chemin);
+// A club chosen for a search: when it has no registered player in the workbook, its base file is
+// imported into them; a failure is said to the user.
+void importerBaseSiAbsente(const QString& numeroClub, const QString& nomClub);

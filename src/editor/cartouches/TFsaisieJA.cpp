@@ -224,25 +224,14 @@ void TFsaisieJA::champJAnumeroClubKeyDown() {
     viderPersonne();
 }
 
-void TFsaisieJA::importerBaseSiAbsente(const QString& numero, const QString& nomClub) {
-    if (clubAInscrits(numero))
-        return;
-    if (!importerBaseClub(cheminBaseClub(numero)))
-        avertir(QStringLiteral("La base du club ") + nomClub +
-                QStringLiteral(" n' a pas pu être chargée dans le classeur") + QLatin1Char('\r') +
-                QStringLiteral("Chargez la depuis le serveur de la ZOLK"));
-}
-
 void TFsaisieJA::BTNclubClick() {
-    const int index = choisirClub(this);
-    if (index >= 0 && index < int(basesClubs.size())) {
-        const typeBase base = basesClubs[size_t(index)];
-        champJAnumeroClub->setText(base.NUMEROCLUB);
-        champJAclub->setText(base.NOMCLUB);
-        viderPersonne();
-        importerBaseSiAbsente(base.NUMEROCLUB, base.NOMCLUB);
-    }
-    indexBaseChoisie = -1;
+    const std::optional<typeBase> base = choisirBaseClub(this);
+    if (!base)
+        return;
+    champJAnumeroClub->setText(base->NUMEROCLUB);
+    champJAclub->setText(base->NOMCLUB);
+    viderPersonne();
+    importerBaseSiAbsente(base->NUMEROCLUB, base->NOMCLUB);
 }
 
 void TFsaisieJA::BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton) {

@@ -57,7 +57,6 @@ private:
     FicheJA ficheAffichee() const;
     void afficherFiche(const FicheJA& fiche);
     void viderPersonne();
-    void importerBaseSiAbsente(const QString& numero, const QString& nomClub);
 
     int m_IDJA = -1; // the configured referee last picked
 };

@@ -228,20 +228,18 @@ void TFconfigurationEquipe::BTNbasesClick() {
 
 void TFconfigurationEquipe::BTNclubLocalClick() {
     // A cancelled choice changes nothing.
-    const int index = choisirClub(this);
-    indexBaseChoisie = -1;
-    if (index < 0 || index >= int(basesClubs.size()))
+    const std::optional<typeBase> base = choisirBaseClub(this);
+    if (!base)
         return;
-    m_equipe.choisirClub(basesClubs[size_t(index)].NUMEROCLUB, basesClubs[size_t(index)].NOMCLUB);
+    m_equipe.choisirClub(base->NUMEROCLUB, base->NOMCLUB);
     afficher();
 }
 
 void TFconfigurationEquipe::BTNententeLocalClick() {
-    const int index = choisirClub(this);
-    indexBaseChoisie = -1;
-    if (index < 0 || index >= int(basesClubs.size()))
+    const std::optional<typeBase> base = choisirBaseClub(this);
+    if (!base)
         return;
-    m_equipe.choisirEntente(basesClubs[size_t(index)].NUMEROCLUB, basesClubs[size_t(index)].NOMCLUB);
+    m_equipe.choisirEntente(base->NUMEROCLUB, base->NOMCLUB);
     afficher();
 }
 

@@ -361,22 +361,18 @@ void TFsaisieJoueurs::BTNententeMouseDown(Qt::MouseButton bouton) {
 }
 
 void TFsaisieJoueurs::choisirClubDeBase(QLineEdit* numero, QLineEdit* nom, bool club) {
-    const int index = choisirClub(this);
-    indexBaseChoisie = -1;
-    if (index < 0 || index >= int(basesClubs.size()))
+    // A copy: the import below rebuilds the club list.
+    const std::optional<typeBase> choix = choisirBaseClub(this);
+    if (!choix)
         return;
-    // Copied: the import below rebuilds the club list.
-    const typeBase base = basesClubs[size_t(index)];
+    const typeBase& base = *choix;
     numero->setText(base.NUMEROCLUB);
     nom->setText(base.NOMCLUB);
     if (club) {
         champNumeroEquipe->clear();
         champNumeroEquipe->setFocus();
     }
-    if (!clubAInscrits(base.NUMEROCLUB) && !importerBaseClub(cheminBaseClub(base.NUMEROCLUB)))
-        avertir(QStringLiteral("La base du club ") + base.NOMCLUB +
-                QStringLiteral(
-                    " n' a pas pu être chargée dans le classeur\rChargez la depuis le serveur de la ZOLK"));
+    importerBaseSiAbsente(base.NUMEROCLUB, base.NOMCLUB);
 }
 
 void TFsaisieJoueurs::choisirLigue(const QString& libelle) {

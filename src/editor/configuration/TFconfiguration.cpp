@@ -505,12 +505,11 @@ void TFconfiguration::choixFichierJourneeClick(int index) {
 }
 
 bool TFconfiguration::choisirClubDans(QLineEdit* nom, QLineEdit* numero) {
-    const int index = choisirClub(this);
-    indexBaseChoisie = -1;
-    if (index < 0 || index >= int(basesClubs.size()))
+    const std::optional<typeBase> base = choisirBaseClub(this);
+    if (!base)
         return false;
-    nom->setText(basesClubs[size_t(index)].NOMCLUB);
-    numero->setText(basesClubs[size_t(index)].NUMEROCLUB);
+    nom->setText(base->NOMCLUB);
+    numero->setText(base->NUMEROCLUB);
     return true;
 }
 

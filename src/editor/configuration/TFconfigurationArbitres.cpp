@@ -182,12 +182,11 @@ void TFconfigurationArbitres::BTNbasesClick() {
 
 void TFconfigurationArbitres::BTNclubClick() {
     // A cancelled choice leaves the club as it was.
-    const int index = choisirClub(this);
-    indexBaseChoisie = -1;
-    if (index < 0 || index >= int(basesClubs.size()))
+    const std::optional<typeBase> base = choisirBaseClub(this);
+    if (!base)
         return;
-    champNumeroClub->setText(basesClubs[size_t(index)].NUMEROCLUB);
-    champNomClub->setText(basesClubs[size_t(index)].NOMCLUB);
+    champNumeroClub->setText(base->NUMEROCLUB);
+    champNomClub->setText(base->NOMCLUB);
 }
 
 void TFconfigurationArbitres::BTNvexoMouseDown(Qt::MouseButton bouton) {

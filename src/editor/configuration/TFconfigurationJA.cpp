@@ -201,12 +201,10 @@ void TFconfigurationJA::BTNbasesClick() {
 
 void TFconfigurationJA::BTNclubClick() {
     // A cancelled choice imports nothing and keeps the card.
-    const int index = choisirClub(this);
-    indexBaseChoisie = -1;
-    if (index < 0 || index >= int(basesClubs.size()))
+    const std::optional<typeBase> base = choisirBaseClub(this);
+    if (!base)
         return;
-    const typeBase base = basesClubs[size_t(index)];
-    m_ja.choisirClub(base.NUMEROCLUB, base.NOMCLUB);
+    m_ja.choisirClub(base->NUMEROCLUB, base->NOMCLUB);
     afficherFiche();
 }
 

@@ -282,17 +282,12 @@ void TFgestionArbitres::BTNvexoMouseDown(Qt::MouseButton bouton) {
 }
 
 void TFgestionArbitres::BTNclubClick() {
-    const int index = choisirClub(this);
-    if (index >= 0 && index < int(basesClubs.size())) {
-        const typeBase base = basesClubs[size_t(index)];
-        champNumeroClub->setText(base.NUMEROCLUB);
-        champNomClub->setText(base.NOMCLUB);
-        if (!clubAInscrits(base.NUMEROCLUB) && !importerBaseClub(cheminBaseClub(base.NUMEROCLUB)))
-            avertir(QStringLiteral("La base du club ") + base.NOMCLUB +
-                    QStringLiteral(" n' a pas pu être chargée dans le classeur") + QLatin1Char('\r') +
-                    QStringLiteral("Chargez la depuis le serveur de la ZOLK"));
-    }
-    indexBaseChoisie = -1;
+    const std::optional<typeBase> base = choisirBaseClub(this);
+    if (!base)
+        return;
+    champNumeroClub->setText(base->NUMEROCLUB);
+    champNomClub->setText(base->NOMCLUB);
+    importerBaseSiAbsente(base->NUMEROCLUB, base->NOMCLUB);
 }
 
 void TFgestionArbitres::BTNbasesClick() {

@@ -123,3 +123,11 @@ int choisirClub(QWidget* parent) {
     dialogues().executerModal(&fenetre);
     return indexBaseChoisie;
 }
+
+std::optional<typeBase> choisirBaseClub(QWidget* parent) {
+    const int index = choisirClub(parent);
+    indexBaseChoisie = -1;
+    if (index < 0 || index >= int(basesClubs.size()))
+        return std::nullopt;
+    return basesClubs[size_t(index)];
+}

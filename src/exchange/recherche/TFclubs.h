@@ -1,7 +1,10 @@
 #pragma once
 
+#include "data/BasesClubs.h"
+
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class QScrollArea;
@@ -38,3 +41,6 @@ private:
 
 // Shows the window modally over parent; indexBaseChoisie afterwards.
 int choisirClub(QWidget* parent);
+// The club chosen in the window, copied (an import that follows may rebuild the club list);
+// nothing when the window closes without a choice. indexBaseChoisie is left at -1.
+std::optional<typeBase> choisirBaseClub(QWidget* parent);
