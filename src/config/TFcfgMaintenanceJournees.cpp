@@ -56,8 +56,7 @@ TFcfgMaintenanceJournees::TFcfgMaintenanceJournees(QWidget* parent) : QDialog(pa
     BTNfusion = boutonOutil(QStringLiteral("BTNfusion"),
                             QStringLiteral("Fusion avec un autre fichier de configuration"),
                             QStringLiteral("document-import"), QStyle::SP_FileDialogNewFolder, this);
-    BTNfermer = boutonOutil(QStringLiteral("BTNfermer"), QStringLiteral("Fermer la fenêtre"),
-                            QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, this);
+    BTNfermer = boutonFermer(this);
     barre->addWidget(BTNfusion);
     barre->addWidget(BTNfermer);
     connect(BTNfusion, &QToolButton::clicked, this, &TFcfgMaintenanceJournees::BTNfusionClick);

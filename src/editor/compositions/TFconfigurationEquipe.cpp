@@ -106,15 +106,8 @@ TFconfigurationEquipe::TFconfigurationEquipe(FenetresEditeur& fenetres, QWidget*
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* barre = new QToolBar(this);
-    BTNbases = boutonOutil(QStringLiteral("BTNbases"), QStringLiteral("Charger une base ZOLK"),
-                           QStringLiteral("network-server"), QStyle::SP_DriveNetIcon, this);
-    BTNchargerIni = boutonOutil(QStringLiteral("BTNchargerIni"),
-                                QStringLiteral("Charger un fichier ini pour modification"),
-                                QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, this);
-    PopupMenuSelEquipe = new QMenu(BTNchargerIni);
-    PopupMenuSelEquipe->setObjectName(QStringLiteral("PopupMenuSelEquipe"));
-    BTNchargerIni->setMenu(PopupMenuSelEquipe);
-    BTNchargerIni->setPopupMode(QToolButton::InstantPopup);
+    BTNbases = boutonBases(this);
+    BTNchargerIni = boutonChargerIni(QStringLiteral("PopupMenuSelEquipe"), PopupMenuSelEquipe, this);
     BTNsauvegarde = boutonOutil(QStringLiteral("BTNsauvegarde"), QStringLiteral("Sauvegarde"),
                                 QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, this);
     BTNgomme = boutonOutil(QStringLiteral("BTNgomme"), QStringLiteral("Réinitiliser la fiche"),
@@ -122,8 +115,7 @@ TFconfigurationEquipe::TFconfigurationEquipe(FenetresEditeur& fenetres, QWidget*
     BTNdetruire =
         boutonOutil(QStringLiteral("BTNdetruire"), QStringLiteral("Détruire ce fichier de configuration"),
                     QStringLiteral("edit-delete"), QStyle::SP_TrashIcon, this);
-    BTNfermer = boutonOutil(QStringLiteral("BTNfermer"), QStringLiteral("Fermer la fenêtre"),
-                            QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, this);
+    BTNfermer = boutonFermer(this);
     for (QToolButton* b : {BTNbases, BTNchargerIni, BTNsauvegarde, BTNgomme, BTNdetruire, BTNfermer})
         barre->addWidget(b);
     BTNsauvegarde->setShortcut(QKeySequence::Save);

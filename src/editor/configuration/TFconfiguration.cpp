@@ -75,15 +75,8 @@ TFconfiguration::TFconfiguration(FenetresEditeur& fenetres, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* barre = new QToolBar(this);
-    BTNbases = boutonOutil(QStringLiteral("BTNbases"), QStringLiteral("Charger une base ZOLK"),
-                           QStringLiteral("network-server"), QStyle::SP_DriveNetIcon, this);
-    BTNchargerIni = boutonOutil(QStringLiteral("BTNchargerIni"),
-                                QStringLiteral("Charger un fichier ini pour modification"),
-                                QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, this);
-    PopupMenuSelJournee = new QMenu(BTNchargerIni);
-    PopupMenuSelJournee->setObjectName(QStringLiteral("PopupMenuSelJournee"));
-    BTNchargerIni->setMenu(PopupMenuSelJournee);
-    BTNchargerIni->setPopupMode(QToolButton::InstantPopup);
+    BTNbases = boutonBases(this);
+    BTNchargerIni = boutonChargerIni(QStringLiteral("PopupMenuSelJournee"), PopupMenuSelJournee, this);
     BTNcopierJournee = boutonOutil(QStringLiteral("BTNcopierJournee"),
                                    QStringLiteral("Copier la journée courante vers  la journée ..."),
                                    QStringLiteral("edit-copy"), QStyle::SP_ArrowRight, this);
@@ -96,8 +89,7 @@ TFconfiguration::TFconfiguration(FenetresEditeur& fenetres, QWidget* parent)
     BTNnumeroter = boutonOutil(
         QStringLiteral("BTNnumeroter"), QStringLiteral("Renuméroter à partir de la première journée"),
         QStringLiteral("view-sort-ascending"), QStyle::SP_FileDialogDetailedView, this);
-    BTNfermer = boutonOutil(QStringLiteral("BTNfermer"), QStringLiteral("Fermer la fenêtre"),
-                            QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, this);
+    BTNfermer = boutonFermer(this);
     for (QToolButton* b :
          {BTNbases, BTNchargerIni, BTNcopierJournee, BTNgomme, BTNcorbeille, BTNnumeroter, BTNfermer})
         barre->addWidget(b);

@@ -46,10 +46,8 @@ TFconfigurationArbitres::TFconfigurationArbitres(FenetresEditeur& fenetres, QWid
     setWindowTitle(QStringLiteral("Configuration : Arbitres"));
 
     auto* barre = new QToolBar(this);
-    BTNbases = boutonOutil(QStringLiteral("BTNbases"), QStringLiteral("Charger une base ZOLK"),
-                           QStringLiteral("network-server"), QStyle::SP_DriveNetIcon, this);
-    BTNfermer = boutonOutil(QStringLiteral("BTNfermer"), QStringLiteral("Fermeture de la fenêtre"),
-                            QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, this);
+    BTNbases = boutonBases(this);
+    BTNfermer = boutonFermer(this, QStringLiteral("Fermeture de la fenêtre"));
     barre->addWidget(BTNbases);
     barre->addWidget(BTNfermer);
     connect(BTNbases, &QToolButton::clicked, this, &TFconfigurationArbitres::BTNbasesClick);

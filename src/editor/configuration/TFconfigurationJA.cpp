@@ -44,23 +44,15 @@ TFconfigurationJA::TFconfigurationJA(FenetresEditeur& fenetres, QWidget* parent)
     setWindowTitle(QStringLiteral("Configuration Juge Arbitre"));
 
     auto* barre = new QToolBar(this);
-    BTNbases = boutonOutil(QStringLiteral("BTNbases"), QStringLiteral("Charger une base ZOLK"),
-                           QStringLiteral("network-server"), QStyle::SP_DriveNetIcon, this);
-    BTNchargerIni = boutonOutil(QStringLiteral("BTNchargerIni"),
-                                QStringLiteral("Charger un fichier ini pour modification"),
-                                QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, this);
-    PopupMenuSelJA = new QMenu(BTNchargerIni);
-    PopupMenuSelJA->setObjectName(QStringLiteral("PopupMenuSelJA"));
-    BTNchargerIni->setMenu(PopupMenuSelJA);
-    BTNchargerIni->setPopupMode(QToolButton::InstantPopup);
+    BTNbases = boutonBases(this);
+    BTNchargerIni = boutonChargerIni(QStringLiteral("PopupMenuSelJA"), PopupMenuSelJA, this);
     BTNsauvegarde = boutonOutil(QStringLiteral("BTNsauvegarde"), QStringLiteral("sauvegarde"),
                                 QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, this);
     BTNgomme = boutonOutil(QStringLiteral("BTNgomme"), QStringLiteral("Réinitiliser la fiche"),
                            QStringLiteral("edit-clear"), QStyle::SP_DialogResetButton, this);
     BTNdetruire = boutonOutil(QStringLiteral("BTNdetruire"), QStringLiteral("Détruire la fiche courante"),
                               QStringLiteral("edit-delete"), QStyle::SP_TrashIcon, this);
-    BTNfermer = boutonOutil(QStringLiteral("BTNfermer"), QStringLiteral("Fermer la fenêtre"),
-                            QStringLiteral("window-close"), QStyle::SP_DialogCloseButton, this);
+    BTNfermer = boutonFermer(this);
     for (QToolButton* b : {BTNbases, BTNchargerIni, BTNsauvegarde, BTNgomme, BTNdetruire, BTNfermer})
         barre->addWidget(b);
     BTNsauvegarde->setShortcut(QKeySequence::Save);

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QScreen>
 #include <QToolButton>
 #include <QUrl>
@@ -43,4 +44,25 @@ QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString
     b->setIcon(QIcon::fromTheme(theme, parent->style()->standardIcon(secours)));
     b->setIconSize(QSize(24, 24));
     return b;
+}
+
+QToolButton* boutonBases(QWidget* parent) {
+    return boutonOutil(QStringLiteral("BTNbases"), QStringLiteral("Charger une base ZOLK"),
+                       QStringLiteral("network-server"), QStyle::SP_DriveNetIcon, parent);
+}
+
+QToolButton* boutonChargerIni(const QString& nomMenu, QMenu*& menu, QWidget* parent) {
+    QToolButton* b = boutonOutil(QStringLiteral("BTNchargerIni"),
+                                 QStringLiteral("Charger un fichier ini pour modification"),
+                                 QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, parent);
+    menu = new QMenu(b);
+    menu->setObjectName(nomMenu);
+    b->setMenu(menu);
+    b->setPopupMode(QToolButton::InstantPopup);
+    return b;
+}
+
+QToolButton* boutonFermer(QWidget* parent, const QString& bulle) {
+    return boutonOutil(QStringLiteral("BTNfermer"), bulle, QStringLiteral("window-close"),
+                       QStyle::SP_DialogCloseButton, parent);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QMenu;
 class QToolButton;
 class QWidget;
 
@@ -22,3 +23,9 @@ void centrerFenetre(QWidget* fenetre);
 // style's own picture where the theme lacks it.
 QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString& theme,
                          QStyle::StandardPixmap secours, QWidget* parent);
+// The tool buttons the configuration windows share, named for the tests: the licence bases
+// (BTNbases), the configuration files to load (BTNchargerIni, their list in a drop-down menu made
+// here and named nomMenu) and closing the window (BTNfermer).
+QToolButton* boutonBases(QWidget* parent);
+QToolButton* boutonChargerIni(const QString& nomMenu, QMenu*& menu, QWidget* parent);
+QToolButton* boutonFermer(QWidget* parent, const QString& bulle = QStringLiteral("Fermer la fenêtre"));
