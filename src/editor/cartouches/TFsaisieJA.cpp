@@ -240,16 +240,12 @@ void TFsaisieJA::BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton) {
         avertir(QStringLiteral("Vous devez commencer par saisir le n° du club ou choisir le club"));
         return;
     }
-    const QString clubsAvant = clubsRecherche;
-    licenceChoisie.clear();
-    const QString licence =
-        bouton == Qt::LeftButton ? choisirLicencie(this, numero) : choisirLicencieDansListe(this, numero);
+    const QString licence = choisirLicencieDuClub(this, numero, bouton != Qt::LeftButton);
     if (!licence.isEmpty()) {
         const typeInscrit joueur = lireInscritParLicence(numero, licence);
         afficherFiche(ficheLicencie(joueur, nomClubNumero(joueur.NUMEROCLUB)));
         champJAville->setFocus();
     }
-    clubsRecherche = clubsAvant;
 }
 
 void TFsaisieJA::champJAnumerolicenceKeyDown() {

@@ -511,10 +511,7 @@ void TFconfiguration::BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton) 
         avertir(QStringLiteral("Vous devez commencer par choisir le club"));
         return;
     }
-    const QString clubsAvant = clubsRecherche;
-    licenceChoisie.clear();
-    const QString licence =
-        bouton == Qt::RightButton ? choisirLicencieDansListe(this, numero) : choisirLicencie(this, numero);
+    const QString licence = choisirLicencieDuClub(this, numero, bouton == Qt::RightButton);
     if (!licence.isEmpty()) {
         const typeInscrit inscrit = lireInscritParLicence(numero, licence);
         const FicheJA f = ficheLicencie(inscrit, nomClubNumero(inscrit.NUMEROCLUB));
@@ -527,7 +524,6 @@ void TFconfiguration::BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton) 
         champNumeroLicenceJA->setText(f.licence);
         champAdresseJA->setFocus();
     }
-    clubsRecherche = clubsAvant;
 }
 
 bool TFconfiguration::eventFilter(QObject* objet, QEvent* event) {

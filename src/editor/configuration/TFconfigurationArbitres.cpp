@@ -194,11 +194,7 @@ void TFconfigurationArbitres::BTNvexoMouseDown(Qt::MouseButton bouton) {
                                "directement nom et prénom"));
         return;
     }
-    const QString clubsAvant = clubsRecherche;
-    licenceChoisie.clear();
-    const QString licence =
-        bouton == Qt::RightButton ? choisirLicencieDansListe(this, club) : choisirLicencie(this, club);
-    clubsRecherche = clubsAvant;
+    const QString licence = choisirLicencieDuClub(this, club, bouton == Qt::RightButton);
     if (licence.isEmpty())
         return;
     const typeInscrit inscrit = lireInscritParLicence(club, licence);

@@ -206,11 +206,7 @@ void TFconfigurationJA::BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton
         avertir(QStringLiteral("Vous devez commencer par saisir le n° du club ou choisir le club"));
         return;
     }
-    const QString clubsAvant = clubsRecherche;
-    licenceChoisie.clear();
-    const QString licence =
-        bouton == Qt::RightButton ? choisirLicencieDansListe(this, club) : choisirLicencie(this, club);
-    clubsRecherche = clubsAvant;
+    const QString licence = choisirLicencieDuClub(this, club, bouton == Qt::RightButton);
     if (licence.isEmpty())
         return;
     const typeInscrit inscrit = lireInscritParLicence(club, licence);

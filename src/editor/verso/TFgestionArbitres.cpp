@@ -267,18 +267,14 @@ void TFgestionArbitres::ElicenceKeyDown() {
 }
 
 void TFgestionArbitres::BTNvexoMouseDown(Qt::MouseButton bouton) {
-    const QString clubsAvant = clubsRecherche;
     const QString numero = champNumeroClub->text().trimmed();
-    licenceChoisie.clear();
-    const QString licence =
-        bouton == Qt::LeftButton ? choisirLicencie(this, numero) : choisirLicencieDansListe(this, numero);
+    const QString licence = choisirLicencieDuClub(this, numero, bouton != Qt::LeftButton);
     Table& inscrits = *::data().CDSinscrits;
     if (!licence.isEmpty() && chercher(inscrits, QStringLiteral("NUMEROLICENCE"), licence)) {
         Elicence->setText(licence);
         Enom->setText(nomAffiche(inscrits.texte("NOM")));
         Eprenom->setText(nomPropre(inscrits.texte("PRENOM")));
     }
-    clubsRecherche = clubsAvant;
 }
 
 void TFgestionArbitres::BTNclubClick() {

@@ -2,6 +2,7 @@
 
 #include "data/BasesClubs.h"
 #include "exchange/recherche/RechercheLicencies.h"
+#include "exchange/recherche/TFsaisieVexo.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 
@@ -92,4 +93,13 @@ QString choisirLicencieDansListe(QWidget* parent, const QString& clubs) {
     TFsaisieVexoDroit fenetre(parent);
     dialogues().executerModal(&fenetre);
     return licenceChoisie;
+}
+
+QString choisirLicencieDuClub(QWidget* parent, const QString& club, bool dansListe) {
+    const QString clubsAvant = clubsRecherche;
+    licenceChoisie.clear();
+    const QString licence =
+        dansListe ? choisirLicencieDansListe(parent, club) : choisirLicencie(parent, club);
+    clubsRecherche = clubsAvant;
+    return licence;
 }

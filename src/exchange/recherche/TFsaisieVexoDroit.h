@@ -25,3 +25,8 @@ protected:
 // Shows the window modally over parent for the clubs given; the licence number picked, empty when
 // none.
 QString choisirLicencieDansListe(QWidget* parent, const QString& clubs);
+
+// A licensee of one club picked for a window of its own (a referee, an umpire): in the club's whole
+// list, or by name. The clubs the line-ups search (clubsRecherche) are kept as they were. The
+// licence number picked, empty when none.
+QString choisirLicencieDuClub(QWidget* parent, const QString& club, bool dansListe);
