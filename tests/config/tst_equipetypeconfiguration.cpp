@@ -4,6 +4,7 @@
 #include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LicenciesDeTest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,15 +14,7 @@ namespace {
 
 // A licensee registered in the workbook for a club.
 void inscrire(int id, const QString& club, const QString& licence, const QString& nom) {
-    Table& t = *data().CDSinscrits;
-    t.ajouter();
-    t.fixer("IDLICENCIE", id);
-    t.fixer("NOM", nom);
-    t.fixer("PRENOM", "jean-luc");
-    t.fixer("NUMEROLICENCE", licence);
-    t.fixer("NUMEROCLUB", club);
-    t.fixer("POINTSCLASSEMENTS", "1523");
-    t.poster();
+    inscrireLicencie(id, club, licence, nom, "jean-luc", {}, {}, "1523");
 }
 
 // A team type row: captain and players by national id, -1 for none.

@@ -9,6 +9,7 @@
 #include "data/TypesFeuille.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LicenciesDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,46 +66,17 @@ QByteArray contenuFichier() {
 }
 
 void inscrire(int id, const QString& club, const QString& licence, const QString& nom) {
-    Table& t = *data().CDSinscrits;
-    t.ajouter();
-    t.fixer("IDLICENCIE", id);
-    t.fixer("NOM", nom);
-    t.fixer("PRENOM", "jean-luc");
-    t.fixer("NUMEROLICENCE", licence);
-    t.fixer("NUMEROCLUB", club);
-    t.fixer("NOMCLUB", "Club " + club);
-    t.fixer("MAJ", k_maj);
-    t.poster();
+    inscrireLicencie(id, club, licence, nom, "jean-luc", "Club " + club, k_maj);
 }
 
 // A club's base file of one licensee, as the licence-base windows write it.
 void ecrireBase(const QString& club, const QString& nomClub, const QString& nom, const QString& licence) {
-    Table table("CDSjoueurs");
-    QList<Colonne> colonnes = {colEntier("IDLICENCIE")};
-    for (const char* c : {"NOM", "PRENOM", "NUMEROLICENCE", "NUMEROCLUB", "NOMCLUB", "MAJ"})
-        colonnes << colTexte(c, 64);
-    table.definir(colonnes);
-    table.ajouter();
-    table.fixer("IDLICENCIE", 900);
-    table.fixer("NOM", nom);
-    table.fixer("PRENOM", "MARIE");
-    table.fixer("NUMEROLICENCE", licence);
-    table.fixer("NUMEROCLUB", club);
-    table.fixer("NOMCLUB", nomClub);
-    table.fixer("MAJ", k_maj);
-    table.poster();
-    QVERIFY(table.enregistrerFichier(cheminFichierBaseClub(nomClub)));
+    QVERIFY(ecrireBaseLicencie(cheminFichierBaseClub(nomClub), club, licence, nom, "MARIE", nomClub, k_maj));
 }
 
 // A club list entry of a base file that is no licence base.
 void ajouterBaseIllisible(const QString& club, const QString& nomClub, const QString& chemin) {
     basesClubs.push_back({nomClub, club, k_maj, 1, chemin, QStringLiteral("D")});
-}
-
-int nombreInscrits() {
-    Table& t = *data().CDSinscrits;
-    t.effacerFiltre();
-    return t.nombreLignes();
 }
 
 } // namespace

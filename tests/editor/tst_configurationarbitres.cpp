@@ -11,6 +11,8 @@
 #include "sheets/ServicesDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LicenciesDeTest.h"
+#include "support/RecherchesScriptees.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,39 +64,7 @@ struct FenetreArbitres {
 // A licensee registered in the workbook, his club in the club list.
 void inscrire(int id, const QString& club, const QString& licence, const QString& nom,
               const QString& prenom) {
-    Table& t = *data().CDSinscrits;
-    t.ajouter();
-    t.fixer("IDLICENCIE", id);
-    t.fixer("NOM", nom);
-    t.fixer("PRENOM", prenom);
-    t.fixer("NUMEROLICENCE", licence);
-    t.fixer("NUMEROCLUB", club);
-    t.fixer("NOMCLUB", "Club " + club);
-    t.fixer("MAJ", "02/02/2026 10:00:00");
-    t.poster();
-}
-
-// The club list's answer: that club chosen, or a cancel when it is not listed.
-std::function<int(QDialog*)> clubChoisi(const QString& numero) {
-    return [numero](QDialog* d) {
-        if (QString(d->metaObject()->className()) != "TFclubs")
-            return 0;
-        for (size_t i = 0; i < basesClubs.size(); ++i)
-            if (basesClubs[i].NUMEROCLUB == numero)
-                indexBaseChoisie = int(i);
-        return indexBaseChoisie < 0 ? 0 : 1;
-    };
-}
-
-// A licensee search of that window over one club, answering that licence.
-std::function<int(QDialog*)> licenceChoisieDans(const char* classe, const QString& club,
-                                                const QString& licence) {
-    return [classe, club, licence](QDialog* d) {
-        if (QString(d->metaObject()->className()) != classe || clubsRecherche != club)
-            return 0;
-        licenceChoisie = licence;
-        return 1;
-    };
+    inscrireLicencie(id, club, licence, nom, prenom, "Club " + club, "02/02/2026 10:00:00");
 }
 
 } // namespace

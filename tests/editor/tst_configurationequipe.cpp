@@ -9,6 +9,8 @@
 #include "sheets/ServicesDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LicenciesDeTest.h"
+#include "support/RecherchesScriptees.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,45 +25,11 @@ namespace {
 
 // A licensee registered in the workbook, his club in the club list.
 void inscrire(int id, const QString& club, const QString& licence, const QString& nom) {
-    Table& t = *data().CDSinscrits;
-    t.ajouter();
-    t.fixer("IDLICENCIE", id);
-    t.fixer("NOM", nom);
-    t.fixer("PRENOM", "anne");
-    t.fixer("NUMEROLICENCE", licence);
-    t.fixer("NUMEROCLUB", club);
-    t.fixer("NOMCLUB", "Club " + club);
-    t.fixer("MAJ", "02/02/2026 10:00:00");
-    t.fixer("POINTSCLASSEMENTS", "1234");
-    t.poster();
+    inscrireLicencie(id, club, licence, nom, "anne", "Club " + club, "02/02/2026 10:00:00", "1234");
 }
 
-int indexClub(const QString& numero) {
-    for (size_t i = 0; i < basesClubs.size(); ++i)
-        if (basesClubs[i].NUMEROCLUB == numero)
-            return int(i);
-    return -1;
-}
-
-// The club list's answer: that club chosen, or a cancel (-1).
-std::function<int(QDialog*)> clubChoisi(const QString& numero) {
-    return [numero](QDialog* d) {
-        if (QString(d->metaObject()->className()) != "TFclubs")
-            return 0;
-        indexBaseChoisie = indexClub(numero);
-        return indexBaseChoisie < 0 ? 0 : 1;
-    };
-}
-
-// A licensee search of that window over both clubs, answering that licence.
-std::function<int(QDialog*)> licenceChoisieDans(const char* classe, const QString& licence) {
-    return [classe, licence](QDialog* d) {
-        if (QString(d->metaObject()->className()) != classe || clubsRecherche != "01750001 / 01750009")
-            return 0;
-        licenceChoisie = licence;
-        return 1;
-    };
-}
+// The clubs a licensee search of this window covers.
+const QString k_clubs = QStringLiteral("01750001 / 01750009");
 
 const QString k_remplacer = QStringLiteral(
     "Les valeurs actuelles seront remplacées par celles du fichier sélectionné\rConfirmez-vous?");
@@ -120,11 +88,11 @@ private Q_SLOTS:
         QCOMPARE(f.champNumeroEntente->text(), QString("CLUB 01750009"));
 
         // Left button: by surname; right button: the clubs' lists.
-        script.attendreModal(licenceChoisieDans("TFsaisieVexo", "111"));
+        script.attendreModal(licenceChoisieDans("TFsaisieVexo", k_clubs, "111"));
         QTest::mouseClick(f.cadreCapitaine->BTNlancerRechercheVexoJA, Qt::LeftButton);
-        script.attendreModal(licenceChoisieDans("TFsaisieVexoDroit", "222"));
+        script.attendreModal(licenceChoisieDans("TFsaisieVexoDroit", k_clubs, "222"));
         QTest::mouseClick(f.cadreJoueur[0]->BTNlancerRechercheVexoJA, Qt::RightButton);
-        script.attendreModal(licenceChoisieDans("TFsaisieVexo", "111"));
+        script.attendreModal(licenceChoisieDans("TFsaisieVexo", k_clubs, "111"));
         QTest::mouseClick(f.cadreJoueur[1]->BTNlancerRechercheVexoJA, Qt::LeftButton);
         QCOMPARE(f.cadreCapitaine->champNomJ->text(), QString("O'BRIEN"));
         QCOMPARE(f.cadreCapitaine->champIDnational->text(), QString("1"));

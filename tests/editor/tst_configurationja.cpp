@@ -11,6 +11,8 @@
 #include "sheets/ServicesDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LicenciesDeTest.h"
+#include "support/RecherchesScriptees.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,64 +28,12 @@ namespace {
 const QString k_maj = QStringLiteral("02/02/2026 10:00:00");
 
 void inscrire(int id, const QString& club, const QString& licence, const QString& nom) {
-    Table& t = *data().CDSinscrits;
-    t.ajouter();
-    t.fixer("IDLICENCIE", id);
-    t.fixer("NOM", nom);
-    t.fixer("PRENOM", "jean-luc");
-    t.fixer("NUMEROLICENCE", licence);
-    t.fixer("NUMEROCLUB", club);
-    t.fixer("NOMCLUB", "Club " + club);
-    t.fixer("MAJ", k_maj);
-    t.poster();
+    inscrireLicencie(id, club, licence, nom, "jean-luc", "Club " + club, k_maj);
 }
 
 // A club's base file of one licensee, as the licence-base windows write it.
 void ecrireBase(const QString& club, const QString& nomClub, const QString& nom, const QString& licence) {
-    Table table("CDSjoueurs");
-    QList<Colonne> colonnes = {colEntier("IDLICENCIE")};
-    for (const char* c : {"NOM", "PRENOM", "NUMEROLICENCE", "NUMEROCLUB", "NOMCLUB", "MAJ"})
-        colonnes << colTexte(c, 64);
-    table.definir(colonnes);
-    table.ajouter();
-    table.fixer("IDLICENCIE", 900);
-    table.fixer("NOM", nom);
-    table.fixer("PRENOM", "MARIE");
-    table.fixer("NUMEROLICENCE", licence);
-    table.fixer("NUMEROCLUB", club);
-    table.fixer("NOMCLUB", nomClub);
-    table.fixer("MAJ", k_maj);
-    table.poster();
-    QVERIFY(table.enregistrerFichier(cheminFichierBaseClub(nomClub)));
-}
-
-int nombreInscrits() {
-    Table& t = *data().CDSinscrits;
-    t.effacerFiltre();
-    return t.nombreLignes();
-}
-
-// The club list's answer: that club chosen, or a cancel when it is not listed.
-std::function<int(QDialog*)> clubChoisi(const QString& numero) {
-    return [numero](QDialog* d) {
-        if (QString(d->metaObject()->className()) != "TFclubs")
-            return 0;
-        for (size_t i = 0; i < basesClubs.size(); ++i)
-            if (basesClubs[i].NUMEROCLUB == numero)
-                indexBaseChoisie = int(i);
-        return indexBaseChoisie < 0 ? 0 : 1;
-    };
-}
-
-// A licensee search of that window over one club, answering that licence.
-std::function<int(QDialog*)> licenceChoisieDans(const char* classe, const QString& club,
-                                                const QString& licence) {
-    return [classe, club, licence](QDialog* d) {
-        if (QString(d->metaObject()->className()) != classe || clubsRecherche != club)
-            return 0;
-        licenceChoisie = licence;
-        return 1;
-    };
+    QVERIFY(ecrireBaseLicencie(cheminFichierBaseClub(nomClub), club, licence, nom, "MARIE", nomClub, k_maj));
 }
 
 QStringList textes(const TFconfigurationJA& f) {

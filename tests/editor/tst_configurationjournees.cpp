@@ -11,6 +11,7 @@
 #include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/RecherchesScriptees.h"
 
 #include <QAction>
 #include <QDir>
@@ -56,29 +57,6 @@ TFconfiguration* ouvrir(PrincipaleDeTest& principale, DialoguesScriptes& script)
     });
     principale.fenetre().findChild<QAction*>("rencontreparjourne1")->trigger();
     return fenetre;
-}
-
-// The club list's answer: that club chosen, or a cancel (-1).
-std::function<int(QDialog*)> clubChoisi(const QString& numero) {
-    return [numero](QDialog* d) {
-        if (QString(d->metaObject()->className()) != "TFclubs")
-            return 0;
-        indexBaseChoisie = -1;
-        for (size_t i = 0; i < basesClubs.size(); ++i)
-            if (basesClubs[i].NUMEROCLUB == numero)
-                indexBaseChoisie = int(i);
-        return indexBaseChoisie < 0 ? 0 : 1;
-    };
-}
-
-// A licensee search of that window in the referee's club, answering that licence.
-std::function<int(QDialog*)> licenceChoisieDans(const char* classe, const QString& licence) {
-    return [classe, licence](QDialog* d) {
-        if (QString(d->metaObject()->className()) != classe || clubsRecherche != "01750001")
-            return 0;
-        licenceChoisie = licence;
-        return 1;
-    };
 }
 
 } // namespace
@@ -285,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(f.champAdresseJA->text(), QString());
 
         clubsRecherche = "avant";
-        script.attendreModal(licenceChoisieDans("TFsaisieVexo", "111"));
+        script.attendreModal(licenceChoisieDans("TFsaisieVexo", "01750001", "111"));
         QTest::mouseClick(f.BTNlancerRechercheVexoJA, Qt::LeftButton);
         QCOMPARE(f.champNomJA->text(), QString("O'BRIEN"));
         QCOMPARE(f.champPrenomJA->text(), QString("Jean-luc"));
@@ -294,7 +272,7 @@ private Q_SLOTS:
         QVERIFY(!f.champClubJA->text().isEmpty());
         QCOMPARE(clubsRecherche, QString("avant"));
         f.champAdresseJA->setText("3 rue des Lilas");
-        script.attendreModal(licenceChoisieDans("TFsaisieVexoDroit", "222"));
+        script.attendreModal(licenceChoisieDans("TFsaisieVexoDroit", "01750001", "222"));
         f.BTNlancerRechercheVexoJA->customContextMenuRequested({});
         QCOMPARE(f.champNomJA->text(), QString("DURAND"));
         QCOMPARE(f.champNumeroLicenceJA->text(), QString("222"));

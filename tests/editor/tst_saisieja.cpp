@@ -4,6 +4,7 @@
 #include "editor/cartouches/TFsaisieJA.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LicenciesDeTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,42 +20,13 @@ const QString k_maj = QStringLiteral("01/09/2026 10:00:00");
 
 void inscrire(int id, const QString& club, const QString& nomClub, const QString& nom, const QString& prenom,
               const QString& licence) {
-    Table& t = *data().CDSinscrits;
-    t.ajouter();
-    t.fixer("IDLICENCIE", id);
-    t.fixer("NOM", nom);
-    t.fixer("PRENOM", prenom);
-    t.fixer("NUMEROLICENCE", licence);
-    t.fixer("NUMEROCLUB", club);
-    t.fixer("NOMCLUB", nomClub);
-    t.fixer("MAJ", k_maj);
-    t.poster();
+    inscrireLicencie(id, club, licence, nom, prenom, nomClub, k_maj);
 }
 
 // A club's base file of one licensee, as the licence-base windows write it.
 void ecrireBase(const QString& chemin, const QString& club, const QString& nomClub, const QString& nom,
                 const QString& licence) {
-    Table table("CDSjoueurs");
-    QList<Colonne> colonnes = {colEntier("IDLICENCIE")};
-    for (const char* c : {"NOM", "PRENOM", "NUMEROLICENCE", "NUMEROCLUB", "NOMCLUB", "MAJ"})
-        colonnes << colTexte(c, 64);
-    table.definir(colonnes);
-    table.ajouter();
-    table.fixer("IDLICENCIE", 900);
-    table.fixer("NOM", nom);
-    table.fixer("PRENOM", "marie");
-    table.fixer("NUMEROLICENCE", licence);
-    table.fixer("NUMEROCLUB", club);
-    table.fixer("NOMCLUB", nomClub);
-    table.fixer("MAJ", k_maj);
-    table.poster();
-    QVERIFY(table.enregistrerFichier(chemin));
-}
-
-int inscrits() {
-    Table& t = *data().CDSinscrits;
-    t.effacerFiltre();
-    return t.nombreLignes();
+    QVERIFY(ecrireBaseLicencie(chemin, club, licence, nom, "marie", nomClub, k_maj));
 }
 
 } // namespace
@@ -215,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE((QStringList{f.NOMJA, f.PRENOMJA, f.VILLEJA, f.CODEPOSTALJA, f.NUMEROLICENCEJA,
                               f.NUMEROCLUBJA, f.NOMCLUBJA}),
                  (QStringList{"DUPONT", "Jean", "1 rue", "75000 Paris", "123", club, "Club"}));
-        QCOMPARE(inscrits(), inscritsApres);
+        QCOMPARE(nombreInscrits(), inscritsApres);
     }
 
     // The referees of the configuration in the menu by name; one without address empties the
@@ -288,7 +260,7 @@ private Q_SLOTS:
         });
         m_ja->BTNclubClick();
         QCOMPARE(champs_(), (QStringList{"", "", "", "", "", "03", "Club C"}));
-        QCOMPARE(inscrits(), 3);
+        QCOMPARE(nombreInscrits(), 3);
         QCOMPARE(indexBaseChoisie, -1);
     }
 
