@@ -297,7 +297,9 @@ private Q_SLOTS:
         QCOMPARE(nombreInscrits(), 2);
         Table& base = *data().CDSjoueurs;
         base.effacerFiltre();
-        if (QByteArray(QTest::currentDataTag()) == "base du club")
+        // The club's base file is read for the lookup only, whether the licence is in it or not.
+        const QByteArray cas = QTest::currentDataTag();
+        if (cas == "base du club" || cas == "absent de la base")
             QCOMPARE(base.nombreLignes(), 0);
     }
 
