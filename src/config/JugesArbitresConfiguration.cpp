@@ -54,6 +54,22 @@ FicheJA ficheLicencie(const typeInscrit& inscrit, const QString& nomClub) {
     return f;
 }
 
+FicheJA ficheJAConfiguree(int idJA) {
+    FicheJA f;
+    Table& t = jugesArbitres();
+    t.effacerFiltre();
+    if (!t.localiser(QStringLiteral("IDJA"), idJA))
+        return f;
+    f.nom = t.texte("NOMJA");
+    f.prenom = t.texte("PRENOMJA");
+    f.ville = t.texte("VILLEJA");
+    f.codePostal = t.texte("CODEPOSTALJA");
+    f.licence = t.texte("NUMEROLICENCEJA");
+    f.numeroClub = t.texte("NUMEROCLUBJA");
+    f.club = t.texte("NOMCLUBJA");
+    return f;
+}
+
 void chercherLicenceJA(FicheJA& fiche) {
     const QString club = fiche.numeroClub.trimmed();
     const QString licence = fiche.licence.trimmed();
@@ -129,18 +145,7 @@ void JugesArbitresConfiguration::chargerListeJA() {
 
 void JugesArbitresConfiguration::choisir(int idJA) {
     idJAchoisi = idJA;
-    effacerFicheJA();
-    Table& t = jugesArbitres();
-    t.effacerFiltre();
-    if (!t.localiser(QStringLiteral("IDJA"), idJA))
-        return;
-    fiche.nom = t.texte("NOMJA");
-    fiche.prenom = t.texte("PRENOMJA");
-    fiche.ville = t.texte("VILLEJA");
-    fiche.codePostal = t.texte("CODEPOSTALJA");
-    fiche.licence = t.texte("NUMEROLICENCEJA");
-    fiche.numeroClub = t.texte("NUMEROCLUBJA");
-    fiche.club = t.texte("NOMCLUBJA");
+    fiche = ficheJAConfiguree(idJA);
 }
 
 bool JugesArbitresConfiguration::enregistrer() {

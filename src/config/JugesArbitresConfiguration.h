@@ -24,6 +24,9 @@ struct FicheJA {
 // proper case, his club (its name given) and his licence; the address and the postal code empty.
 FicheJA ficheLicencie(const typeInscrit& inscrit, const QString& nomClub);
 
+// The card of that referee of the book (CDScfgJA); an empty card when there is none.
+FicheJA ficheJAConfiguree(int idJA);
+
 // The licence typed on a referee card looked up in the licensees of the card's club (Enter in its
 // licence field). The registered players of the workbook are searched first, by licence alone; a
 // club without any is searched in its base file. A licensee found fills the card; a refusal is said

@@ -166,17 +166,7 @@ void TFsaisieJA::remplirMenuArbitres() {
 
 void TFsaisieJA::choisirArbitreConfigure(int idJA) {
     m_IDJA = idJA;
-    viderChampsArbitre();
-    Table& t = *::data().CDScfgJA;
-    if (!chercher(t, QStringLiteral("IDJA"), m_IDJA))
-        return;
-    champJAnom->setText(t.texte("NOMJA"));
-    champJAprenom->setText(t.texte("PRENOMJA"));
-    champJAville->setText(t.texte("VILLEJA"));
-    champJAcodepostal->setText(t.texte("CODEPOSTALJA"));
-    champJAnumerolicence->setText(t.texte("NUMEROLICENCEJA"));
-    champJAnumeroClub->setText(t.texte("NUMEROCLUBJA"));
-    champJAclub->setText(t.texte("NOMCLUBJA"));
+    afficherFiche(ficheJAConfiguree(idJA));
 }
 
 void TFsaisieJA::viderChampsArbitre() {
