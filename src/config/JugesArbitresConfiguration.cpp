@@ -54,6 +54,22 @@ FicheJA ficheLicencie(const typeInscrit& inscrit, const QString& nomClub) {
     return f;
 }
 
+bool ficheJAComplete(const FicheJA& fiche) {
+    if (fiche.nom.trimmed().isEmpty()) {
+        avertir(QStringLiteral("Le champ NOM ne peut pas être vide.\rRecommencez."));
+        return false;
+    }
+    if (fiche.prenom.trimmed().isEmpty()) {
+        avertir(QStringLiteral("Le champ PRENOM ne peut pas être vide.\rRecommencez."));
+        return false;
+    }
+    if (fiche.licence.trimmed().isEmpty()) {
+        avertir(QStringLiteral("Le champ NUMERO LICENCE ne peut pas être vide.\rRecommencez."));
+        return false;
+    }
+    return true;
+}
+
 FicheJA ficheJAConfiguree(int idJA) {
     FicheJA f;
     Table& t = jugesArbitres();
@@ -149,19 +165,9 @@ void JugesArbitresConfiguration::choisir(int idJA) {
 }
 
 bool JugesArbitresConfiguration::enregistrer() {
-    if (fiche.nom.trimmed().isEmpty()) {
-        avertir(QStringLiteral("Le champ NOM ne peut pas être vide.\rRecommencez."));
+    if (!ficheJAComplete(fiche))
         return false;
-    }
-    if (fiche.prenom.trimmed().isEmpty()) {
-        avertir(QStringLiteral("Le champ PRENOM ne peut pas être vide.\rRecommencez."));
-        return false;
-    }
     const QString licence = fiche.licence.trimmed();
-    if (licence.isEmpty()) {
-        avertir(QStringLiteral("Le champ NUMERO LICENCE ne peut pas être vide.\rRecommencez."));
-        return false;
-    }
     Table& t = jugesArbitres();
     const Table avant = t;
     if (licenceJAConfiguree(licence)) {

@@ -24,6 +24,10 @@ struct FicheJA {
 // proper case, his club (its name given) and his licence; the address and the postal code empty.
 FicheJA ficheLicencie(const typeInscrit& inscrit, const QString& nomClub);
 
+// Whether the card has the fields a referee cannot go without (surname, first name, licence); the
+// first one empty is said to the user.
+bool ficheJAComplete(const FicheJA& fiche);
+
 // The card of that referee of the book (CDScfgJA); an empty card when there is none.
 FicheJA ficheJAConfiguree(int idJA);
 

@@ -247,18 +247,8 @@ void TFsaisieJA::champJAnumerolicenceKeyDown() {
 }
 
 void TFsaisieJA::BTNJAenregistrerClick() {
-    if (champJAnom->text().trimmed().isEmpty()) {
-        avertir(QStringLiteral("Le champ NOM ne peut pas être vide.\rRecommencez."));
+    if (!ficheJAComplete(ficheAffichee()))
         return;
-    }
-    if (champJAprenom->text().trimmed().isEmpty()) {
-        avertir(QStringLiteral("Le champ PRENOM ne peut pas être vide.\rRecommencez."));
-        return;
-    }
-    if (champJAnumerolicence->text().trimmed().isEmpty()) {
-        avertir(QStringLiteral("Le champ NUMERO LICENCE ne peut pas être vide.\rRecommencez."));
-        return;
-    }
     typeFeuille& f = feuilleCourante;
     f.NOMJA = champJAnom->text().trimmed();
     f.PRENOMJA = champJAprenom->text().trimmed();
