@@ -31,14 +31,6 @@ QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent) {
     return b;
 }
 
-QLineEdit* champ(const QString& nom, QWidget* parent, int longueur = 0) {
-    auto* c = new QLineEdit(parent);
-    c->setObjectName(nom);
-    if (longueur > 0)
-        c->setMaxLength(longueur);
-    return c;
-}
-
 } // namespace
 
 TFsaisieJA::TFsaisieJA(QWidget* parent) : QDialog(parent) {
@@ -47,13 +39,13 @@ TFsaisieJA::TFsaisieJA(QWidget* parent) : QDialog(parent) {
     // No close button: the window ends by its two buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    champJAnom = champ(QStringLiteral("champJAnom"), this);
-    champJAprenom = champ(QStringLiteral("champJAprenom"), this);
-    champJAville = champ(QStringLiteral("champJAville"), this, 100);
-    champJAcodepostal = champ(QStringLiteral("champJAcodepostal"), this, 50);
-    champJAnumerolicence = champ(QStringLiteral("champJAnumerolicence"), this);
-    champJAnumeroClub = champ(QStringLiteral("champJAnumeroClub"), this);
-    champJAclub = champ(QStringLiteral("champJAclub"), this);
+    champJAnom = champTexte(QStringLiteral("champJAnom"), this);
+    champJAprenom = champTexte(QStringLiteral("champJAprenom"), this);
+    champJAville = champTexte(QStringLiteral("champJAville"), this, 100);
+    champJAcodepostal = champTexte(QStringLiteral("champJAcodepostal"), this, 50);
+    champJAnumerolicence = champTexte(QStringLiteral("champJAnumerolicence"), this);
+    champJAnumeroClub = champTexte(QStringLiteral("champJAnumeroClub"), this);
+    champJAclub = champTexte(QStringLiteral("champJAclub"), this);
     BTNclub = bouton(QStringLiteral("BTNclub"), QStringLiteral("Club"), this);
     BTNlancerRechercheVexoJA = bouton(QStringLiteral("BTNlancerRechercheVexoJA"), QString(), this);
     BTNlancerRechercheVexoJA->setIcon(QIcon::fromTheme(QStringLiteral("edit-find")));

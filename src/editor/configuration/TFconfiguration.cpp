@@ -38,17 +38,9 @@ namespace {
 
 const QString k_titre = QStringLiteral("  Les fichiers de configuration ");
 
-QLineEdit* champ(const QString& nom, QWidget* parent, int longueur = 0) {
-    auto* c = new QLineEdit(parent);
-    c->setObjectName(nom);
-    if (longueur > 0)
-        c->setMaxLength(longueur);
-    return c;
-}
-
 // Filled by the club choice and the referee search only.
 QLineEdit* champLu(const QString& nom, QWidget* parent) {
-    QLineEdit* c = champ(nom, parent);
+    QLineEdit* c = champTexte(nom, parent);
     c->setReadOnly(true);
     return c;
 }
@@ -127,20 +119,20 @@ void TFconfiguration::construireFormulaire() {
     corps->setObjectName(QStringLiteral("corpsConfiguration"));
 
     auto* rencontre = new QGroupBox(QStringLiteral("Rencontre"), corps);
-    champLieuRencontre = champ(QStringLiteral("champLieuRencontre"), rencontre, 64);
+    champLieuRencontre = champTexte(QStringLiteral("champLieuRencontre"), rencontre, 64);
     forcerMajuscules(champLieuRencontre);
-    champLigueRencontre = champ(QStringLiteral("champLigueRencontre"), rencontre, 40);
+    champLigueRencontre = champTexte(QStringLiteral("champLigueRencontre"), rencontre, 40);
     champLigueRencontre->installEventFilter(this);
-    champDivisionRencontre = champ(QStringLiteral("champDivisionRencontre"), rencontre, 20);
+    champDivisionRencontre = champTexte(QStringLiteral("champDivisionRencontre"), rencontre, 20);
     forcerMajuscules(champDivisionRencontre);
-    champPouleRencontre = champ(QStringLiteral("champPouleRencontre"), rencontre, 20);
+    champPouleRencontre = champTexte(QStringLiteral("champPouleRencontre"), rencontre, 20);
     forcerMajuscules(champPouleRencontre);
-    champtitreGeneral = champ(QStringLiteral("champtitreGeneral"), rencontre, 50);
+    champtitreGeneral = champTexte(QStringLiteral("champtitreGeneral"), rencontre, 50);
     DateRencontreCFG = new TChampDate(rencontre);
     DateRencontreCFG->setObjectName(QStringLiteral("DateRencontreCFG"));
     DateRencontreCFG->setLocale(localeFrancaise());
-    champHeure = champ(QStringLiteral("champHeure"), rencontre, 2);
-    champMinutes = champ(QStringLiteral("champMinutes"), rencontre, 2);
+    champHeure = champTexte(QStringLiteral("champHeure"), rencontre, 2);
+    champMinutes = champTexte(QStringLiteral("champMinutes"), rencontre, 2);
     for (QLineEdit* c : {champHeure, champMinutes})
         c->setMaximumWidth(40);
     auto* formulaire = new QFormLayout(rencontre);
@@ -195,7 +187,7 @@ void TFconfiguration::construireFormulaire() {
         numeroClub = champLu(QStringLiteral("champNumeroClub") + lettre, groupe);
         nomEntente = champLu(QStringLiteral("champNomEntente") + lettre, groupe);
         numeroEntente = champLu(QStringLiteral("champNumeroEntente") + lettre, groupe);
-        numeroEquipe = champ(QStringLiteral("champNumeroEquipe") + lettre, groupe, 4);
+        numeroEquipe = champTexte(QStringLiteral("champNumeroEquipe") + lettre, groupe, 4);
         numeroEquipe->setMaximumWidth(60);
         nomClub->setPlaceholderText(QStringLiteral("Club"));
         nomEntente->setPlaceholderText(QStringLiteral("Club de l'entente"));
@@ -237,8 +229,8 @@ void TFconfiguration::construireFormulaire() {
     champNomJA = champLu(QStringLiteral("champNomJA"), ja);
     champPrenomJA = champLu(QStringLiteral("champPrenomJA"), ja);
     champNumeroLicenceJA = champLu(QStringLiteral("champNumeroLicenceJA"), ja);
-    champAdresseJA = champ(QStringLiteral("champAdresseJA"), ja, 100);
-    champVilleJA = champ(QStringLiteral("champVilleJA"), ja, 50);
+    champAdresseJA = champTexte(QStringLiteral("champAdresseJA"), ja, 100);
+    champVilleJA = champTexte(QStringLiteral("champVilleJA"), ja, 50);
     // The fields filled by the searches say what they hold while empty.
     champClubJA->setPlaceholderText(QStringLiteral("Club"));
     champNumeroClubJA->setPlaceholderText(QStringLiteral("N° du club"));

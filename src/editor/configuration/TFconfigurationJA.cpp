@@ -29,13 +29,6 @@ namespace {
 constexpr int k_colonnes = 5;
 const int k_largeurs[k_colonnes] = {100, 100, 60, 130, 130};
 
-QLineEdit* champ(const QString& nom, int longueur, QWidget* parent) {
-    auto* c = new QLineEdit(parent);
-    c->setObjectName(nom);
-    c->setMaxLength(longueur);
-    return c;
-}
-
 } // namespace
 
 TFconfigurationJA::TFconfigurationJA(FenetresEditeur& fenetres, QWidget* parent)
@@ -84,9 +77,9 @@ TFconfigurationJA::TFconfigurationJA(FenetresEditeur& fenetres, QWidget* parent)
     BTNclub->setObjectName(QStringLiteral("BTNclub"));
     BTNclub->setAutoDefault(false);
     connect(BTNclub, &QPushButton::clicked, this, &TFconfigurationJA::BTNclubClick);
-    champJAclub = champ(QStringLiteral("champJAclub"), 32, this);
-    champJAnumeroClub = champ(QStringLiteral("champJAnumeroClub"), 8, this);
-    champJAnom = champ(QStringLiteral("champJAnom"), 64, this);
+    champJAclub = champTexte(QStringLiteral("champJAclub"), this, 32);
+    champJAnumeroClub = champTexte(QStringLiteral("champJAnumeroClub"), this, 8);
+    champJAnom = champTexte(QStringLiteral("champJAnom"), this, 64);
     BTNlancerRechercheVexoJA = new QToolButton(this);
     BTNlancerRechercheVexoJA->setObjectName(QStringLiteral("BTNlancerRechercheVexoJA"));
     BTNlancerRechercheVexoJA->setIcon(QIcon::fromTheme(
@@ -95,10 +88,10 @@ TFconfigurationJA::TFconfigurationJA(FenetresEditeur& fenetres, QWidget* parent)
         QStringLiteral("Recherche d'un licencié (clic droit : liste des licenciés du club)"));
     new BoutonRecherche(BTNlancerRechercheVexoJA,
                         [this](Qt::MouseButton bouton) { BTNlancerRechercheVexoJAMouseDown(bouton); });
-    champJAprenom = champ(QStringLiteral("champJAprenom"), 15, this);
-    champJAville = champ(QStringLiteral("champJAville"), 100, this);
-    champJAcodepostal = champ(QStringLiteral("champJAcodepostal"), 50, this);
-    champJAnumerolicence = champ(QStringLiteral("champJAnumerolicence"), 8, this);
+    champJAprenom = champTexte(QStringLiteral("champJAprenom"), this, 15);
+    champJAville = champTexte(QStringLiteral("champJAville"), this, 100);
+    champJAcodepostal = champTexte(QStringLiteral("champJAcodepostal"), this, 50);
+    champJAnumerolicence = champTexte(QStringLiteral("champJAnumerolicence"), this, 8);
     connect(champJAnumerolicence, &QLineEdit::returnPressed, this,
             &TFconfigurationJA::champJAnumerolicenceKeyDown);
 

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
@@ -44,6 +45,14 @@ QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString
     b->setIcon(QIcon::fromTheme(theme, parent->style()->standardIcon(secours)));
     b->setIconSize(QSize(24, 24));
     return b;
+}
+
+QLineEdit* champTexte(const QString& nom, QWidget* parent, int longueur) {
+    auto* c = new QLineEdit(parent);
+    c->setObjectName(nom);
+    if (longueur > 0)
+        c->setMaxLength(longueur);
+    return c;
 }
 
 QToolButton* boutonBases(QWidget* parent) {

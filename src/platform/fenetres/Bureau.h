@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QMenu;
 class QToolButton;
 class QWidget;
@@ -23,6 +24,8 @@ void centrerFenetre(QWidget* fenetre);
 // style's own picture where the theme lacks it.
 QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString& theme,
                          QStyle::StandardPixmap secours, QWidget* parent);
+// A line edit named for the tests, its length bounded when longueur is given.
+QLineEdit* champTexte(const QString& nom, QWidget* parent, int longueur = 0);
 // The tool buttons the configuration windows share, named for the tests: the licence bases
 // (BTNbases), the configuration files to load (BTNchargerIni, their list in a drop-down menu made
 // here and named nomMenu) and closing the window (BTNfermer).
