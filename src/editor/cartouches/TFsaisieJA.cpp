@@ -140,17 +140,13 @@ void TFsaisieJA::FormShow() {
 }
 
 void TFsaisieJA::remplirMenuArbitres() {
-    ouvrirConfiguration();
+    JugesArbitresConfiguration livre;
+    livre.chargerListeJA();
     m_IDJA = -1;
     PopupMenuSelJA->clear();
-    Table& t = *::data().CDScfgJA;
-    t.effacerFiltre();
-    t.filtrer(false);
-    t.choisirIndex(QStringLiteral("idxNPja"));
-    for (bool ligne = t.premier(); ligne; ligne = t.suivant()) {
-        const int id = t.entier("IDJA");
-        QAction* element =
-            PopupMenuSelJA->addAction(t.texte("NOMJA") + QLatin1Char(' ') + t.texte("PRENOMJA"));
+    for (qsizetype n = 0; n < livre.ids.size(); ++n) {
+        const int id = livre.ids[n];
+        QAction* element = PopupMenuSelJA->addAction(livre.libelles[n]);
         element->setData(id);
         connect(element, &QAction::triggered, this, [this, id] { choisirArbitreConfigure(id); });
     }
