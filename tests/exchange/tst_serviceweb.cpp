@@ -232,11 +232,11 @@ private Q_SLOTS:
     }
 
     void signedRequestFailureShowsOneBox() {
-        ServeurFederation& serveur = *m_serveur;
         DialoguesScriptes script;
         QVERIFY(requeteInitialisation());
         script.attendreMessage(QStringLiteral("Erreur Indy : 404 Not Found"));
         QCOMPARE(requeteServeur(QStringLiteral("xml_inconnu"), QString()), QByteArray());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
     // Form fields go out form-url-encoded from their Windows-1252 bytes, in order.
