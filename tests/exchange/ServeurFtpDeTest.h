@@ -1,34 +1,21 @@
 #pragma once
 
+#include "ServeurPythonDeTest.h"
+
+#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QTcpServer>
-#include <QTest>
 
 // The stand-in for the federation's FTP server (serveur/ftp_federation.py, Debian's pyftpdlib),
 // started on 127.0.0.1 and stopped with this object; a test program keeps one and calls oublier()
 // before each test. While it runs, the program's FTP setting points at it.
-class ServeurFtpDeTest {
+class ServeurFtpDeTest : public ServeurPythonDeTest {
 public:
-    ServeurFtpDeTest() {
-        m_processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_processus.start(QStringLiteral("/usr/bin/python3"),
-                          {QStringLiteral(VOREN_SOURCE_DIR "/tests/exchange/serveur/ftp_federation.py")});
-        m_port = lireReponse().value(QStringLiteral("port")).toInt();
-        if (m_port == 0)
-            QTest::qFail("the stand-in FTP server did not start", __FILE__, __LINE__);
+    ServeurFtpDeTest() : ServeurPythonDeTest("ftp_federation.py", "the stand-in FTP server did not start") {
         pointerLeProgramme();
     }
 
-    ~ServeurFtpDeTest() {
-        qunsetenv("VOREN_FEDERATION_SERVEURFTP");
-        m_processus.closeWriteChannel();
-        if (!m_processus.waitForFinished(5000))
-            m_processus.kill();
-        m_processus.waitForFinished(5000);
-    }
+    ~ServeurFtpDeTest() { qunsetenv("VOREN_FEDERATION_SERVEURFTP"); }
 
     // No file received, no fault; the setting points at this server again.
     void oublier() {
@@ -57,26 +44,6 @@ public:
 
 private:
     void pointerLeProgramme() {
-        qputenv("VOREN_FEDERATION_SERVEURFTP", QByteArray("127.0.0.1:") + QByteArray::number(m_port));
+        qputenv("VOREN_FEDERATION_SERVEURFTP", QByteArray("127.0.0.1:") + QByteArray::number(port()));
     }
-
-    QJsonObject commande(const QJsonObject& ordre) {
-        m_processus.write(QJsonDocument(ordre).toJson(QJsonDocument::Compact) + '\n');
-        const QJsonObject reponse = lireReponse();
-        if (reponse.contains(QStringLiteral("erreur")))
-            QTest::qFail(qPrintable(reponse.value(QStringLiteral("erreur")).toString()), __FILE__, __LINE__);
-        return reponse;
-    }
-
-    // A loaded machine running the whole suite at once can take many seconds to start Python.
-    QJsonObject lireReponse() {
-        while (!m_processus.canReadLine()) {
-            if (!m_processus.waitForReadyRead(90000))
-                return {};
-        }
-        return QJsonDocument::fromJson(m_processus.readLine()).object();
-    }
-
-    QProcess m_processus;
-    int m_port = 0;
 };
