@@ -29,16 +29,6 @@ namespace {
 
 const QString k_aucuneBase = QStringLiteral("Aucune base n'est sélectionnée.\r");
 
-QToolButton* bouton(QToolBar* barre, const char* nom, const QString& aide, QStyle::StandardPixmap image) {
-    auto* b = new QToolButton(barre);
-    b->setObjectName(QLatin1String(nom));
-    b->setToolTip(aide);
-    b->setIcon(barre->style()->standardIcon(image));
-    b->setFixedSize(42, 41);
-    barre->addWidget(b);
-    return b;
-}
-
 QScrollArea* panneau(QWidget* parent, const char* nom, QWidget*& contenu) {
     auto* zone = new QScrollArea(parent);
     zone->setObjectName(QLatin1String(nom));
@@ -64,20 +54,21 @@ TFbases::TFbases(QWidget* parent) : QDialog(parent) {
 
     auto* barre = new QToolBar(this);
     barre->setIconSize(QSize(32, 32));
-    BTNcreerBase = bouton(barre, "BTNcreerBase", QStringLiteral("Importer une nouvelle base"),
-                          QStyle::SP_FileDialogNewFolder);
-    BTNselectionner =
-        bouton(barre, "BTNselectionner", QStringLiteral("Tout cocher"), QStyle::SP_DialogYesButton);
-    BTNdeselectionner =
-        bouton(barre, "BTNdeselectionner", QStringLiteral("Tout décocher"), QStyle::SP_DialogNoButton);
-    BTNmaj = bouton(barre, "BTNmaj", QStringLiteral("Mettre à jour les bases sélectionnées"),
-                    QStyle::SP_BrowserReload);
-    BTNdetruire = bouton(barre, "BTNdetruire", QStringLiteral("Détruire les bases sélectionnées"),
-                         QStyle::SP_TrashIcon);
+    BTNcreerBase = boutonBarre(barre, QStringLiteral("BTNcreerBase"),
+                               QStringLiteral("Importer une nouvelle base"), QStyle::SP_FileDialogNewFolder);
+    BTNselectionner = boutonBarre(barre, QStringLiteral("BTNselectionner"), QStringLiteral("Tout cocher"),
+                                  QStyle::SP_DialogYesButton);
+    BTNdeselectionner = boutonBarre(barre, QStringLiteral("BTNdeselectionner"),
+                                    QStringLiteral("Tout décocher"), QStyle::SP_DialogNoButton);
+    BTNmaj = boutonBarre(barre, QStringLiteral("BTNmaj"),
+                         QStringLiteral("Mettre à jour les bases sélectionnées"), QStyle::SP_BrowserReload);
+    BTNdetruire = boutonBarre(barre, QStringLiteral("BTNdetruire"),
+                              QStringLiteral("Détruire les bases sélectionnées"), QStyle::SP_TrashIcon);
     BTNmajBasesClasseur =
-        bouton(barre, "BTNmajBasesClasseur",
-               QStringLiteral("mise à jour des licences des joueurs du classeur"), QStyle::SP_ArrowDown);
-    BTNfermer = bouton(barre, "BTNfermer", QStringLiteral("Fermer la fenêtre"), QStyle::SP_DialogCloseButton);
+        boutonBarre(barre, QStringLiteral("BTNmajBasesClasseur"),
+                    QStringLiteral("mise à jour des licences des joueurs du classeur"), QStyle::SP_ArrowDown);
+    BTNfermer = boutonBarre(barre, QStringLiteral("BTNfermer"), QStringLiteral("Fermer la fenêtre"),
+                            QStyle::SP_DialogCloseButton);
 
     notice =
         new QLabel(QStringLiteral("Pour importer une nouvelle base ou pour mettre à jour les bases incluses "

@@ -49,16 +49,6 @@ QWidget* panneau(const QString& titre, QListWidget* liste) {
     return p;
 }
 
-QToolButton* bouton(QToolBar* barre, const QString& nom, const QString& aide, QStyle::StandardPixmap image) {
-    auto* b = new QToolButton(barre);
-    b->setObjectName(nom);
-    b->setToolTip(aide);
-    b->setIcon(barre->style()->standardIcon(image));
-    b->setFixedSize(42, 41);
-    barre->addWidget(b);
-    return b;
-}
-
 void cocher(QListWidgetItem* element, bool coche) {
     element->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
 }
@@ -74,10 +64,10 @@ TFexportResultats::TFexportResultats(QWidget* parent) : QDialog(parent) {
     myToolBar->setObjectName(QStringLiteral("myToolBar"));
     myToolBar->setIconSize(QSize(32, 32));
     myToolBar->setStyleSheet(QStringLiteral("QToolBar { background: #006A9B; }"));
-    BTNexport = bouton(myToolBar, QStringLiteral("BTNexport"), QStringLiteral("exporter les résultats"),
-                       QStyle::SP_DialogSaveButton);
-    BTNfermer = bouton(myToolBar, QStringLiteral("BTNfermer"), QStringLiteral("Fermeture de la fenêtre"),
-                       QStyle::SP_DialogCloseButton);
+    BTNexport = boutonBarre(myToolBar, QStringLiteral("BTNexport"), QStringLiteral("exporter les résultats"),
+                            QStyle::SP_DialogSaveButton);
+    BTNfermer = boutonBarre(myToolBar, QStringLiteral("BTNfermer"), QStringLiteral("Fermeture de la fenêtre"),
+                            QStyle::SP_DialogCloseButton);
 
     CLB2 = new QListWidget(this);
     CLB2->setObjectName(QStringLiteral("CLB2"));

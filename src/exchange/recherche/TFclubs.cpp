@@ -14,20 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QToolButton* bouton(QToolBar* barre, const QString& nom, const QString& aide, QStyle::StandardPixmap image) {
-    auto* b = new QToolButton(barre);
-    b->setObjectName(nom);
-    b->setToolTip(aide);
-    b->setIcon(barre->style()->standardIcon(image));
-    b->setFixedSize(42, 41);
-    barre->addWidget(b);
-    return b;
-}
-
-} // namespace
-
 TFclubs::TFclubs(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Fclubs"));
     setWindowTitle(QStringLiteral(" Choix du club"));
@@ -36,12 +22,12 @@ TFclubs::TFclubs(QWidget* parent) : QDialog(parent) {
 
     auto* barre = new QToolBar(this);
     barre->setIconSize(QSize(32, 32));
-    BTNselection =
-        bouton(barre, QStringLiteral("BTNselection"),
-               QStringLiteral("Sélection du club et fermeture de la fenêtre"), QStyle::SP_DialogOkButton);
-    BTNfermer = bouton(barre, QStringLiteral("BTNfermer"),
-                       QStringLiteral("Fermeture de la fenêtre sans sélection du club"),
-                       QStyle::SP_DialogCloseButton);
+    BTNselection = boutonBarre(barre, QStringLiteral("BTNselection"),
+                               QStringLiteral("Sélection du club et fermeture de la fenêtre"),
+                               QStyle::SP_DialogOkButton);
+    BTNfermer = boutonBarre(barre, QStringLiteral("BTNfermer"),
+                            QStringLiteral("Fermeture de la fenêtre sans sélection du club"),
+                            QStyle::SP_DialogCloseButton);
     SBbases = new QScrollArea(this);
     SBbases->setObjectName(QStringLiteral("SBbases"));
     m_panneau = new QWidget;

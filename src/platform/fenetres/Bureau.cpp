@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QWidget>
@@ -44,6 +45,17 @@ QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString
     b->setToolTip(bulle);
     b->setIcon(QIcon::fromTheme(theme, parent->style()->standardIcon(secours)));
     b->setIconSize(QSize(24, 24));
+    return b;
+}
+
+QToolButton* boutonBarre(QToolBar* barre, const QString& nom, const QString& bulle,
+                         QStyle::StandardPixmap image) {
+    auto* b = new QToolButton(barre);
+    b->setObjectName(nom);
+    b->setToolTip(bulle);
+    b->setIcon(barre->style()->standardIcon(image));
+    b->setFixedSize(42, 41);
+    barre->addWidget(b);
     return b;
 }
 

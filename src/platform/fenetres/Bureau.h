@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QMenu;
+class QToolBar;
 class QToolButton;
 class QWidget;
 
@@ -24,6 +25,10 @@ void centrerFenetre(QWidget* fenetre);
 // style's own picture where the theme lacks it.
 QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString& theme,
                          QStyle::StandardPixmap secours, QWidget* parent);
+// A 42 × 41 tool button put at the end of the tool bar, named for the tests, with its tip and the
+// style's picture.
+QToolButton* boutonBarre(QToolBar* barre, const QString& nom, const QString& bulle,
+                         QStyle::StandardPixmap image);
 // A line edit named for the tests, its length bounded when longueur is given.
 QLineEdit* champTexte(const QString& nom, QWidget* parent, int longueur = 0);
 // The tool buttons the configuration windows share, named for the tests: the licence bases
