@@ -73,18 +73,12 @@ TFarbitrage::TFarbitrage(TFgestionArbitres& gestion, QWidget* parent) : QDialog(
                       QStringLiteral("   placer les arbitres du verso de la feuille")});
     CBtype->setPlaceholderText(QStringLiteral("Choix du type d'arbitrage"));
     CBtype->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    BTNajouterArbitre = new QToolButton(this);
-    BTNajouterArbitre->setObjectName(QStringLiteral("BTNajouterArbitre"));
-    BTNajouterArbitre->setIcon(QIcon::fromTheme(QStringLiteral("contact-new")));
-    BTNajouterArbitre->setText(QStringLiteral("Arbitres"));
-    BTNajouterArbitre->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    BTNajouterArbitre->setToolTip(QStringLiteral("Gestion de la liste des arbitres"));
-    BTNfermer = new QToolButton(this);
-    BTNfermer->setObjectName(QStringLiteral("BTNfermer"));
-    BTNfermer->setIcon(QIcon::fromTheme(QStringLiteral("window-close")));
-    BTNfermer->setText(QStringLiteral("Fermer"));
-    BTNfermer->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    BTNfermer->setToolTip(QStringLiteral("Fermeture de la fenêtre"));
+    BTNajouterArbitre = boutonTexte(QStringLiteral("BTNajouterArbitre"), QStringLiteral("Arbitres"),
+                                    QStringLiteral("Gestion de la liste des arbitres"),
+                                    QIcon::fromTheme(QStringLiteral("contact-new")), this);
+    BTNfermer = boutonTexte(QStringLiteral("BTNfermer"), QStringLiteral("Fermer"),
+                            QStringLiteral("Fermeture de la fenêtre"),
+                            QIcon::fromTheme(QStringLiteral("window-close")), this);
     barre->addWidget(CBtype);
     barre->addWidget(BTNajouterArbitre);
     barre->addWidget(BTNfermer);

@@ -85,19 +85,13 @@ TFgestionArbitres::TFgestionArbitres(FenetresEditeur& fenetres, QWidget* parent)
     setWindowTitle(QStringLiteral("Gestion des arbitres non joueurs"));
 
     auto* barre = new QToolBar(this);
-    BTNbases = new QToolButton(this);
-    BTNbases->setObjectName(QStringLiteral("BTNbases"));
-    BTNbases->setIcon(QIcon::fromTheme(QStringLiteral("network-server")));
-    BTNbases->setText(QStringLiteral("Bases"));
-    BTNbases->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    BTNbases->setToolTip(QStringLiteral("Charger une base ZOLK"));
+    BTNbases = boutonTexte(QStringLiteral("BTNbases"), QStringLiteral("Bases"),
+                           QStringLiteral("Charger une base ZOLK"),
+                           QIcon::fromTheme(QStringLiteral("network-server")), this);
     barre->addWidget(BTNbases);
-    BTNfermer = new QToolButton(this);
-    BTNfermer->setObjectName(QStringLiteral("BTNfermer"));
-    BTNfermer->setIcon(QIcon::fromTheme(QStringLiteral("window-close")));
-    BTNfermer->setText(QStringLiteral("Fermer"));
-    BTNfermer->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    BTNfermer->setToolTip(QStringLiteral("Fermeture de la fenêtre"));
+    BTNfermer = boutonTexte(QStringLiteral("BTNfermer"), QStringLiteral("Fermer"),
+                            QStringLiteral("Fermeture de la fenêtre"),
+                            QIcon::fromTheme(QStringLiteral("window-close")), this);
     barre->addWidget(BTNfermer);
 
     auto* ajout =

@@ -42,13 +42,15 @@ TFpointsGagnesPerdus::TFpointsGagnesPerdus(QWidget* parent) : QDialog(parent) {
     barre->setIconSize(QSize(32, 32));
     barre->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QStyle* s = style();
-    BTNcalculer = bouton(QStringLiteral("BTNcalculer"), QStringLiteral("Recalculer"),
-                         QStringLiteral("Recalculer les points gagnés / perdus"),
-                         s->standardIcon(QStyle::SP_BrowserReload));
-    BTNimprimer = bouton(QStringLiteral("BTNimprimer"), QStringLiteral("Imprimer"),
-                         QStringLiteral("Imprimer le tableau"), s->standardIcon(QStyle::SP_DialogSaveButton));
-    BTNfermer = bouton(QStringLiteral("BTNfermer"), QStringLiteral("Fermer"),
-                       QStringLiteral("Fermer la fenêtre"), s->standardIcon(QStyle::SP_DialogCloseButton));
+    BTNcalculer = boutonTexte(QStringLiteral("BTNcalculer"), QStringLiteral("Recalculer"),
+                              QStringLiteral("Recalculer les points gagnés / perdus"),
+                              s->standardIcon(QStyle::SP_BrowserReload), this);
+    BTNimprimer = boutonTexte(QStringLiteral("BTNimprimer"), QStringLiteral("Imprimer"),
+                              QStringLiteral("Imprimer le tableau"),
+                              s->standardIcon(QStyle::SP_DialogSaveButton), this);
+    BTNfermer =
+        boutonTexte(QStringLiteral("BTNfermer"), QStringLiteral("Fermer"),
+                    QStringLiteral("Fermer la fenêtre"), s->standardIcon(QStyle::SP_DialogCloseButton), this);
     for (QToolButton* b : {BTNcalculer, BTNimprimer, BTNfermer})
         barre->addWidget(b);
     connect(BTNcalculer, &QToolButton::clicked, this, &TFpointsGagnesPerdus::BTNcalculerClick);
@@ -85,17 +87,6 @@ TFpointsGagnesPerdus::TFpointsGagnesPerdus(QWidget* parent) : QDialog(parent) {
     disposition->addWidget(barre);
     disposition->addWidget(LBinformation);
     disposition->addWidget(grille, 1);
-}
-
-QToolButton* TFpointsGagnesPerdus::bouton(const QString& nom, const QString& texte, const QString& aide,
-                                          const QIcon& icone) {
-    auto* b = new QToolButton(this);
-    b->setObjectName(nom);
-    b->setText(texte);
-    b->setToolTip(aide);
-    b->setIcon(icone);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return b;
 }
 
 void TFpointsGagnesPerdus::showEvent(QShowEvent* event) {

@@ -41,5 +41,4 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QToolButton* bouton(const QString& nom, const QString& texte, const QString& aide, const QIcon& icone);
 };

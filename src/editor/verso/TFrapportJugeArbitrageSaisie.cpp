@@ -74,13 +74,14 @@ TFrapportJugeArbitrageSaisie::TFrapportJugeArbitrageSaisie(QWidget* parent) : QD
     barre->setObjectName(QStringLiteral("ToolBar1"));
     barre->setIconSize(QSize(24, 24));
     QStyle* s = style();
-    BTNsauver = bouton(QStringLiteral("BTNsauver"), QStringLiteral("Enregistrer"),
-                       QStringLiteral("sauvegarder le rapport de la rencontre"),
-                       s->standardIcon(QStyle::SP_DialogSaveButton));
-    BTNimprimer = bouton(QStringLiteral("BTNimprimer"), QStringLiteral("Imprimer"),
-                         QStringLiteral("Imprimer"), s->standardIcon(QStyle::SP_FileDialogDetailedView));
-    BTNpdf = bouton(QStringLiteral("BTNpdf"), QStringLiteral("PDF"), QStringLiteral("Edition format PDF"),
-                    s->standardIcon(QStyle::SP_FileIcon));
+    BTNsauver = boutonTexte(QStringLiteral("BTNsauver"), QStringLiteral("Enregistrer"),
+                            QStringLiteral("sauvegarder le rapport de la rencontre"),
+                            s->standardIcon(QStyle::SP_DialogSaveButton), this);
+    BTNimprimer =
+        boutonTexte(QStringLiteral("BTNimprimer"), QStringLiteral("Imprimer"), QStringLiteral("Imprimer"),
+                    s->standardIcon(QStyle::SP_FileDialogDetailedView), this);
+    BTNpdf = boutonTexte(QStringLiteral("BTNpdf"), QStringLiteral("PDF"),
+                         QStringLiteral("Edition format PDF"), s->standardIcon(QStyle::SP_FileIcon), this);
     auto* menuPdf = new QMenu(BTNpdf);
     menuPdf->setObjectName(QStringLiteral("PopupMenuPDF"));
     RapportPDF1 = menuPdf->addAction(QStringLiteral("Rapport uniquement"));
@@ -89,13 +90,13 @@ TFrapportJugeArbitrageSaisie::TFrapportJugeArbitrageSaisie(QWidget* parent) : QD
     RapportPDF2->setObjectName(QStringLiteral("RapportPDF2"));
     BTNpdf->setMenu(menuPdf);
     BTNpdf->setPopupMode(QToolButton::InstantPopup);
-    ToolButton1 = bouton(QStringLiteral("ToolButton1"), QStringLiteral("Zoom +"), QStringLiteral("Zoom +"),
-                         s->standardIcon(QStyle::SP_ArrowUp));
-    ToolButton2 = bouton(QStringLiteral("ToolButton2"), QStringLiteral("Zoom -"), QStringLiteral("Zoom -"),
-                         s->standardIcon(QStyle::SP_ArrowDown));
-    BTNfermer =
-        bouton(QStringLiteral("BTNfermer"), QStringLiteral("Fermer"),
-               QStringLiteral("Fermeture de la fenêtre"), s->standardIcon(QStyle::SP_DialogCloseButton));
+    ToolButton1 = boutonTexte(QStringLiteral("ToolButton1"), QStringLiteral("Zoom +"),
+                              QStringLiteral("Zoom +"), s->standardIcon(QStyle::SP_ArrowUp), this);
+    ToolButton2 = boutonTexte(QStringLiteral("ToolButton2"), QStringLiteral("Zoom -"),
+                              QStringLiteral("Zoom -"), s->standardIcon(QStyle::SP_ArrowDown), this);
+    BTNfermer = boutonTexte(QStringLiteral("BTNfermer"), QStringLiteral("Fermer"),
+                            QStringLiteral("Fermeture de la fenêtre"),
+                            s->standardIcon(QStyle::SP_DialogCloseButton), this);
     for (QToolButton* b : {BTNsauver, BTNimprimer, BTNpdf, ToolButton1, ToolButton2, BTNfermer}) {
         QAction* action = barre->addWidget(b);
         // A tool bar shows or hides its widgets through their actions.
@@ -132,17 +133,6 @@ TFrapportJugeArbitrageSaisie::TFrapportJugeArbitrageSaisie(QWidget* parent) : QD
     disposition->addWidget(barre);
     disposition->addWidget(classeurRapportRencontre, 1);
     setWindowState(Qt::WindowMaximized);
-}
-
-QToolButton* TFrapportJugeArbitrageSaisie::bouton(const QString& nom, const QString& texte,
-                                                  const QString& aide, const QIcon& icone) {
-    auto* b = new QToolButton(this);
-    b->setObjectName(nom);
-    b->setText(texte);
-    b->setToolTip(aide);
-    b->setIcon(icone);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return b;
 }
 
 QLineEdit* TFrapportJugeArbitrageSaisie::champ(const QString& nom, const QString& colonne) {

@@ -72,7 +72,6 @@ private:
     void montrerImpressionEtPDF(bool visibles);
     QLineEdit* champ(const QString& nom, const QString& colonne);
     TRadioGroup* groupe(const QString& nom);
-    QToolButton* bouton(const QString& nom, const QString& texte, const QString& aide, const QIcon& icone);
     QWidget* construireSaisie();
     QList<QPair<QString, QLineEdit*>> champsTextes() const;
     QList<QPair<QString, TRadioGroup*>> groupes() const;

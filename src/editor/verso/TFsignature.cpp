@@ -6,6 +6,7 @@
 #include "data/Signatures.h"
 #include "editor/verso/SurfaceSignature.h"
 #include "platform/Dialogues.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -31,12 +32,7 @@ QString legende(int tag) {
 
 QToolButton* bouton(QToolBar* barre, const QString& nom, const QString& texte, const QString& bulle,
                     QStyle::StandardPixmap image) {
-    auto* b = new QToolButton(barre);
-    b->setObjectName(nom);
-    b->setText(texte);
-    b->setToolTip(bulle);
-    b->setIcon(barre->style()->standardIcon(image));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QToolButton* b = boutonTexte(nom, texte, bulle, barre->style()->standardIcon(image), barre);
     b->setFocusPolicy(Qt::StrongFocus);
     barre->addWidget(b);
     return b;

@@ -48,6 +48,17 @@ QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString
     return b;
 }
 
+QToolButton* boutonTexte(const QString& nom, const QString& texte, const QString& bulle, const QIcon& image,
+                         QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(nom);
+    b->setText(texte);
+    b->setToolTip(bulle);
+    b->setIcon(image);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return b;
+}
+
 QToolButton* boutonBarre(QToolBar* barre, const QString& nom, const QString& bulle,
                          QStyle::StandardPixmap image) {
     auto* b = new QToolButton(barre);

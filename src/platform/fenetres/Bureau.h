@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QIcon;
 class QLineEdit;
 class QMenu;
 class QToolBar;
@@ -25,6 +26,9 @@ void centrerFenetre(QWidget* fenetre);
 // style's own picture where the theme lacks it.
 QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString& theme,
                          QStyle::StandardPixmap secours, QWidget* parent);
+// A tool button named for the tests, its text beside its picture, with its tip.
+QToolButton* boutonTexte(const QString& nom, const QString& texte, const QString& bulle, const QIcon& image,
+                         QWidget* parent);
 // A 42 × 41 tool button put at the end of the tool bar, named for the tests, with its tip and the
 // style's picture.
 QToolButton* boutonBarre(QToolBar* barre, const QString& nom, const QString& bulle,
