@@ -295,9 +295,7 @@ void ajouterEntree(int idTable, int type, const QString& chemin) {
 // Converts every listed older file into the tables; the paths converted. An error leaves the
 // tables as they were before the conversion.
 QStringList convertirFichiersAnciens() {
-    std::vector<Table> sauvegarde;
-    for (Table* t : tablesFichier())
-        sauvegarde.push_back(*t);
+    InstantaneConfiguration avant;
     QStringList convertis;
     QString enCours;
     try {
@@ -321,9 +319,7 @@ QStringList convertirFichiersAnciens() {
             convertis.append(chemin);
         }
     } catch (const ErreurConversion& erreur) {
-        size_t i = 0;
-        for (Table* t : tablesFichier())
-            *t = std::move(sauvegarde[i++]);
+        avant.restaurer();
         throw ErreurConversion{
             QStringLiteral("L'ancien fichier de configuration\r%1\rn'a pas pu être converti : "
                            "%2\rIl est conservé.\rAbandon")
@@ -534,4 +530,17 @@ void ecrireEcranSecondaire() {
     t.fixer("description", r.description);
     t.poster();
     t.effacerFiltre();
+}
+
+InstantaneConfiguration::InstantaneConfiguration() {
+    for (const Table* t : tablesFichier())
+        m_tables.push_back(*t);
+}
+
+InstantaneConfiguration::~InstantaneConfiguration() = default;
+
+void InstantaneConfiguration::restaurer() {
+    size_t i = 0;
+    for (Table* t : tablesFichier())
+        *t = std::move(m_tables[i++]);
 }

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
+class Table;
+
 // The configuration file "VORENini/VorenConfig.vcfg": preset match days, team types, usual umpires,
 // referees and the scoreboard's layout, kept beside the program and independent of any workbook.
 // Six blocks in the workbook file's framing (4-byte little-endian length, then a table stream), in
@@ -72,3 +76,15 @@ int premierNombreFichier(const QString& chemin);
 
 void lireEcranSecondaire();
 void ecrireEcranSecondaire();
+
+// The tables of the configuration file as they are when it is made; restaurer() puts them back once,
+// so that a change whose file could not be written leaves memory and file agreeing.
+class InstantaneConfiguration {
+public:
+    InstantaneConfiguration();
+    ~InstantaneConfiguration();
+    void restaurer();
+
+private:
+    std::vector<Table> m_tables;
+};

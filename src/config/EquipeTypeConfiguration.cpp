@@ -37,21 +37,6 @@ int idStocke(const PlaceEquipeType& place) {
     return id.isEmpty() ? -1 : id.toInt();
 }
 
-// The two tables a save or a destroy changes, put back when the file could not be written so
-// that memory and file still agree.
-class Sauvegarde {
-public:
-    Sauvegarde() : m_entrees(entrees()), m_equipes(equipes()) {}
-    void restaurer() {
-        entrees() = m_entrees;
-        equipes() = m_equipes;
-    }
-
-private:
-    Table m_entrees;
-    Table m_equipes;
-};
-
 } // namespace
 
 void EquipeTypeConfiguration::chargerListeEquipesTypes() {
@@ -187,7 +172,7 @@ QString EquipeTypeConfiguration::refusEnregistrement() const {
 }
 
 bool EquipeTypeConfiguration::enregistrer(const QString& description) {
-    Sauvegarde avant;
+    InstantaneConfiguration avant;
     const bool nouvelle = indexFichierEquipe < 0;
     int idEquipe = idEquipeCFG;
     int idTable = idTableEquipeCFG;
@@ -239,7 +224,7 @@ bool EquipeTypeConfiguration::enregistrer(const QString& description) {
 bool EquipeTypeConfiguration::detruire() {
     if (idTableEquipeCFG == -1)
         return false;
-    Sauvegarde avant;
+    InstantaneConfiguration avant;
     if (localiserEntree(idTableEquipeCFG))
         entrees().supprimer();
     if (localiserEquipe(idTableEquipeCFG))

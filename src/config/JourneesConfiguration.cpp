@@ -117,21 +117,6 @@ void ecrireJournee(Table& t, const typeRencontreCFG& j) {
     t.fixer("NOMCLUBJA", j.NOMCLUBJA);
 }
 
-// The two tables a save or a destroy changes, put back when the file could not be written so
-// that memory and file still agree.
-class Sauvegarde {
-public:
-    Sauvegarde() : m_entrees(entrees()), m_journees(journees()) {}
-    void restaurer() {
-        entrees() = m_entrees;
-        journees() = m_journees;
-    }
-
-private:
-    Table m_entrees;
-    Table m_journees;
-};
-
 } // namespace
 
 typeRencontreCFG JourneesConfiguration::journeeParDefaut() {
@@ -274,7 +259,7 @@ bool JourneesConfiguration::sauverJourneesCFG() {
 }
 
 bool JourneesConfiguration::enregistrer(const QString& description) {
-    Sauvegarde avant;
+    InstantaneConfiguration avant;
     const bool nouveau = indexFichierJournee < 0 || indexFichierJournee >= idTablesJournees.size();
     const int idTable = nouveau ? dernierIdTable() + 1 : idTablesJournees[indexFichierJournee];
     const int dernier = dernierIdJournee();
@@ -324,7 +309,7 @@ bool JourneesConfiguration::detruire() {
     if (indexFichierJournee < 0 || indexFichierJournee >= idTablesJournees.size())
         return false;
     const int idTable = idTablesJournees[indexFichierJournee];
-    Sauvegarde avant;
+    InstantaneConfiguration avant;
     if (!MaintenanceConfiguration::detruire(MaintenanceConfiguration::Journees, idTable)) {
         avant.restaurer();
         return false;

@@ -33,15 +33,6 @@ FicheJA ficheLigne(const Table& t) {
     return ficheLicencie(inscrit, t.texte("NOMCLUB"));
 }
 
-// The book written to the file; when it cannot be, the table is put back as it was so that memory
-// and file still agree (the failure is said by the save).
-bool enregistrerOuRestaurer(const Table& avant) {
-    if (enregistrerConfiguration())
-        return true;
-    jugesArbitres() = avant;
-    return false;
-}
-
 } // namespace
 
 FicheJA ficheLicencie(const typeInscrit& inscrit, const QString& nomClub) {
@@ -169,7 +160,7 @@ bool JugesArbitresConfiguration::enregistrer() {
         return false;
     const QString licence = fiche.licence.trimmed();
     Table& t = jugesArbitres();
-    const Table avant = t;
+    InstantaneConfiguration avant;
     if (licenceJAConfiguree(licence)) {
         if (!demanderOuiNon(QStringLiteral("Ce licencié existe déjà.\rVoulez-vous écraser sa fiche?.")))
             return false;
@@ -185,8 +176,11 @@ bool JugesArbitresConfiguration::enregistrer() {
         ecrireFiche(t, fiche);
         t.poster();
     }
-    if (!enregistrerOuRestaurer(avant))
+    // The failure is said by the save.
+    if (!enregistrerConfiguration()) {
+        avant.restaurer();
         return false;
+    }
     effacerFicheJA();
     chargerListeJA();
     return true;
@@ -200,12 +194,15 @@ bool JugesArbitresConfiguration::detruire() {
             TypeMessage::Avertissement))
         return false;
     Table& t = jugesArbitres();
-    const Table avant = t;
+    InstantaneConfiguration avant;
     t.effacerFiltre();
     if (t.localiser(QStringLiteral("IDJA"), idJAchoisi))
         t.supprimer();
-    if (!enregistrerOuRestaurer(avant))
+    // The failure is said by the save.
+    if (!enregistrerConfiguration()) {
+        avant.restaurer();
         return false;
+    }
     effacerFicheJA();
     chargerListeJA();
     return true;
