@@ -24,8 +24,13 @@ bool deverrouillerFeuille() {
     return enregistrerClasseur();
 }
 
-void bloquerFeuille() {
-    if (feuilleCourante.VERROU < k_feuilleBloquee)
-        feuilleCourante.VERROU = k_feuilleBloquee;
+bool fixerVerrou(int verrou) {
+    const bool change = verrou != feuilleCourante.VERROU;
+    feuilleCourante.VERROU = verrou;
     enregistrerFeuille(feuilleCourante.IDFEUILLE);
+    return !change || enregistrerClasseur();
+}
+
+bool bloquerFeuille() {
+    return fixerVerrou(qMax(feuilleCourante.VERROU, k_feuilleBloquee));
 }

@@ -19,5 +19,9 @@ int autreCapitaine(int signataire);
 // the workbook file written once, so that the file never holds a locked sheet without signatures.
 // False when the file could not be written (said to the user).
 bool deverrouillerFeuille();
-// The current sheet blocked (never lowered) and its row written; the file follows at the next save.
-void bloquerFeuille();
+// The current sheet put in that state and its row written; a change of state reaches the workbook
+// file at once, so that a crash never leaves a signed or blocked sheet editable in the file. False
+// when the file could not be written (said to the user).
+bool fixerVerrou(int verrou);
+// The current sheet blocked (never lowered), as fixerVerrou does.
+bool bloquerFeuille();

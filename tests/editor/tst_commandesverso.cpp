@@ -17,6 +17,7 @@
 #include "preview/TApPreview.h"
 #include "sheets/ConvDisplay.h"
 #include "sheets/PageDecrite.h"
+#include "support/EcrituresFichier.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,6 +38,16 @@ const QString questionBloquer = QStringLiteral(
     "Si vous bloquez la feuille plus aucune modification ne sera possible\rVoulez-vous continuer?\r");
 const QString questionSauvegarde = QStringLiteral("Voulez-vous effectuer une sauvegarde ?");
 const QList<QPoint> k_trait = {{20, 20}, {120, 20}, {120, 60}};
+
+// The state of the sheet as the workbook file holds it now, read into the tables in place of
+// those in memory.
+int verrouDuFichier(int id) {
+    viderClasseur();
+    if (!chargerClasseur())
+        return -1;
+    chargerFeuille(id);
+    return feuilleCourante.VERROU;
+}
 
 const char* commandeDe(int signataire) {
     static const char* commandes[] = {"", "JugeArbitre1", "CapitaineA1", "CapitaineX1"};
@@ -103,8 +114,8 @@ private Q_SLOTS:
     }
     void cleanup() { m_principale.reset(); }
 
-    // Signatures in turn (signer, drawn or blank) from a state: the state after each, as the file
-    // holds the signatures at once.
+    // Signatures in turn (signer, drawn or blank) from a state: the state after each, which the
+    // file holds at once with the signatures.
     void lockTransitions_data() {
         QTest::addColumn<int>("depart");
         QTest::addColumn<QList<int>>("signataires"); // negative: the pad left blank
@@ -130,13 +141,15 @@ private Q_SLOTS:
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
             QCOMPARE(signatureExiste(cle(signataire)), !vierge);
             QCOMPARE(feuilleCourante.VERROU, etats[i]);
+            QCOMPARE(verrouDuFichier(m_id), etats[i]);
+            QCOMPARE(signatureExiste(cle(signataire)), !vierge);
         }
         const bool verrouillee = etats.last() == k_feuilleVerrouillee;
         QCOMPARE(boutonVisible(bouton(p(), "BTNverrou")), verrouillee);
         QCOMPARE(action(p(), "CapitaineA1")->isEnabled(), !verrouillee);
         QCOMPARE(action(p(), "Saisiecartons1")->isEnabled(), !verrouillee);
         QVERIFY(action(p(), "JugeArbitre1")->isEnabled());
-        // The state is in the sheet's row and reaches the file at the next save.
+        // The state is in the sheet's row, and a later save keeps it.
         QVERIFY(p().sauverClasseur());
         viderClasseur();
         QVERIFY(chargerClasseur());
@@ -178,8 +191,11 @@ private Q_SLOTS:
         QCOMPARE(data().CDSsignatures->nombreLignes(), 14);
 
         script.attendreMessage(questionDeverrouiller, Reponse::Oui);
+        EcrituresFichier ecritures(cheminClasseur);
         declencher(p(), "BTNverrou");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        // The signatures gone and the editable state reach the file in one write.
+        QCOMPARE(ecritures.nombre(), 1);
         QCOMPARE(feuilleCourante.VERROU, k_feuilleModifiable);
         QCOMPARE(data().CDSsignatures->nombreLignes(), 0);
         QVERIFY(!boutonVisible(bouton(p(), "BTNverrou")));
@@ -212,6 +228,9 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(feuilleCourante.VERROU, attendu);
         const bool bloquee = attendu == k_feuilleBloquee;
+        // The block reaches the file at once, not at the next save.
+        QCOMPARE(verrouDuFichier(m_id), attendu);
+        p().afficherFeuilleActive();
         for (const char* nom : {"JugeArbitre1", "CapitaineA1", "Bloquerlafeuille1", "Saisiecartons1"})
             QCOMPARE(action(p(), nom)->isEnabled(), !bloquee);
         QVERIFY(!boutonVisible(bouton(p(), "BTNverrou")));

@@ -3,6 +3,7 @@
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
+#include "data/RequetesFeuille.h"
 #include "data/ResultatsFeuille.h"
 #include "data/Tdata.h"
 #include "editor/principale/TFprincipale.h"
@@ -12,6 +13,7 @@
 #include "platform/Horloge.h"
 #include "preview/TApPreview.h"
 #include "support/DialoguesScriptes.h"
+#include "support/EcrituresFichier.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -155,10 +157,13 @@ private Q_SLOTS:
         }();
         ouvrirPartie(2);
         QCOMPARE(caseScore("EditScore1")->text(), QString());
+        EcrituresFichier ecritures(cheminClasseur);
         taper("05");
         taper("09");
         taper("11");
         QVERIFY(!saisie().ouverte());
+        // The game, both totals and the decided-score marks reach the file in one write.
+        QCOMPARE(ecritures.nombre(), 1);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         const typeScore s = lireScore(m_id * 100 + 1);
         QCOMPARE(sets(s), QString("05 09 11 -1 -1"));
@@ -254,6 +259,57 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
+    // The signature and lock commands close the boxes open over a game before they ask anything:
+    // nothing typed after them can reach the sheet, whatever the answers. An empty question is the
+    // block's report of the missing signatures.
+    void commandesDeVerrouFermentLaSaisie_data() {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<int>("verrou");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QList<Reponse>>("reponses");
+        QTest::addColumn<int>("apres");
+        const QString tablette = "Cette fonction nécessite l'utilisation d'une tablette graphique à "
+                                 "stylet\rVoulez-vous continuer?";
+        QTest::newRow("block") << "Bloquerlafeuille1" << 0
+                               << QStringList{"", "Si vous bloquez la feuille plus aucune modification ne "
+                                                  "sera possible\rVoulez-vous continuer?\r"}
+                               << QList<Reponse>{Reponse::Oui, Reponse::Oui} << 2;
+        QTest::newRow("captain A") << "CapitaineA1" << 0 << QStringList{tablette}
+                                   << QList<Reponse>{Reponse::Non} << 0;
+        QTest::newRow("referee") << "JugeArbitre1" << 0 << QStringList{tablette}
+                                 << QList<Reponse>{Reponse::Non} << 0;
+        QTest::newRow("unlock") << "BTNverrou" << 1
+                                << QStringList{"Les deux capitaines ont signé la feuille\rla feuille est "
+                                               "verrouillée\r\rSi vous déverrouillez la feuille, toutes les "
+                                               "signatures seront détruites.\r\rConfirmez-vous le "
+                                               "déverrouillage de la feuille?\r"}
+                                << QList<Reponse>{Reponse::Non} << 1;
+    }
+    void commandesDeVerrouFermentLaSaisie() {
+        QFETCH(QString, commande);
+        QFETCH(int, verrou);
+        QFETCH(QStringList, questions);
+        QFETCH(QList<Reponse>, reponses);
+        QFETCH(int, apres);
+        ouvrir(205);
+        ouvrirPartie(1);
+        // A state reached while the boxes were open.
+        feuilleCourante.VERROU = verrou;
+        enregistrerFeuille(m_id);
+        p().majEtatCommandes();
+        DialoguesScriptes script;
+        for (qsizetype i = 0; i < questions.size(); ++i)
+            script.attendreMessage(questions[i].isEmpty()
+                                       ? signaturesManquantes() + "\r\rVoulez-vous continuer quand même ?\r"
+                                       : questions[i],
+                                   reponses[i]);
+        declencher(p(), commande);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!saisie().ouverte());
+        QCOMPARE(feuilleCourante.VERROU, apres);
+        QCOMPARE(lireScore(m_id * 100).PARTIEJOUEE, -1);
+    }
+
     // Scrolling moves the boxes with their row; a game whose side X player is absent keeps its
     // prefill through it, and Enter writes what shows.
     void defilementEtAbsence() {
@@ -292,10 +348,19 @@ private Q_SLOTS:
         QCOMPARE(s.PARTIEJOUEE, 4);
     }
 
-    // A game without any player is written at once as not played, and reaches the file.
+    // A game without any player is written at once as not played, and reaches the file with both
+    // teams' totals: played before, it no longer counts in them.
     void partieEntreDeuxAbsents() {
         viderClasseur();
         m_id = creerFeuilleDeTest(205);
+        typeScore joue;
+        joue.SCORE = {"05", "05", "05", "-1", "-1"};
+        joue.POINTSA = 1;
+        joue.POINTSX = 0;
+        joue.PARTIEJOUEE = 1;
+        ecrireScore(joue, m_id * 100);
+        recalculerTotaux();
+        QCOMPARE(totauxStockes(m_id), (QList<int>{3, 33, 1, 0, 15, 0}));
         ecrireJoueurEquipe(typeJoueurEquipe{}, m_id * 100);      // A, who plays game 1
         ecrireJoueurEquipe(typeJoueurEquipe{}, m_id * 100 + 10); // X
         ajouterOnglet(m_id, 0, QStringLiteral("Essai"));
@@ -305,11 +370,14 @@ private Q_SLOTS:
         doubleClic(milieuLigne(1));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(!saisie().ouverte());
+        QCOMPARE(equipesFeuille[0].SETS, 0);
+        QCOMPARE(equipesFeuille[0].TOTALPOINTS, 0);
         viderClasseur();
         QVERIFY(chargerClasseur());
         const typeScore s = lireScore(m_id * 100);
         QCOMPARE(sets(s) + QString(" = %1-%2 (%3)").arg(s.POINTSA).arg(s.POINTSX).arg(s.PARTIEJOUEE),
                  QString("     = 0-0 (2)"));
+        QCOMPARE(totauxStockes(m_id), (QList<int>{0, 0, 0, 0, 0, 0}));
     }
 
     // A save that fails is said, and the entry stays open with what was typed.

@@ -89,6 +89,8 @@ private Q_SLOTS:
     void JugeArbitre1Click();
     void CapitaineA1Click();
     void CapitaineX1Click();
+    // The signature command of the referee (1), captain A (2) or captain X (3).
+    void signer(int signataire);
     void BTNverrouClick();
     void Bloquerlafeuille1Click();
     void ProABgestiondesremplaants1Click();

@@ -188,29 +188,39 @@ void TFprincipale::RapportJA1Click() {
     dessinerVerso();
 }
 
+// The signature and lock commands close an open score entry first: typed after the lock, it would
+// be refused.
 void TFprincipale::JugeArbitre1Click() {
-    if (classeurOuvert())
-        commandeSignature(1, m_fenetres->signature(), *this);
+    signer(1);
 }
 
 void TFprincipale::CapitaineA1Click() {
-    if (classeurOuvert())
-        commandeSignature(2, m_fenetres->signature(), *this);
+    signer(2);
 }
 
 void TFprincipale::CapitaineX1Click() {
-    if (classeurOuvert())
-        commandeSignature(3, m_fenetres->signature(), *this);
+    signer(3);
+}
+
+void TFprincipale::signer(int signataire) {
+    if (!classeurOuvert())
+        return;
+    masquerCasesScore();
+    commandeSignature(signataire, m_fenetres->signature(), *this);
 }
 
 void TFprincipale::BTNverrouClick() {
-    if (classeurOuvert())
-        commandeDeverrouiller(*this);
+    if (!classeurOuvert())
+        return;
+    masquerCasesScore();
+    commandeDeverrouiller(*this);
 }
 
 void TFprincipale::Bloquerlafeuille1Click() {
-    if (classeurOuvert())
-        commandeBloquer(*this);
+    if (!classeurOuvert())
+        return;
+    masquerCasesScore();
+    commandeBloquer(*this);
 }
 
 void TFprincipale::ProABgestiondesremplaants1Click() {

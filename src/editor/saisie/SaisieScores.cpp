@@ -156,7 +156,9 @@ void SaisieScores::saisirPartie() {
     if (!regles.joueurA && !regles.joueurX) {
         ecrireScore(partieNonJouee(), idPartie(feuilleCourante.IDFEUILLE, g));
         masquerSaisie();
-        // The record is an entry like any other: it reaches the file at once.
+        // The record is an entry like any other: the totals follow it (the game may have been
+        // played before), and it reaches the file at once.
+        recalculerTotaux();
         m_services.sauverClasseur();
         m_services.afficherFeuilleActive();
         avertir(QStringLiteral("Partie entre 2 joueurs absents, elle est donc non jouée.\r"));

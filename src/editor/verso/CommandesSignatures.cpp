@@ -30,9 +30,7 @@ void commandeSignature(int signataire, TFsignature& pad, ServicesPrincipale& pri
     dialogues().executerModal(&pad);
     if (signataire != 1) {
         const bool autreSigne = signatureExiste(idSignatureFeuille(id, autreCapitaine(signataire)));
-        feuilleCourante.VERROU =
-            verrouApresSignature(feuilleCourante.VERROU, signataire, pad.Tag, autreSigne);
-        enregistrerFeuille(id);
+        fixerVerrou(verrouApresSignature(feuilleCourante.VERROU, signataire, pad.Tag, autreSigne));
     }
     apresChangement(principale);
 }

@@ -5,7 +5,8 @@ class TFsignature;
 
 // The main window's signature and lock commands on the current sheet: each asks its questions
 // first (a No leaves the sheet and its signatures as they were), then changes the state VERROU,
-// writes the sheet's row, refreshes the commands and shows the front page again.
+// writes the sheet's row and, when the state changed, the workbook file, refreshes the commands and
+// shows the front page again.
 
 // "Juge Arbitre", "Capitaine A", "Capitaine X" (signataire 1, 2, 3): the signature taken on the
 // pad. A captain's signature stored beside the other captain's locks the sheet, any other outcome
