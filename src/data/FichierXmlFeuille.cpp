@@ -4,6 +4,7 @@
 #include "data/EcrivainXML.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
+#include "data/LecteurXmlBorne.h"
 #include "data/OrdresParties.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <array>
 #include <span>
@@ -294,48 +294,33 @@ void ecrireArbitres(EcrivainXML& x, int idFeuille) {
 // with the text it holds directly. Of two elements with the same path the first counts, as a
 // search by name finds it. Elements deeper or with longer paths than the file's own tree are read
 // but not kept, and what is kept is bounded, so that no document takes much more memory than its
-// size.
+// size (the reader bounds the rest).
 class ArbreXML {
 public:
     bool lire(const QByteArray& octets, QString& erreur) {
-        QXmlStreamReader lecteur(octets);
+        LecteurXmlBorne lecteur(octets, k_texteMaximum);
         struct Ouvert {
             QString chemin; // empty when the element is not kept
             QString texte;
         };
         std::vector<Ouvert> pile;
-        int profondeur = 0;
-        qint64 texteLu = 0;
-        while (!lecteur.atEnd()) {
-            switch (lecteur.readNext()) {
-            case QXmlStreamReader::DTD:
-                // The export writes none; its entities would let a small file expand without end.
-                erreur = QStringLiteral("définition de type de document non admise");
-                return false;
-            case QXmlStreamReader::EntityReference:
-                erreur = QStringLiteral("l'entité %1 n'est pas définie").arg(lecteur.name());
-                return false;
+        while (!lecteur.fini()) {
+            switch (lecteur.suivant()) {
             case QXmlStreamReader::StartElement:
-                if (profondeur == 0 && lecteur.name() != QLatin1String("liste")) {
+                if (lecteur.profondeur() == 1 && lecteur.nom() != QLatin1String("liste")) {
                     erreur = QStringLiteral("le document ne commence pas par l'élément liste");
                     return false;
                 }
-                if (++profondeur <= k_profondeur)
-                    pile.push_back(
-                        {cheminEnfant(pile.empty() ? nullptr : &pile.back().chemin, lecteur.name()),
-                         QString()});
+                if (lecteur.profondeur() <= k_profondeur)
+                    pile.push_back({cheminEnfant(pile.empty() ? nullptr : &pile.back().chemin, lecteur.nom()),
+                                    QString()});
                 break;
             case QXmlStreamReader::Characters:
-                texteLu += lecteur.text().size();
-                if (texteLu > k_texteMaximum) {
-                    erreur = QStringLiteral("le document contient trop de texte");
-                    return false;
-                }
-                if (profondeur <= k_profondeur && !pile.empty() && !pile.back().chemin.isEmpty())
-                    pile.back().texte += lecteur.text();
+                if (lecteur.profondeur() <= k_profondeur && !pile.empty() && !pile.back().chemin.isEmpty())
+                    pile.back().texte += lecteur.texte();
                 break;
             case QXmlStreamReader::EndElement:
-                if (profondeur-- <= k_profondeur) {
+                if (lecteur.profondeur() <= k_profondeur) {
                     if (!garder(pile.back().chemin, pile.back().texte)) {
                         erreur = QStringLiteral("le document contient trop d'éléments");
                         return false;
@@ -347,12 +332,9 @@ public:
                 break;
             }
         }
-        if (lecteur.hasError()) {
-            erreur = QStringLiteral("le texte n'est pas du XML bien formé (ligne %1, colonne %2)")
-                         .arg(lecteur.lineNumber())
-                         .arg(lecteur.columnNumber());
+        erreur = lecteur.raison();
+        if (!erreur.isEmpty())
             return false;
-        }
         if (m_textes.isEmpty()) {
             erreur = QStringLiteral("le document ne commence pas par l'élément liste");
             return false;

@@ -61,7 +61,7 @@ LicencieWeb rechercherLicenceWeb(const QString& licence) {
     // A failed request has shown its box; its answer then counts as empty.
     const QByteArray corps = corpsOuEchec(clientHttp().post(
         *serveur + k_pageLicences, {{QStringLiteral("licence"), licence}, {QStringLiteral("rmode"), "XML"}}));
-    const ReponseLicences reponse = lireReponseLicences(corps);
+    const ReponseLicences reponse = lireReponseLicences(corps, IdLicence::Facultatif);
     switch (reponse.etat) {
     case ReponseLicences::Etat::Courte:
         signalerErreur(

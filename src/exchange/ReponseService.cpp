@@ -1,32 +1,10 @@
 #include "exchange/ReponseService.h"
 
+#include "data/LecteurXmlBorne.h"
 #include "platform/Windows1252.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QXmlStreamReader>
-
-namespace {
-
-bool allerALaRacine(QXmlStreamReader& lecteur) {
-    while (!lecteur.atEnd()) {
-        if (lecteur.readNext() == QXmlStreamReader::StartElement)
-            return true;
-    }
-    return false;
-}
-
-ElementReponse lireElement(QXmlStreamReader& lecteur) {
-    ElementReponse element;
-    element.nom = lecteur.name().toString();
-    while (lecteur.readNextStartElement()) {
-        const QString nom = lecteur.name().toString();
-        element.valeurs.append({nom, lecteur.readElementText(QXmlStreamReader::IncludeChildElements)});
-    }
-    return element;
-}
-
-} // namespace
 
 QString ElementReponse::valeur(const QString& nomValeur) const {
     for (const auto& [nom, texte] : valeurs) {
@@ -36,22 +14,37 @@ QString ElementReponse::valeur(const QString& nomValeur) const {
     return QString();
 }
 
-namespace {
+std::optional<ReponseService> lireReponseService(const QByteArray& octets, QString* raison) {
+    return lireReponseServiceTexte(decoderReponseFederation(octets), raison);
+}
 
-std::optional<ReponseService> lire(QXmlStreamReader& lecteur, QString* raison) {
+std::optional<ReponseService> lireReponseServiceTexte(const QString& texte, QString* raison) {
+    // The root, its items, their values; the text of a value is all the text inside it, that of
+    // nested elements included, and text elsewhere is not read.
+    enum { racine = 1, item = 2, valeur = 3 };
     ReponseService reponse;
-    if (allerALaRacine(lecteur)) {
-        reponse.racine = lecteur.name().toString();
-        while (lecteur.readNextStartElement())
-            reponse.elements.append(lireElement(lecteur));
-        // The whole document must be well formed, what follows the root included.
-        while (!lecteur.atEnd())
-            lecteur.readNext();
+    LecteurXmlBorne lecteur(texte);
+    while (!lecteur.fini()) {
+        switch (lecteur.suivant()) {
+        case QXmlStreamReader::StartElement:
+            if (lecteur.profondeur() == racine)
+                reponse.racine = lecteur.nom().toString();
+            else if (lecteur.profondeur() == item)
+                reponse.elements.append({lecteur.nom().toString(), {}});
+            else if (lecteur.profondeur() == valeur)
+                reponse.elements.last().valeurs.append({lecteur.nom().toString(), QString()});
+            break;
+        case QXmlStreamReader::Characters:
+            if (lecteur.profondeur() >= valeur)
+                reponse.elements.last().valeurs.last().second += lecteur.texte();
+            break;
+        default:
+            break;
+        }
     }
-    if (lecteur.hasError()) {
-        *raison = QStringLiteral("La réponse du serveur n'est pas un document XML valable (ligne %1 : %2).")
-                      .arg(lecteur.lineNumber())
-                      .arg(lecteur.errorString());
+    if (!lecteur.raison().isEmpty()) {
+        *raison = QStringLiteral("La réponse du serveur n'est pas un document XML valable : %1.")
+                      .arg(lecteur.raison());
         return std::nullopt;
     }
     if (reponse.racine.isEmpty()) {
@@ -59,18 +52,6 @@ std::optional<ReponseService> lire(QXmlStreamReader& lecteur, QString* raison) {
         return std::nullopt;
     }
     return reponse;
-}
-
-} // namespace
-
-std::optional<ReponseService> lireReponseService(const QByteArray& octets, QString* raison) {
-    QXmlStreamReader lecteur(octets);
-    return lire(lecteur, raison);
-}
-
-std::optional<ReponseService> lireReponseServiceTexte(const QString& texte, QString* raison) {
-    QXmlStreamReader lecteur(texte);
-    return lire(lecteur, raison);
 }
 
 QString decoderReponseFederation(const QByteArray& octets) {

@@ -23,11 +23,12 @@ struct ReponseService {
     QList<ElementReponse> elements;
 };
 
-// The items of an answer, or nothing with the French reason when the bytes are not a well-formed
-// XML document with a root element.
+// The items of an answer, decoded by decoderReponseFederation, or nothing with the French reason
+// when they are not a well-formed XML document with a root element that the bounded reader accepts
+// (data/LecteurXmlBorne.h).
 std::optional<ReponseService> lireReponseService(const QByteArray& octets, QString* raison);
 // The same from a text already decoded (its encoding declaration is then ignored).
 std::optional<ReponseService> lireReponseServiceTexte(const QString& texte, QString* raison);
 
-// The text of an answer of the federation's search pages: Windows-1252 unless it says UTF-8.
+// The text of an answer of the federation's servers: Windows-1252 unless it says UTF-8.
 QString decoderReponseFederation(const QByteArray& octets);

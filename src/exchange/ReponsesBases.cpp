@@ -15,7 +15,7 @@ std::optional<int> entierStrict(const QString& texte) {
 
 } // namespace
 
-ReponseLicences lireReponseLicences(const QByteArray& octets) {
+ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence exigence) {
     ReponseLicences reponse;
     if (octets.size() < 5) {
         reponse.etat = ReponseLicences::Etat::Courte;
@@ -36,14 +36,14 @@ ReponseLicences lireReponseLicences(const QByteArray& octets) {
                 licencie.valeurs[k] = element.valeur(QLatin1String(k_elementsLicencie[k]));
         }
         const std::optional<int> id = entierStrict(licencie.valeurs[0]);
-        if (!id) {
+        if (!id && exigence == IdLicence::Exige) {
             // One bad licensee refuses the whole answer: no partial base is ever kept.
             reponse.licencies.clear();
             reponse.raison =
                 QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(licencie.valeurs[0]);
             return reponse;
         }
-        licencie.idLicencie = *id;
+        licencie.idLicencie = id.value_or(0);
         reponse.licencies.append(licencie);
     }
     reponse.etat = ReponseLicences::Etat::Licencies;

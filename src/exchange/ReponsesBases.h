@@ -30,9 +30,13 @@ struct ReponseLicences {
     QString raison;                // Illisible: why, in French
 };
 
+// A base keys its rows on "idlicence", so a download needs it in every licensee; the lookup of one
+// licence does not use it and reads it only where it is a whole number (0 otherwise).
+enum class IdLicence { Exige, Facultatif };
+
 // "erreur4" (spaces around it allowed), fewer than 5 bytes, not XML, an "idlicence" that is no
-// whole number: each is its state, and no licensee is given.
-ReponseLicences lireReponseLicences(const QByteArray& octets);
+// whole number where it is required: each is its state, and no licensee is given.
+ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence id = IdLicence::Exige);
 
 struct ClubTrouve {
     QString numero;

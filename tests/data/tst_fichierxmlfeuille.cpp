@@ -328,6 +328,14 @@ private Q_SLOTS:
             << avecDTD("<!DOCTYPE liste [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>", "&e;") << dtd;
         QTest::newRow("entity of an external type")
             << avecDTD("<!DOCTYPE liste SYSTEM \"feuille.dtd\">", "&nbsp;") << dtd;
+        // A sheet needs five levels; past a few more the file is refused as soon as it reaches them.
+        const QString imbrication = QStringLiteral("les éléments sont imbriqués trop profondément");
+        auto imbrique = [&avec](int profondeur) {
+            return avec("<verso>", "<verso>" + QByteArray("<a>").repeated(profondeur - 2) +
+                                       QByteArray("</a>").repeated(profondeur - 2));
+        };
+        QTest::newRow("elements 33 deep") << imbrique(33) << imbrication;
+        QTest::newRow("elements 100000 deep") << imbrique(100000) << imbrication;
         QByteArray elements;
         for (int n = 0; n < 10000; ++n)
             elements += "<E" + QByteArray::number(n) + "/>";

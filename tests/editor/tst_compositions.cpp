@@ -434,6 +434,10 @@ private Q_SLOTS:
         // Asked once: the captain follows without a question.
         entree(f.champNumeroLicenceCapitaine, "9530001");
         QCOMPARE(f.champNomCapitaine->text(), QString("D'ARC"));
+        // The lookup reads no "idlicence": an answer without one fills the line.
+        entree(f.cadreJoueur[2]->champNumeroLicenceJ, "9530002");
+        QCOMPARE(f.cadreJoueur[2]->champNomJ->text(), QString("DUPONT"));
+        QCOMPARE(f.cadreJoueur[2]->champPointsJ->text(), QString("1234 / N150"));
         script.attendreMessage("Aucun joueur ne correspond à ce n° de licence");
         entree(f.cadreJoueur[1]->champNumeroLicenceJ, "123");
         QCOMPARE(f.cadreJoueur[1]->champNumeroLicenceJ->text(), QString());
@@ -445,7 +449,7 @@ private Q_SLOTS:
         entree(f.cadreJoueur[1]->champNumeroLicenceJ, "123");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         const QJsonArray journal = serveur.journal();
-        QCOMPARE(journal.size(), 5);
+        QCOMPARE(journal.size(), 6);
         f.close();
         fixerSondeReseau({});
     }

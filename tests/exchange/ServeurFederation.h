@@ -36,7 +36,8 @@ public:
         commande({{"commande", "fixture"}, {"route", route}, {"fichier", fichier}});
     }
     // A fault of the route: "statut" (with {"statut", 500}), "non_xml", "tronquee", "fermee",
-    // "attente" (with {"secondes", 3}), "sans_fin", "aucune".
+    // "attente" (with {"secondes", 3}), "sans_fin", "corps" (answers {"corps", text}, its characters
+    // as bytes), "aucune".
     void panne(const QString& route, const QString& genre, const QJsonObject& reglages = {}) {
         QJsonObject ordre = reglages;
         ordre.insert(QStringLiteral("commande"), QStringLiteral("panne"));

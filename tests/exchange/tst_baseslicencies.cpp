@@ -1,3 +1,4 @@
+#include "DocumentsHostiles.h"
 #include "ServeurFederation.h"
 #include "data/BasesClubs.h"
 #include "data/Classeur.h"
@@ -170,26 +171,34 @@ private Q_SLOTS:
     void echecGardeLaBasePrecedente_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("panne");
+        QTest::addColumn<QJsonObject>("reglages");
         QTest::addColumn<QStringList>("messages"); // the start of each message shown
         QTest::newRow("erreur4") << "erreur4.txt"
-                                 << "" << QStringList{"Erreur de lecture de la base"};
+                                 << "" << QJsonObject{} << QStringList{"Erreur de lecture de la base"};
         QTest::newRow("4 caractères") << "reponse_courte.txt"
-                                      << "" << QStringList{baseIndisponible};
+                                      << "" << QJsonObject{} << QStringList{baseIndisponible};
         QTest::newRow("aucun licencié") << "licences_sans_licencie.xml"
-                                        << "" << QStringList{baseIndisponible};
+                                        << "" << QJsonObject{} << QStringList{baseIndisponible};
         QTest::newRow("idlicence non entier")
             << "licences_id_invalide.xml"
-            << "" << QStringList{"'12a' n'est pas une valeur entière correcte"};
+            << "" << QJsonObject{} << QStringList{"'12a' n'est pas une valeur entière correcte"};
         QTest::newRow("pas du XML") << ""
-                                    << "non_xml"
+                                    << "non_xml" << QJsonObject{}
                                     << QStringList{"La réponse du serveur n'est pas un document XML valable"};
         QTest::newRow("erreur HTTP") << ""
-                                     << "statut" << QStringList{"Erreur Indy : ", baseIndisponible};
+                                     << "statut" << QJsonObject{{"statut", 500}}
+                                     << QStringList{"Erreur Indy : ", baseIndisponible};
+        for (const DocumentHostile& d : documentsHostiles())
+            QTest::newRow(d.nom) << ""
+                                 << "corps" << QJsonObject{{"corps", QString::fromLatin1(d.document)}}
+                                 << QStringList{"La réponse du serveur n'est pas un document XML valable : " +
+                                                d.raison};
     }
 
     void echecGardeLaBasePrecedente() {
         QFETCH(QString, fixture);
         QFETCH(QString, panne);
+        QFETCH(QJsonObject, reglages);
         QFETCH(QStringList, messages);
         const std::optional<QString> chemin = [] {
             DialoguesScriptes script;
@@ -202,7 +211,7 @@ private Q_SLOTS:
         if (!fixture.isEmpty())
             m_serveur->fixture(routeLicences, fixture);
         if (!panne.isEmpty())
-            m_serveur->panne(routeLicences, panne, {{"statut", 500}});
+            m_serveur->panne(routeLicences, panne, reglages);
         DialoguesScriptes script;
         QCOMPARE(telechargerBaseClub(QStringLiteral("08950012"), *chemin), std::nullopt);
         const QStringList vus = script.messagesVus();

@@ -287,6 +287,23 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
+    // The pages declare ISO-8859-1 and send Windows-1252: its letters reach the sheet as such.
+    void reponsesWindows1252() {
+        m_serveur->fixture(routeDetails, QStringLiteral("championnat_rencontre_windows1252.xml"));
+        m_serveur->fixture(QStringLiteral("/mobile/pxml/xml_club_detail.php"),
+                           QStringLiteral("championnat_club_windows1252.xml"));
+        DialoguesScriptes script;
+        ChoixRencontreChampionnat choix;
+        jusquAuxRencontres(choix);
+        const std::optional<ChoixRencontreChampionnat::Rencontre> r = choix.lireRencontre(0, 2);
+        QVERIFY(r);
+        QCOMPARE(r->feuille.ONGLET, QStringLiteral("SAINT-ŒUVRE L’ÉTOILE  1 / X 99  2"));
+        QCOMPARE(r->equipes[0].NOMCLUB, QStringLiteral("SAINT-ŒUVRE L’ÉTOILE "));
+        QCOMPARE(r->feuille.LIEURENCONTRE, QStringLiteral("Salle de l’Étoile – SAINT-ŒUVRE"));
+        QCOMPARE(r->feuille.DIVISIONRENCONTRE, QStringLiteral("Régionale 1"));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
     // A failure at any step: its one box, the next list not given, and for the match nothing read
     // into the records or the team table.
     void echecs_data() {

@@ -1,3 +1,4 @@
+#include "DocumentsHostiles.h"
 #include "exchange/ReponseService.h"
 
 #include <QTest>
@@ -32,6 +33,10 @@ private Q_SLOTS:
         QTest::newRow("declared ISO-8859-1")
             << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><l><c><nom>Comit\xe9</nom></c></l>")
             << QStringLiteral("l/c:nom=Comité");
+        QTest::newRow("declared ISO-8859-1, sent as Windows-1252")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><l><c><nom>SAINT-\x8cUVRE "
+                          "l\x92\xc9TOILE</nom></c></l>")
+            << QStringLiteral("l/c:nom=SAINT-ŒUVRE l’ÉTOILE");
         QTest::newRow("entities and spaces kept")
             << QByteArray("<l><c><nom> A &amp; B </nom><vide/></c></l>") << "l/c:nom= A & B ,vide=";
         QTest::newRow("text of nested elements")
@@ -74,6 +79,24 @@ private Q_SLOTS:
         QString raison;
         QVERIFY(!lireReponseService(document, &raison));
         QVERIFY(raison.startsWith(QStringLiteral("La réponse du serveur ")));
+    }
+
+    // Refused at once, with the bounded reader's reason, however much they would grow.
+    void hostile_data() {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("raison");
+        for (const DocumentHostile& d : documentsHostiles())
+            QTest::newRow(d.nom) << d.document << d.raison;
+    }
+
+    void hostile() {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, raison);
+        QString lue;
+        QVERIFY(!lireReponseService(document, &lue));
+        const QString debut =
+            QStringLiteral("La réponse du serveur n'est pas un document XML valable : ") + raison;
+        QVERIFY2(lue.startsWith(debut), qPrintable(lue));
     }
 };
 

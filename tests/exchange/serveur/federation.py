@@ -12,7 +12,7 @@ standard input closes. Commands:
   {"commande": "panne", "route": R, "panne": P, ...} a fault on route R (any path, routed or not):
         "statut" (with "statut": code), "non_xml", "tronquee", "fermee",
         "attente" (with "secondes": s, then the normal answer), "sans_fin" (a body that never
-        ends), "aucune" (removes it)
+        ends), "corps" (answers "corps", a Latin-1 text, whatever was asked), "aucune" (removes it)
 
 Each request is recorded as: methode, chemin, requete (the raw query), parametres (query pairs in
 order), entetes (pairs in order), corps (the raw body as Latin-1 text), champs (form fields of the
@@ -197,6 +197,9 @@ class Requete(BaseHTTPRequestHandler):
             return
         if genre == "sans_fin":
             self.sans_fin()
+            return
+        if genre == "corps":
+            self.repondre(200, panne.get("corps", "").encode("latin-1"), "text/xml")
             return
         if genre == "non_xml":
             self.repondre(200, b"<html><body><p>Page d'erreur<br></body></html>", "text/html")

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <QXmlStreamReader>
+
+// The one reader of XML that comes from outside the program (a sheet file, a server's answer), so
+// that no small document can cost much: a document type is refused, since its entities could expand
+// a few bytes without end; without one, only the predefined and character references are known;
+// elements nest at most k_profondeurMaximale deep, where a sheet needs five levels and an answer
+// four; and the text read is bounded. Past any of these, the reading stops at once with its reason.
+class LecteurXmlBorne {
+public:
+    static constexpr int k_profondeurMaximale = 32;
+    static constexpr qint64 k_texteParDefaut = 16 * 1024 * 1024;
+
+    // The bytes follow their encoding declaration; a text already decoded ignores it.
+    explicit LecteurXmlBorne(const QByteArray& octets, qint64 texteMaximum = k_texteParDefaut);
+    explicit LecteurXmlBorne(const QString& texte, qint64 texteMaximum = k_texteParDefaut);
+
+    // The next token, as QXmlStreamReader gives it; Invalid once the document is refused.
+    QXmlStreamReader::TokenType suivant();
+    bool fini() const { return m_lecteur.atEnd(); }
+    // The name of the element just started or ended, and the text of a Characters token.
+    QStringView nom() const { return m_lecteur.name(); }
+    QStringView texte() const { return m_lecteur.text(); }
+    // The number of elements open around the current token, the one just started included.
+    int profondeur() const { return m_profondeur; }
+    // Why the document was refused, in French without a capital (it ends a sentence of the
+    // caller's); empty while it is not.
+    QString raison() const;
+
+private:
+    void refuser(const QString& raison);
+
+    QXmlStreamReader m_lecteur;
+    qint64 m_texteMaximum;
+    qint64 m_texteLu = 0;
+    int m_profondeur = 0;
+};
