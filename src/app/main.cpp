@@ -1,4 +1,5 @@
 #include "data/Tdata.h"
+#include "editor/principale/ApplicationVoren.h"
 #include "editor/principale/TFprincipale.h"
 #include "platform/TraductionsQt.h"
 #include "platform/fenetres/QtDialogues.h"
@@ -24,7 +25,7 @@ public:
 // Creates the main window, which makes every other window when it is first used, and the data
 // module, then runs the message loop until the main window closes.
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    ApplicationVoren application(argc, argv);
     QApplication::setStyle(new StyleBullesImmediates);
     QtDialogues dialoguesQt;
     installerDialogues(&dialoguesQt);

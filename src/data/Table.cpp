@@ -351,15 +351,18 @@ int Table::positionColonne(const QString& nom) const {
     return -1;
 }
 
+ColonneInconnue::ColonneInconnue(const QString& table, const QString& colonne)
+    : std::logic_error(QStringLiteral("table %1 has no column %2").arg(table, colonne).toStdString()),
+      m_table(table), m_colonne(colonne) {}
+
 int Table::exigerColonne(const QString& nom) const {
     const int position = positionColonne(nom);
     if (position >= 0 || m_colonnesLues)
         return position;
-    const QString message = QStringLiteral("table %1 has no column %2").arg(m_nom, nom);
 #if defined(VOREN_STRICT_COLUMNS) || !defined(NDEBUG)
-    throw ColonneInconnue(message.toStdString());
+    throw ColonneInconnue(m_nom, nom);
 #else
-    qWarning("%s", qPrintable(message));
+    qWarning("table %s has no column %s", qPrintable(m_nom), qPrintable(nom));
     return -1;
 #endif
 }

@@ -39,12 +39,18 @@ Colonne colReel(const QString& nom);
 class FiltreTable;
 
 // A column name that a table of the program's own columns does not have: a programming error,
-// which stops the program in development and test builds (VOREN_STRICT_COLUMNS) rather than read
-// as 0 or "". A table whose columns were read from a stream (a club's base file) has the file's
-// columns: there a missing one reads as nothing.
+// which stops the operation in development and test builds (VOREN_STRICT_COLUMNS) rather than read
+// as 0 or "": a test fails, the program says it (ApplicationVoren). A table whose columns were read
+// from a stream (a club's base file) has the file's columns: there a missing one reads as nothing.
 class ColonneInconnue : public std::logic_error {
 public:
-    using std::logic_error::logic_error;
+    ColonneInconnue(const QString& table, const QString& colonne);
+    QString table() const { return m_table; }
+    QString colonne() const { return m_colonne; }
+
+private:
+    QString m_table;
+    QString m_colonne;
 };
 
 class Table {

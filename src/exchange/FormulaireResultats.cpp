@@ -16,7 +16,7 @@ QString drapeau(bool vrai) {
     return vrai ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// The licence of side cote's player in a game, as the page sends it: "D" for a double, the
+// The licence of side cote's player in a game, as it is posted: "D" for a double, the
 // professional league's substitute from the game his team record names.
 QString licencePartie(int idFeuille, int code, int cote, int partie) {
     if (code == k_genrePro) {
@@ -53,21 +53,6 @@ QString manches(const typeScore& s) {
     return entrees.join(u' ');
 }
 
-QString ligneChamp(const ChampResultat& c) {
-    const QString debut = QStringLiteral("<input type=\"hidden\" name=\"") + c.nom.toHtmlEscaped() +
-                          QStringLiteral("\" value=");
-    const QString valeur = c.valeur.toHtmlEscaped();
-    switch (c.ecriture) {
-    case ChampResultat::Ecriture::Nue:
-        return debut + valeur + QStringLiteral(" />");
-    case ChampResultat::Ecriture::NueCollee:
-        return debut + valeur + QStringLiteral("/>");
-    case ChampResultat::Ecriture::Guillemets:
-        break;
-    }
-    return debut + u'"' + valeur + QStringLiteral("\" />");
-}
-
 // The text between the first debut and the next fin; empty when either is missing.
 QString entre(const QString& texte, const QString& debut, const QString& fin) {
     const qsizetype d = texte.indexOf(debut);
@@ -89,7 +74,6 @@ QString ccontrole(const QString& idControle) {
 }
 
 QList<ChampResultat> champsResultats(const QString& idControle) {
-    using E = ChampResultat::Ecriture;
     const typeFeuille& f = feuilleCourante;
     const int id = f.IDFEUILLE;
     const int code = f.GENREFEUILLE;
@@ -131,35 +115,13 @@ QList<ChampResultat> champsResultats(const QString& idControle) {
     const bool rapport = feuilleAvecRapport(id);
     const bool signee =
         signatureExiste(id * 100 + 1) && signatureExiste(id * 100 + 2) && signatureExiste(id * 100 + 3);
-    champs.append({QStringLiteral("verso"), drapeau(reserve || reclamation || carton || rapport), E::Nue});
-    champs.append({QStringLiteral("reserve"), drapeau(reserve), E::Nue});
-    champs.append({QStringLiteral("reclamation"), drapeau(reclamation), E::Nue});
-    champs.append({QStringLiteral("carton"), drapeau(carton), E::NueCollee});
-    champs.append({QStringLiteral("rapportJA"), drapeau(rapport), E::Nue});
-    champs.append({QStringLiteral("feuille_signee"), drapeau(signee), E::Nue});
+    champs.append({QStringLiteral("verso"), drapeau(reserve || reclamation || carton || rapport)});
+    champs.append({QStringLiteral("reserve"), drapeau(reserve)});
+    champs.append({QStringLiteral("reclamation"), drapeau(reclamation)});
+    champs.append({QStringLiteral("carton"), drapeau(carton)});
+    champs.append({QStringLiteral("rapportJA"), drapeau(rapport)});
+    champs.append({QStringLiteral("feuille_signee"), drapeau(signee)});
     return champs;
-}
-
-QString formulaireResultats(const QList<ChampResultat>& champs, const QString& adresseServeur) {
-    QStringList lignes = {
-        QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-                       "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"),
-        QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\">"),
-        QStringLiteral("<head>"),
-        QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />"),
-        QStringLiteral("<title>API RENCONTRE</title>"),
-        QStringLiteral("</head>"),
-        QStringLiteral("<body>"),
-        QStringLiteral("<form id=\"form1\" name=\"form1\" method=\"post\" action=\"") +
-            (adresseServeur + QStringLiteral("/sportif/apirencontre/traitement_rencontre.php"))
-                .toHtmlEscaped() +
-            QStringLiteral("\">"),
-    };
-    for (const ChampResultat& c : champs)
-        lignes << ligneChamp(c);
-    lignes << QStringLiteral("<input type=\"submit\" name=\"Submit\" value=\"Envoyer\" />")
-           << QStringLiteral("</form>") << QStringLiteral("</body>") << QStringLiteral("</html>");
-    return lignes.join(u'\r') + u'\r';
 }
 
 VerdictResultats lireVerdictResultats(const QString& texte) {

@@ -131,7 +131,7 @@ private Q_SLOTS:
         DialoguesScriptes script;
         for (const QString& m : messages)
             script.attendreMessage(m, cas == 2 && m == messages.first() ? Reponse::Non : Reponse::Ok);
-        declencher(p(), "ExporterlesrsultatsversVEXO1");
+        declencher(p(), "ExporterResultats");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(m_serveur->journal().size(), 0);
         if (cas > 0)
@@ -160,7 +160,7 @@ private Q_SLOTS:
         DialoguesScriptes script;
         script.attendreModal(&identifier);
         script.attendreMessage(message);
-        declencher(p(), "ExporterlesrsultatsversVEXO1");
+        declencher(p(), "ExporterResultats");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(verrouStocke(), 0);
     }
@@ -188,7 +188,7 @@ private Q_SLOTS:
                 "Le fichier PDF (recto-verso)  a été copié sur le serveur\rToutes les informations "
                 "concernant "
                 "la rencontre sont maintenant à la disposition des responsables de l'épreuve."));
-            declencher(p(), "ExporterlesrsultatsversVEXO1");
+            declencher(p(), "ExporterResultats");
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
         }
         QCOMPARE(verrouStocke(), 2);
@@ -226,7 +226,7 @@ private Q_SLOTS:
         script.attendreMessage(
             QStringLiteral("Le traitement ne s'est pas terminé correctement\r\rRencontre déjà "
                            "saisie"));
-        declencher(p(), "ExporterlesrsultatsversVEXO1");
+        declencher(p(), "ExporterResultats");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 };

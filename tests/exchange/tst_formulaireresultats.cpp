@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString serveur = QStringLiteral("http://serveur:80");
-
 // Every game of the sheet played, side A winning the odd ones 3 sets to 1 (the fourth set not
 // played shows "-1" for the fifth), the totals counted by hand.
 void jouerParties(int id, int parties) {
@@ -48,9 +46,24 @@ void charger(int id, int totalA, int totalX) {
     equipesFeuille[1].TOTALPOINTS = totalX;
 }
 
-QString golden(const QString& nom) {
+// A golden file: one "name=value" line per field, in order.
+QList<ChampResultat> golden(const QString& nom) {
     QFile f(QStringLiteral(VOREN_TEST_DATA "/") + nom);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<ChampResultat> champs;
+    for (const QString& ligne : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype egal = ligne.indexOf(u'=');
+        champs.append({ligne.left(egal), ligne.mid(egal + 1)});
+    }
+    return champs;
+}
+
+QByteArray texteGolden(const QList<ChampResultat>& champs) {
+    QByteArray texte;
+    for (const ChampResultat& c : champs)
+        texte += (c.nom + u'=' + c.valeur + u'\n').toUtf8();
+    return texte;
 }
 
 } // namespace
@@ -71,17 +84,16 @@ private Q_SLOTS:
 
     void cleanup() { m_dossier.reset(); }
 
-    // The whole page for three sheets, against files checked by hand: lines ending with "\r", the
-    // hidden inputs in order, the flags written bare ("carton" without its space).
-    void pages_data() {
+    // Every field for three sheets, in order, against files checked by hand.
+    void champs_data() {
         QTest::addColumn<int>("cas");
         QTest::addColumn<QString>("fichier");
-        QTest::newRow("standard sheet") << 0 << "formulaire_4010.html";
-        QTest::newRow("professional league with a substitute") << 1 << "formulaire_6500.html";
-        QTest::newRow("double, forfeits, reserves, cards, report, signed") << 2 << "formulaire_405.html";
+        QTest::newRow("standard sheet") << 0 << "champs_4010.txt";
+        QTest::newRow("professional league with a substitute") << 1 << "champs_6500.txt";
+        QTest::newRow("double, forfeits, reserves, cards, report, signed") << 2 << "champs_405.txt";
     }
 
-    void pages() {
+    void champs() {
         QFETCH(int, cas);
         QFETCH(QString, fichier);
         if (cas == 0) {
@@ -123,16 +135,16 @@ private Q_SLOTS:
             enregistrerFeuille(id);
             charger(id, 3, 2);
         }
-        const QString page = formulaireResultats(champsResultats(QStringLiteral("CTRL_42-a")), serveur);
+        const QList<ChampResultat> champs = champsResultats(QStringLiteral("CTRL_42-a"));
         if (qEnvironmentVariableIsSet("VOREN_ECRIRE_GOLDEN")) {
             QFile f(QStringLiteral(VOREN_TEST_DATA "/") + fichier);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(page.toUtf8());
+            f.write(texteGolden(champs));
         }
-        QCOMPARE(page, golden(fichier));
+        QCOMPARE(champs, golden(fichier));
     }
 
-    // The page escapes what it shows; the posted fields keep the raw values.
+    // The posted fields keep the raw values.
     void champsBruts() {
         const int id = feuilleDeLaFederation(4010, QStringLiteral("X"));
         feuilleCourante.NUMEROLICENCEJA = QStringLiteral("<J&\"1\">");
@@ -143,9 +155,6 @@ private Q_SLOTS:
         // The receiving side X: its federation team first.
         QCOMPARE(champs.at(6), (ChampResultat{"idequipea", "42"}));
         QCOMPARE(champs.at(7), (ChampResultat{"idequipex", "41"}));
-        const QString page = formulaireResultats(champs, serveur);
-        QVERIFY(page.contains(QStringLiteral("name=\"ja\" value=\"&lt;J&amp;&quot;1&quot;&gt;\" />\r")));
-        QVERIFY(!page.contains(QStringLiteral("<J")));
     }
 
     // ccontrole is the HMAC-SHA1 of the identifier with the lower-case hexadecimal MD5 of the

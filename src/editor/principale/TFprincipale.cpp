@@ -29,7 +29,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -271,8 +270,11 @@ void TFprincipale::creerCorps() {
     APV->Margins().setPen(TPen{clSilver, 1, psDot});
     SB->setWidget(APV);
 
-    for (int i = 1; i <= 5; ++i)
-        (&EditScore1)[i - 1] = caseScore(APV, QStringLiteral("EditScore%1").arg(i));
+    EditScore1 = caseScore(APV, QStringLiteral("EditScore1"));
+    EditScore2 = caseScore(APV, QStringLiteral("EditScore2"));
+    EditScore3 = caseScore(APV, QStringLiteral("EditScore3"));
+    EditScore4 = caseScore(APV, QStringLiteral("EditScore4"));
+    EditScore5 = caseScore(APV, QStringLiteral("EditScore5"));
     EditPoint1 = caseScore(APV, QStringLiteral("EditPoint1"));
     EditPoint2 = caseScore(APV, QStringLiteral("EditPoint2"));
     BTNsauverSaisie = new QPushButton(APV);
@@ -291,11 +293,15 @@ void TFprincipale::creerCorps() {
     PNthanks->setPalette(fondMerci);
     auto* merci = new QVBoxLayout(PNthanks);
     auto* colonnes = new QHBoxLayout;
-    for (int i = 1; i <= 4; ++i) {
+    auto etiquette = [this](const char* nom) {
         auto* l = new QLabel(PNthanks);
-        l->setObjectName(QStringLiteral("LBthanks%1").arg(i));
-        (&LBthanks1)[i - 1] = l;
-    }
+        l->setObjectName(QLatin1String(nom));
+        return l;
+    };
+    LBthanks1 = etiquette("LBthanks1");
+    LBthanks2 = etiquette("LBthanks2");
+    LBthanks3 = etiquette("LBthanks3");
+    LBthanks4 = etiquette("LBthanks4");
     merci->addWidget(LBthanks1);
     colonnes->addWidget(LBthanks2);
     colonnes->addWidget(LBthanks3);
@@ -306,10 +312,6 @@ void TFprincipale::creerCorps() {
     PNreglageEchelle = new QFrame(APV);
     PNreglageEchelle->setObjectName(QStringLiteral("PNreglageEchelle"));
     PNreglageEchelle->hide();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(50);
 
     setCentralWidget(centre);
 }
@@ -386,8 +388,7 @@ void TFprincipale::creerMenus() {
     RapportdeJugeArbitrage1 =
         element(m, "RapportdeJugeArbitrage1", QStringLiteral("Rapport de Juge-Arbitrage"));
     m->addSeparator();
-    ExporterlesrsultatsversVEXO1 =
-        element(m, "ExporterlesrsultatsversVEXO1", QStringLiteral("Exporter les résultats vers VEXO"));
+    ExporterResultats = element(m, "ExporterResultats", QStringLiteral("Exporter les résultats vers VEXO"));
 
     PopupMenuEditions = menuSurgissant(this, "PopupMenuEditions");
     m = PopupMenuEditions;

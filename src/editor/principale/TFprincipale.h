@@ -21,7 +21,6 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
-class QTimer;
 class QToolBar;
 class QToolButton;
 class SaisieScores;
@@ -169,7 +168,6 @@ private:
     QLabel* LBthanks3;
     QLabel* LBthanks4;
     QFrame* PNreglageEchelle; // print-scale panel, filled by the print commands
-    QTimer* Timer1;           // 50 ms, keeps the score boxes over their row
 
     // ---- Pop-up menus --------------------------------------------------------------------------
     QMenu* PopupMenuParametrage;
@@ -221,7 +219,7 @@ private:
     QAction* Effectuerunedoublesauvegarde1;
     QAction* Analysedesbases1;
     QAction* RapportdeJugeArbitrage1;
-    QAction* ExporterlesrsultatsversVEXO1;
+    QAction* ExporterResultats;
 
     // "Les éditions"
     QAction* Fichedecompositiondesquipes1;
@@ -292,7 +290,7 @@ private:
     bool choisirRencontreChampionnat(int idFeuille);
 
     // ---- Results sent to the federation (TFprincipaleVexo.cpp) --------------------------------
-    void ExporterlesrsultatsversVEXO1Click();
+    void ExporterResultatsClick();
     // The questions before a sheet is blocked for the upload, then the block; false when refused.
     bool bloquerPourVexo();
     // The tab strip rebuilt from CDSonglets in PLACE order, and a tab made active with its colour,

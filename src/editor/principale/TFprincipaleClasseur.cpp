@@ -106,8 +106,7 @@ void TFprincipale::brancherCommandesClasseur() {
     connect(Effectuerunedoublesauvegarde1, &QAction::triggered, this, &TFprincipale::doubleSauvegardeClick);
     connect(Inverserles2quipes1, &QAction::triggered, this, &TFprincipale::Inverserles2quipes1Click);
     connect(Dtruirelafeuille1, &QAction::triggered, this, &TFprincipale::Dtruirelafeuille1Click);
-    connect(ExporterlesrsultatsversVEXO1, &QAction::triggered, this,
-            &TFprincipale::ExporterlesrsultatsversVEXO1Click);
+    connect(ExporterResultats, &QAction::triggered, this, &TFprincipale::ExporterResultatsClick);
     connect(ExporterlafeuilleactiveauformatclasseurVOREN1, &QAction::triggered, this,
             &TFprincipale::ExporterFeuilleActiveClick);
     connect(Renommerlongletcourant1, &QAction::triggered, this, &TFprincipale::Renommerlesonglets1Click);

@@ -13,9 +13,7 @@
 #include "exchange/TFidentification.h"
 #include "platform/Dialogues.h"
 
-#include <QTimer>
-
-void TFprincipale::ExporterlesrsultatsversVEXO1Click() {
+void TFprincipale::ExporterResultatsClick() {
     if (!classeurOuvert())
         return;
     if (rencontreCourante.IDrencontre < 1) {
@@ -51,12 +49,10 @@ void TFprincipale::ExporterlesrsultatsversVEXO1Click() {
     }
     if (feuilleCourante.VERROU < 2 && !bloquerPourVexo())
         return;
-    Timer1->stop();
     TFcommunicationVorenVexo& fenetre = m_fenetres->communicationVorenVexo();
     fenetre.Tag = 1;
     fenetre.preparer(*idControle);
     dialogues().executerModal(&fenetre);
-    Timer1->start();
 }
 
 bool TFprincipale::bloquerPourVexo() {

@@ -70,8 +70,8 @@ void reglerCase(QLineEdit& c, bool arretTabulation) {
 SaisieScores::SaisieScores(TApPreview& APV, const std::array<QLineEdit*, k_nombreCases>& cases,
                            QPushButton& BTNsauverSaisie, ServicesPrincipale& services,
                            FenetresEditeur& fenetres)
-    : QObject(&APV), m_APV(APV), m_cases(cases), m_BTNsauverSaisie(BTNsauverSaisie), m_services(services),
-      m_fenetres(fenetres) {
+    : QObject(&APV), m_APV(APV), m_papier(APV.PaperImage()), m_cases(cases),
+      m_BTNsauverSaisie(BTNsauverSaisie), m_services(services), m_fenetres(fenetres) {
     setObjectName(QStringLiteral("saisieScores"));
     for (int i = 0; i < k_nombreCases; ++i) {
         reglerCase(*m_cases[size_t(i)], i >= 5);
@@ -229,7 +229,7 @@ void SaisieScores::saisiecontinueNonClick() {
 // ---- Keys ----------------------------------------------------------------------------------------
 
 bool SaisieScores::eventFilter(QObject* objet, QEvent* event) {
-    if (objet == m_APV.PaperImage()) {
+    if (objet == m_papier) {
         if (event->type() == QEvent::Resize)
             defilement();
         return QObject::eventFilter(objet, event);
@@ -314,8 +314,7 @@ bool SaisieScores::preparerSets() {
         forfaitJoueurs();
         return false;
     }
-    if (contientAbandon(saisie))
-        avertir(k_abandon);
+    avertirAbandon(saisie);
     const std::optional<RefusBoite> refus = normaliserSets(saisie);
     ecrireCases(saisie);
     if (refus) {
@@ -324,6 +323,11 @@ bool SaisieScores::preparerSets() {
         return false;
     }
     return true;
+}
+
+void SaisieScores::avertirAbandon(const SaisiePartie& saisie) {
+    if (contientAbandon(saisie))
+        avertir(k_abandon);
 }
 
 // ---- Validation and save -------------------------------------------------------------------------

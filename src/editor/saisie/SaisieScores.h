@@ -68,6 +68,8 @@ private:
     bool EditPointKeyDown(int n, int touche);
     void validerSet(int n);
     bool preparerSets();
+    // The abandon notice, when a set box holds "A" or "WO".
+    void avertirAbandon(const SaisiePartie& saisie);
     void forfaitJoueurs();
     bool saisirRelais();
     bool enregistrerPartie();
@@ -75,6 +77,9 @@ private:
     int demanderValeurVictoire();
 
     TApPreview& m_APV;
+    // The page image the filter watches, kept to be compared with: the filter still sees the boxes'
+    // last events while the preview is being destroyed, when it can no longer be asked.
+    const QObject* m_papier;
     std::array<QLineEdit*, k_nombreCases> m_cases;
     QPushButton& m_BTNsauverSaisie;
     ServicesPrincipale& m_services;

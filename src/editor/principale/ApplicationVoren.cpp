@@ -1,0 +1,47 @@
+#include "editor/principale/ApplicationVoren.h"
+
+#include "data/Table.h"
+#include "platform/Dialogues.h"
+
+#include <QScopedValueRollback>
+#include <QWidget>
+
+namespace {
+
+// Where the fault came: the window by its title (its name when it has none) and the control that
+// received the event.
+QString lieu(QObject* receveur) {
+    QString fenetre;
+    if (auto* widget = qobject_cast<QWidget*>(receveur)) {
+        const QWidget* w = widget->window();
+        fenetre = w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle();
+        if (w == widget)
+            return QStringLiteral("« %1 »").arg(fenetre);
+    }
+    const QString nom = receveur->objectName().isEmpty()
+                            ? QString::fromLatin1(receveur->metaObject()->className())
+                            : receveur->objectName();
+    return fenetre.isEmpty() ? nom : QStringLiteral("« %1 » (%2)").arg(fenetre, nom);
+}
+
+} // namespace
+
+ApplicationVoren::ApplicationVoren(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool ApplicationVoren::notify(QObject* receveur, QEvent* event) {
+    try {
+        return QApplication::notify(receveur, event);
+    } catch (const ColonneInconnue& erreur) {
+        const QString message =
+            QStringLiteral("Une erreur interne est survenue dans %1 : la table %2 n'a pas de "
+                           "colonne %3.\rL'opération en cours est arrêtée.")
+                .arg(lieu(receveur), erreur.table(), erreur.colonne());
+        qWarning("%s", erreur.what());
+        if (m_enMessage || m_dits.contains(message))
+            return false;
+        m_dits.insert(message);
+        const QScopedValueRollback<bool> enMessage(m_enMessage, true);
+        signalerErreur(message);
+        return false;
+    }
+}
