@@ -5,6 +5,7 @@
 #include "data/OrdresParties.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "data/VerrouFeuille.h"
 #include "platform/Windows1252.h"
 
 #include <QHash>
@@ -222,6 +223,8 @@ QList<typeArbitre> construireListeArbitres(int idFeuille, int code) {
 
 AjoutArbitre ajouterArbitre(int idFeuille, bool verso, const QString& nom, const QString& prenom,
                             const QString& licence) {
+    if (const QString refus = refusModification(); !refus.isEmpty())
+        return {-1, refus};
     if (nom.trimmed().isEmpty() || prenom.trimmed().isEmpty())
         return {-1, QStringLiteral("Les champs Nom et Prénom sont obligatoires\rRecommencez.")};
     if (verso && licence.trimmed().isEmpty())
@@ -245,7 +248,7 @@ AjoutArbitre ajouterArbitre(int idFeuille, bool verso, const QString& nom, const
 }
 
 bool supprimerArbitre(int idFeuille, int id) {
-    if (!estArbitreDeFeuille(idFeuille, id))
+    if (!estArbitreDeFeuille(idFeuille, id) || !modificationAcceptee())
         return false;
     return supprimerCle(*data().CDSarbitres, QStringLiteral("IDARBITRE"), id);
 }
@@ -285,7 +288,9 @@ bool effacerArbitrePartie(int ligne, int colonne, int nbParties) {
     return true;
 }
 
-void enregistrerPlanArbitrage(int idFeuille, int typeArbitrage, int nbParties) {
+bool enregistrerPlanArbitrage(int idFeuille, int typeArbitrage, int nbParties) {
+    if (!modificationAcceptee())
+        return false;
     nbParties = qBound(0, nbParties, int(fichesParties.size()));
     for (int g = 1; g <= nbParties; ++g) {
         typePAP fiche = fichesParties[g - 1];
@@ -294,4 +299,5 @@ void enregistrerPlanArbitrage(int idFeuille, int typeArbitrage, int nbParties) {
     }
     feuilleCourante.PAP = typeArbitrage;
     enregistrerFeuille(idFeuille);
+    return true;
 }

@@ -43,7 +43,8 @@ void trierListeArbitres(QList<typeArbitre>& liste);
 QString texteArbitre(const typeArbitre& arbitre);
 
 // Adds an umpire to sheet F at the first free place of the back page (verso) or of the others:
-// the record's id, or the refusal to show (a warning) and -1. Nothing is written on a refusal.
+// the record's id, or the refusal to show (a warning, the sheet's state first) and -1. Nothing is
+// written on a refusal.
 struct AjoutArbitre {
     int id = -1;
     QString refus;
@@ -51,7 +52,7 @@ struct AjoutArbitre {
 AjoutArbitre ajouterArbitre(int idFeuille, bool verso, const QString& nom, const QString& prenom,
                             const QString& licence);
 // Removes the umpire record with that identifier from sheet F; false when the id is not one of
-// the sheet's umpires or there is no such record.
+// the sheet's umpires, there is no such record or the sheet's state refuses it (said).
 bool supprimerArbitre(int idFeuille, int idArbitre);
 
 // The back page's umpires of the list, dealt out in turn to the n games of fichesParties (game g
@@ -67,5 +68,6 @@ bool deposerArbitre(int ligne, int colonne, int nbParties, const typeArbitre& ar
 bool effacerArbitrePartie(int ligne, int colonne, int nbParties);
 
 // Writes the n per-game sheets of fichesParties under F x 100 + g - 1 and the umpiring type as the
-// current sheet's PAP, then the current sheet's record. The workbook file is the caller's.
-void enregistrerPlanArbitrage(int idFeuille, int typeArbitrage, int nbParties);
+// current sheet's PAP, then the current sheet's record. The workbook file is the caller's. False,
+// nothing written, when the sheet's state refuses it.
+bool enregistrerPlanArbitrage(int idFeuille, int typeArbitrage, int nbParties);

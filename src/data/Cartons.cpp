@@ -2,6 +2,7 @@
 
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
+#include "data/VerrouFeuille.h"
 
 namespace {
 
@@ -89,10 +90,13 @@ CartonsFeuille lireCartons(int idFeuille) {
     return cartons;
 }
 
-void enregistrerCartons(int idFeuille, const CartonsFeuille& cartons) {
+bool enregistrerCartons(int idFeuille, const CartonsFeuille& cartons) {
+    if (!modificationAcceptee())
+        return false;
     for (int r = 0; r < k_nombreCartons; ++r) {
         typeCarton carton = cartons[size_t(r)];
         carton.IDCARTON = idCarton(idFeuille, r);
         ecrireCarton(carton, carton.IDCARTON);
     }
+    return true;
 }

@@ -34,5 +34,5 @@ typeCarton cartonSaisi(int genre, const QString& motif, int indexJoueur, int jou
 
 // The sheet's ten cards as stored; a card without a player reads as the empty card.
 CartonsFeuille lireCartons(int idFeuille);
-// Writes all ten, the empty ones too.
-void enregistrerCartons(int idFeuille, const CartonsFeuille& cartons);
+// Writes all ten, the empty ones too; false, nothing written, when the sheet's state refuses it.
+bool enregistrerCartons(int idFeuille, const CartonsFeuille& cartons);

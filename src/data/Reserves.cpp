@@ -4,6 +4,7 @@
 #include "data/RequetesFeuille.h"
 #include "data/Signatures.h"
 #include "data/Tdata.h"
+#include "data/VerrouFeuille.h"
 
 namespace {
 
@@ -57,7 +58,9 @@ ReservesFeuille lireReserves(int idFeuille) {
     return lignes;
 }
 
-void enregistrerReserves(int idFeuille, const ReservesFeuille& lignes) {
+bool enregistrerReserves(int idFeuille, const ReservesFeuille& lignes) {
+    if (!modificationAcceptee())
+        return false;
     // The pictures are taken out first: a reserve may move onto the row of another.
     std::array<std::array<QByteArray, 2>, k_nombreReserves> signatures;
     for (int r = 0; r < k_nombreReserves; ++r) {
@@ -83,4 +86,5 @@ void enregistrerReserves(int idFeuille, const ReservesFeuille& lignes) {
         }
         ++k;
     }
+    return true;
 }

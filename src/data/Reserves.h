@@ -27,5 +27,5 @@ QString refusReserve(int genre, const QString& notes, int heures, int minutes, i
 ReservesFeuille lireReserves(int idFeuille);
 // Writes the rows that have notes under 0, 1, ... in row order, in place of the sheet's previous
 // reserves (the other sheets' stay); the captains' signatures move with their reserve, and those of
-// a row that is not written go.
-void enregistrerReserves(int idFeuille, const ReservesFeuille& lignes);
+// a row that is not written go. False, nothing written, when the sheet's state refuses it.
+bool enregistrerReserves(int idFeuille, const ReservesFeuille& lignes);

@@ -4,6 +4,7 @@
 #include "data/FormatsFeuille.h"
 #include "data/OrdresParties.h"
 #include "data/Tdata.h"
+#include "data/VerrouFeuille.h"
 #include "platform/Dialogues.h"
 
 #include <algorithm>
@@ -65,6 +66,8 @@ QString lettresDouble(const std::array<bool, 6>& coches, int cote, int code) {
 }
 
 bool enregistrerDoubles(const CochesDoubles& coches) {
+    if (!modificationAcceptee())
+        return false;
     const int code = feuilleCourante.GENREFEUILLE;
     const int joueurs = qMin(joueursParEquipe(code), 6);
     const int doubles = nombreDoubles(code);

@@ -7,6 +7,7 @@
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "data/VerrouFeuille.h"
 #include "platform/Dialogues.h"
 
 #include <QStringList>
@@ -240,6 +241,8 @@ QString refusCompositionCoupe(const std::array<typeJoueurEquipe, 6>& joueurs, co
 }
 
 bool enregistrerSaisieEquipe(int cote, const typeSaisieEquipe& saisie) {
+    if (!modificationAcceptee())
+        return false;
     const int genre = feuilleCourante.GENREFEUILLE;
     const int lignes = lignesSaisieEquipe(feuilleCourante);
     if (!clubAccepte(saisie))

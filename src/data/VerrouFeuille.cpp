@@ -4,6 +4,25 @@
 #include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
 #include "data/Signatures.h"
+#include "platform/Dialogues.h"
+
+QString refusModification(Modification modification) {
+    const int verrou = feuilleCourante.VERROU;
+    const bool permise =
+        modification == Modification::Saisie ? verrou <= k_feuilleModifiable : verrou < k_feuilleBloquee;
+    return permise ? QString() : QStringLiteral("La feuille est verrouillée\rAbandon");
+}
+
+bool modificationAcceptee(Modification modification) {
+    const QString refus = refusModification(modification);
+    if (!refus.isEmpty())
+        avertir(refus);
+    return refus.isEmpty();
+}
+
+Modification modificationSignature(int tagPad) {
+    return tagPad == 1 ? Modification::JugeArbitre : Modification::Saisie;
+}
 
 int autreCapitaine(int signataire) {
     return signataire == 2 ? 3 : 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The sheet's state VERROU: editable, locked once both captains have signed, blocked once sent.
 // These routines change the current sheet (feuilleCourante) and its row; the caller asks the
 // questions first and refreshes the commands and the display afterwards.
@@ -8,10 +10,25 @@ constexpr int k_feuilleModifiable = 0;
 constexpr int k_feuilleVerrouillee = 1;
 constexpr int k_feuilleBloquee = 2;
 
+// What each state lets the user change in the current sheet. An entry (the results, the match and
+// referee blocks, the line-ups, doubles, umpires, substitutes, cards, reserves and remarks, the
+// captains' signatures, swapping the teams, destroying the sheet) needs it editable; the referee's
+// own signature and venue report, the block and the unlock need it not blocked.
+enum class Modification { Saisie, JugeArbitre };
+// Why the state refuses that change ("La feuille est verrouillée\rAbandon"), empty when it takes it.
+QString refusModification(Modification modification = Modification::Saisie);
+// Asked by every routine that writes a sheet's records before it changes anything: true when the
+// state takes the change, otherwise the refusal said and false.
+bool modificationAcceptee(Modification modification = Modification::Saisie);
+
 // The state after a signature command: the referee's leaves it as it was; a captain's locks the
 // sheet when his signature was stored (pad Tag 0) beside the other captain's, else leaves it
 // editable. signataire: 1 referee, 2 captain A, 3 captain X.
 int verrouApresSignature(int verrou, int signataire, int tagPad, bool autreCapitaineASigne);
+// What a signature of the pad is (its Tag: 1 the sheet's referee, 2 and 3 its captains, a full
+// identifier for the cards page and the reserves): only the referee's own goes on once the
+// captains have signed.
+Modification modificationSignature(int tagPad);
 // The other captain of a captain (2 <-> 3).
 int autreCapitaine(int signataire);
 

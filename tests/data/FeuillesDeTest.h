@@ -56,6 +56,16 @@ inline int creerFeuilleDeTest(int code, const QString& recevant = "A") {
     return id;
 }
 
+// Game n of sheet F won by side A 11-5 in three sets, one game point to A.
+inline void jouerPartie(int idFeuille, int partie) {
+    typeScore s;
+    s.SCORE = {"05", "05", "05", "-1", "-1"};
+    s.POINTSA = 1;
+    s.POINTSX = 0;
+    s.PARTIEJOUEE = 1;
+    ecrireScore(s, idFeuille * 100 + partie - 1);
+}
+
 // Relay n of the cup sheet with each side's points; the cumulative scores follow the one before.
 inline void saisirRelais(int idFeuille, int relais, int pointsA, int pointsX) {
     const typeScore precedent = relais > 1 ? lireScore(idFeuille * 100 + relais - 2) : typeScore{};

@@ -96,16 +96,6 @@ void scripter(DialoguesScriptes& script, const QStringList& reponses) {
     }
 }
 
-void jouerPartie(int idFeuille, int partie) {
-    typeScore s;
-    s.SCORE = {QStringLiteral("05"), QStringLiteral("07"), QStringLiteral("09"), QStringLiteral("-1"),
-               QStringLiteral("-1")};
-    s.POINTSA = 1;
-    s.POINTSX = 0;
-    s.PARTIEJOUEE = 1;
-    ecrireScore(s, idFeuille * 100 + partie - 1);
-}
-
 // Answers the print window's showing, keeping the Tag it was shown with.
 std::function<int(QDialog*)> tagDe(int& tag) {
     return [&tag](QDialog* fenetre) {

@@ -1,3 +1,4 @@
+#include "CartoucheDeTest.h"
 #include "config/Configuration.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
@@ -44,25 +45,6 @@ class TestSaisieRencontre : public QObject {
         cheminClasseur =
             avecClasseur ? m_dossier->chemin(QStringLiteral("VORENclasseur/ouvert.ren")) : QString();
         return creerFeuilleDeTest(code);
-    }
-
-    // A standard block that passes every check.
-    static void remplir(TFsaisieRencontre& f) {
-        f.champLieuRencontre->setText(QStringLiteral("SALLE OMNISPORTS"));
-        f.champLigueRencontre->setText(QStringLiteral("BRETAGNE"));
-        f.champDivisionRencontre->setText(QStringLiteral("PR"));
-        f.champPouleRencontre->setText(QStringLiteral("B"));
-        f.champNumeroJournee->setText(QStringLiteral("5"));
-        f.champPhase->setText(QStringLiteral("2"));
-        f.RGcomptage->setItemIndex(0);
-        f.RGcomptageClick();
-        f.RGmanches->setItemIndex(2);
-        f.champtitreGeneral->setText(QStringLiteral("Championnat par Equipes"));
-        f.RadioGroupNiveau->setItemIndex(1);
-        f.RadioGroupTypeRencontre->setItemIndex(0);
-        f.champDateRencontre->setDate(QDate(2025, 3, 7));
-        f.champHeure->setText(QStringLiteral("20"));
-        f.champMinutes->setText(QStringLiteral("00"));
     }
 
     static QString colonneFeuille(int id, const char* colonne) {
@@ -137,7 +119,7 @@ private Q_SLOTS:
         const int id = preparer(4010);
         TFsaisieRencontre f;
         f.show();
-        remplir(f);
+        remplirCartoucheStandard(f);
         if (auto* groupe = f.findChild<TRadioGroup*>(champ)) {
             groupe->setItemIndex(valeur.toInt());
         } else if (auto* date = f.findChild<TChampDate*>(champ)) {
@@ -192,7 +174,7 @@ private Q_SLOTS:
         const int id = preparer(4010);
         TFsaisieRencontre f;
         f.show();
-        remplir(f);
+        remplirCartoucheStandard(f);
         f.champHeure->setText(heure);
         f.champMinutes->setText(minutes);
         f.champLigueRencontre->setText(QStringLiteral(" BRETAGNE "));
@@ -301,7 +283,7 @@ private Q_SLOTS:
         {
             TFsaisieRencontre f;
             f.show();
-            remplir(f);
+            remplirCartoucheStandard(f);
             DialoguesScriptes script;
             script.attendreEnregistrerFichier(QString());
             f.BTNsauvegarderRencontre->click();
@@ -313,7 +295,7 @@ private Q_SLOTS:
         cheminClasseur.clear();
         TFsaisieRencontre f;
         f.show();
-        remplir(f);
+        remplirCartoucheStandard(f);
         DialoguesScriptes script;
         script.attendreEnregistrerFichier(m_dossier->chemin(QStringLiteral("autre.txt")));
         f.BTNsauvegarderRencontre->click();
@@ -326,7 +308,7 @@ private Q_SLOTS:
         QDir(m_dossier->chemin(QStringLiteral("VORENclasseur"))).removeRecursively();
         TFsaisieRencontre f;
         f.show();
-        remplir(f);
+        remplirCartoucheStandard(f);
         DialoguesScriptes script;
         script.attendreEnregistrerFichier(QString());
         f.BTNsauvegarderRencontre->click();
@@ -345,7 +327,7 @@ private Q_SLOTS:
         fichier.close();
         TFsaisieRencontre f;
         f.show();
-        remplir(f);
+        remplirCartoucheStandard(f);
         DialoguesScriptes script;
         script.attendreEnregistrerFichier(QString());
         f.BTNsauvegarderRencontre->click();

@@ -353,12 +353,7 @@ private Q_SLOTS:
     void partieEntreDeuxAbsents() {
         viderClasseur();
         m_id = creerFeuilleDeTest(205);
-        typeScore joue;
-        joue.SCORE = {"05", "05", "05", "-1", "-1"};
-        joue.POINTSA = 1;
-        joue.POINTSX = 0;
-        joue.PARTIEJOUEE = 1;
-        ecrireScore(joue, m_id * 100);
+        jouerPartie(m_id, 1);
         recalculerTotaux();
         QCOMPARE(totauxStockes(m_id), (QList<int>{3, 33, 1, 0, 15, 0}));
         ecrireJoueurEquipe(typeJoueurEquipe{}, m_id * 100);      // A, who plays game 1
@@ -452,14 +447,8 @@ private Q_SLOTS:
         QFETCH(int, pointsRencontre);
         QFETCH(int, decidee);
         ouvrir(4014, 0, pointsRencontre);
-        for (int partie = 1; partie <= 10; ++partie) {
-            typeScore s;
-            s.SCORE = {"05", "05", "05", "-1", "-1"};
-            s.POINTSA = 1;
-            s.POINTSX = 0;
-            s.PARTIEJOUEE = 1;
-            ecrireScore(s, m_id * 100 + partie - 1);
-        }
+        for (int partie = 1; partie <= 10; ++partie)
+            jouerPartie(m_id, partie);
         DialoguesScriptes script;
         script.attendreMessage("Arrêt au score acquis? \r", Reponse::Oui);
         declencher(p(), "BTNscoreAcquis");
@@ -488,12 +477,7 @@ private Q_SLOTS:
     // nothing changes.
     void effacerLaDernierePartie() {
         ouvrir(205);
-        typeScore joue;
-        joue.SCORE = {"05", "05", "05", "-1", "-1"};
-        joue.POINTSA = 1;
-        joue.POINTSX = 0;
-        joue.PARTIEJOUEE = 1;
-        ecrireScore(joue, m_id * 100);
+        jouerPartie(m_id, 1);
         ecrireScore(partieForfait(0, 3, 1), m_id * 100 + 2);
         recalculerTotaux();
         QCOMPARE(totauxStockes(m_id).at(5), 1);

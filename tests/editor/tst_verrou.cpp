@@ -1,17 +1,405 @@
+#include "CartoucheDeTest.h"
+#include "CommandesDeTest.h"
+#include "PrincipaleDeTest.h"
+#include "SignatureDeTest.h"
 #include "data/Classeur.h"
 #include "data/FeuillesDeTest.h"
+#include "data/InstantaneClasseur.h"
 #include "data/RequetesFeuille.h"
+#include "data/SaisieDoubles.h"
 #include "data/Signatures.h"
 #include "data/VerrouFeuille.h"
+#include "editor/cartouches/TFsaisieJA.h"
+#include "editor/compositions/TFsaisieDoubles.h"
+#include "editor/compositions/TFsaisieJoueurs.h"
+#include "editor/controles/TRadioGroup.h"
+#include "editor/saisie/SaisieScores.h"
+#include "editor/verso/TFarbitrage.h"
+#include "editor/verso/TFcartons.h"
+#include "editor/verso/TFgestionArbitres.h"
+#include "editor/verso/TFgestionRemplacants.h"
+#include "editor/verso/TFrapportJA.h"
+#include "editor/verso/TFrapportJugeArbitrageSaisie.h"
+#include "editor/verso/TFreserves.h"
+#include "sheets/ConvDisplay.h"
+#include "sheets/PageRapportJA.h"
 #include "support/DossierTemporaire.h"
 
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+
+#include <functional>
+#include <map>
+
+// ---- Every write to a sheet, as the user makes it, in each state ---------------------------------
+
+namespace {
+
+const QString k_verrouillee = QStringLiteral("La feuille est verrouillée\rAbandon");
+const QList<QPoint> k_trait = {{20, 20}, {120, 20}, {120, 60}};
+
+// The states that take a write: bit v set for VERROU v.
+constexpr int k_modifiable = 0b001;
+constexpr int k_jusquAuBlocage = 0b011;
+
+QByteArray octets(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One run of a write: the window and the sheet, the script of the prompts, and whether the state
+// takes it (when it does not, the refusal is said where the write would happen).
+struct Essai {
+    TFprincipale& p;
+    DialoguesScriptes& script;
+    int id;
+    bool permis;
+
+    int cle(int n) const { return id * 100 + n; }
+    SaisieScores& saisie() { return *enfant<SaisieScores>(p, "saisieScores"); }
+    QLineEdit* caseScore(int n) { return enfant<QLineEdit>(p, QStringLiteral("EditScore%1").arg(n)); }
+    void refus() {
+        if (!permis)
+            script.attendreMessage(k_verrouillee);
+    }
+    void attendre(const QString& message, Reponse reponse = Reponse::Ok) {
+        if (permis)
+            script.attendreMessage(message, reponse);
+    }
+    // A private command of the main window, as its menu item runs it (the item itself is
+    // disabled in the states that refuse it).
+    void commande(const char* nom) { QVERIFY(QMetaObject::invokeMethod(&p, nom)); }
+    // The boxes of a game opened while the sheet still took entries: the state came after.
+    void ouvrirAvantVerrou(int partie) {
+        const int verrou = feuilleCourante.VERROU;
+        feuilleCourante.VERROU = k_feuilleModifiable;
+        saisie().ouvrirPartie(partie);
+        feuilleCourante.VERROU = verrou;
+        QVERIFY(saisie().ouverte());
+    }
+    void taper(int n, const QString& texte) {
+        QTest::keyClicks(caseScore(n), texte);
+        QTest::keyClick(caseScore(n), Qt::Key_Return);
+    }
+    // A window shown through the dialog seam: the handler works it, then the window is hidden and
+    // answers its result.
+    template <class F> void fenetre(std::function<void(F&)> travail) {
+        script.attendreModal([travail](QDialog* d) {
+            auto* f = qobject_cast<F*>(d);
+            if (!f)
+                return -2;
+            f->show();
+            travail(*f);
+            f->hide();
+            return f->result();
+        });
+    }
+};
+
+struct Ecriture {
+    int etats = k_modifiable;
+    std::function<void(Essai&)> faire;
+    int genre = 205;
+    // Added to the test sheet before the workbook is written.
+    std::function<void(int id)> preparer = {};
+    // Whether a write that is taken changes the workbook.
+    bool modifie = true;
+};
+
+const std::map<QString, Ecriture>& ecritures() {
+    static const std::map<QString, Ecriture> toutes = {
+        {"game validated",
+         {k_modifiable,
+          [](Essai& e) {
+              e.ouvrirAvantVerrou(2);
+              e.refus();
+              for (int n = 1; n <= 3; ++n)
+                  e.taper(n, "05");
+              QVERIFY(!e.saisie().ouverte());
+          }}},
+        {"player forfeit",
+         {k_modifiable,
+          [](Essai& e) {
+              e.ouvrirAvantVerrou(2);
+              e.refus();
+              if (e.permis)
+                  e.fenetre<QDialog>([](QDialog& d) { enfant<QPushButton>(d, "BTNforfaitA")->click(); });
+              e.taper(1, "f");
+              QVERIFY(!e.saisie().ouverte());
+          }}},
+        {"game between two absent players",
+         {k_modifiable,
+          [](Essai& e) {
+              e.refus();
+              e.attendre("Partie entre 2 joueurs absents, elle est donc non jouée.\r");
+              e.saisie().ouvrirPartie(2);
+          },
+          205,
+          [](int id) {
+              ecrireJoueurEquipe(typeJoueurEquipe{}, id * 100 + 1);  // B, who plays game 2
+              ecrireJoueurEquipe(typeJoueurEquipe{}, id * 100 + 11); // Y
+          }}},
+        {"cup relay",
+         {k_modifiable,
+          [](Essai& e) {
+              e.ouvrirAvantVerrou(1);
+              e.refus();
+              e.taper(1, "11");
+              e.taper(2, "02");
+              QVERIFY(!e.saisie().ouverte());
+          },
+          7000}},
+        {"team forfeit",
+         {k_modifiable,
+          [](Essai& e) {
+              e.refus();
+              e.saisie().forfaitEquipe(1);
+          }}},
+        {"decided score",
+         {k_modifiable,
+          [](Essai& e) {
+              e.refus();
+              e.attendre("Arrêt au score acquis? \r", Reponse::Oui);
+              declencher(e.p, "BTNscoreAcquis");
+          }}},
+        {"erase the last game",
+         {k_modifiable,
+          [](Essai& e) {
+              e.refus();
+              e.attendre("Confirmez-vous vouloir effacer le dernier score enregistré ?\r", Reponse::Oui);
+              // The tool button is hidden in the states that refuse it.
+              e.saisie().BTNeffacerPartieClick();
+          },
+          205, [](int id) { jouerPartie(id, 1); }}},
+        {"line-up",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFsaisieJoueurs>([](TFsaisieJoueurs& f) {
+                  f.champNomCapitaine->setText("CAPITAINE");
+                  f.champPrenomCapitaine->setText("Jean");
+                  f.champNumeroLicenceCapitaine->setText("C1");
+                  f.BTNsauvegardeJoueurs->click();
+              });
+              e.refus();
+              e.attendre("la base du club 01750001 n'a pas pu être chargée dans le classeur.\relle n'est "
+                         "pas présente dans le dossier VORENbasesClubs.\r\rVous devez la télécharger pour "
+                         "qu'elle soit incluse automatiquement dans le classeur.");
+              e.commande("CartouchequipeA1Click");
+          }}},
+        {"doubles",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFsaisieDoubles>([](TFsaisieDoubles& f) {
+                  for (int cadre : {k_doubleA1, k_doubleX1})
+                      for (int n : {0, 1})
+                          f.cadres[size_t(cadre)]->cac[size_t(n)]->setChecked(true);
+                  f.BTNJAenregistrer->click();
+              });
+              e.refus();
+              e.commande("Saisiedesdoubles1Click");
+          }}},
+        {"referee block",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFsaisieJA>([](TFsaisieJA& f) {
+                  f.champJAnom->setText(QStringLiteral("DURAND"));
+                  f.champJAprenom->setText(QStringLiteral("Luc"));
+                  f.champJAnumerolicence->setText(QStringLiteral("9312345"));
+                  f.champJAnumeroClub->clear();
+                  f.BTNJAenregistrerClick();
+              });
+              e.refus();
+              e.commande("CartoucheJugeArbitre1Click");
+          }}},
+        {"match block",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFsaisieRencontre>([](TFsaisieRencontre& f) {
+                  remplirCartoucheStandard(f);
+                  f.BTNsauvegarderRencontre->click();
+              });
+              e.refus();
+              e.commande("CartoucheRencontre1Click");
+          }}},
+        {"umpire plan",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFarbitrage>([](TFarbitrage& f) {
+                  f.CBtypeChange(1);
+                  f.BTNfermerClick();
+              });
+              e.refus();
+              e.commande("Arbitrage1Click");
+          }}},
+        {"umpire of the sheet",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFarbitrage>([](TFarbitrage& f) { f.BTNajouterArbitreClick(); });
+              e.fenetre<TFgestionArbitres>([](TFgestionArbitres& f) {
+                  f.Enom->setText(QStringLiteral("MARTIN"));
+                  f.Eprenom->setText(QStringLiteral("Paul"));
+                  f.Elicence->setText(QStringLiteral("123"));
+                  f.RGarbitreVersoClick(0);
+              });
+              e.refus();
+              e.commande("Arbitrage1Click");
+          }}},
+        {"cards",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFcartons>([](TFcartons& f) {
+                  f.findChild<QPushButton*>("BTN0")->click();
+                  f.RGcarton->bouton(1)->click();
+                  f.RGjoueurs->bouton(0)->click();
+                  f.Emotif->setText(QStringLiteral("Retard"));
+                  f.BTNok->click();
+                  f.BTNsauver->click();
+              });
+              e.refus();
+              e.commande("Saisiecartons1Click");
+          }}},
+        {"cards-page signature",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFcartons>([](TFcartons& f) { f.BTNsignatureJA->click(); });
+              e.script.attendreModal(signerAuPad(e.cle(30001), k_trait));
+              e.refus();
+              e.commande("Saisiecartons1Click");
+          }}},
+        {"reserves",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFreserves>([](TFreserves& f) {
+                  f.findChild<QPushButton*>("BTN0")->click();
+                  f.RG->bouton(1)->click();
+                  f.Memo->setPlainText(QStringLiteral("Joueur non qualifié"));
+                  f.BTNok->click();
+                  f.BTNsauver->click();
+              });
+              e.refus();
+              e.commande("Rclamationsrserves1Click");
+          }}},
+        {"reserve signature",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFreserves>([](TFreserves& f) {
+                  f.findChild<QPushButton*>("BTN0")->click();
+                  f.BTNsignatureA->click();
+              });
+              e.script.attendreModal(signerAuPad(e.cle(10001), k_trait));
+              e.refus();
+              e.commande("Rclamationsrserves1Click");
+          }}},
+        {"referee's remarks",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFrapportJA>([](TFrapportJA& f) {
+                  f.Memo->setPlainText(QStringLiteral("Salle froide"));
+                  f.BTNsauver->click();
+              });
+              e.refus();
+              e.commande("RapportJA1Click");
+          }}},
+        {"venue report",
+         {k_jusquAuBlocage,
+          [](Essai& e) {
+              e.fenetre<TFrapportJugeArbitrageSaisie>([&e](TFrapportJugeArbitrageSaisie& f) {
+                  f.Esol->setText(QStringLiteral("parquet"));
+                  e.refus();
+                  e.attendre(entreesManquantesRapportJA(f.rapport()));
+                  e.attendre(QStringLiteral("Enregistrement effectué"));
+                  f.BTNsauverClick();
+              });
+              e.commande("RapportdeJugeArbitrage1Click");
+          }}},
+        {"substitutes",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFgestionRemplacants>(
+                  [](TFgestionRemplacants& f) { f.BTNsauvegardeJoueurs->click(); });
+              e.refus();
+              e.commande("ProABgestiondesremplaants1Click");
+          },
+          6500,
+          {},
+          false}},
+        {"teams swapped",
+         {k_modifiable,
+          [](Essai& e) {
+              e.refus();
+              e.commande("Inverserles2quipes1Click");
+          }}},
+        {"sheet destroyed",
+         {k_modifiable,
+          [](Essai& e) {
+              e.refus();
+              e.attendre(
+                  "Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible.",
+                  Reponse::Oui);
+              e.commande("Dtruirelafeuille1Click");
+          }}},
+        {"captain's signature",
+         {k_modifiable,
+          [](Essai& e) {
+              e.refus();
+              e.attendre("Cette fonction nécessite l'utilisation d'une tablette graphique à stylet\r"
+                         "Voulez-vous continuer?",
+                         Reponse::Oui);
+              if (e.permis)
+                  e.script.attendreModal(signerAuPad(2, k_trait));
+              e.commande("CapitaineA1Click");
+          }}},
+        {"referee's signature",
+         {k_jusquAuBlocage,
+          [](Essai& e) {
+              e.refus();
+              e.attendre("Cette fonction nécessite l'utilisation d'une tablette graphique à stylet\r"
+                         "Voulez-vous continuer?",
+                         Reponse::Oui);
+              if (e.permis)
+                  e.script.attendreModal(signerAuPad(1, k_trait));
+              e.commande("JugeArbitre1Click");
+          }}},
+        {"block",
+         {k_jusquAuBlocage,
+          [](Essai& e) {
+              e.refus();
+              e.attendre(signaturesManquantes() + "\r\rVoulez-vous continuer quand même ?\r", Reponse::Oui);
+              e.attendre("Si vous bloquez la feuille plus aucune modification ne sera possible\r"
+                         "Voulez-vous continuer?\r",
+                         Reponse::Oui);
+              e.commande("Bloquerlafeuille1Click");
+          }}},
+        {"unlock",
+         {k_jusquAuBlocage,
+          [](Essai& e) {
+              e.refus();
+              e.attendre("Les deux capitaines ont signé la feuille\rla feuille est verrouillée\r\r"
+                         "Si vous déverrouillez la feuille, toutes les signatures seront détruites.\r\r"
+                         "Confirmez-vous le déverrouillage de la feuille?\r",
+                         Reponse::Oui);
+              e.commande("BTNverrouClick");
+          },
+          205, [](int id) { ecrireSignature(id * 100 + 1, "BM"); }}},
+    };
+    return toutes;
+}
+
+} // namespace
 
 class TestVerrou : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { creerTablesClasseur(); }
+    void initTestCase() {
+        creerTablesClasseur();
+        fixerResolutionEcran(96, 96);
+    }
     void init() { viderClasseur(); }
 
     // Only a captain's command changes the state: stored beside the other captain's signature it
@@ -79,7 +467,48 @@ private Q_SLOTS:
         chargerFeuille(id);
         QCOMPARE(feuilleCourante.VERROU, k_feuilleBloquee);
     }
+
+    // Every command and window that writes a sheet, in each state: what the state takes is
+    // written as without a lock; what it refuses is said where the write would happen and leaves
+    // the workbook, in memory and in its file, byte for byte as it was.
+    void everyWriteInEachState_data() {
+        QTest::addColumn<QString>("ecriture");
+        QTest::addColumn<int>("verrou");
+        for (const auto& [nom, ecriture] : ecritures())
+            for (int verrou : {k_feuilleModifiable, k_feuilleVerrouillee, k_feuilleBloquee})
+                QTest::addRow("%s, state %d", qPrintable(nom), verrou) << nom << verrou;
+    }
+    void everyWriteInEachState() {
+        QFETCH(QString, ecriture);
+        QFETCH(int, verrou);
+        const Ecriture& e = ecritures().at(ecriture);
+        PrincipaleDeTest principale;
+        viderClasseur();
+        const int id = creerFeuilleDeTest(e.genre);
+        if (e.preparer)
+            e.preparer(id);
+        feuilleCourante.VERROU = verrou;
+        enregistrerFeuille(id);
+        ajouterOnglet(id, 0, QStringLiteral("Essai"));
+        principale.enregistrerEtOuvrir();
+        const QString chemin = cheminClasseur;
+        const QByteArray fichier = octets(chemin);
+        const Instantane tables = instantane();
+
+        DialoguesScriptes script;
+        Essai essai{principale.fenetre(), script, id, (e.etats & (1 << verrou)) != 0};
+        e.faire(essai);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        if (essai.permis) {
+            QVERIFY(!script.messagesVus().contains(k_verrouillee));
+            if (e.modifie)
+                QVERIFY(instantane() != tables);
+        } else {
+            QVERIFY(instantane() == tables);
+            QVERIFY(octets(chemin) == fichier);
+        }
+    }
 };
 
-QTEST_GUILESS_MAIN(TestVerrou)
+QTEST_MAIN(TestVerrou)
 #include "tst_verrou.moc"

@@ -5,6 +5,7 @@
 #include "data/LiguesDepartements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "data/VerrouFeuille.h"
 #include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Dialogues.h"
@@ -151,7 +152,9 @@ void copierCartouche(const typeFeuille& source, typeFeuille& cible) {
     cible.TITREGENERAL = source.TITREGENERAL;
 }
 
-void ecrireLigneCartouche(const typeFeuille& c) {
+bool ecrireLigneCartouche(const typeFeuille& c) {
+    if (!modificationAcceptee())
+        return false;
     Table& t = *data().CDSfeuilles;
     ouvrirLigne(t, QStringLiteral("IDFEUILLE"), c.IDFEUILLE);
     t.fixer("LIEURENCONTRE", c.LIEURENCONTRE);
@@ -169,6 +172,7 @@ void ecrireLigneCartouche(const typeFeuille& c) {
     t.fixer("POINTSRENCONTRE", c.POINTSRENCONTRE);
     t.fixer("TITREGENERAL", c.TITREGENERAL);
     t.poster();
+    return true;
 }
 
 FenetreCartouche::FenetreCartouche(const QString& nom, QWidget* parent)
@@ -368,7 +372,8 @@ std::optional<QString> FenetreCartouche::typeDateHeureJournee(TRadioGroup* typeR
 }
 
 void FenetreCartouche::enregistrerEtFermer(const typeFeuille& cartouche) {
-    ecrireLigneCartouche(cartouche);
+    if (!ecrireLigneCartouche(cartouche))
+        return;
     copierCartouche(cartouche, feuilleCourante);
     Tag = 1;
     enregistrerClasseur();

@@ -48,8 +48,8 @@ bool toucheDeTexte(const QKeyEvent& touche);
 // The columns that the match block owns in a CDSfeuilles row.
 void copierCartouche(const typeFeuille& source, typeFeuille& cible);
 // Writes those columns of the block into the sheet's CDSfeuilles row (edited, or inserted when the
-// sheet has none yet) and posts it.
-void ecrireLigneCartouche(const typeFeuille& cartouche);
+// sheet has none yet) and posts it; false, nothing written, when the sheet's state refuses it.
+bool ecrireLigneCartouche(const typeFeuille& cartouche);
 
 class FenetreCartouche : public QDialog {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "data/VerrouFeuille.h"
 #include "exchange/recherche/TFclubs.h"
 #include "exchange/recherche/TFsaisieVexo.h"
 #include "exchange/recherche/TFsaisieVexoDroit.h"
@@ -235,6 +236,8 @@ void TFsaisieJA::champJAnumerolicenceKeyDown() {
 }
 
 void TFsaisieJA::BTNJAenregistrerClick() {
+    if (!modificationAcceptee())
+        return;
     if (!ficheJAComplete(ficheAffichee()))
         return;
     typeFeuille& f = feuilleCourante;

@@ -120,7 +120,8 @@ void TFsaisieRencontreCDF::BTNsauvegarderRencontreClick() {
     c.MANCHESGAGNANTES = -1;
     c.POINTSRENCONTRE = -1;
     c.TITREGENERAL = champtitreGeneral->text().trimmed();
-    ecrireLigneCartouche(c);
+    if (!ecrireLigneCartouche(c))
+        return;
     Tag = 1;
     done(Tag);
 }

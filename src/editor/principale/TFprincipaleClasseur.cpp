@@ -12,6 +12,7 @@
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "data/VerrouFeuille.h"
 #include "editor/cartouches/FenetreCartouche.h"
 #include "editor/controles/TSheetTabSet.h"
 #include "editor/onglets/TFchoixCouleurs.h"
@@ -452,7 +453,7 @@ bool TFprincipale::choisirRencontreChampionnat(int idFeuille) {
 }
 
 void TFprincipale::Inverserles2quipes1Click() {
-    if (!classeurOuvert())
+    if (!classeurOuvert() || !modificationAcceptee())
         return;
     if (rencontreEntamee()) {
         avertir(QStringLiteral("Un score est déjà enregistré.\rAbandon\r"));
@@ -488,7 +489,7 @@ void TFprincipale::Inverserles2quipes1Click() {
 }
 
 void TFprincipale::Dtruirelafeuille1Click() {
-    if (!classeurOuvert())
+    if (!classeurOuvert() || !modificationAcceptee())
         return;
     if (!demanderOuiNon(
             QStringLiteral(

@@ -8,6 +8,7 @@
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "data/RequetesFeuille.h"
+#include "data/VerrouFeuille.h"
 #include "editor/cartouches/TFsaisieJA.h"
 #include "editor/compositions/TFconfigurationEquipe.h"
 #include "editor/compositions/TFsaisieDoubles.h"
@@ -112,7 +113,8 @@ void TFprincipale::saisirEquipe(int cote) {
     dialogues().executerModal(&saisie);
     equipeEnSaisie = -1;
     // A forfeit team loses every game: side A's forfeit gives them to side X (0), side X's to A (1).
-    if (equipesFeuille[cote].FORFAIT == 1)
+    // A locked sheet's line-up was refused as it was saved: nothing follows from it.
+    if (equipesFeuille[cote].FORFAIT == 1 && refusModification().isEmpty())
         m_saisie->forfaitEquipe(cote);
     if (saisie.Tag == 1)
         sauverClasseur();

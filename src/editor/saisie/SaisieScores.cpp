@@ -6,6 +6,7 @@
 #include "data/ResultatsFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "data/VerrouFeuille.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/Session.h"
 #include "editor/saisie/TFforfaitJoueurs.h"
@@ -120,10 +121,8 @@ void SaisieScores::APVMouseUp(int y) {
     const quint32 maintenant = compteurMillisecondes();
     const quint32 precedent = quint32(m_APV.Tag);
     if (maintenant != precedent && maintenant - precedent < k_delaiDoubleClic) {
-        if (feuilleCourante.VERROU == 1 || feuilleCourante.VERROU == 2) {
-            avertir(QStringLiteral("La feuille est verrouillée\rAbandon"));
+        if (!modificationAcceptee())
             return;
-        }
         m_partieSaisie = partieSousPointeur(geometrie(), feuilleCourante.GENREFEUILLE, y);
         if (m_partieSaisie > 0)
             ouvrirPartie(m_partieSaisie);
@@ -138,7 +137,7 @@ void SaisieScores::ouvrirPartie(int partie) {
 
 void SaisieScores::saisirPartie() {
     const int g = m_partieSaisie;
-    if (g < 1 || g > nombreParties())
+    if (g < 1 || g > nombreParties() || !saisieAcceptee())
         return;
     m_codeAbsence = 0;
     placerSaisie();
@@ -205,6 +204,14 @@ void SaisieScores::placerSaisie() {
             ecrireCases(saisieAbsence(m_codeAbsence, reglesPartie(g)));
     }
     caseScore(1)->setFocus();
+}
+
+bool SaisieScores::saisieAcceptee() {
+    if (modificationAcceptee())
+        return true;
+    // Nothing typed in the boxes can be stored any more.
+    masquerSaisie();
+    return false;
 }
 
 void SaisieScores::masquerSaisie() {
@@ -333,7 +340,7 @@ void SaisieScores::avertirAbandon(const SaisiePartie& saisie) {
 // ---- Validation and save -------------------------------------------------------------------------
 
 bool SaisieScores::BTNsauverSaisieClick() {
-    if (m_partieSaisie < 1 || m_partieSaisie > nombreParties())
+    if (m_partieSaisie < 1 || m_partieSaisie > nombreParties() || !saisieAcceptee())
         return false;
     SaisiePartie saisie = lireCases();
     const VerdictSaisie verdict = validerSaisie(saisie, reglesPartie(m_partieSaisie));
@@ -383,6 +390,8 @@ int SaisieScores::demanderValeurVictoire() {
 }
 
 void SaisieScores::forfaitJoueurs() {
+    if (!saisieAcceptee())
+        return;
     const int reponse = dialogues().executerModal(&m_fenetres.forfaitJoueurs());
     const int id = feuilleCourante.IDFEUILLE;
     const int g = m_partieSaisie;
@@ -409,6 +418,8 @@ void SaisieScores::forfaitJoueurs() {
 // ---- Cup relays ----------------------------------------------------------------------------------
 
 bool SaisieScores::saisirRelais() {
+    if (!saisieAcceptee())
+        return false;
     QString pointsA = caseScore(1)->text(), pointsX = caseScore(2)->text();
     if (const std::optional<RefusBoite> refus = normaliserRelais(pointsA, pointsX)) {
         avertir(refus->message);
@@ -432,7 +443,7 @@ bool SaisieScores::saisirRelais() {
 
 void SaisieScores::BTNscoreAcquisClick() {
     typeFeuille& f = feuilleCourante;
-    if (f.GENREFEUILLE >= k_genreCoupe)
+    if (f.GENREFEUILLE >= k_genreCoupe || !modificationAcceptee())
         return;
     const bool oui = demanderOuiNon(QStringLiteral("Arrêt au score acquis? \r"));
     if (f.SCOREACQUIS == -1) {
@@ -460,6 +471,8 @@ void SaisieScores::BTNeffacerPartieClick() {
         avertir(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
         return;
     }
+    if (!modificationAcceptee())
+        return;
     if (!demanderOuiNon(QStringLiteral("Confirmez-vous vouloir effacer le dernier score enregistré ?\r"),
                         TypeMessage::Avertissement))
         return;
@@ -470,6 +483,8 @@ void SaisieScores::BTNeffacerPartieClick() {
 }
 
 void SaisieScores::forfaitEquipe(int cote) {
+    if (!modificationAcceptee())
+        return;
     const int valeur = coupe() ? 0 : demanderValeurVictoire();
     ecrireForfaitEquipe(cote == 1 ? 0 : 1, valeur);
     m_services.sauverClasseur();

@@ -70,6 +70,8 @@ private:
     bool preparerSets();
     // The abandon notice, when a set box holds "A" or "WO".
     void avertirAbandon(const SaisiePartie& saisie);
+    // Whether the sheet's state takes an entry; otherwise said, and the boxes closed.
+    bool saisieAcceptee();
     void forfaitJoueurs();
     bool saisirRelais();
     bool enregistrerPartie();

@@ -19,6 +19,8 @@ void apresChangement(ServicesPrincipale& principale) {
 } // namespace
 
 void commandeSignature(int signataire, TFsignature& pad, ServicesPrincipale& principale) {
+    if (!modificationAcceptee(modificationSignature(signataire)))
+        return;
     const int id = feuilleCourante.IDFEUILLE;
     if (signatureExiste(idSignatureFeuille(id, signataire)) &&
         !demanderOuiNon(QStringLiteral("Une signature existe déjà, voulez-vous l'écraser?")))
@@ -28,7 +30,7 @@ void commandeSignature(int signataire, TFsignature& pad, ServicesPrincipale& pri
         return;
     pad.Tag = signataire;
     dialogues().executerModal(&pad);
-    if (signataire != 1) {
+    if (signataire != 1 && pad.Tag != TFsignature::k_signatureRefusee) {
         const bool autreSigne = signatureExiste(idSignatureFeuille(id, autreCapitaine(signataire)));
         fixerVerrou(verrouApresSignature(feuilleCourante.VERROU, signataire, pad.Tag, autreSigne));
     }
@@ -36,6 +38,8 @@ void commandeSignature(int signataire, TFsignature& pad, ServicesPrincipale& pri
 }
 
 void commandeDeverrouiller(ServicesPrincipale& principale) {
+    if (!modificationAcceptee(Modification::JugeArbitre))
+        return;
     if (!demanderOuiNon(QStringLiteral("Les deux capitaines ont signé la feuille\r"
                                        "la feuille est verrouillée\r\r"
                                        "Si vous déverrouillez la feuille, toutes les signatures seront "
@@ -47,6 +51,8 @@ void commandeDeverrouiller(ServicesPrincipale& principale) {
 }
 
 void commandeBloquer(ServicesPrincipale& principale) {
+    if (!modificationAcceptee(Modification::JugeArbitre))
+        return;
     const QString manquantes = signaturesManquantes();
     if (!manquantes.isEmpty() &&
         !demanderOuiNon(manquantes + QStringLiteral("\r\rVoulez-vous continuer quand même ?\r")))

@@ -4,6 +4,7 @@
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
+#include "data/VerrouFeuille.h"
 #include "editor/verso/TFgestionArbitres.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
@@ -182,6 +183,10 @@ void TFarbitrage::dessinerPlan() {
 }
 
 void TFarbitrage::CBtypeChange(int mode) {
+    if (!modificationAcceptee()) {
+        CBtype->setCurrentIndex(m_mode);
+        return;
+    }
     const typeFeuille& f = feuilleCourante;
     if (mode >= 0 && mode <= 4) {
         construireFichesParties(f.IDFEUILLE, mode, f.GENREFEUILLE, f.LETTRECLUBRECEVANT, m_nbParties);
@@ -215,6 +220,8 @@ void TFarbitrage::BTNajouterArbitreClick() {
 }
 
 void TFarbitrage::grillePlanMouseDown(int ligne, int colonne) {
+    if (colonne == k_colonneEffacerPlan && !modificationAcceptee())
+        return;
     if (effacerArbitrePartie(ligne, colonne, m_nbParties))
         dessinerPlan();
 }
@@ -226,7 +233,7 @@ int TFarbitrage::entreeSous(const QPoint& position) const {
 
 void TFarbitrage::deposer(const QPoint& global) {
     const QPoint ici = grillePlan->viewport()->mapFromGlobal(global);
-    if (m_glisse < 0 || !grillePlan->viewport()->rect().contains(ici))
+    if (m_glisse < 0 || !grillePlan->viewport()->rect().contains(ici) || !modificationAcceptee())
         return;
     if (deposerArbitre(grillePlan->rowAt(ici.y()), grillePlan->columnAt(ici.x()), m_nbParties,
                        m_liste[m_glisse])) {
@@ -264,8 +271,8 @@ bool TFarbitrage::eventFilter(QObject* objet, QEvent* event) {
 }
 
 void TFarbitrage::stockerPlan() {
-    enregistrerPlanArbitrage(feuilleCourante.IDFEUILLE, m_mode, m_nbParties);
-    enregistrerClasseur();
+    if (enregistrerPlanArbitrage(feuilleCourante.IDFEUILLE, m_mode, m_nbParties))
+        enregistrerClasseur();
 }
 
 void TFarbitrage::BTNfermerClick() {
@@ -273,6 +280,9 @@ void TFarbitrage::BTNfermerClick() {
 }
 
 void TFarbitrage::reject() {
-    stockerPlan();
+    // The window also shows before the game sheets print, in every state of the sheet: a locked
+    // sheet's plan is looked at, not stored.
+    if (refusModification().isEmpty())
+        stockerPlan();
     QDialog::reject();
 }

@@ -164,7 +164,8 @@ void TFcartons::BTNabandonClick() {
 }
 
 void TFcartons::BTNsauverClick() {
-    enregistrerCartons(feuilleCourante.IDFEUILLE, m_cartons);
+    if (!enregistrerCartons(feuilleCourante.IDFEUILLE, m_cartons))
+        return;
     enregistrerClasseur();
     m_modifie = false;
 }

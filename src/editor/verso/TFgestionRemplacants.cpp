@@ -4,6 +4,7 @@
 #include "data/OrdresParties.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "data/VerrouFeuille.h"
 #include "platform/fenetres/Bureau.h"
 
 #include <QFrame>
@@ -191,6 +192,8 @@ bool TFgestionRemplacants::eventFilter(QObject* objet, QEvent* event) {
 }
 
 void TFgestionRemplacants::BTNsauvegardeJoueursClick() {
+    if (!modificationAcceptee())
+        return;
     Tag = 1;
     m_modele.ecrire(equipesFeuille);
     const int idFeuille = feuilleCourante.IDFEUILLE;

@@ -3,6 +3,7 @@
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/Uchaines.h"
+#include "data/VerrouFeuille.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@ void TFrapportJA::FormShow() {
 }
 
 void TFrapportJA::BTNsauverClick() {
+    if (!modificationAcceptee())
+        return;
     const int id = feuilleCourante.IDFEUILLE;
     ecrireVerso({id, memoStocke(Memo->toPlainText())}, id);
     enregistrerClasseur();

@@ -3,6 +3,7 @@
 #include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
+#include "data/VerrouFeuille.h"
 #include "editor/controles/TRadioGroup.h"
 #include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"
@@ -426,6 +427,9 @@ void TFrapportJugeArbitrageSaisie::FormShow() {
 }
 
 void TFrapportJugeArbitrageSaisie::BTNsauverClick() {
+    // The referee completes his report once the captains have signed, not once the sheet is sent.
+    if (!modificationAcceptee(Modification::JugeArbitre))
+        return;
     const typeRapportJA r = rapport();
     const QString manquants = entreesManquantesRapportJA(r);
     if (!manquants.isEmpty())

@@ -189,7 +189,8 @@ void TFreserves::BTNabandonClick() {
 
 // The grid then shows the rows as they were stored, renumbered, beside their signatures.
 void TFreserves::BTNsauverClick() {
-    enregistrerReserves(feuilleCourante.IDFEUILLE, m_reserves);
+    if (!enregistrerReserves(feuilleCourante.IDFEUILLE, m_reserves))
+        return;
     enregistrerClasseur();
     m_modifie = false;
     afficherGrille();

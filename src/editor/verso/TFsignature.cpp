@@ -4,6 +4,7 @@
 #include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
 #include "data/Signatures.h"
+#include "data/VerrouFeuille.h"
 #include "editor/verso/SurfaceSignature.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
@@ -87,6 +88,10 @@ void TFsignature::BTNeffacerClick() {
 void TFsignature::BTNvoirClick() {
     if (!m_surface)
         return;
+    if (!modificationAcceptee(modificationSignature(Tag))) {
+        Tag = k_signatureRefusee;
+        return;
+    }
     const QImage& image = m_surface->image();
     const int id = idSignaturePad(feuilleCourante.IDFEUILLE, Tag);
     // A pad closed without ink over a signature already there would take it away unseen.
