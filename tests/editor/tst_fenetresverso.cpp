@@ -12,11 +12,13 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -287,7 +289,8 @@ private Q_SLOTS:
     }
 
     // Each back-page window, its grid or its entry panel showing, fits a laptop screen (768 pixels
-    // less the title bar and a task bar) with every button inside the window.
+    // less the title bar and a task bar) with every button inside the window; opening and closing
+    // the entry panel three times leaves the window its size and every button on the screen.
     void fitsALaptopScreen_data() {
         QTest::addColumn<QString>("fenetre");
         QTest::addColumn<bool>("panneau");
@@ -300,6 +303,8 @@ private Q_SLOTS:
     void fitsALaptopScreen() {
         QFETCH(QString, fenetre);
         QFETCH(bool, panneau);
+        const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(ecran.size(), QSize(1366, 768));
         std::unique_ptr<FenetreVerso> f;
         if (fenetre == QLatin1String("Fcartons"))
             f = std::make_unique<TFcartons>(*m_pad);
@@ -308,8 +313,18 @@ private Q_SLOTS:
         else
             f = std::make_unique<TFrapportJA>();
         f->show();
-        if (panneau)
+        QTest::qWait(0);
+        const QSize taille = f->size();
+        if (panneau) {
+            for (int fois = 0; fois < 3; ++fois) {
+                cliquer(*f, "BTN0");
+                QTest::qWait(0);
+                cliquer(*f, "BTNabandon");
+                QTest::qWait(0);
+            }
+            QCOMPARE(f->size(), taille);
             cliquer(*f, "BTN0");
+        }
         const QSize portable(1366, 768 - 80);
         const QSize minimum = f->minimumSizeHint().expandedTo(f->minimumSize());
         QVERIFY2(minimum.height() <= portable.height() && minimum.width() <= portable.width(),
@@ -317,11 +332,14 @@ private Q_SLOTS:
         QVERIFY2(f->height() <= portable.height() && f->width() <= portable.width(),
                  qPrintable(QStringLiteral("%1x%2").arg(f->width()).arg(f->height())));
         QTest::qWait(0);
+        QCOMPARE(f->size(), taille);
         for (QAbstractButton* bouton : f->findChildren<QAbstractButton*>()) {
             if (!bouton->isVisibleTo(f.get()) || qobject_cast<QRadioButton*>(bouton))
                 continue;
             const QRect r(bouton->mapTo(f.get(), QPoint(0, 0)), bouton->size());
             QVERIFY2(f->rect().contains(r), qPrintable(bouton->objectName()));
+            QVERIFY2(ecran.contains(QRect(bouton->mapToGlobal(QPoint(0, 0)), bouton->size())),
+                     qPrintable(bouton->objectName()));
         }
         DialoguesScriptes script;
         if (f->modifie())
@@ -330,5 +348,11 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFenetresVerso)
+// One laptop screen of 1366 × 768 pixels.
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VOREN_TEST_DATA "/ecran_portable.json");
+    QApplication application(argc, argv);
+    TestFenetresVerso test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_fenetresverso.moc"
