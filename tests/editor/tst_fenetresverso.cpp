@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -286,6 +287,76 @@ private Q_SLOTS:
         QCOMPARE(lireVerso(m_id).RAPPORTJA, QString("ligne 1\r\nligne 2\r\nligne 3"));
         QVERIFY(QFile::exists(cheminClasseur));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // A save the file refuses (read-only, or a folder gone as a full disk refuses) is said and keeps
+    // the window "changed": closing still asks, and the save that then succeeds writes the entry.
+    void refusedSaveKeepsTheChange_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<bool>("lectureSeule");
+        for (const char* nom : {"Fcartons", "Freserves", "FrapportJA"}) {
+            QTest::newRow(qPrintable(QString(nom) + " read-only")) << QString(nom) << true;
+            QTest::newRow(qPrintable(QString(nom) + " folder gone")) << QString(nom) << false;
+        }
+    }
+    void refusedSaveKeepsTheChange() {
+        QFETCH(QString, fenetre);
+        QFETCH(bool, lectureSeule);
+        QVERIFY(enregistrerClasseur());
+        const QString chemin = cheminClasseur;
+        std::unique_ptr<FenetreVerso> f;
+        std::function<QString()> lireSaisie;
+        if (fenetre == QLatin1String("Fcartons")) {
+            auto* cartons = new TFcartons(*m_pad);
+            f.reset(cartons);
+            f->show();
+            cliquer(*f, "BTN0");
+            choisir(cartons->RGcarton, 1);
+            choisir(cartons->RGjoueurs, 0);
+            cartons->Emotif->setText("geste");
+            cartons->BTNok->click();
+            lireSaisie = [this] { return lireCarton(m_id * 100).MOTIF; };
+        } else if (fenetre == QLatin1String("Freserves")) {
+            auto* reserves = new TFreserves(*m_pad);
+            f.reset(reserves);
+            f->show();
+            cliquer(*f, "BTN0");
+            choisir(reserves->RG, 1);
+            reserves->Memo->setPlainText("geste");
+            reserves->BTNok->click();
+            lireSaisie = [this] { return lireReserve(m_id * 100).NOTERESERVE; };
+        } else {
+            auto* remarques = new TFrapportJA;
+            f.reset(remarques);
+            f->show();
+            remarques->Memo->setPlainText("geste");
+            lireSaisie = [this] { return lireVerso(m_id).RAPPORTJA; };
+        }
+
+        DialoguesScriptes script;
+        if (lectureSeule) {
+            QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner));
+            script.attendreMessage("Le classeur a été mis en lecture seule\r"
+                                   "impossible d'enregistrer les modifications s'il y en a eu");
+        } else {
+            cheminClasseur = m_dossier->chemin("parti/essai.ren");
+            script.attendreMessage("Le classeur\r" + cheminClasseur +
+                                   "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès "
+                                   "refusé ?\rLe fichier précédent n'a pas été modifié.");
+        }
+        f->BTNsauver->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(f->modifie());
+
+        QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner));
+        cheminClasseur = chemin;
+        script.attendreMessage(questionSauvegarde, Reponse::Oui);
+        f->BTNfermer->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!f->modifie());
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        QCOMPARE(lireSaisie(), QString("geste"));
     }
 
     // Each back-page window, its grid or its entry panel showing, fits a laptop screen (768 pixels

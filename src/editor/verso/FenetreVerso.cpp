@@ -1,5 +1,6 @@
 #include "editor/verso/FenetreVerso.h"
 
+#include "data/Classeur.h"
 #include "data/RequetesFeuille.h"
 #include "data/Signatures.h"
 #include "data/Uchaines.h"
@@ -84,6 +85,11 @@ void FenetreVerso::reject() {
 void FenetreVerso::FormCloseQuery() {
     if (m_modifie && demanderOuiNon(QStringLiteral("Voulez-vous effectuer une sauvegarde ?")))
         BTNsauverClick();
+}
+
+void FenetreVerso::enregistrerFichier() {
+    if (enregistrerClasseur())
+        m_modifie = false;
 }
 
 QTableWidget* FenetreVerso::creerGrille(const QStringList& titres, const QList<int>& largeurs, int lignes,
