@@ -5,6 +5,9 @@
 #include "data/Uchaines.h"
 
 void ArbitresConfiguration::charger() {
+    // The file as it is now: another copy of the program may have changed it. A damaged file is
+    // said by the opening and leaves the table as it was.
+    ouvrirConfiguration();
     m_arbitres.clear();
     Table& t = *data().CDScfgArbitres;
     t.effacerFiltre();
@@ -15,6 +18,7 @@ void ArbitresConfiguration::charger() {
         a.NUMLICENCE = t.texte(QStringLiteral("NUMEROLICENCE"));
         m_arbitres << a;
     }
+    m_lus = m_arbitres;
 }
 
 QString ArbitresConfiguration::ajouter(const QString& nom, const QString& prenom, const QString& licence) {
@@ -39,6 +43,11 @@ bool ArbitresConfiguration::retirer(int index) {
 }
 
 bool ArbitresConfiguration::enregistrer() {
+    // Over a file that was not loaded, an unchanged list has nothing to write and nothing to ask.
+    if (configurationRefusee() && m_arbitres == m_lus) {
+        m_arbitres.clear();
+        return true;
+    }
     Table& t = *data().CDScfgArbitres;
     t.effacerFiltre();
     t.vider();

@@ -10,6 +10,7 @@
 #include "platform/Programme.h"
 #include "platform/Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -32,6 +33,9 @@ constexpr qint64 k_tailleMaximum = 64 * 1024 * 1024;
 
 // One reusable buffer per block position, kept for the whole run.
 std::array<QByteArray, k_blocs> g_tampons;
+
+// The configuration file its last loading refused; empty once a file loaded or was written.
+QString g_cheminRefuse;
 
 // The tables in the order of the file's blocks.
 std::array<Table*, k_blocs> tablesFichier() {
@@ -123,6 +127,39 @@ void definirEcranSecondaire(Table& t) {
                colEntier("taillePoliceScore"), colEntier("nbColonnes"), colEntier("vainqueurEnGras"),
                colEntier("gaucheF"), colEntier("hautF"), colEntier("largeurF"), colEntier("hauteurF"),
                colTexte("urlImage", 160), colEntier("hauteurImage"), colTexte("description", 100)});
+}
+
+// Where a refused file is kept: beside it, under a name that says what it is, never over another file.
+QString cheminConservation(const QString& chemin) {
+    const QFileInfo info(chemin);
+    const QString debut = info.dir().filePath(info.completeBaseName() + QStringLiteral(" endommagé"));
+    QString copie = debut + QStringLiteral(".vcfg");
+    for (int n = 2; QFileInfo::exists(copie) || QFileInfo(copie).isSymLink(); ++n)
+        copie = debut + QStringLiteral(" %1.vcfg").arg(n);
+    return copie;
+}
+
+// Asked before anything is written over a refused file: the copy of it kept, byte for byte; nothing
+// when the user answers No or the copy could not be made (said).
+std::optional<QString> conserverFichierRefuse(const QString& chemin) {
+    const QString copie = cheminConservation(chemin);
+    const QString question =
+        QStringLiteral(
+            "Le fichier de configuration\r%1\rest endommagé ou illisible : il n'a pas été chargé.\r"
+            "Voulez-vous repartir d'une configuration vide ?\r"
+            "Le fichier endommagé sera conservé tel quel sous le nom\r%2\r"
+            "Non : rien n'est enregistré.")
+            .arg(chemin, copie);
+    if (!demanderOuiNon(question, TypeMessage::Avertissement))
+        return std::nullopt;
+    if (!QFile::copy(chemin, copie)) {
+        avertir(
+            QStringLiteral("Le fichier de configuration endommagé n'a pas pu être conservé sous le nom\r%1\r"
+                           "Rien n'est enregistré.")
+                .arg(copie));
+        return std::nullopt;
+    }
+    return copie;
 }
 
 void avertirEndommage(const QString& chemin) {
@@ -331,6 +368,7 @@ QStringList convertirFichiersAnciens() {
 } // namespace
 
 void creerTablesConfiguration() {
+    g_cheminRefuse.clear();
     Tdata& d = data();
     definirEntrees(*d.CDScfgTableGenerale);
     definirEquipes(*d.CDScfgEquipe);
@@ -363,9 +401,12 @@ bool chargerConfiguration() {
     const auto tables = tablesFichier();
     auto brouillons = lireFichier(cheminConfiguration, tables);
     if (!brouillons) {
+        // Only a file can hold what the user kept; a missing one is created by the opening.
+        g_cheminRefuse = QFileInfo(cheminConfiguration).isFile() ? cheminConfiguration : QString();
         avertirEndommage(cheminConfiguration);
         return false;
     }
+    g_cheminRefuse.clear();
     // A block the file lacks leaves its table as it was.
     for (size_t k = 0; k < brouillons->size(); ++k)
         tables[k]->remplacerPar(std::move((*brouillons)[k]));
@@ -388,6 +429,12 @@ bool chargerConfigurationMaintenance(const QString& chemin) {
 
 bool enregistrerConfiguration() {
     cheminConfiguration = cheminFichierConfiguration();
+    std::optional<QString> copie;
+    if (configurationRefusee()) {
+        copie = conserverFichierRefuse(cheminConfiguration);
+        if (!copie)
+            return false;
+    }
     QByteArray image;
     size_t k = 0;
     for (const Table* t : tablesFichier()) {
@@ -401,10 +448,19 @@ bool enregistrerConfiguration() {
     }
     // The reason is said in French, as for the workbook: the system's own text is not.
     if (!enregistrerFichierAtomique(cheminConfiguration, image)) {
+        // The refused file is still in place: the next try keeps it again.
+        if (copie)
+            QFile::remove(*copie);
         avertirEchecEcriture(QStringLiteral("Le fichier de configuration"), cheminConfiguration);
         return false;
     }
+    g_cheminRefuse.clear();
     return true;
+}
+
+bool configurationRefusee() {
+    return !g_cheminRefuse.isEmpty() && g_cheminRefuse == cheminFichierConfiguration() &&
+           QFileInfo(g_cheminRefuse).isFile();
 }
 
 bool initialiserConfiguration() {

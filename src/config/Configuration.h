@@ -53,8 +53,13 @@ QString cheminFichierConfiguration();
 bool chargerConfiguration();
 // Loads another configuration file into the maintenance copies (emptied first), all or none.
 bool chargerConfigurationMaintenance(const QString& chemin);
-// Writes the six tables to cheminConfiguration atomically; a failed write is said, false.
+// Writes the six tables to cheminConfiguration atomically; a failed write is said, false. Over a
+// file refused at its loading it first asks whether to start again from an empty configuration,
+// keeping a copy of the damaged file beside it: No writes nothing and answers false.
 bool enregistrerConfiguration();
+// True while the file at the configuration's path was refused by its last loading (damaged or
+// unreadable) and is still there: it may hold all the user has, so nothing writes it unasked.
+bool configurationRefusee();
 // Sets cheminConfiguration; when no file is there, converts the older files into the tables and
 // writes the file, deleting each older file only once the new file is written.
 bool initialiserConfiguration();

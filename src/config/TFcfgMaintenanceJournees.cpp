@@ -102,6 +102,11 @@ void TFcfgMaintenanceJournees::FormShow() {
 void TFcfgMaintenanceJournees::classeurChange(int) {
     if (m_construction)
         return;
+    // A file that was not loaded has nothing of this window to take back; it was said at the opening.
+    if (configurationRefusee()) {
+        afficherLignes();
+        return;
+    }
     enregistrerConfiguration();
     reconstruire();
 }
@@ -118,6 +123,10 @@ void TFcfgMaintenanceJournees::detruireCadres() {
 
 void TFcfgMaintenanceJournees::reconstruire() {
     MaintenanceConfiguration::recharger();
+    afficherLignes();
+}
+
+void TFcfgMaintenanceJournees::afficherLignes() {
     detruireCadres();
     const int onglet = classeur->currentIndex();
     const bool modifiable =
@@ -141,9 +150,9 @@ void TFcfgMaintenanceJournees::BTNdetruireClick(TcadreCFGmaintenanceJ* cadre) {
     if (!demanderOuiNon(QStringLiteral("Confirmez-vous vouloir détruire l'entrée : ") +
                         cadre->Edescriptif->text()))
         return;
-    const int id = cadre->id();
-    MaintenanceConfiguration::detruire(classeur->currentIndex(), id);
-    reconstruire();
+    // A change not written stops there: the rows still show the tables, which are as they were.
+    if (MaintenanceConfiguration::detruire(classeur->currentIndex(), cadre->id()))
+        reconstruire();
 }
 
 void TFcfgMaintenanceJournees::BTNfusionClick() {
@@ -152,8 +161,8 @@ void TFcfgMaintenanceJournees::BTNfusionClick() {
                                   dossierProgramme(), QStringLiteral("Fichiers config VOREN (*.vcfg)"));
     if (chemin.isEmpty())
         return;
-    MaintenanceConfiguration::fusionner(chemin);
-    reconstruire();
+    if (MaintenanceConfiguration::fusionner(chemin))
+        reconstruire();
 }
 
 void TFcfgMaintenanceJournees::done(int resultat) {

@@ -58,6 +58,8 @@ protected:
 private:
     // The file read again and the rows of the selected tab made anew.
     void reconstruire();
+    // The rows of the selected tab made anew from the tables.
+    void afficherLignes();
     void detruireCadres();
 
     QWidget* m_liste;

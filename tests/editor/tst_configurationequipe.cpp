@@ -1,6 +1,5 @@
 #include "PrincipaleDeTest.h"
 #include "config/Configuration.h"
-#include "config/TFcfgMaintenanceJournees.h"
 #include "data/BasesClubs.h"
 #include "data/Tdata.h"
 #include "editor/compositions/TFconfigurationEquipe.h"
@@ -9,6 +8,7 @@
 #include "sheets/ServicesDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/FenetreAttendue.h"
 #include "support/LicenciesDeTest.h"
 #include "support/RecherchesScriptees.h"
 
@@ -161,7 +161,7 @@ private Q_SLOTS:
                 "Vous devez avoir  :\r  …  la base de votre club pour configurer l'équipe type "
                 "(utilisation Club)\rVoulez-vous continuer ?\r"),
             Reponse::Oui);
-        script.attendreModal([](QDialog* d) { return qobject_cast<TFconfigurationEquipe*>(d) ? 1 : 0; });
+        script.attendreModal(fenetreAttendue("TFconfigurationEquipe", "  Configuration Equipe type"));
         principale.fenetre().findChild<QAction*>("quipetype1")->trigger();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
@@ -171,7 +171,8 @@ private Q_SLOTS:
         PrincipaleDeTest principale;
         QVERIFY(QFile::exists(cheminFichierConfiguration()));
         DialoguesScriptes script;
-        script.attendreModal([](QDialog* d) { return qobject_cast<TFcfgMaintenanceJournees*>(d) ? 1 : 0; });
+        script.attendreModal(fenetreAttendue("TFcfgMaintenanceJournees",
+                                             "Maintenance du fichier de configuration - Journées"));
         principale.fenetre().findChild<QAction*>("Maintenancedufichierdeconfiguration1")->trigger();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }

@@ -11,6 +11,7 @@
 #include "sheets/ServicesDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/FenetreAttendue.h"
 #include "support/LicenciesDeTest.h"
 #include "support/RecherchesScriptees.h"
 
@@ -152,18 +153,21 @@ private Q_SLOTS:
     void commandesDuMenu_data() {
         QTest::addColumn<QString>("commande");
         QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<QString>("titre");
         QTest::newRow("arbitres") << "arbitres1"
-                                  << "TFconfigurationArbitres";
+                                  << "TFconfigurationArbitres"
+                                  << "Configuration : Arbitres";
         QTest::newRow("Juge Arbitre") << "JugeArbitre2"
-                                      << "TFconfigurationJA";
+                                      << "TFconfigurationJA"
+                                      << "Configuration Juge Arbitre";
     }
     void commandesDuMenu() {
         QFETCH(QString, commande);
         QFETCH(QString, fenetre);
+        QFETCH(QString, titre);
         PrincipaleDeTest principale;
         DialoguesScriptes script;
-        script.attendreModal(
-            [fenetre](QDialog* d) { return fenetre == d->metaObject()->className() ? 1 : 0; });
+        script.attendreModal(fenetreAttendue(fenetre, titre));
         principale.fenetre().findChild<QAction*>(commande)->trigger();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }

@@ -11,6 +11,7 @@
 #include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/FenetreAttendue.h"
 #include "support/RecherchesScriptees.h"
 
 #include <QAction>
@@ -49,12 +50,12 @@ QStringList journees(int premiere) {
 TFconfiguration* ouvrir(PrincipaleDeTest& principale, DialoguesScriptes& script) {
     TFconfiguration* fenetre = nullptr;
     script.attendreMessage(k_question, Reponse::Oui);
-    script.attendreModal([&fenetre](QDialog* d) {
-        fenetre = qobject_cast<TFconfiguration*>(d);
-        if (fenetre)
+    script.attendreModal(
+        fenetreAttendue("TFconfiguration", "  Les fichiers de configuration ", [&fenetre](QDialog* d) {
+            fenetre = static_cast<TFconfiguration*>(d);
             fenetre->show();
-        return 1;
-    });
+            return 1;
+        }));
     principale.fenetre().findChild<QAction*>("rencontreparjourne1")->trigger();
     return fenetre;
 }

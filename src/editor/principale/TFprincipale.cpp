@@ -603,9 +603,11 @@ bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers 
         if (resultat == -2) {
             avertir(QStringLiteral("Erreur d'identification"));
         } else if (resultat == 1 && touche == 122) {
-            // What the configuration-table viewer changed is written back.
+            // What the configuration-table viewer changed is written back; over a file it could
+            // not load it showed nothing, so nothing is.
             dialogues().executerModal(&m_fenetres->verificationCFG());
-            enregistrerConfiguration();
+            if (!configurationRefusee())
+                enregistrerConfiguration();
         } else if (resultat == 1) {
             dialogues().executerModal(&m_fenetres->verification());
         }
