@@ -1,5 +1,7 @@
 #include "platform/Windows1252.h"
 
+#include <QHash>
+
 namespace {
 
 // 0x80..0x9F; 0 where Windows-1252 leaves the byte undefined (decoded as the C1 control itself).
@@ -18,6 +20,43 @@ int octetPour(char16_t c) {
             return c;
     }
     return -1;
+}
+
+bool estMarque(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Latin letters whose stroke or bar no Unicode decomposition takes away.
+QString lettreBarree(char32_t c) {
+    static const QHash<char32_t, QString> barrees{
+        {U'Ł', QStringLiteral("L")}, {U'ł', QStringLiteral("l")}, {U'Đ', QStringLiteral("D")},
+        {U'đ', QStringLiteral("d")}, {U'Ħ', QStringLiteral("H")}, {U'ħ', QStringLiteral("h")},
+        {U'Ŧ', QStringLiteral("T")}, {U'ŧ', QStringLiteral("t")}, {U'ı', QStringLiteral("i")},
+        {U'ȷ', QStringLiteral("j")}, {U'Ƶ', QStringLiteral("Z")}, {U'ƶ', QStringLiteral("z")}};
+    return barrees.value(c);
+}
+
+// The base letters of a letter outside the code page, accents and other marks taken away; empty
+// when they are not letters the code page holds.
+QString lettreDeBase(char32_t c) {
+    if (!QChar::isLetter(c))
+        return {};
+    QString base = lettreBarree(c);
+    if (base.isEmpty())
+        for (const char32_t d : QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD).toUcs4())
+            if (!estMarque(d))
+                base += QString::fromUcs4(&d, 1);
+    for (const QChar l : std::as_const(base))
+        if (!l.isLetter() || octetPour(l.unicode()) < 0)
+            return {};
+    return base;
 }
 
 } // namespace
@@ -54,6 +93,31 @@ bool representable(const QString& texte) {
         if (octetPour(c.unicode()) < 0)
             return false;
     return true;
+}
+
+TexteSaisi texteSaisi(const QString& texte) {
+    TexteSaisi saisi;
+    saisi.texte.reserve(texte.size());
+    for (const char32_t c : texte.toUcs4()) {
+        const QString caractere = QString::fromUcs4(&c, 1);
+        if (representable(caractere)) {
+            saisi.texte += caractere;
+            continue;
+        }
+        const QString base = lettreDeBase(c);
+        if (base.isEmpty() && saisi.refuse.isEmpty())
+            saisi.refuse = caractere;
+        saisi.texte += base.isEmpty() ? caractere : base;
+    }
+    return saisi;
+}
+
+QString messageCaractereRefuse(const QString& caractere) {
+    const QList<uint> points = caractere.toUcs4();
+    const QString code = QStringLiteral("%1").arg(points.value(0), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("Le caractère « %1 » (U+%2) ne peut pas être enregistré dans le classeur.\r"
+                          "Il n'est pas pris en compte.")
+        .arg(caractere, code);
 }
 
 } // namespace Windows1252

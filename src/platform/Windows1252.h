@@ -12,4 +12,16 @@ QByteArray encoder(const QString& texte);
 // True when every character of the text has a Windows-1252 byte.
 bool representable(const QString& texte);
 
+// What a text typed or found becomes in the workbook, so that a field shows it before it is
+// stored: each letter that Windows-1252 lacks folded to its base letter (Ł gives L, ễ gives e, the
+// ligature ﬁ gives fi); refuse is the first character left that the code page cannot hold (a
+// symbol, an emoji, a letter of another alphabet), empty when the whole text can be stored.
+struct TexteSaisi {
+    QString texte;
+    QString refuse;
+};
+TexteSaisi texteSaisi(const QString& texte);
+// The French warning that names a refused character and its code point.
+QString messageCaractereRefuse(const QString& caractere);
+
 } // namespace Windows1252

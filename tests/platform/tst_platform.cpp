@@ -35,6 +35,56 @@ private Q_SLOTS:
         QVERIFY(Windows1252::representable(texte));
     }
 
+    // A letter outside the code page becomes its base letter; anything else outside it is refused,
+    // the first such character named.
+    void texteSaisi_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("stocke");
+        QTest::addColumn<QString>("refuse");
+        QTest::newRow("Windows-1252 tel quel") << "Gaëlle Œuvray-Müller 12 € ß"
+                                               << "Gaëlle Œuvray-Müller 12 € ß"
+                                               << "";
+        QTest::newRow("barre") << "Łukasz Wałęsa Đorđević"
+                               << "Lukasz Walesa Dordevic"
+                               << "";
+        QTest::newRow("deux accents") << "Nguyễn ỄN"
+                                      << "Nguyen EN"
+                                      << "";
+        QTest::newRow("ligature") << "ﬁlet"
+                                  << "filet"
+                                  << "";
+        QTest::newRow("emoji") << "Jo😀"
+                               << "Jo😀"
+                               << "😀";
+        QTest::newRow("autre alphabet") << "Иван"
+                                        << "Иван"
+                                        << "И";
+        QTest::newRow("symbole") << "a→b"
+                                 << "a→b"
+                                 << "→";
+        QTest::newRow("le premier refusé") << "Ł→😀"
+                                           << "L→😀"
+                                           << "→";
+    }
+
+    void texteSaisi() {
+        QFETCH(QString, texte);
+        QFETCH(QString, stocke);
+        QFETCH(QString, refuse);
+        const Windows1252::TexteSaisi saisi = Windows1252::texteSaisi(texte);
+        QCOMPARE(saisi.texte, stocke);
+        QCOMPARE(saisi.refuse, refuse);
+        QCOMPARE(Windows1252::representable(saisi.texte), refuse.isEmpty());
+    }
+
+    void messageCaractereRefuse() {
+        QCOMPARE(Windows1252::messageCaractereRefuse(QStringLiteral("😀")),
+                 QStringLiteral("Le caractère « 😀 » (U+1F600) ne peut pas être enregistré dans le classeur.\r"
+                                "Il n'est pas pris en compte."));
+        QCOMPARE(Windows1252::messageCaractereRefuse(QStringLiteral("→")).left(27),
+                 QStringLiteral("Le caractère « → » (U+2192)"));
+    }
+
     void windows1252Unrepresentable() {
         QCOMPARE(Windows1252::encoder(QStringLiteral("a→b")), QByteArray("a?b"));
         QVERIFY(!Windows1252::representable(QStringLiteral("→")));

@@ -18,6 +18,7 @@
 #include "editor/configuration/TFconfiguration.h"
 #include "editor/configuration/TFconfigurationArbitres.h"
 #include "editor/configuration/TFconfigurationJA.h"
+#include "editor/controles/SaisieWindows1252.h"
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
 #include "editor/principale/TFvoren.h"
@@ -48,8 +49,11 @@ FenetresEditeur::FenetresEditeur(QWidget& principale, ServicesPrincipale& servic
 
 template <class Fenetre, class... Arguments>
 Fenetre& FenetresEditeur::fenetre(Fenetre*& instance, Arguments&... arguments) {
-    if (!instance)
+    if (!instance) {
         instance = new Fenetre(arguments..., &m_principale);
+        // What a window's fields take in is what the workbook can keep.
+        filtrerSaisiesWindows1252(*instance);
+    }
     return *instance;
 }
 

@@ -1,0 +1,237 @@
+// What is typed in the entry windows is what the workbook keeps: a letter its code page lacks is
+// shown, and stored, as its base letter; any other such character is refused at once with a
+// warning that names it. The windows are reached through the main window's commands, as in the
+// program, and what they saved is read back from the workbook file.
+
+#include "CartoucheDeTest.h"
+#include "CommandesDeTest.h"
+#include "PrincipaleDeTest.h"
+#include "config/Configuration.h"
+#include "data/Enregistrements.h"
+#include "data/FeuillesDeTest.h"
+#include "data/Tdata.h"
+#include "editor/cartouches/TFsaisieJA.h"
+#include "editor/compositions/TFsaisieJoueurs.h"
+#include "editor/compositions/TcadreJoueur.h"
+#include "editor/controles/SaisieWindows1252.h"
+#include "editor/controles/TRadioGroup.h"
+#include "platform/Windows1252.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString k_emoji = QStringLiteral("😀");
+
+// One key press per character, with its text, as a keyboard layout sends it.
+void frapper(QWidget* champ, const QString& texte) {
+    for (const QChar c : texte) {
+        QTest::sendKeyEvent(QTest::Press, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Typed key by key into the emptied field, then an emoji pasted after it: refused with its
+// warning, the field as it was. affiche: the text the field shows.
+void taper(DialoguesScriptes& script, QLineEdit* champ, const QString& texte, QString& affiche) {
+    champ->clear();
+    champ->setFocus();
+    frapper(champ, texte);
+    affiche = champ->text();
+    script.attendreMessage(Windows1252::messageCaractereRefuse(k_emoji));
+    champ->insert(k_emoji);
+    QCOMPARE(champ->text(), affiche);
+}
+
+// The workbook read again from its file, and the sheet loaded from it.
+void relire(int id) {
+    viderClasseur();
+    QVERIFY(chargerClasseur());
+    chargerFeuille(id);
+}
+
+// A workbook of one standard four-player sheet, written and opened through the main window.
+int ouvrirFeuille(PrincipaleDeTest& p) {
+    viderClasseur();
+    const int id = creerFeuilleDeTest(405);
+    ajouterOnglet(1, 0, QStringLiteral("Feuille 1"));
+    p.enregistrerEtOuvrir();
+    return id;
+}
+
+} // namespace
+
+class TestSaisieWindows1252 : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        creerTablesClasseur();
+        creerTablesConfiguration();
+    }
+
+    void champs_data();
+    void champs();
+    void cartoucheRencontre();
+    void jugeArbitre();
+    void composition();
+};
+
+// Any field of a watched window, whichever way its text comes: pasted where the cursor stands (the
+// cursor then after what was kept), set by the program, typed in a memo.
+void TestSaisieWindows1252::champs_data() {
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("colle");
+    QTest::addColumn<int>("curseur");
+    QTest::addColumn<QString>("fixe");
+    QTest::addColumn<QString>("refuse");
+    QTest::newRow("lettre ramenée") << "Ł"
+                                    << "ALB" << 2 << "ABL"
+                                    << "";
+    QTest::newRow("ligature ramenée") << "ﬁ"
+                                      << "AfiB" << 3 << "ABfi"
+                                      << "";
+    QTest::newRow("Windows-1252 tel quel") << "Œ€é"
+                                           << "AŒ€éB" << 4 << "ABŒ€é"
+                                           << "";
+    QTest::newRow("symbole refusé") << "→"
+                                    << "AB" << 1 << "AB"
+                                    << "→";
+    QTest::newRow("emoji refusé") << k_emoji << "AB" << 1 << "AB" << k_emoji;
+    QTest::newRow("le premier refusé nommé") << "Ł→" + k_emoji << "AB" << 1 << "AB"
+                                             << "→";
+}
+
+void TestSaisieWindows1252::champs() {
+    QFETCH(QString, saisi);
+    QFETCH(QString, colle);
+    QFETCH(int, curseur);
+    QFETCH(QString, fixe);
+    QFETCH(QString, refuse);
+    QWidget fenetre;
+    auto* ligne = new QLineEdit(QStringLiteral("AB"), &fenetre);
+    auto* memo = new QPlainTextEdit(QStringLiteral("AB"), &fenetre);
+    filtrerSaisiesWindows1252(fenetre);
+    // A window passed again keeps one watch per field: one warning per refusal.
+    filtrerSaisiesWindows1252(fenetre);
+    DialoguesScriptes script;
+    if (!refuse.isEmpty())
+        for (int k = 0; k < 3; ++k)
+            script.attendreMessage(Windows1252::messageCaractereRefuse(refuse));
+
+    ligne->setCursorPosition(1);
+    ligne->insert(saisi);
+    QCOMPARE(ligne->text(), colle);
+    QCOMPARE(ligne->cursorPosition(), curseur);
+    ligne->setText(QStringLiteral("AB") + saisi);
+    QCOMPARE(ligne->text(), refuse.isEmpty() ? fixe : colle);
+    QTextCursor fin = memo->textCursor();
+    fin.movePosition(QTextCursor::End);
+    memo->setTextCursor(fin);
+    memo->insertPlainText(saisi);
+    QCOMPARE(memo->toPlainText(), fixe);
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+}
+
+// The place (in capitals) and the title of the match block.
+void TestSaisieWindows1252::cartoucheRencontre() {
+    PrincipaleDeTest p;
+    const int id = ouvrirFeuille(p);
+    QString lieu, titre;
+    DialoguesScriptes script;
+    script.attendreModal([&](QDialog* d) {
+        auto* f = qobject_cast<TFsaisieRencontre*>(d);
+        f->show();
+        remplirCartoucheStandard(*f);
+        taper(script, f->champLieuRencontre, QStringLiteral("Hala Łódź"), lieu);
+        taper(script, f->champtitreGeneral, QStringLiteral("Coupe Nguyễn"), titre);
+        f->BTNsauvegarderRencontre->click();
+        f->hide();
+        return f->Tag;
+    });
+    declencher(p.fenetre(), QStringLiteral("CartoucheRencontre1"));
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QCOMPARE(lieu, QStringLiteral("HALA LÓDZ"));
+    QCOMPARE(titre, QStringLiteral("Coupe Nguyen"));
+    relire(id);
+    QCOMPARE(feuilleCourante.LIEURENCONTRE, lieu);
+    QCOMPARE(feuilleCourante.TITREGENERAL, titre);
+}
+
+// The referee's name, first name and address.
+void TestSaisieWindows1252::jugeArbitre() {
+    PrincipaleDeTest p;
+    const int id = ouvrirFeuille(p);
+    QString nom, prenom, ville;
+    DialoguesScriptes script;
+    script.attendreModal([&](QDialog* d) {
+        auto* f = qobject_cast<TFsaisieJA*>(d);
+        f->show();
+        taper(script, f->champJAnom, QStringLiteral("WAŁĘSA"), nom);
+        taper(script, f->champJAprenom, QStringLiteral("Ễlise"), prenom);
+        taper(script, f->champJAville, QStringLiteral("ul. Długa 5"), ville);
+        f->champJAnumerolicence->setText(QStringLiteral("4912345"));
+        f->BTNJAenregistrer->click();
+        f->hide();
+        return f->Tag;
+    });
+    declencher(p.fenetre(), QStringLiteral("CartoucheJugeArbitre1"));
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QCOMPARE(nom, QStringLiteral("WALESA"));
+    QCOMPARE(prenom, QStringLiteral("Elise"));
+    QCOMPARE(ville, QStringLiteral("ul. Dluga 5"));
+    relire(id);
+    QCOMPARE(feuilleCourante.NOMJA, nom);
+    QCOMPARE(feuilleCourante.PRENOMJA, prenom);
+    QCOMPARE(feuilleCourante.VILLEJA, ville);
+}
+
+// A player's name and first name, and the club's name, in side A's line-up.
+void TestSaisieWindows1252::composition() {
+    PrincipaleDeTest p;
+    const int id = ouvrirFeuille(p);
+    QString club, nom, prenom;
+    DialoguesScriptes script;
+    script.attendreModal([&](QDialog* d) {
+        auto* f = qobject_cast<TFsaisieJoueurs*>(d);
+        f->show();
+        f->champNumeroClub->setText(QStringLiteral("01750001"));
+        taper(script, f->champNomClub, QStringLiteral("ŁKS Łódź"), club);
+        f->champNumeroEquipe->setText(QStringLiteral("1"));
+        f->RadioGroupEquipeRecevante->setItemIndex(0);
+        f->champNomCapitaine->setText(QStringLiteral("CAPITAINE"));
+        f->champPrenomCapitaine->setText(QStringLiteral("Jean"));
+        f->champNumeroLicenceCapitaine->setText(QStringLiteral("C0"));
+        for (int n = 0; n < 4; ++n) {
+            f->cadreJoueur[n]->champNomJ->setText(QStringLiteral("JOUEUR%1").arg(n + 1));
+            f->cadreJoueur[n]->champPrenomJ->setText(QStringLiteral("Paul"));
+            f->cadreJoueur[n]->champNumeroLicenceJ->setText(QStringLiteral("0%1").arg(n));
+        }
+        taper(script, f->cadreJoueur[1]->champNomJ, QStringLiteral("NGUYỄN"), nom);
+        taper(script, f->cadreJoueur[1]->champPrenomJ, QStringLiteral("Łucja"), prenom);
+        // The club has no base: said after the save.
+        script.attendreMessage(
+            QStringLiteral("la base du club 01750001 n'a pas pu être chargée dans le classeur.\relle "
+                           "n'est pas présente dans le dossier VORENbasesClubs.\r\rVous devez la "
+                           "télécharger pour qu'elle soit incluse automatiquement dans le classeur."));
+        f->BTNsauvegardeJoueurs->click();
+        f->hide();
+        return f->Tag;
+    });
+    declencher(p.fenetre(), QStringLiteral("CartouchequipeA1"));
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QCOMPARE(club, QStringLiteral("LKS Lódz"));
+    QCOMPARE(nom, QStringLiteral("NGUYEN"));
+    QCOMPARE(prenom, QStringLiteral("Lucja"));
+    relire(id);
+    QCOMPARE(equipesFeuille[0].NOMCLUB, club);
+    QCOMPARE(joueursFeuille[1].NOMJOUEUR, nom);
+    QCOMPARE(joueursFeuille[1].PRENOMJOUEUR, prenom);
+}
+
+QTEST_MAIN(TestSaisieWindows1252)
+#include "tst_saisiewindows1252.moc"
