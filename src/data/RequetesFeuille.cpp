@@ -3,6 +3,7 @@
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "data/Tdata.h"
+#include "data/Uchaines.h"
 
 #include <QStringList>
 
@@ -114,6 +115,11 @@ int lireGenreFeuille(int idFeuille) {
 
 int nombrePartiesFeuille(int idFeuille) {
     return idFeuille == -1 ? 0 : formatFeuille(lireGenreFeuille(idFeuille)).nbParties;
+}
+
+bool mutationRecente(const QString& dateMutation, const QString& dateRencontre) {
+    const std::optional<int> jours = joursEcoules(dateMutation.trimmed(), dateRencontre.left(10));
+    return jours && *jours >= 0 && *jours < 365;
 }
 
 bool signatureExiste(int idSignature) {

@@ -28,6 +28,10 @@ QString numerosClub(int cote);
 int dernierePartieJouee();
 int dernierePartieSaisie();
 
+// A transferred player ("muté"): the transfer dated on or before the match day and less than 365
+// days before it. The match date may carry its time after the day.
+bool mutationRecente(const QString& dateMutation, const QString& dateRencontre);
+
 bool signatureExiste(int idSignature);
 void supprimerSignature(int idSignature);
 QString signaturesManquantes();

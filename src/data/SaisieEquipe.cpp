@@ -223,11 +223,7 @@ QString refusCompositionCoupe(const std::array<typeJoueurEquipe, 6>& joueurs, co
     int mutes = 0;
     int etrangers = 0;
     for (const typeJoueurEquipe& j : joueurs) {
-        const QString mutation = j.DATEMUTATIONJOUEUR.trimmed();
-        if (!mutation.isEmpty()) {
-            const std::optional<int> jours = joursEntreDates(mutation, dateRencontre.left(10));
-            mutes += jours && *jours < 365;
-        }
+        mutes += mutationRecente(j.DATEMUTATIONJOUEUR, dateRencontre);
         QString nationalite = j.NATIONALITEJOUEUR.trimmed().toUpper();
         if (nationalite == QLatin1String("F"))
             nationalite.clear();

@@ -408,11 +408,18 @@ int extraireNombre(const QString& texte, int n, int defaut) {
 }
 
 std::optional<int> joursEntreDates(const QString& premiere, const QString& seconde) {
-    const std::optional<QDate> debut = dateDuTexte(premiere);
-    const std::optional<QDate> fin = dateDuTexte(seconde);
-    if (!debut || !fin)
+    const std::optional<int> jours = joursEcoules(premiere, seconde);
+    if (!jours)
         return std::nullopt;
-    return static_cast<int>(qAbs(debut->daysTo(*fin)));
+    return qAbs(*jours);
+}
+
+std::optional<int> joursEcoules(const QString& debut, const QString& fin) {
+    const std::optional<QDate> premiere = dateDuTexte(debut);
+    const std::optional<QDate> seconde = dateDuTexte(fin);
+    if (!premiere || !seconde)
+        return std::nullopt;
+    return static_cast<int>(premiere->daysTo(*seconde));
 }
 
 bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur) {

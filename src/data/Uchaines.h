@@ -65,6 +65,8 @@ int extraireNombre(const QString& texte, int n, int defaut);
 // Whole days between two dates "dd/mm/yyyy" (or with "-"), never negative; nothing when either
 // text is no calendar date.
 std::optional<int> joursEntreDates(const QString& premiere, const QString& seconde);
+// Days from the first date to the second, negative when the second comes first.
+std::optional<int> joursEcoules(const QString& debut, const QString& fin);
 
 // Files and windows.
 // How reading a file from outside went.

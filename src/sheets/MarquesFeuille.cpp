@@ -2,16 +2,11 @@
 
 #include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
-#include "data/Uchaines.h"
 
 #include <algorithm>
 
 bool joueurMute(const typeJoueurEquipe& joueur) {
-    if (joueur.DATEMUTATIONJOUEUR.isEmpty())
-        return false;
-    const std::optional<int> jours =
-        joursEntreDates(joueur.DATEMUTATIONJOUEUR, feuilleCourante.DATERENCONTRE.left(10));
-    return jours && *jours < 365;
+    return mutationRecente(joueur.DATEMUTATIONJOUEUR, feuilleCourante.DATERENCONTRE);
 }
 
 QString nationaliteMarquee(const typeJoueurEquipe& joueur, int cote) {

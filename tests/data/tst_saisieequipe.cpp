@@ -433,6 +433,13 @@ private Q_SLOTS:
         QTest::newRow("mutés 100 et 200 jours")
             << categories << sexes << points << QStringList{"04/12/2025", "", "", "26/08/2025", "", ""}
             << aucun << "Un seul muté par équipe est autorisé";
+        // Only a transfer dated before the match (its day included) counts.
+        QTest::newRow("mutation après la rencontre")
+            << categories << sexes << points << QStringList{"04/12/2025", "", "", "15/03/2026", "", ""}
+            << aucun << "";
+        QTest::newRow("mutés 100 jours et le jour même")
+            << categories << sexes << points << QStringList{"04/12/2025", "", "", "14/03/2026", "", ""}
+            << aucun << "Un seul muté par équipe est autorisé";
         QTest::newRow("mutation ancienne")
             << categories << sexes << points << QStringList{"04/12/2025", "", "", "01/01/2025", "", ""}
             << aucun << "";

@@ -338,10 +338,11 @@ private Q_SLOTS:
         QCOMPARE(f.cadreJoueur[3]->champNomJ->text(), QString("DEBASE"));
         // The last line of the format keeps the focus.
         QCOMPARE(f.focusWidget(), f.cadreJoueur[2]->champNumeroLicenceJ);
-        // The captain: registered players only, of the club.
+        // The captain: registered players only, of the club, written as the lines write them.
         f.champNumeroClub->setText("01750001");
         entree(f.champNumeroLicenceCapitaine, "111");
-        QCOMPARE(f.champNomCapitaine->text(), QString("o''brien"));
+        QCOMPARE(f.champNomCapitaine->text(), QString("O'BRIEN"));
+        QCOMPARE(f.champPrenomCapitaine->text(), QString("Marie-anne"));
         script.attendreMessage("Ce n'est pas un joueur du club \rRecommencez.");
         entree(f.champNumeroLicenceCapitaine, "222");
         script.attendreMessage("Aucun joueur ne correspond \rRecommencez.");
@@ -361,7 +362,7 @@ private Q_SLOTS:
         DossierProgrammeTemporaire dossier;
         viderClasseur();
         inscrire(1, "01750001", "111", "premier", "");
-        inscrire(2, "01750009", "222", "second");
+        inscrire(2, "01750009", "222", "l''second");
         listeBasesClubs();
         creerFeuilleDeTest(405);
         TFsaisieJoueurs f(m_services, m_fenetres);
@@ -388,7 +389,7 @@ private Q_SLOTS:
         script.attendreModal(choisir("TFsaisieVexoDroit", "222"));
         QTest::mouseClick(f.BTNvexoCapitaine, Qt::RightButton);
         QCOMPARE(f.champNumeroLicenceCapitaine->text(), QString("222"));
-        QCOMPARE(f.champNomCapitaine->text(), QString("second"));
+        QCOMPARE(f.champNomCapitaine->text(), QString("L'SECOND"));
         // The club list: the club chosen, its team number emptied.
         script.attendreModal([](QDialog* d) {
             if (QString(d->metaObject()->className()) != "TFclubs")
@@ -482,7 +483,7 @@ private Q_SLOTS:
         inscrire(11, "01750001", "L11", "UN");
         inscrire(12, "01750001", "L12", "deux", "");
         inscrire(13, "01750099", "L13", "AUTRE");
-        inscrire(14, "01750001", "L14", "CAPITAINE");
+        inscrire(14, "01750001", "L14", "d''arc");
         creerFeuilleDeTest(405);
         Table& entrees = *data().CDScfgTableGenerale;
         for (const auto& [id, type, nom] :
@@ -513,7 +514,7 @@ private Q_SLOTS:
         QCOMPARE(f.cadreJoueur[0]->champNomJ->text(), QString("DEUX"));
         QCOMPARE(f.cadreJoueur[2]->champNomJ->text(), QString("jC")); // another club's player left out
         QCOMPARE(f.cadreJoueur[3]->champNomJ->text(), QString("UN"));
-        QCOMPARE(f.champNomCapitaine->text(), QString("CAPITAINE"));
+        QCOMPARE(f.champNomCapitaine->text(), QString("D'ARC"));
         QCOMPARE(f.champNumeroLicenceCapitaine->text(), QString("L14"));
         f.close();
     }

@@ -45,15 +45,18 @@ private Q_SLOTS:
         cheminClasseur.clear();
     }
 
-    // A new sheet opens in mode 0 with the rotation's plan. An umpire pressed in the list and
-    // released over the umpire cell of game 3 umpires it; closing writes the per-game records,
-    // PAP 0 and the workbook file; the back page shows the umpire.
+    // A new sheet opens with no mode shown and mode 0's rotation as its plan. An umpire pressed in the list
+    // and released over the umpire cell of game 3 umpires it; closing writes the per-game records, PAP 0 and
+    // the workbook file; the back page shows the umpire.
     void glisserDeposer() {
         ecrireArbitre({0, "DUPONT", "Jean", "123", 0, {}}, idArbitre(m_feuille, 0));
         QCOMPARE(feuilleCourante.PAP, -1);
         m_plan->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_plan));
-        QCOMPARE(m_plan->CBtype->currentIndex(), 0);
+        // No mode in the list: it shows "Choix du type d'arbitrage".
+        QCOMPARE(m_plan->CBtype->currentIndex(), -1);
+        QCOMPARE(m_plan->CBtype->placeholderText(), QString("Choix du type d'arbitrage"));
+        QCOMPARE(m_plan->mode(), 0);
         QCOMPARE(m_plan->grillePlan->rowCount(), 10);
         QCOMPARE(m_plan->grillePlan->item(0, 3)->text(), QString("Arbitre"));
         QVERIFY(!fichesParties[0].ARBITRE.isEmpty());

@@ -473,6 +473,9 @@ void TestFeuilleCouranteRecto::marqueJoueur_data() {
     QTest::newRow("365 jours") << 0 << ""
                                << "12/10/2024"
                                << "";
+    QTest::newRow("mutation après la rencontre") << 0 << ""
+                                                 << "13/10/2025"
+                                                 << "";
     QTest::newRow("muté étranger") << 0 << "BE"
                                    << "01-09-2025"
                                    << "M E";

@@ -422,6 +422,12 @@ void TFsaisieJoueurs::remplirLigne(int ligne, const typeInscrit& inscrit) {
     cadreJoueur[ligne - 1]->afficher(joueurDepuisInscrit(inscrit));
 }
 
+void TFsaisieJoueurs::remplirCapitaine(const typeInscrit& inscrit) {
+    const typeJoueurEquipe capitaine = joueurDepuisInscrit(inscrit);
+    champNomCapitaine->setText(capitaine.NOMJOUEUR);
+    champPrenomCapitaine->setText(capitaine.PRENOMJOUEUR);
+}
+
 void TFsaisieJoueurs::choisirEquipeType(int idTable) {
     TFequipeType& equipeType = m_fenetres.equipeType();
     equipeType.Tag = idTable;
@@ -456,8 +462,7 @@ void TFsaisieJoueurs::choisirEquipeType(int idTable) {
             autreClub = true;
         } else if (capitaine.IDLICENCIE > 0) {
             champNumeroLicenceCapitaine->setText(capitaine.NUMEROLICENCE);
-            champNomCapitaine->setText(capitaine.NOM);
-            champPrenomCapitaine->setText(capitaine.PRENOM);
+            remplirCapitaine(capitaine);
             if (capitaine.DATEVALIDATIONLICENCE.isEmpty())
                 avertir(QStringLiteral("Capitaine : licence non validée"));
         }
@@ -511,11 +516,8 @@ void TFsaisieJoueurs::champNumeroLicenceCapitaineKeyDown() {
         return;
     const QString club = numeroClub();
     if (club.isEmpty()) {
-        if (const std::optional<typeInscrit> inscrit = rechercherSurLeWeb(champNumeroLicenceCapitaine)) {
-            const typeJoueurEquipe capitaine = joueurDepuisInscrit(*inscrit);
-            champNomCapitaine->setText(capitaine.NOMJOUEUR);
-            champPrenomCapitaine->setText(capitaine.PRENOMJOUEUR);
-        }
+        if (const std::optional<typeInscrit> inscrit = rechercherSurLeWeb(champNumeroLicenceCapitaine))
+            remplirCapitaine(*inscrit);
         return;
     }
     licenceChoisie = champNumeroLicenceCapitaine->text().trimmed();
@@ -534,8 +536,7 @@ void TFsaisieJoueurs::champNumeroLicenceCapitaineKeyDown() {
         avertir(QStringLiteral("Ce n'est pas un joueur du club \rRecommencez."));
         return;
     }
-    champNomCapitaine->setText(inscrit.NOM);
-    champPrenomCapitaine->setText(inscrit.PRENOM);
+    remplirCapitaine(inscrit);
     cadreJoueur[0]->champNumeroLicenceJ->setFocus();
 }
 
@@ -556,8 +557,7 @@ void TFsaisieJoueurs::BTNvexoCapitaineMouseDown(Qt::MouseButton bouton) {
     if (!inscrit)
         return;
     champNumeroLicenceCapitaine->setText(inscrit->NUMEROLICENCE);
-    champNomCapitaine->setText(inscrit->NOM);
-    champPrenomCapitaine->setText(inscrit->PRENOM);
+    remplirCapitaine(*inscrit);
     if (inscrit->DATEVALIDATIONLICENCE.trimmed().isEmpty())
         avertir(QStringLiteral("Licence non validée"));
 }

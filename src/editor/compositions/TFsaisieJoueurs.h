@@ -88,6 +88,8 @@ private:
     void viderLigne(int ligne);
     bool equipeForfait();
     void remplirLigne(int ligne, const typeInscrit& inscrit);
+    // The captain's name and first name written as a player line shows them.
+    void remplirCapitaine(const typeInscrit& inscrit);
     QString numeroClub() const;
     QString numeroEntente() const;
     // The club (or joint team) chosen in the club list, its base imported when the workbook has

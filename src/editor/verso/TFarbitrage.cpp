@@ -126,15 +126,20 @@ void TFarbitrage::FormShow() {
     m_nbParties = qMin(formatFeuille(f.GENREFEUILLE).nbParties, int(fichesParties.size()));
     m_glisse = -1;
     construireListe();
-    if (f.PAP < 0 || f.PAP > 5) {
+    m_modeChoisi = f.PAP >= 0 && f.PAP <= 5;
+    if (!m_modeChoisi) {
         m_mode = 0;
         construireFichesParties(f.IDFEUILLE, 0, f.GENREFEUILLE, f.LETTRECLUBRECEVANT, m_nbParties);
     } else {
         m_mode = f.PAP;
         chargerFichesParties(f.IDFEUILLE);
     }
-    CBtype->setCurrentIndex(m_mode);
+    afficherMode();
     dessinerPlan();
+}
+
+void TFarbitrage::afficherMode() {
+    CBtype->setCurrentIndex(m_modeChoisi ? m_mode : -1);
 }
 
 void TFarbitrage::construireListe() {
@@ -184,13 +189,14 @@ void TFarbitrage::dessinerPlan() {
 
 void TFarbitrage::CBtypeChange(int mode) {
     if (!modificationAcceptee()) {
-        CBtype->setCurrentIndex(m_mode);
+        afficherMode();
         return;
     }
     const typeFeuille& f = feuilleCourante;
     if (mode >= 0 && mode <= 4) {
         construireFichesParties(f.IDFEUILLE, mode, f.GENREFEUILLE, f.LETTRECLUBRECEVANT, m_nbParties);
         m_mode = mode;
+        m_modeChoisi = true;
         dessinerPlan();
         return;
     }
@@ -200,13 +206,14 @@ void TFarbitrage::CBtypeChange(int mode) {
         if (!demanderOuiNon(QStringLiteral(
                 "Il n'y a pas d'arbitres sur le verso de la feuille,\rvoulez-vous en placer?"))) {
             // The plan shown is still the previous mode's: the list says so again.
-            CBtype->setCurrentIndex(m_mode);
+            afficherMode();
             return;
         }
         BTNajouterArbitreClick();
         placerArbitresVerso(m_liste, m_nbParties);
     }
     m_mode = 5;
+    m_modeChoisi = true;
     dessinerPlan();
 }
 

@@ -45,6 +45,8 @@ private:
     void construireListe();
     void dessinerPlan();
     void stockerPlan();
+    // The mode in the list, or "Choix du type d'arbitrage" while the sheet has none chosen.
+    void afficherMode();
     // The entry of the list under a point of its grid's viewport, -1 for none.
     int entreeSous(const QPoint& position) const;
     void deposer(const QPoint& global);
@@ -52,6 +54,7 @@ private:
     TFgestionArbitres& m_gestion;
     QList<typeArbitre> m_liste;
     int m_mode = 0;
+    bool m_modeChoisi = false; // a new sheet (PAP -1) is planned in mode 0 until a mode is chosen
     int m_nbParties = 0;
     int m_glisse = -1; // the entry being dragged
 };
