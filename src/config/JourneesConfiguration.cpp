@@ -135,6 +135,7 @@ void JourneesConfiguration::effacerJourneeCFG(int n) {
 
 void JourneesConfiguration::initialiserJourneesCFG() {
     journeesCFG.fill(journeeParDefaut());
+    idJourneesOnglets.fill(0);
 }
 
 void JourneesConfiguration::preparerConfiguration() {
@@ -182,6 +183,7 @@ void JourneesConfiguration::choisirFichierJournee(int index) {
         for (const PaireJournee& p : idJourneesCFG)
             if (p.numero == numeroJournee(i) && t.localiser(QStringLiteral("IDJOURNEE"), p.idJournee)) {
                 journeesCFG[size_t(i)] = lireJournee(t);
+                idJourneesOnglets[size_t(i)] = p.idJournee;
                 break;
             }
 }
@@ -265,17 +267,16 @@ bool JourneesConfiguration::enregistrer(const QString& description) {
     const int dernier = dernierIdJournee();
     Table& t = journees();
     for (int i = 0; i < k_journees; ++i) {
-        // A loaded set keeps its rows, given to the tabs in the order of their day numbers (the
-        // same rows as their numbers when the tabs were not renumbered); a tab without one gets a
-        // new row with its own key.
+        // A loaded set writes each tab into the row it was read from, renumbered with the tab; a
+        // tab read from no row gets a new row with its own key.
         int idJournee = 0;
         t.effacerFiltre();
         if (nouveau) {
             idJournee = dernier + i + 1;
             t.ajouter();
-        } else if (i < idJourneesCFG.size() &&
-                   t.localiser(QStringLiteral("IDJOURNEE"), idJourneesCFG[i].idJournee)) {
-            idJournee = idJourneesCFG[i].idJournee;
+        } else if (idJourneesOnglets[size_t(i)] > 0 &&
+                   t.localiser(QStringLiteral("IDJOURNEE"), idJourneesOnglets[size_t(i)])) {
+            idJournee = idJourneesOnglets[size_t(i)];
         } else {
             idJournee = dernierIdJournee() + 1;
             t.ajouter();

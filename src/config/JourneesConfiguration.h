@@ -75,13 +75,16 @@ public:
     QStringList descriptions;
     // The loaded set's rows by day number, at most seven (the lowest numbers).
     QList<PaireJournee> idJourneesCFG;
+    // The row each tab was read from, 0 when none: a save writes each tab back into the row it
+    // showed, so a set with a gap in its day numbers or renumbered tabs keeps every day.
+    std::array<int, k_journees> idJourneesOnglets{};
     QString descriptionJournees;
 
     // The defaults of one day: every text empty but the general title, today's date and "00" for
     // the hour and the minutes; every choice -1.
     static typeRencontreCFG journeeParDefaut();
     void effacerJourneeCFG(int n);
-    // The seven days back to their defaults.
+    // The seven days back to their defaults, read from no row.
     void initialiserJourneesCFG();
     // The configuration file opened, a new set of days 1 to 7 begun and the menu read from the
     // entries of type 1 in the order of their descriptions.

@@ -132,10 +132,14 @@ void TFverification::FormShow() {
                                       dossierProgramme(), QStringLiteral("Fichiers VOREN (*.ren)"));
         if (choisi.isEmpty())
             return;
+        // A workbook another copy has open is not opened here; one that cannot be read is said
+        // by the loading. Either way no workbook is left open.
+        if (!verrouillerClasseur(choisi))
+            return;
         cheminClasseur = choisi;
-        // A file that cannot be read is said by the loading; no workbook is left open.
         if (!chargerClasseur()) {
             cheminClasseur.clear();
+            deverrouillerClasseur();
             return;
         }
     }

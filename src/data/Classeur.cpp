@@ -101,6 +101,12 @@ bool lireBlocs(const QByteArray& image, std::vector<Table>& brouillons, int& blo
     return position == image.size();
 }
 
+QString messageClasseurOccupe(const QString& chemin, const QString& detenteur, const QString& suite) {
+    return QStringLiteral(
+               "Le classeur\r%1\rest ouvert par un autre exemplaire du logiciel (%2) :\r%3\rAbandon")
+        .arg(chemin, detenteur, suite);
+}
+
 } // namespace
 
 void avertirEchecEcriture(const QString& debut, const QString& chemin) {
@@ -176,7 +182,21 @@ bool chargerClasseur() {
     return true;
 }
 
-bool enregistrerClasseur() {
+bool verrouillerClasseur(const QString& chemin) {
+    QString detenteur;
+    if (data().verrouClasseur().prendre(chemin, &detenteur))
+        return true;
+    avertir(messageClasseurOccupe(chemin, detenteur,
+                                  QStringLiteral("il n'est pas ouvert ici. Fermez-le d'abord dans l'autre "
+                                                 "exemplaire.")));
+    return false;
+}
+
+void deverrouillerClasseur() {
+    data().verrouClasseur().liberer();
+}
+
+bool enregistrerClasseur(EcritureClasseur ecriture) {
     const QString chemin = cheminClasseur;
     if (chemin.isEmpty())
         return false;
@@ -190,6 +210,15 @@ bool enregistrerClasseur() {
     if (estLectureSeule(chemin)) {
         avertir(QStringLiteral("Le classeur a été mis en lecture seule\r"
                                "impossible d'enregistrer les modifications s'il y en a eu"));
+        return false;
+    }
+    // Another copy that has the file open would write its own sheets over these at its next save.
+    QString detenteur;
+    VerrouClasseur& verrou = data().verrouClasseur();
+    if (ecriture == EcritureClasseur::ClasseurOuvert ? !verrou.prendre(chemin, &detenteur)
+                                                     : !verrou.libre(chemin, &detenteur)) {
+        avertir(messageClasseurOccupe(chemin, detenteur,
+                                      QStringLiteral("il n'est pas remplacé par les feuilles affichées.")));
         return false;
     }
 

@@ -10,10 +10,20 @@ extern QString dossierSauvegarde;
 // Loads the file cheminClasseur into the workbook tables, all of them or none: a missing, refused
 // or damaged file is said to the user and leaves the tables as they were. True when loaded.
 bool chargerClasseur();
+// What a write of the workbook tables is: the open workbook, whose lock this copy then holds, or a
+// copy of them into another file (a one-sheet export), which leaves the lock where it is.
+enum class EcritureClasseur { ClasseurOuvert, Copie };
 // Writes the workbook tables to cheminClasseur (and to the backup folder when one is set). False
 // when nothing was written: no workbook open, a read-only file, a file whose load failed (never
-// overwritten with other tables), or a write that failed (said to the user).
-bool enregistrerClasseur();
+// overwritten with other tables), a file another running copy of the program has open, or a write
+// that failed (each said to the user).
+bool enregistrerClasseur(EcritureClasseur ecriture = EcritureClasseur::ClasseurOuvert);
+// Takes the lock of the workbook at chemin, which is about to become the open one, and lets go of
+// the one opened before. False, said to the user with the machine and process that hold it, when
+// another running copy of the program has that workbook open: it must not be opened here.
+bool verrouillerClasseur(const QString& chemin);
+// No workbook open any more: its lock is let go.
+void deverrouillerClasseur();
 // True when the tables in memory are those of that file: it was loaded or written in this run.
 bool tablesDuClasseur(const QString& chemin);
 // The version rule on the first row of CDSversion.

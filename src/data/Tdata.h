@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/VerrouClasseur.h"
+
 #include "data/Table.h"
 
 #include <QByteArray>
@@ -63,12 +65,16 @@ public:
     Table* table(const QString& nom) const;
     // The buffer the workbook file is built in, kept from one save to the next.
     QByteArray& tamponClasseur() { return m_tampon; }
+    // The lock of the open workbook, held from its opening until another is opened, the workbook
+    // is closed or the program ends.
+    VerrouClasseur& verrouClasseur() { return m_verrouClasseur; }
 
 private:
     Table* creer(const QString& nom);
 
     std::array<Table*, 16> m_blocs{};
     QByteArray m_tampon;
+    VerrouClasseur m_verrouClasseur;
 };
 
 // The module, created on first use and kept until the program ends.

@@ -1,5 +1,7 @@
 #include "data/Uchaines.h"
 
+#include "data/VerrouClasseur.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -147,8 +149,9 @@ bool copierContenuDossier(const QString& source, const QString& destination) {
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entree : entrees) {
         const QString cible = destination + QLatin1Char('/') + entree.fileName();
-        // A linked folder may lead back up the tree: it is not followed.
-        if (entree.isDir() && entree.isSymLink())
+        // A linked folder may lead back up the tree: it is not followed. A workbook's lock belongs
+        // to the copy of the program that holds it, not to a copy of its folder.
+        if ((entree.isDir() && entree.isSymLink()) || VerrouClasseur::estFichierVerrou(entree.fileName()))
             continue;
         const bool copie = entree.isDir() ? copierContenuDossier(entree.filePath(), cible)
                                           : copierFichier(entree.filePath(), cible, false);

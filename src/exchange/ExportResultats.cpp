@@ -43,6 +43,7 @@ public:
         // No workbook was open, or it no longer loads (said by the data core): the tables must not
         // keep the last exported workbook, which a later save would write under another name.
         cheminClasseur.clear();
+        deverrouillerClasseur();
         viderClasseur();
         reinitialiserFeuilleCourante();
     }

@@ -215,9 +215,12 @@ void TFbases::BTNmajClick() {
 
 void TFbases::BTNdetruireClick() {
     const std::vector<TFcadreBaseLicencies*> cochees = lignesCochees();
-    if (cochees.empty())
+    if (cochees.empty()) {
         avertir(k_aucuneBase);
-    else if (demanderOuiNon(QStringLiteral("Confirmez-vous la destruction des bases sélectionnées ?"))) {
+    } else {
+        // No changes nothing, not even the ticks the user set.
+        if (!demanderOuiNon(QStringLiteral("Confirmez-vous la destruction des bases sélectionnées ?")))
+            return;
         for (const TFcadreBaseLicencies* ligne : cochees)
             QFile::remove(ligne->nomFichier->text());
     }

@@ -233,12 +233,13 @@ private Q_SLOTS:
         QCOMPARE(t.texte("NIVEAURENCONTRE"), QString("0"));
     }
 
-    // A loaded set renumbered, or without seven rows, keeps its own rows in the order of their
-    // day numbers: each tab rewrites one of them, a tab without one gets a new key, and rows
-    // beyond seven stay as they were.
+    // A loaded set renumbered, without seven rows or with a gap in its day numbers: each tab
+    // shows the row of its day number and is written back into that row, renumbered with the tab;
+    // a tab without one gets a new key, and rows beyond the tabs stay as they were.
     void enregistrerEnsembleIncomplet_data() {
         QTest::addColumn<QList<int>>("numeros");
         QTest::addColumn<int>("premiere");
+        QTest::addColumn<QString>("septieme");
         QTest::addColumn<QStringList>("jours");
         const auto lieux = [](int premier) {
             QStringList l;
@@ -247,18 +248,23 @@ private Q_SLOTS:
             return l;
         };
         QTest::newRow("renumérotées de 8 à 1")
-            << QList<int>{8, 9, 10, 11, 12, 13, 14} << 1 << attendus(1, 1, 1, lieux(8));
-        QTest::newRow("cinq lignes") << QList<int>{3, 4, 5, 6, 7} << 3
+            << QList<int>{8, 9, 10, 11, 12, 13, 14} << 1 << "SALLE 14" << attendus(1, 1, 1, lieux(8));
+        QTest::newRow("cinq lignes") << QList<int>{3, 4, 5, 6, 7} << 3 << QString()
                                      << attendus(1, 1, 3, lieux(3).mid(0, 5)) +
                                             attendus(6, 1, 8, {QString(), QString()});
-        QTest::newRow("neuf lignes") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << 1
+        QTest::newRow("neuf lignes") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << 1 << "SALLE 7"
                                      << attendus(1, 1, 1, lieux(1)) +
                                             attendus(8, 1, 8, {"SALLE 8", "SALLE 9"});
+        QTest::newRow("journée 4 absente")
+            << QList<int>{1, 2, 3, 5, 6, 7, 8} << 1 << "SALLE 7"
+            << attendus(1, 1, 1, lieux(1).mid(0, 3)) + attendus(4, 1, 5, lieux(5).mid(0, 4)) +
+                   attendus(8, 1, 4, {QString()});
     }
 
     void enregistrerEnsembleIncomplet() {
         QFETCH(QList<int>, numeros);
         QFETCH(int, premiere);
+        QFETCH(QString, septieme);
         QFETCH(QStringList, jours);
         ajouterEntree(1, 1, "Ensemble");
         for (int i = 0; i < numeros.size(); ++i)
@@ -268,8 +274,7 @@ private Q_SLOTS:
         j.preparerConfiguration();
         j.choisirFichierJournee(0);
         QVERIFY(j.idJourneesCFG.size() <= JourneesConfiguration::k_journees);
-        QCOMPARE(j.journeesCFG[6].LIEURENCONTRE,
-                 numeros.size() < 7 ? QString() : QStringLiteral("SALLE %1").arg(numeros[6]));
+        QCOMPARE(j.journeesCFG[6].LIEURENCONTRE, septieme);
         j.premiereJourneeCFG = premiere;
         QVERIFY(j.enregistrer("Ensemble"));
         relireFichier();

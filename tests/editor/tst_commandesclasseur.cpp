@@ -7,6 +7,7 @@
 #include "data/FichierXmlFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
+#include "data/VerrouClasseur.h"
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
 #include "editor/cartouches/TFsaisieRencontreProAB.h"
@@ -22,11 +23,13 @@
 #include "support/DialoguesScriptes.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -115,6 +118,11 @@ class TestCommandesClasseur : public QObject {
         for (int i = 0; i < genres.size(); ++i)
             ajouterOnglet(creerFeuilleDeTest(genres.at(i)), i, libelles.at(i));
         m_principale->enregistrerEtOuvrir();
+    }
+
+    static QByteArray octetsDe(const QString& fichier) {
+        QFile f(fichier);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     // The first questions of a load from the USB drive: the drive, then the workbook on it.
@@ -369,6 +377,63 @@ private Q_SLOTS:
         QVERIFY(cheminClasseur.isEmpty());
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 0);
         QCOMPARE(classeur()->SheetTabs()->Count(), 0);
+    }
+
+    // A workbook another copy of the program has open is neither opened nor written here: the open
+    // command and a save-as onto it are refused with the machine and process that hold it, its file
+    // keeps that copy's sheets and the workbook open here stays open. Once that copy has let it go,
+    // it opens, and the workbook left is free for the others.
+    void classeurOuvertAilleurs() {
+        classeurDeTest({4010, 405}, {QStringLiteral("B1"), QStringLiteral("B2")});
+        const QString ailleurs = chemin(QStringLiteral("VORENclasseur/ailleurs.ren"));
+        QVERIFY(QFile::copy(cheminClasseur, ailleurs));
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
+                                   Reponse::Non);
+            declencher(p(), "Crerunnouveauclasseur1");
+        }
+        classeurDeTest({4010}, {QStringLiteral("A1")});
+        const QString ici = cheminClasseur;
+        VerrouClasseur autreCopie;
+        QVERIFY(autreCopie.prendre(ailleurs));
+        const QByteArray octets = octetsDe(ailleurs);
+        const QString detenteur = QStringLiteral("ordinateur %1, processus %2 n° %3")
+                                      .arg(QSysInfo::machineHostName(),
+                                           QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                                      .arg(QCoreApplication::applicationPid());
+        const QString occupe = QStringLiteral(
+            "Le classeur\r%1\rest ouvert par un autre exemplaire du logiciel (%2) :\r%3\rAbandon");
+        {
+            DialoguesScriptes script;
+            script.attendreOuvrirFichier(ailleurs);
+            script.attendreMessage(occupe.arg(ailleurs, detenteur,
+                                              QStringLiteral("il n'est pas ouvert ici. Fermez-le d'abord "
+                                                             "dans l'autre exemplaire.")));
+            declencher(p(), "Ouvrirunclasseur1");
+            script.attendreEnregistrerFichier(ailleurs);
+            script.attendreMessage(occupe.arg(ailleurs, detenteur,
+                                              QStringLiteral("il n'est pas remplacé par les feuilles "
+                                                             "affichées.")));
+            declencher(p(), "Enregistrerleclasseursous1");
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QCOMPARE(cheminClasseur, ici);
+        QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("A1")});
+        QCOMPARE(octetsDe(ailleurs), octets);
+
+        autreCopie.liberer();
+        {
+            DialoguesScriptes script;
+            script.attendreOuvrirFichier(ailleurs);
+            script.attendreMessage(messageBasesManquantes());
+            declencher(p(), "Ouvrirunclasseur1");
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QCOMPARE(cheminClasseur, ailleurs);
+        QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("B1"), QStringLiteral("B2")}));
+        QVERIFY(VerrouClasseur().libre(ici));
+        QVERIFY(!VerrouClasseur().libre(ailleurs));
     }
 
     void inverserEquipes() {
@@ -761,6 +826,10 @@ private Q_SLOTS:
             declencher(p(), "Effectuerunedoublesauvegarde1");
         }
         QCOMPARE(dossierSauvegarde, secours + "/");
+        // The open workbook's lock stays with the workbook: the copy can be opened elsewhere.
+        QVERIFY(QFileInfo::exists(VerrouClasseur::cheminVerrou(cheminClasseur)));
+        QVERIFY(!QFileInfo::exists(
+            VerrouClasseur::cheminVerrou(secours + QStringLiteral("/VORENclasseur/essai.ren"))));
         QFile::remove(secours + QStringLiteral("/VORENclasseur/essai.ren"));
         QVERIFY(p().sauverClasseur());
         QVERIFY(QFileInfo::exists(secours + QStringLiteral("/VORENclasseur/essai.ren")));

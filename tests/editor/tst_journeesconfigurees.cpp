@@ -1,5 +1,6 @@
 #include "OngletsDeTest.h"
 #include "config/Configuration.h"
+#include "config/JourneesConfiguration.h"
 #include "data/BasesClubs.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
@@ -13,6 +14,7 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -59,6 +61,18 @@ class TestJourneesConfigurees : public QObject {
         t.fixer("CODEPOSTALJA", "35000 RENNES");
         t.fixer("NUMEROCLUBJA", "07350001");
         t.poster();
+    }
+
+    // What the match block shows: every field's text and every group's choice.
+    static QStringList etatBloc(const TFsaisieRencontre& f) {
+        QStringList etat;
+        for (const QLineEdit* e : f.findChildren<QLineEdit*>())
+            if (e->window() == &f)
+                etat << e->objectName() + "=" + e->text() + (e->isEnabled() ? "" : " (grisé)");
+        for (const TRadioGroup* g : f.findChildren<TRadioGroup*>())
+            if (g->window() == &f)
+                etat << g->objectName() + "=" + QString::number(g->ItemIndex());
+        return etat;
     }
 
 private Q_SLOTS:
@@ -182,12 +196,22 @@ private Q_SLOTS:
         QCOMPARE(feuilles.texte("LIEURENCONTRE"), QString());
     }
 
-    // Team number 0 for the home side is refused; abandoning the validation writes nothing.
+    // Team number 0 for the home side is refused and writes nothing; abandoning the validation
+    // then puts back the block as it was before the day was picked, typed fields and choices
+    // included, and the current sheet as it was.
     void validationAbandonnee() {
         ajouterEntree(3, 1, QStringLiteral("Automne"));
         ajouterJournee(11, 3, 4);
         TFsaisieRencontre f;
         f.show();
+        f.champLieuRencontre->setText(QStringLiteral("GYMNASE"));
+        f.champPhase->setText(QStringLiteral("1"));
+        f.RadioGroupNiveau->setItemIndex(1);
+        f.RGcomptage->setItemIndex(0);
+        f.RGcomptageClick();
+        const QStringList bloc = etatBloc(f);
+        const typeFeuille feuille = feuilleCourante;
+        const QList<typeEquipe> equipes{lireEquipe(m_idFeuille * 100), lireEquipe(m_idFeuille * 100 + 1)};
         DialoguesScriptes script;
         script.attendreModal([](QDialog* fenetre) {
             auto* v = qobject_cast<TFconfigurationComplement*>(fenetre);
@@ -198,12 +222,46 @@ private Q_SLOTS:
             return v->result();
         });
         script.attendreMessage(QStringLiteral("Le n° de l'équipe locale ne peut pas être inférieur à 1.\r"));
-        const typeEquipe avant = lireEquipe(m_idFeuille * 100 + 1);
         f.choisirJourneeConfiguree(11);
-        QCOMPARE(lireEquipe(m_idFeuille * 100 + 1), avant);
-        QCOMPARE(lireEquipe(m_idFeuille * 100).NOMCLUB, QStringLiteral("Club A"));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(etatBloc(f), bloc);
+        QVERIFY(feuilleCourante == feuille);
+        QCOMPARE((QList<typeEquipe>{lireEquipe(m_idFeuille * 100), lireEquipe(m_idFeuille * 100 + 1)}),
+                 equipes);
+        Table& feuilles = *data().CDSfeuilles;
+        QVERIFY(chercher(feuilles, "IDFEUILLE", m_idFeuille));
+        QCOMPARE(feuilles.texte("NOMJA"), QString());
         // Nothing happens for a day that is gone.
         f.choisirJourneeConfiguree(99);
+    }
+
+    // A set of days saved without team numbers: the validation proposes team 1 on both sides and
+    // takes it without a warning.
+    void journeeSansNumerosEquipes() {
+        QVERIFY(QDir().mkpath(m_dossier->chemin(QStringLiteral("VORENini"))));
+        JourneesConfiguration cfg;
+        cfg.preparerConfiguration();
+        cfg.journeesCFG[0].NOMCLUBLOCAL = QStringLiteral("RENNES TT");
+        cfg.journeesCFG[0].NOMCLUBVISITEUR = QStringLiteral("BREST TT");
+        QVERIFY(cfg.enregistrer(QStringLiteral("Sans numéros")));
+        TFsaisieRencontre f;
+        f.show();
+        DialoguesScriptes script;
+        script.attendreModal([](QDialog* fenetre) {
+            auto* v = qobject_cast<TFconfigurationComplement*>(fenetre);
+            v->show();
+            [&] {
+                QCOMPARE(v->numeroEquipeLocale->text(), QStringLiteral("1"));
+                QCOMPARE(v->numeroEquipeVisiteuse->text(), QStringLiteral("1"));
+            }();
+            v->BTNsauvegarderRencontre->click();
+            return v->result();
+        });
+        f.PopupMenuSelCFG->actions()[0]->menu()->actions()[0]->trigger();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lireEquipe(m_idFeuille * 100).NOMCLUB, QStringLiteral("RENNES TT"));
+        QCOMPARE(lireEquipe(m_idFeuille * 100).NUMEROEQUIPE, 1);
+        QCOMPARE(lireEquipe(m_idFeuille * 100 + 1).NUMEROEQUIPE, 1);
     }
 };
 

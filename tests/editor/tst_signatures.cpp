@@ -106,15 +106,13 @@ private Q_SLOTS:
         QFETCH(int, tag);
         QFETCH(int, id);
         QFETCH(QByteArray, debut);
-        QCOMPARE(stockerSignature(surface(Qt::white, {QRect(10, 10, 6, 6)}), 7, tag),
-                 StockageSignature::Stockee);
+        QVERIFY(stockerSignature(surface(Qt::white, {QRect(10, 10, 6, 6)}), 7, tag));
         QVERIFY(lireSignature(id).startsWith(debut));
-        QCOMPARE(stockerSignature(surface(Qt::white, {QRect(10, 10, 30, 6)}), 7, tag),
-                 StockageSignature::Stockee);
+        QVERIFY(stockerSignature(surface(Qt::white, {QRect(10, 10, 30, 6)}), 7, tag));
         QCOMPARE(lignesSignatures(), 1);
         QCOMPARE(QImage::fromData(lireSignature(id)).size(), QSize(32, 8));
         ecrireSignature(id + 1, "autre");
-        QCOMPARE(stockerSignature(surface(Qt::red), 7, tag), StockageSignature::Effacee);
+        QVERIFY(!stockerSignature(surface(Qt::red), 7, tag));
         QVERIFY(!signatureExiste(id));
         QCOMPARE(lignesSignatures(), 1);
     }

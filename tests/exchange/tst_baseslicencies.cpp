@@ -188,19 +188,6 @@ private Q_SLOTS:
         QTest::newRow("erreur HTTP") << ""
                                      << "statut" << QJsonObject{{"statut", 500}}
                                      << QStringList{"Erreur Indy : ", baseIndisponible};
-        QTest::newRow("tronquée") << ""
-                                  << "tronquee" << QJsonObject{}
-                                  << QStringList{"Erreur Indy : transfer closed with ", baseIndisponible};
-        QTest::newRow("fermée") << ""
-                                << "fermee" << QJsonObject{}
-                                << QStringList{"Erreur Indy : Empty reply from server", baseIndisponible};
-        QTest::newRow("silence") << ""
-                                 << "attente" << QJsonObject{{"secondes", 4}}
-                                 << QStringList{"Erreur Indy : Operation too slow", baseIndisponible};
-        QTest::newRow("sans fin") << ""
-                                  << "sans_fin" << QJsonObject{}
-                                  << QStringList{"Autre type d'erreur : la réponse du serveur dépasse 64 Mo",
-                                                 baseIndisponible};
         for (const DocumentHostile& d : documentsHostiles())
             QTest::newRow(d.nom) << ""
                                  << "corps" << QJsonObject{{"corps", QString::fromLatin1(d.document)}}

@@ -2,6 +2,7 @@
 
 #include "data/InstantaneClasseur.h"
 #include "data/Tdata.h"
+#include "data/VerrouClasseur.h"
 #include "support/DialoguesScriptes.h"
 
 #include <QTemporaryDir>
@@ -211,7 +212,8 @@ private Q_SLOTS:
     }
 
     // Two workbooks give their games one after the other, rows numbered on, into the worksheet
-    // and the CSV file beside it; the open workbook and its sheet are back afterwards.
+    // and the CSV file beside it; the open workbook and its sheet are back afterwards. The
+    // workbooks read are neither written nor locked, one that another copy has open included.
     void deuxClasseurs() {
         QTemporaryDir dossier;
         feuille205();
@@ -226,9 +228,17 @@ private Q_SLOTS:
         const QString ouvert = enregistrerClasseurDeTest(dossier.filePath("VORENclasseur/ouvert.ren"));
         const Instantane avant = instantane();
         QVERIFY(QDir().mkpath(dossier.filePath("VORENcsv")));
+        // Another copy of the program has the first workbook open: the export only reads it.
+        VerrouClasseur autreCopie;
+        QVERIFY(autreCopie.prendre(premier));
+        const QByteArray octetsPremier = lireFichier(premier);
 
         const QString chemin = dossier.filePath("VORENcsv/resultats.xls");
         QVERIFY(exporterResultats({premier, second}, colonnesCochees(), chemin));
+        QCOMPARE(lireFichier(premier), octetsPremier);
+        QVERIFY(!VerrouClasseur().libre(premier));
+        QVERIFY(VerrouClasseur().libre(second));
+        QVERIFY(data().verrouClasseur().tient(ouvert));
         const QStringList lignes{"LjA|LjX|" + k_date205, "LjY|LjB|" + k_date205, "LjA|LjY|" + k_date205,
                                  "LjX|LjB|"};
         QCOMPARE(lignesFeuilleDeCalcul(lireFichier(chemin)), lignes);

@@ -192,21 +192,28 @@ private Q_SLOTS:
                  QStringList({"base_1=08950012", "base_3=08950013"}));
     }
 
+    // "Non" changes nothing, the ticks included: unticking one of the two bases afterwards and
+    // answering "Oui" deletes only the other one.
     void destructionDesBases() {
-        const QString chemin = cheminBaseClub("08950013");
+        const QString gardee = cheminBaseClub("08950012");
+        const QString detruite = cheminBaseClub("08950013");
         DialoguesScriptes script;
         TFbases fenetre;
         fenetre.show();
+        fenetre.lignes()[0]->cac->setChecked(true);
         fenetre.lignes()[2]->cac->setChecked(true);
         script.attendreMessage(QStringLiteral("Confirmez-vous la destruction des bases sélectionnées ?"),
                                Reponse::Non);
         QTest::mouseClick(fenetre.BTNdetruire, Qt::LeftButton);
-        QVERIFY(QFile::exists(chemin));
-        fenetre.lignes()[2]->cac->setChecked(true);
+        QVERIFY(QFile::exists(gardee) && QFile::exists(detruite));
+        QVERIFY(fenetre.lignes()[0]->cac->isChecked() && fenetre.lignes()[2]->cac->isChecked());
+        fenetre.lignes()[0]->cac->click();
         script.attendreMessage(QStringLiteral("Confirmez-vous la destruction des bases sélectionnées ?"),
                                Reponse::Oui);
         QTest::mouseClick(fenetre.BTNdetruire, Qt::LeftButton);
-        QVERIFY(!QFile::exists(chemin));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(QFile::exists(gardee));
+        QVERIFY(!QFile::exists(detruite));
         QCOMPARE(lignesPanneau(fenetre, fenetre.SBbasesDisque), QStringList({"base_1=08950012"}));
     }
 };

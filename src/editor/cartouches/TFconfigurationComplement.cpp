@@ -31,6 +31,12 @@ int presentation(int colonneCartons, int avecSets) {
     return 0;
 }
 
+// A preset day saved without a team number holds none (0): the window proposes its default.
+QString numeroEquipeConfiguree(const Table& j, const char* colonne) {
+    const int numero = j.entier(colonne);
+    return numero == 0 ? QStringLiteral("1") : QString::number(numero);
+}
+
 } // namespace
 
 TFconfigurationComplement::TFconfigurationComplement(QWidget* parent) : QDialog(parent) {
@@ -132,12 +138,12 @@ void TFconfigurationComplement::FormShow() {
     numeroClubEquipeLocale->setText(j.texte("NUMEROCLUBLOCAL"));
     nomEquipeLocaleEntente->setText(j.texte("NOMENTENTELOCAL"));
     numeroclubEquipeLocaleEntente->setText(j.texte("NUMEROENTENTELOCAL"));
-    numeroEquipeLocale->setText(j.texte("NUMEROEQUIPELOCAL"));
+    numeroEquipeLocale->setText(numeroEquipeConfiguree(j, "NUMEROEQUIPELOCAL"));
     nomEquipeVisiteuse->setText(j.texte("NOMCLUBVISITEUR"));
     numeroClubEquipeVisiteuse->setText(j.texte("NUMEROCLUBVISITEUR"));
     nomEquipeVisiteuseEntente->setText(j.texte("NOMENTENTEVISITEUR"));
     numeroClubEquipeVisiteuseEntente->setText(j.texte("NUMEROENTENTEVISITEUR"));
-    numeroEquipeVisiteuse->setText(j.texte("NUMEROEQUIPEVISITEUR"));
+    numeroEquipeVisiteuse->setText(numeroEquipeConfiguree(j, "NUMEROEQUIPEVISITEUR"));
     champNomJA->setText(j.texte("NOMJA"));
     champPrenomJA->setText(j.texte("PRENOMJA"));
     champAdresseJA->setText(j.texte("VILLEJA"));
@@ -148,6 +154,14 @@ void TFconfigurationComplement::FormShow() {
 }
 
 void TFconfigurationComplement::BTNsauvegarderRencontreClick() {
+    // Both numbers checked before anything is written: a refused save leaves the tables as they
+    // were, so abandoning afterwards gives back the sheet untouched.
+    const std::optional<int> numeroLocale = numeroEquipeSaisi(0);
+    if (!numeroLocale)
+        return;
+    const std::optional<int> numeroVisiteuse = numeroEquipeSaisi(1);
+    if (!numeroVisiteuse)
+        return;
     const int id = feuilleCourante.IDFEUILLE;
     Table& feuilles = *::data().CDSfeuilles;
     feuilles.choisirIndex(QStringLiteral("idxIDFEUILLE"));
@@ -174,8 +188,8 @@ void TFconfigurationComplement::BTNsauvegarderRencontreClick() {
     f.NOMCLUBJA = champClubJA->text();
     f.LETTRECLUBRECEVANT = QStringLiteral("A");
 
-    if (!ecrireEquipeConfiguree(0) || !ecrireEquipeConfiguree(1))
-        return;
+    ecrireEquipeConfiguree(0, *numeroLocale);
+    ecrireEquipeConfiguree(1, *numeroVisiteuse);
 
     QString manquantes;
     for (const QLineEdit* e : {champNumeroClubJA, numeroClubEquipeLocale, numeroclubEquipeLocaleEntente,
@@ -200,7 +214,7 @@ void TFconfigurationComplement::BTNabandonRencontreClick() {
     QDialog::reject();
 }
 
-bool TFconfigurationComplement::ecrireEquipeConfiguree(int cote) {
+std::optional<int> TFconfigurationComplement::numeroEquipeSaisi(int cote) const {
     const bool locale = cote == 0;
     const QString texteNumero = (locale ? numeroEquipeLocale : numeroEquipeVisiteuse)->text();
     const QString equipe = locale ? QStringLiteral("locale") : QStringLiteral("visiteuse");
@@ -208,12 +222,17 @@ bool TFconfigurationComplement::ecrireEquipeConfiguree(int cote) {
     const int numero = texteNumero.trimmed().toInt(&entier);
     if (!entier) {
         avertir(QStringLiteral("Le n° de l'équipe %1 doit être un nombre.\r").arg(equipe));
-        return false;
+        return std::nullopt;
     }
     if (numero < 1) {
         avertir(QStringLiteral("Le n° de l'équipe %1 ne peut pas être inférieur à 1.\r").arg(equipe));
-        return false;
+        return std::nullopt;
     }
+    return numero;
+}
+
+void TFconfigurationComplement::ecrireEquipeConfiguree(int cote, int numero) {
+    const bool locale = cote == 0;
     const int id = feuilleCourante.IDFEUILLE * 100 + cote;
     Table& t = *::data().CDSequipes;
     ouvrirLigne(t, QStringLiteral("IDEQUIPE"), id);
@@ -225,5 +244,4 @@ bool TFconfigurationComplement::ecrireEquipeConfiguree(int cote) {
     t.fixer("NOMENTENTE", (locale ? nomEquipeLocaleEntente : nomEquipeVisiteuseEntente)->text());
     t.fixer("NUMEROEQUIPE", numero);
     t.poster();
-    return true;
 }

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 class TRadioGroup;
@@ -56,6 +58,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Writes one team row; false (with its warning) when the team number is refused.
-    bool ecrireEquipeConfiguree(int cote);
+    // The team number typed for side 0 (home) or 1 (visiting); nothing, with its warning, when it
+    // is not a whole number of at least 1.
+    std::optional<int> numeroEquipeSaisi(int cote) const;
+    void ecrireEquipeConfiguree(int cote, int numero);
 };

@@ -31,6 +31,40 @@ int indexConfiguration(const Table& t, const QString& colonne) {
     return ok ? n : -1;
 }
 
+// What the block shows and holds while a picked day waits for its validation: abandoning the
+// validation puts it all back, fields typed but not yet saved included.
+class EtatBloc {
+public:
+    explicit EtatBloc(QWidget* fenetre) : m_feuille(feuilleCourante) {
+        for (QLineEdit* e : fenetre->findChildren<QLineEdit*>())
+            if (e->window() == fenetre)
+                m_champs.append({e, e->text(), e->isEnabled()});
+        for (TRadioGroup* g : fenetre->findChildren<TRadioGroup*>())
+            if (g->window() == fenetre)
+                m_choix.append({g, g->ItemIndex()});
+    }
+
+    void restaurer() const {
+        feuilleCourante = m_feuille;
+        for (const auto& [groupe, index] : m_choix)
+            groupe->setItemIndex(index);
+        for (const Champ& c : m_champs) {
+            c.champ->setText(c.texte);
+            c.champ->setEnabled(c.actif);
+        }
+    }
+
+private:
+    struct Champ {
+        QLineEdit* champ;
+        QString texte;
+        bool actif;
+    };
+    typeFeuille m_feuille;
+    QList<Champ> m_champs;
+    QList<std::pair<TRadioGroup*, int>> m_choix;
+};
+
 } // namespace
 
 TFsaisieRencontre::TFsaisieRencontre(QWidget* parent)
@@ -266,6 +300,7 @@ void TFsaisieRencontre::choisirJourneeConfiguree(int idJournee) {
     Table& j = *::data().CDScfgJournee;
     if (!chercher(j, QStringLiteral("IDJOURNEE"), idJournee))
         return;
+    const EtatBloc avant(this);
     typeFeuille& f = feuilleCourante;
     f.NUMEROJOURNEE = j.texte("NUMEROJOURNEE");
     f.DATERENCONTRE = j.texte("DATERENCONTRE");
@@ -296,5 +331,6 @@ void TFsaisieRencontre::choisirJourneeConfiguree(int idJournee) {
     f.TITREGENERAL = j.texte("TITREGENERAL");
     afficherRencontre();
     FconfigurationComplement->idJournee = idJournee;
-    dialogues().executerModal(FconfigurationComplement);
+    if (dialogues().executerModal(FconfigurationComplement) != QDialog::Accepted)
+        avant.restaurer();
 }

@@ -173,6 +173,7 @@ void TFprincipale::activerOnglet(int index) {
 
 void TFprincipale::fermerClasseur() {
     cheminClasseur.clear();
+    deverrouillerClasseur();
     viderClasseur();
     listeBasesClubs();
     m_reconstructionOnglets = true;
@@ -188,10 +189,14 @@ bool TFprincipale::ouvrirClasseur(const QString& precedent) {
     fermerBandeau();
     if (cheminClasseur.isEmpty())
         return false;
-    if (!chargerClasseur()) {
+    // A workbook another copy has open is not opened here: that copy would write its own sheets
+    // over ours, or we over its.
+    const bool ouvert = verrouillerClasseur(cheminClasseur) && chargerClasseur();
+    if (!ouvert) {
         // The tables are those they were: the previous workbook's when there was one.
         if (!precedent.isEmpty() && tablesDuClasseur(precedent)) {
             cheminClasseur = precedent;
+            verrouillerClasseur(precedent);
             afficherClasseurCharge(false);
         } else {
             fermerClasseur();
@@ -256,9 +261,12 @@ void TFprincipale::Enregistrerleclasseursous1Click() {
         dialogues().enregistrerFichier(QStringLiteral("Enregistrer le classeur sous ..."),
                                        dossierClasseurs() + QFileInfo(cheminClasseur).fileName(),
                                        QStringLiteral("Fichier classeur (*.ren)"));
+    const QString precedent = cheminClasseur;
     if (!choisi.isEmpty())
         cheminClasseur = avecExtensionRen(choisi);
-    enregistrerClasseur();
+    // Not written there: the open workbook stays the one it was.
+    if (!enregistrerClasseur())
+        cheminClasseur = precedent;
 }
 
 void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
@@ -554,7 +562,7 @@ void TFprincipale::ExporterFeuilleActiveClick() {
     enregistrerFeuille(n);
     garderSeuleFeuille(n);
     cheminClasseur = cible;
-    const bool exporte = enregistrerClasseur();
+    const bool exporte = enregistrerClasseur(EcritureClasseur::Copie);
     cheminClasseur = classeurOuvertChemin;
     viderOngletsEtApercu();
     if (!ouvrirClasseur())

@@ -1,5 +1,6 @@
 #include "editor/verso/TFcartons.h"
 
+#include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "data/Tdata.h"
@@ -165,7 +166,8 @@ void TFcartons::BTNabandonClick() {
 void TFcartons::BTNsauverClick() {
     if (!enregistrerCartons(feuilleCourante.IDFEUILLE, m_cartons))
         return;
-    enregistrerFichier();
+    enregistrerClasseur();
+    m_modifie = false;
 }
 
 void TFcartons::signer(int signataire, QLabel* image) {

@@ -1,5 +1,6 @@
 #include "editor/verso/TFrapportJA.h"
 
+#include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/Uchaines.h"
 #include "data/VerrouFeuille.h"
@@ -28,5 +29,6 @@ void TFrapportJA::BTNsauverClick() {
         return;
     const int id = feuilleCourante.IDFEUILLE;
     ecrireVerso({id, memoStocke(Memo->toPlainText())}, id);
-    enregistrerFichier();
+    enregistrerClasseur();
+    m_modifie = false;
 }

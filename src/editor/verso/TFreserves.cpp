@@ -1,5 +1,6 @@
 #include "editor/verso/TFreserves.h"
 
+#include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
@@ -190,7 +191,8 @@ void TFreserves::BTNabandonClick() {
 void TFreserves::BTNsauverClick() {
     if (!enregistrerReserves(feuilleCourante.IDFEUILLE, m_reserves))
         return;
-    enregistrerFichier();
+    enregistrerClasseur();
+    m_modifie = false;
     afficherGrille();
 }
 

@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,8 +28,6 @@ QWidget* fenetreActive() {
 Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons boutons) {
     QMessageBox box(fenetreActive());
     box.setWindowTitle(QStringLiteral("VOREN"));
-    // Messages carry servers' and files' text: markup in it is shown, never followed.
-    box.setTextFormat(Qt::PlainText);
     box.setText(pourAffichage(texte));
     switch (type) {
     case TypeMessage::Avertissement:
@@ -77,16 +74,12 @@ Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons bou
 
 std::optional<QString> QtDialogues::saisie(const QString& titre, const QString& invite,
                                            const QString& valeur) {
-    QInputDialog boite(fenetreActive());
-    boite.setWindowTitle(titre);
-    boite.setLabelText(pourAffichage(invite));
-    if (auto* etiquette = boite.findChild<QLabel*>())
-        etiquette->setTextFormat(Qt::PlainText);
-    boite.setInputMode(QInputDialog::TextInput);
-    boite.setTextValue(valeur);
-    if (boite.exec() != QDialog::Accepted)
+    bool ok = false;
+    const QString texte =
+        QInputDialog::getText(fenetreActive(), titre, pourAffichage(invite), QLineEdit::Normal, valeur, &ok);
+    if (!ok)
         return std::nullopt;
-    return boite.textValue();
+    return texte;
 }
 
 QString QtDialogues::ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) {

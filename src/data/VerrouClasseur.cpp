@@ -1,0 +1,89 @@
+#include "data/VerrouClasseur.h"
+
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace {
+
+// Two paths name the same workbook whatever the links to its folder; the file itself may not
+// exist yet (a new workbook).
+QString cheminCanonique(const QString& chemin) {
+    const QFileInfo fichier(chemin);
+    const QString dossier = QFileInfo(fichier.absolutePath()).canonicalFilePath();
+    return dossier.isEmpty() ? fichier.absoluteFilePath() : dossier + QLatin1Char('/') + fichier.fileName();
+}
+
+std::unique_ptr<QLockFile> verrouDe(const QString& chemin) {
+    auto verrou = std::make_unique<QLockFile>(VerrouClasseur::cheminVerrou(chemin));
+    // A copy may keep a workbook open for a whole competition day: only a lock whose process is
+    // gone is stale, never one that is merely old.
+    verrou->setStaleLockTime(0);
+    return verrou;
+}
+
+QString detenteurDe(const QLockFile& verrou) {
+    qint64 pid = 0;
+    QString machine;
+    QString programme;
+    if (!verrou.getLockInfo(&pid, &machine, &programme))
+        return QStringLiteral("ordinateur inconnu, processus inconnu");
+    return QStringLiteral("ordinateur %1, processus %2 n° %3").arg(machine, programme).arg(pid);
+}
+
+// Tries the lock of chemin: the lock when taken, nullptr otherwise; pris tells a lock held by
+// another copy (false) from a folder where none can be made (true, no lock).
+std::unique_ptr<QLockFile> essayer(const QString& chemin, bool& pris, QString* detenteur) {
+    std::unique_ptr<QLockFile> verrou = verrouDe(chemin);
+    if (verrou->tryLock(0)) {
+        pris = true;
+        return verrou;
+    }
+    pris = verrou->error() != QLockFile::LockFailedError;
+    if (!pris && detenteur)
+        *detenteur = detenteurDe(*verrou);
+    return nullptr;
+}
+
+} // namespace
+
+VerrouClasseur::VerrouClasseur() = default;
+VerrouClasseur::~VerrouClasseur() = default;
+
+QString VerrouClasseur::cheminVerrou(const QString& chemin) {
+    const QFileInfo fichier(cheminCanonique(chemin));
+    return fichier.absolutePath() + QStringLiteral("/.") + fichier.fileName() + QStringLiteral(".verrou");
+}
+
+bool VerrouClasseur::estFichierVerrou(const QString& nom) {
+    return nom.startsWith(QLatin1Char('.')) && nom.endsWith(QStringLiteral(".verrou"));
+}
+
+bool VerrouClasseur::tient(const QString& chemin) const {
+    return !m_chemin.isEmpty() && m_chemin == cheminCanonique(chemin);
+}
+
+bool VerrouClasseur::prendre(const QString& chemin, QString* detenteur) {
+    if (tient(chemin))
+        return true;
+    bool pris = false;
+    std::unique_ptr<QLockFile> verrou = essayer(chemin, pris, detenteur);
+    if (!pris)
+        return false;
+    m_verrou = std::move(verrou);
+    m_chemin = cheminCanonique(chemin);
+    return true;
+}
+
+void VerrouClasseur::liberer() {
+    m_verrou.reset();
+    m_chemin.clear();
+}
+
+bool VerrouClasseur::libre(const QString& chemin, QString* detenteur) const {
+    if (tient(chemin))
+        return true;
+    bool pris = false;
+    // Taken and let go at once: only asks whether another copy holds it.
+    essayer(chemin, pris, detenteur);
+    return pris;
+}

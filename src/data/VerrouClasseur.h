@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+// The lock file beside a workbook that tells which running copy of the program has it open, so
+// that two copies never write their own sheets over each other's. A lock left by a copy that has
+// died is taken over; a live one is never taken over, however old it is.
+class VerrouClasseur {
+public:
+    VerrouClasseur();
+    ~VerrouClasseur();
+    VerrouClasseur(const VerrouClasseur&) = delete;
+    VerrouClasseur& operator=(const VerrouClasseur&) = delete;
+
+    // Takes the lock of the workbook at chemin and keeps it, letting go of the one held before.
+    // False when another running copy holds it: the lock held before is then kept and detenteur
+    // names that copy ("ordinateur …, processus … n° …"). A folder where no lock file can be made
+    // (a read-only medium) lets the workbook open without one: nothing can be written there.
+    bool prendre(const QString& chemin, QString* detenteur = nullptr);
+    // Lets go of the lock held, if any.
+    void liberer();
+    // True when this holder has the workbook at chemin.
+    bool tient(const QString& chemin) const;
+    // True when no other running copy holds the workbook at chemin (this holder may).
+    bool libre(const QString& chemin, QString* detenteur = nullptr) const;
+
+    // The lock file of the workbook at chemin: hidden, beside it.
+    static QString cheminVerrou(const QString& chemin);
+    // True for the name of such a lock file.
+    static bool estFichierVerrou(const QString& nom);
+
+private:
+    std::unique_ptr<QLockFile> m_verrou;
+    QString m_chemin;
+};

@@ -1,0 +1,82 @@
+#include "data/VerrouClasseur.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The lock that keeps a workbook to one running copy of the program: two holders stand for two
+// copies (a lock holds between two holders of one process as between two processes).
+class TestVerrouClasseur : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dossier;
+
+    QString classeur() const { return m_dossier.filePath(QStringLiteral("classeur.ren")); }
+
+    // How the refusal names this process.
+    static QString cetteCopie() {
+        return QStringLiteral("ordinateur %1, processus %2 n° %3")
+            .arg(QSysInfo::machineHostName(), QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+            .arg(QCoreApplication::applicationPid());
+    }
+
+private Q_SLOTS:
+    // The second copy is refused and told who holds the workbook; the first keeps it and may take
+    // it again; once the first lets go, the second takes it. Another path to the same file is the
+    // same workbook.
+    void deuxCopies() {
+        VerrouClasseur premiere;
+        VerrouClasseur seconde;
+        QVERIFY(premiere.prendre(classeur()));
+        QVERIFY(QFileInfo::exists(VerrouClasseur::cheminVerrou(classeur())));
+        QString detenteur;
+        QVERIFY(!seconde.prendre(m_dossier.filePath(QStringLiteral("./classeur.ren")), &detenteur));
+        QCOMPARE(detenteur, cetteCopie());
+        QVERIFY(!seconde.libre(classeur()));
+        QVERIFY(premiere.libre(classeur()) && premiere.prendre(classeur()));
+        QVERIFY(!seconde.tient(classeur()));
+
+        // Taking another workbook lets go of the first.
+        QVERIFY(premiere.prendre(m_dossier.filePath(QStringLiteral("autre.ren"))));
+        QVERIFY(seconde.prendre(classeur()));
+        QVERIFY(!premiere.prendre(classeur()));
+        QVERIFY(premiere.tient(m_dossier.filePath(QStringLiteral("autre.ren"))));
+        seconde.liberer();
+        QVERIFY(!QFileInfo::exists(VerrouClasseur::cheminVerrou(classeur())));
+    }
+
+    // A lock left by a copy that has ended is taken over; one whose copy still runs is never,
+    // however old it is.
+    void verrouLaisse() {
+        QProcess termine;
+        termine.start(QStringLiteral("true"));
+        QVERIFY(termine.waitForStarted());
+        const qint64 pid = termine.processId();
+        QVERIFY(termine.waitForFinished());
+        QFile laisse(VerrouClasseur::cheminVerrou(classeur()));
+        QVERIFY(laisse.open(QIODevice::WriteOnly));
+        laisse.write(QStringLiteral("%1\nvoren\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8());
+        laisse.close();
+        VerrouClasseur reprise;
+        QVERIFY(reprise.prendre(classeur()));
+        reprise.liberer();
+
+        VerrouClasseur vivante;
+        QVERIFY(vivante.prendre(classeur()));
+        QFile ancien(VerrouClasseur::cheminVerrou(classeur()));
+        QVERIFY(ancien.open(QIODevice::ReadWrite));
+        QVERIFY(
+            ancien.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        ancien.close();
+        VerrouClasseur seconde;
+        QVERIFY(!seconde.prendre(classeur()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVerrouClasseur)
+#include "tst_verrouclasseur.moc"
