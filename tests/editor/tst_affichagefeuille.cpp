@@ -9,6 +9,8 @@
 #include "sheets/FeuillePro.h"
 #include "support/DialoguesScriptes.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -269,6 +271,39 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(reglages, 1);
         QCOMPARE(f.majEtats(), 2);
+    }
+
+    // On one screen the scoreboard covers it and stays above every other window: its instructions
+    // come before it, never under it; once it is up nothing modal holds it, and its close hides it.
+    void scoreboardNeverOverItsQuestion() {
+        QCOMPARE(QGuiApplication::screens().size(), 1);
+        FenetreEditions f;
+        f.ajouterFeuille(4010);
+        f.fenetre.show();
+        // The windows above all others that are showing when each message comes.
+        struct ScriptDessus : DialoguesScriptes {
+            QStringList dessus;
+            Reponse message(TypeMessage type, const QString& texte, Boutons boutons) override {
+                for (const QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                        dessus << w->objectName();
+                return DialoguesScriptes::message(type, texte, boutons);
+            }
+        } script;
+        script.attendreMessage(
+            QStringLiteral("Déplacez la fenêtre sur l'écran secondaire.\rAgrandissez-la au maximum "
+                           "...\r... puis effectuez les réglages"));
+        f.editions.affichage1Click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(script.dessus, QStringList());
+
+        TFrecapitulation& recapitulation = f.fenetres->recapitulation();
+        QVERIFY(recapitulation.isVisible());
+        QVERIFY(recapitulation.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QTRY_COMPARE(recapitulation.frameGeometry(), recapitulation.screen()->availableGeometry());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(recapitulation.close());
+        QVERIFY(!f.fenetres->recapitulationVisible());
     }
 };
 

@@ -400,12 +400,14 @@ void CommandesEditions::BTNzoomMoinsClick() {
 void CommandesEditions::affichage1Click() {
     if (!classeurOuvertSinonAvertir())
         return;
-    // Beside the main window, not modal, on top.
+    // The instructions come first: once shown, the scoreboard (beside the main window, not modal)
+    // stays above every other window, and on a single screen it would cover a message box that then
+    // holds it, its close included.
+    informer(QStringLiteral("Déplacez la fenêtre sur l'écran secondaire.\rAgrandissez-la au maximum ...\r... "
+                            "puis effectuez les réglages"));
     TFrecapitulation& recapitulation = m_fenetres.recapitulation();
     recapitulation.show();
     recapitulation.raise();
-    informer(QStringLiteral("Déplacez la fenêtre sur l'écran secondaire.\rAgrandissez-la au maximum ...\r... "
-                            "puis effectuez les réglages"));
     m_affichage.afficherFeuilleActive();
 }
 
