@@ -218,9 +218,9 @@ void TFprincipale::creerBarreOutils() {
         b->setMenu(menu);
         b->setPopupMode(QToolButton::InstantPopup);
         // However the menu closes, the button is drawn raised again.
-        connect(menu, &QMenu::aboutToHide, b, [b] {
-            b->setDown(false);
-            b->update();
+        connect(menu, &QMenu::aboutToHide, b, [bouton = b] {
+            bouton->setDown(false);
+            bouton->update();
         });
     }
     for (QToolButton* b : {BTNparametrage, BTNconfigurer}) {
