@@ -48,6 +48,7 @@ bool ArbitresConfiguration::enregistrer() {
         m_arbitres.clear();
         return true;
     }
+    InstantaneConfiguration avant;
     Table& t = *data().CDScfgArbitres;
     t.effacerFiltre();
     t.vider();
@@ -60,7 +61,11 @@ bool ArbitresConfiguration::enregistrer() {
         t.poster();
     }
     m_arbitres.clear();
-    return enregistrerConfiguration();
+    if (!enregistrerConfiguration()) {
+        avant.restaurer();
+        return false;
+    }
+    return true;
 }
 
 QList<QStringList> ArbitresConfiguration::lignesGrille() const {

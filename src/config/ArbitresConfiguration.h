@@ -22,8 +22,8 @@ public:
     // The umpire at that place (from 0) removed, the later ones moved up; false when there is none.
     bool retirer(int index);
     // The list written over the table and the configuration file written; the list emptied. False
-    // when the file could not be written (said to the user). Over a file that was not loaded, an
-    // unchanged list writes nothing.
+    // when the file could not be written (said to the user), the table then as it was. Over a file that was
+    // not loaded, an unchanged list writes nothing.
     bool enregistrer();
 
     // The grid's rows: the heading, then one row per umpire (surname in capitals, first name in

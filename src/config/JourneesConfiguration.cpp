@@ -309,13 +309,9 @@ bool JourneesConfiguration::enregistrer(const QString& description) {
 bool JourneesConfiguration::detruire() {
     if (indexFichierJournee < 0 || indexFichierJournee >= idTablesJournees.size())
         return false;
-    const int idTable = idTablesJournees[indexFichierJournee];
-    InstantaneConfiguration avant;
-    if (!MaintenanceConfiguration::detruire(MaintenanceConfiguration::Journees, idTable)) {
-        avant.restaurer();
-        return false;
-    }
-    return true;
+    // A file that could not be written is said, and the tables put back, by the maintenance routine.
+    return MaintenanceConfiguration::detruire(MaintenanceConfiguration::Journees,
+                                              idTablesJournees[indexFichierJournee]);
 }
 
 QString JourneesConfiguration::completerLigue(const QString& texte) {

@@ -139,6 +139,14 @@ void fusionnerListe(Table& source, Table& cible, const QString& colonneId, int i
     }
 }
 
+// The file written; when it could not be, the tables put back as they were before the change.
+bool enregistrerOuRestaurer(InstantaneConfiguration& avant) {
+    if (enregistrerConfiguration())
+        return true;
+    avant.restaurer();
+    return false;
+}
+
 } // namespace
 
 bool MaintenanceConfiguration::recharger() {
@@ -173,16 +181,18 @@ QList<MaintenanceConfiguration::Ligne> MaintenanceConfiguration::lignes(int ongl
 }
 
 bool MaintenanceConfiguration::renommer(int idTable, const QString& descriptif) {
+    InstantaneConfiguration avant;
     Table& t = *data().CDScfgTableGenerale;
     t.effacerFiltre();
     if (!t.localiser(QStringLiteral("IDTABLE"), idTable))
         return false;
     t.fixer("DESCRIPTIF", descriptif);
     t.poster();
-    return enregistrerConfiguration();
+    return enregistrerOuRestaurer(avant);
 }
 
 bool MaintenanceConfiguration::detruire(int onglet, int id) {
+    InstantaneConfiguration avant;
     Tdata& d = data();
     switch (onglet) {
     case Journees:
@@ -202,12 +212,13 @@ bool MaintenanceConfiguration::detruire(int onglet, int id) {
     default:
         return false;
     }
-    return enregistrerConfiguration();
+    return enregistrerOuRestaurer(avant);
 }
 
 bool MaintenanceConfiguration::fusionner(const QString& chemin) {
     if (!chargerConfigurationMaintenance(chemin))
         return false;
+    InstantaneConfiguration avant;
     Tdata& d = data();
     int idTable = dernierIdTable();
     int idJournee = dernierIdJournee();
@@ -219,7 +230,7 @@ bool MaintenanceConfiguration::fusionner(const QString& chemin) {
     fusionnerListe(*d.CDScfgArbitres1, *d.CDScfgArbitres, QStringLiteral("IDARBITRES"), dernierIdArbitres(),
                    k_colonnesArbitre);
     fusionnerListe(*d.CDScfgJA1, *d.CDScfgJA, QStringLiteral("IDJA"), dernierIdJAIndexe(), k_colonnesJA);
-    return enregistrerConfiguration();
+    return enregistrerOuRestaurer(avant);
 }
 
 void MaintenanceConfiguration::fermer() {

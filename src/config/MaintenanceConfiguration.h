@@ -22,6 +22,8 @@ public:
     // The rows of a tab: the descriptions of the match-day sets and team types in description
     // order, the umpires' and referees' names ("surname  first name") in table order.
     static QList<Ligne> lignes(int onglet);
+    // Each change below is written to the file at once; when it could not be (said), the tables
+    // are put back as they were and the answer is false.
     // A match-day set's or team type's new description, written; false when the file was not.
     static bool renommer(int idTable, const QString& descriptif);
     // An entry of the tab deleted with its days or its team, written; false when the file was not.

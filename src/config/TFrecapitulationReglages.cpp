@@ -290,8 +290,11 @@ void TFrecapitulationReglages::BTNsauverClick() {
     r.hauteurF = m_recapitulation.height();
     r.URLimage = fichierBandeau;
     r.description.clear();
+    InstantaneConfiguration avant;
     ecrireEcranSecondaire();
-    enregistrerConfiguration();
+    // The failure is said by the save; the settings stay those of the file.
+    if (!enregistrerConfiguration())
+        avant.restaurer();
 }
 
 void TFrecapitulationReglages::BTNchargerClick() {

@@ -1,6 +1,10 @@
+#include "config/ArbitresConfiguration.h"
 #include "config/Configuration.h"
 #include "config/MaintenanceConfiguration.h"
 #include "config/TFcfgMaintenanceJournees.h"
+#include "config/TFrecapitulation.h"
+#include "config/TFrecapitulationReglages.h"
+#include "data/Classeur.h"
 #include "data/Tdata.h"
 #include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
@@ -85,6 +89,16 @@ QStringList rangees(Table* t, const QStringList& colonnes) {
             valeurs << t->valeur(c).toString();
         liste << valeurs.join('|');
     }
+    return liste;
+}
+
+// The six tables of the configuration file as their streams.
+QList<QByteArray> contenus() {
+    Tdata& d = data();
+    QList<QByteArray> liste;
+    for (const Table* t : {d.CDScfgTableGenerale, d.CDScfgEquipe, d.CDScfgJournee, d.CDScfgArbitres,
+                           d.CDScfgJA, d.CDScfgEcranSecondaire})
+        liste << t->enregistrer();
     return liste;
 }
 
@@ -190,6 +204,51 @@ private Q_SLOTS:
         QVERIFY(!MaintenanceConfiguration::fusionner(chemin));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(MaintenanceConfiguration::lignes(MaintenanceConfiguration::EquipesTypes).size(), 1);
+    }
+
+    // A change whose file cannot be written (a folder in its place) is said and leaves the tables as
+    // they were: the maintenance actions, the umpire list and the scoreboard settings.
+    void ecritureImpossible_data() {
+        QTest::addColumn<QString>("changement");
+        for (const char* changement : {"renommer", "détruire des journées", "détruire un arbitre",
+                                       "fusionner", "liste des arbitres", "réglages de l'écran"})
+            QTest::newRow(changement) << QString::fromUtf8(changement);
+    }
+    void ecritureImpossible() {
+        QFETCH(QString, changement);
+        creerTablesClasseur();
+        ArbitresConfiguration liste;
+        liste.charger();
+        const QList<QByteArray> avant = contenus();
+        const QString chemin = cheminFichierConfiguration();
+        QVERIFY(QFile::remove(chemin));
+        QVERIFY(QDir().mkpath(chemin));
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : "
+                                              "dossier absent, disque plein ou accès refusé ?\rLe fichier "
+                                              "précédent n'a pas été modifié.")
+                                   .arg(chemin));
+        using M = MaintenanceConfiguration;
+        if (changement == "renommer") {
+            QVERIFY(!M::renommer(3, "Phase 2"));
+        } else if (changement == "détruire des journées") {
+            QVERIFY(!M::detruire(M::Journees, 3));
+        } else if (changement == "détruire un arbitre") {
+            QVERIFY(!M::detruire(M::Arbitres, 5));
+        } else if (changement == "fusionner") {
+            QVERIFY(!M::fusionner(m_autre));
+        } else if (changement == "liste des arbitres") {
+            QVERIFY(liste.retirer(0));
+            QVERIFY(liste.ajouter("PETIT", "luc", "").isEmpty());
+            QVERIFY(!liste.enregistrer());
+        } else {
+            TFrecapitulation recapitulation;
+            TFrecapitulationReglages reglages(recapitulation);
+            reglages.show();
+            reglages.BTNsauver->click();
+        }
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(contenus(), avant);
     }
 
     // The window: a set of match days deleted with its seven days, a team type renamed, a change

@@ -1,8 +1,9 @@
-// The administrator's raw viewers: a table shown as a grid and edited in place, the workbook's
-// seventeen tables (from a file chosen when none is open) and the configuration's six.
+// The administrator's login and raw viewers: a table shown as a grid and edited in place, the
+// workbook's seventeen tables (from a file chosen when none is open) and the configuration's six.
 
 #include "config/Configuration.h"
 #include "config/ModeleTable.h"
+#include "config/TFidentificationAdmin.h"
 #include "config/TFverification.h"
 #include "data/Classeur.h"
 #include "data/Tdata.h"
@@ -12,6 +13,8 @@
 #include "support/DossierTemporaire.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -69,6 +72,9 @@ private Q_SLOTS:
     void classeurOuvert();
     void configuration();
     void configurationAbsente();
+    void identification_data();
+    void identification();
+    void identificationAbandonnee();
 
 private:
     std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
@@ -218,6 +224,78 @@ void TestVerification::configurationAbsente() {
     QCOMPARE(f.modele->table(), nullptr);
     f.TC->setCurrentIndex(2);
     QCOMPARE(f.modele->table(), nullptr);
+}
+
+// The user name and password typed in the login, in any case and with spaces around them, against
+// the expected ones (the installation's settings when set): 1 accepted, -2 refused.
+void TestVerification::identification_data() {
+    QTest::addColumn<QString>("utilisateur");
+    QTest::addColumn<QString>("motDePasse");
+    QTest::addColumn<QString>("reglage"); // the user name set for the installation, none when empty
+    QTest::addColumn<int>("resultat");
+    QTest::newRow("as expected") << "plavo"
+                                 << "zedok5831"
+                                 << "" << 1;
+    QTest::newRow("spaces around") << "  plavo "
+                                   << " zedok5831  "
+                                   << "" << 1;
+    QTest::newRow("mixed case") << "PlAvO"
+                                << "ZeDoK5831"
+                                << "" << 1;
+    QTest::newRow("password one letter short") << "plavo"
+                                               << "zedok583"
+                                               << "" << -2;
+    QTest::newRow("space inside") << "pla vo"
+                                  << "zedok5831"
+                                  << "" << -2;
+    QTest::newRow("swapped") << "zedok5831"
+                             << "plavo"
+                             << "" << -2;
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "" << -2;
+    QTest::newRow("set user name, any case") << " Martin"
+                                             << "zedok5831"
+                                             << "martin" << 1;
+    QTest::newRow("set user name, the default refused") << "plavo"
+                                                        << "zedok5831"
+                                                        << "martin" << -2;
+}
+
+void TestVerification::identification() {
+    QFETCH(QString, utilisateur);
+    QFETCH(QString, motDePasse);
+    QFETCH(QString, reglage);
+    QFETCH(int, resultat);
+    if (!reglage.isEmpty())
+        qputenv("VOREN_ADMINISTRATION_UTILISATEUR", reglage.toUtf8());
+    TFidentificationAdmin f;
+    f.show();
+    QLineEdit* login = f.findChild<QLineEdit*>("Elogin");
+    QTest::keyClicks(login, utilisateur);
+    QCOMPARE(login->text(), utilisateur.toUpper());
+    QTest::keyClicks(f.findChild<QLineEdit*>("Emdp"), motDePasse);
+    f.findChild<QPushButton*>("BTNenvoyer")->click();
+    qunsetenv("VOREN_ADMINISTRATION_UTILISATEUR");
+    QCOMPARE(f.result(), resultat);
+    QVERIFY(!f.isVisible());
+}
+
+// Abandoned by its button or by Escape, with the right answers typed or not: -1; a new showing
+// starts with empty fields.
+void TestVerification::identificationAbandonnee() {
+    TFidentificationAdmin f;
+    f.show();
+    QTest::keyClicks(f.findChild<QLineEdit*>("Elogin"), "plavo");
+    QTest::keyClicks(f.findChild<QLineEdit*>("Emdp"), "zedok5831");
+    f.findChild<QPushButton*>("BTNabandonner")->click();
+    QCOMPARE(f.result(), -1);
+    f.show();
+    QVERIFY(f.findChild<QLineEdit*>("Elogin")->text().isEmpty());
+    QVERIFY(f.findChild<QLineEdit*>("Emdp")->text().isEmpty());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QCOMPARE(f.result(), -1);
+    QVERIFY(!f.isVisible());
 }
 
 QTEST_MAIN(TestVerification)

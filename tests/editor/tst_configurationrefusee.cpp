@@ -228,7 +228,7 @@ private Q_SLOTS:
                                              [this](QDialog* d) {
                                                  auto* f = static_cast<TFcfgMaintenanceJournees*>(d);
                                                  f->show();
-                                                 f->classeur->setCurrentIndex(3);
+                                                 f->classeur->setCurrentIndex(2);
                                                  [&] { QVERIFY(f->cadres().empty()); }();
                                                  f->BTNfusion->click();
                                                  [&] { QVERIFY(f->cadres().empty()); }();
