@@ -131,13 +131,21 @@ Table tableBaseClub(const QList<LicencieRecu>& licencies, const QString& maj) {
     return table;
 }
 
-std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QString& ancienChemin) {
+std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QString& ancienChemin,
+                                           bool* annulee) {
     const std::optional<QString> serveur = serveurWeb();
     if (!serveur)
         return std::nullopt;
+    const ReponseHttp http = clientHttp().post(
+        *serveur + k_pageLicences, {{QStringLiteral("club"), numeroClub}, {QStringLiteral("rmode"), "XML"}});
+    if (estAnnule(http.echec)) {
+        signalerEchec(*http.echec);
+        if (annulee)
+            *annulee = true;
+        return std::nullopt;
+    }
     // A failed request has shown its box; its answer then counts as empty.
-    const QByteArray corps = corpsOuEchec(clientHttp().post(
-        *serveur + k_pageLicences, {{QStringLiteral("club"), numeroClub}, {QStringLiteral("rmode"), "XML"}}));
+    const QByteArray corps = corpsOuEchec(http);
     const ReponseLicences reponse = lireReponseLicences(corps);
     switch (reponse.etat) {
     case ReponseLicences::Etat::Courte:
@@ -182,11 +190,16 @@ std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QStr
 QStringList telechargerBases(const QStringList& numerosClubs, const QStringList& anciensChemins,
                              const Avancement& avancement) {
     QStringList chemins;
+    bool annulee = false;
     for (int index = 0; index < numerosClubs.size(); ++index) {
+        if (annulee) {
+            chemins << QString();
+            continue;
+        }
         if (avancement)
             avancement(index);
-        chemins
-            << telechargerBaseClub(numerosClubs.at(index), anciensChemins.value(index)).value_or(QString());
+        chemins << telechargerBaseClub(numerosClubs.at(index), anciensChemins.value(index), &annulee)
+                       .value_or(QString());
     }
     return chemins;
 }

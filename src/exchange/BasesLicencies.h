@@ -27,12 +27,15 @@ Table tableBaseClub(const QList<LicencieRecu>& licencies, const QString& maj);
 // whole and read back; the path written, or nothing after the one message that says why (a previous
 // file then stays as it was). A base of another club never gets overwritten: the file name then
 // takes the club number too. ancienChemin, when given, is the file the club's base had before: it
-// goes once the new one is in place under another name.
-std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QString& ancienChemin = {});
+// goes once the new one is in place under another name. When the user ends the wait for the
+// answer, that is said alone and annulee, when given, is set.
+std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QString& ancienChemin = {},
+                                           bool* annulee = nullptr);
 
 // Called before each club of a list of downloads with its index from 0.
 using Avancement = std::function<void(int index)>;
-// Downloads each club in list order; the path written for each (empty for a club that failed).
+// Downloads each club in list order; the path written for each (empty for a club that failed). A
+// cancelled wait stops the list: the clubs after it are not asked for.
 QStringList telechargerBases(const QStringList& numerosClubs, const QStringList& anciensChemins,
                              const Avancement& avancement);
 

@@ -1,5 +1,6 @@
 #include "exchange/ClientHttp.h"
 
+#include "exchange/AttenteServeur.h"
 #include "exchange/TransfertCurl.h"
 #include "platform/Windows1252.h"
 
@@ -95,7 +96,8 @@ ReponseHttp ClientHttp::envoyer(const QString& adresse, const QByteArray* formul
         }
     }
     ReponseHttp reponse;
-    reponse.echec = m_transfert->executer(veilleRafraichissement());
+    AttenteServeur attente;
+    reponse.echec = m_transfert->executer(attente);
     if (facile) {
         curl_easy_setopt(facile, CURLOPT_HTTPHEADER, nullptr);
         curl_easy_setopt(facile, CURLOPT_POSTFIELDS, nullptr);

@@ -20,7 +20,8 @@ struct ReponseHttp {
 // The HTTP client of the exchanges with the federation. Every request carries the same settings:
 // accepted types "text/html, */*", the user agent, the content type
 // "application/x-www-form-urlencoded" (GET included), and the cookies the servers gave during the
-// run. Requests block the window thread while the windows keep repainting.
+// run. Requests block the window thread while the windows keep repainting; a slow one shows the
+// wait window, whose "Annuler" ends it (AttenteServeur.h).
 class ClientHttp {
 public:
     ClientHttp();
@@ -41,7 +42,7 @@ private:
 // The one client that every window of the exchange shares.
 ClientHttp& clientHttp();
 
-// The answer's bytes; after a failure, its one error box and an empty answer.
+// The answer's bytes; after a failure (a cancel included), its one error box and an empty answer.
 QByteArray corpsOuEchec(const ReponseHttp& reponse);
 
 // key=value&key=value, each side form-url-encoded from its Windows-1252 bytes (space as "+").

@@ -58,9 +58,15 @@ LicencieWeb rechercherLicenceWeb(const QString& licence) {
         avertir(raison);
         return resultat;
     }
+    const ReponseHttp http = clientHttp().post(
+        *serveur + k_pageLicences, {{QStringLiteral("licence"), licence}, {QStringLiteral("rmode"), "XML"}});
+    // The user ended the wait: that is said alone.
+    if (estAnnule(http.echec)) {
+        signalerEchec(*http.echec);
+        return resultat;
+    }
     // A failed request has shown its box; its answer then counts as empty.
-    const QByteArray corps = corpsOuEchec(clientHttp().post(
-        *serveur + k_pageLicences, {{QStringLiteral("licence"), licence}, {QStringLiteral("rmode"), "XML"}}));
+    const QByteArray corps = corpsOuEchec(http);
     const ReponseLicences reponse = lireReponseLicences(corps, IdLicence::Facultatif);
     switch (reponse.etat) {
     case ReponseLicences::Etat::Courte:

@@ -97,3 +97,9 @@ int delaiConnexionSecondes() {
 int delaiSilenceSecondes() {
     return secondes(QStringLiteral("reseau/delaiSilence"), 30);
 }
+
+int delaiTotalSecondes() {
+    // An answer of the federation is a few kilobytes and the sheet's PDF a few hundred: two minutes
+    // leave room for a slow line.
+    return secondes(QStringLiteral("reseau/delaiTotal"), 120);
+}

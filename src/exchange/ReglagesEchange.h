@@ -27,6 +27,9 @@ std::optional<ServeurFtp> serveurFtp(QString* raison);
 // The one account of the FTP server; the password is never logged nor shown.
 QString utilisateurFtp();
 QString motDePasseFtp();
-// Seconds allowed to reach a server, and seconds a transfer may stay without a byte moving.
+// Seconds allowed to reach a server, seconds a transfer may stay without a byte moving, and
+// seconds a whole exchange may last, so that a server sending a byte now and then cannot hold the
+// window for ever.
 int delaiConnexionSecondes();
 int delaiSilenceSecondes();
+int delaiTotalSecondes();

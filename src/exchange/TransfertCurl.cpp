@@ -2,6 +2,8 @@
 
 #include "exchange/ReglagesEchange.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 constexpr int intervalleVeilleMs = 50;
@@ -35,6 +37,11 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille) {
     // A server that has sent nothing for that long is given up, however long the whole transfer.
     curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_TIME, long(delaiSilenceSecondes()));
+    // And a server that trickles its answer is given up all the same.
+    const int delaiTotal = delaiTotalSecondes();
+    curl_easy_setopt(m_facile, CURLOPT_TIMEOUT_MS, long(delaiTotal) * 1000L);
+    QElapsedTimer duree;
+    duree.start();
 
     if (curl_multi_add_handle(m_multi, m_facile) != CURLM_OK)
         return echec(EchecReseau::Genre::Autre, "impossible de lancer la requête");
@@ -66,11 +73,16 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille) {
     m_code = resultat;
 
     if (interrompu)
-        return echec(EchecReseau::Genre::Transport, "transfert interrompu");
+        return EchecReseau{EchecReseau::Genre::Annule, QString()};
     if (etat != CURLM_OK)
         return echec(EchecReseau::Genre::Autre, curl_multi_strerror(etat));
     if (!termine)
         return echec(EchecReseau::Genre::Autre, "requête inachevée");
+    // The library says "timed out" for the connection, the silence and the whole alike.
+    if (resultat == CURLE_OPERATION_TIMEDOUT && duree.elapsed() >= qint64(delaiTotal) * 1000 - 50)
+        return EchecReseau{
+            EchecReseau::Genre::Transport,
+            QStringLiteral("le serveur n'a pas achevé l'échange en %1 secondes").arg(delaiTotal)};
     if (resultat != CURLE_OK)
         return echec(EchecReseau::Genre::Transport, m_erreur[0] ? m_erreur : curl_easy_strerror(resultat));
     return std::nullopt;

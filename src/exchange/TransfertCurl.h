@@ -7,8 +7,9 @@
 #include <optional>
 
 // One curl handle that the HTTP client and the FTP client prepares and runs to its end on
-// the window thread: connect and stall time-outs from the settings, the watch called about every
-// 50 ms, the transport's own message on failure. Kept for the run, so are its cookies.
+// the window thread: connect, stall and overall time-outs from the settings, the watch called about
+// every 50 ms (false from it ends the transfer as cancelled), the transport's own message on failure. Kept
+// for the run, so are its cookies.
 class TransfertCurl {
 public:
     TransfertCurl();

@@ -2,33 +2,22 @@
 
 #include "platform/Dialogues.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-class Rafraichissement : public VeilleTransfert {
-public:
-    bool poursuivre() override {
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return true;
-    }
-};
-
-} // namespace
-
 QString texteEchec(const EchecReseau& echec) {
-    const QString modele = echec.genre == EchecReseau::Genre::Transport
-                               ? QStringLiteral("Erreur Indy : %1")
-                               : QStringLiteral("Autre type d'erreur : %1");
-    return modele.arg(echec.message);
+    switch (echec.genre) {
+    case EchecReseau::Genre::Transport:
+        return QStringLiteral("Erreur Indy : %1").arg(echec.message);
+    case EchecReseau::Genre::Autre:
+        return QStringLiteral("Autre type d'erreur : %1").arg(echec.message);
+    case EchecReseau::Genre::Annule:
+        break;
+    }
+    return QStringLiteral("L'échange avec le serveur a été annulé.");
 }
 
 void signalerEchec(const EchecReseau& echec) {
     signalerErreur(texteEchec(echec));
 }
 
-VeilleTransfert& veilleRafraichissement() {
-    static Rafraichissement veille;
-    return veille;
+bool estAnnule(const std::optional<EchecReseau>& echec) {
+    return echec && echec->genre == EchecReseau::Genre::Annule;
 }

@@ -20,12 +20,13 @@ public:
     ~ServeurFederation() {
         qunsetenv("VOREN_FEDERATION_SERVEURWEB");
         qunsetenv("VOREN_RESEAU_DELAISILENCE");
+        qunsetenv("VOREN_RESEAU_DELAITOTAL");
     }
 
     QString adresse() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
 
     // A fresh start: no request recorded, no fixture chosen, no fault, no serie or cookie known; the
-    // program's settings point at this server again.
+    // program's settings point at this server again, with the default overall deadline.
     void oublier() {
         commande({{"commande", "oublier"}});
         pointerLeProgramme();
@@ -36,8 +37,8 @@ public:
         commande({{"commande", "fixture"}, {"route", route}, {"fichier", fichier}});
     }
     // A fault of the route: "statut" (with {"statut", 500}), "non_xml", "tronquee", "fermee",
-    // "attente" (with {"secondes", 3}), "sans_fin", "corps" (answers {"corps", text}, its characters
-    // as bytes), "aucune".
+    // "attente" (with {"secondes", 3}), "sans_fin", "goutte" (a byte every 0.2 s, for {"secondes", s}
+    // or for ever), "corps" (answers {"corps", text}, its characters as bytes), "aucune".
     void panne(const QString& route, const QString& genre, const QJsonObject& reglages = {}) {
         QJsonObject ordre = reglages;
         ordre.insert(QStringLiteral("commande"), QStringLiteral("panne"));
@@ -62,6 +63,7 @@ private:
     void pointerLeProgramme() {
         qputenv("VOREN_FEDERATION_SERVEURWEB", adresse().toUtf8());
         qputenv("VOREN_RESEAU_DELAISILENCE", "1");
+        qunsetenv("VOREN_RESEAU_DELAITOTAL");
     }
 
     static QString paire(const QJsonObject& requete, const char* liste, const QString& nom) {

@@ -15,9 +15,13 @@ public:
         pointerLeProgramme();
     }
 
-    ~ServeurFtpDeTest() { qunsetenv("VOREN_FEDERATION_SERVEURFTP"); }
+    ~ServeurFtpDeTest() {
+        qunsetenv("VOREN_FEDERATION_SERVEURFTP");
+        qunsetenv("VOREN_RESEAU_DELAITOTAL");
+    }
 
-    // No file received, no fault; the setting points at this server again.
+    // No file received, no fault; the setting points at this server again, with the default overall
+    // deadline.
     void oublier() {
         commande({{"commande", "oublier"}});
         pointerLeProgramme();
@@ -45,5 +49,6 @@ public:
 private:
     void pointerLeProgramme() {
         qputenv("VOREN_FEDERATION_SERVEURFTP", QByteArray("127.0.0.1:") + QByteArray::number(port()));
+        qunsetenv("VOREN_RESEAU_DELAITOTAL");
     }
 };

@@ -171,6 +171,7 @@ private Q_SLOTS:
     void echecGardeLaBasePrecedente_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("panne");
+        // The fault's settings; "delaiTotal" is the program's overall deadline in seconds instead.
         QTest::addColumn<QJsonObject>("reglages");
         QTest::addColumn<QStringList>("messages"); // the start of each message shown
         QTest::newRow("erreur4") << "erreur4.txt"
@@ -188,6 +189,25 @@ private Q_SLOTS:
         QTest::newRow("erreur HTTP") << ""
                                      << "statut" << QJsonObject{{"statut", 500}}
                                      << QStringList{"Erreur Indy : ", baseIndisponible};
+        QTest::newRow("tronquée") << ""
+                                  << "tronquee" << QJsonObject{}
+                                  << QStringList{"Erreur Indy : transfer closed with ", baseIndisponible};
+        QTest::newRow("fermée") << ""
+                                << "fermee" << QJsonObject{}
+                                << QStringList{"Erreur Indy : Empty reply from server", baseIndisponible};
+        QTest::newRow("silence") << ""
+                                 << "attente" << QJsonObject{{"secondes", 4}}
+                                 << QStringList{"Erreur Indy : Operation too slow", baseIndisponible};
+        QTest::newRow("sans fin") << ""
+                                  << "sans_fin" << QJsonObject{}
+                                  << QStringList{"Autre type d'erreur : la réponse du serveur dépasse 64 Mo",
+                                                 baseIndisponible};
+        // Never silent for long, never done: left at the overall deadline.
+        QTest::newRow("goutte à goutte")
+            << ""
+            << "goutte" << QJsonObject{{"secondes", 30}, {"delaiTotal", 2}}
+            << QStringList{"Erreur Indy : le serveur n'a pas achevé l'échange en 2 secondes",
+                           baseIndisponible};
         for (const DocumentHostile& d : documentsHostiles())
             QTest::newRow(d.nom) << ""
                                  << "corps" << QJsonObject{{"corps", QString::fromLatin1(d.document)}}
@@ -212,6 +232,8 @@ private Q_SLOTS:
             m_serveur->fixture(routeLicences, fixture);
         if (!panne.isEmpty())
             m_serveur->panne(routeLicences, panne, reglages);
+        if (reglages.contains("delaiTotal"))
+            qputenv("VOREN_RESEAU_DELAITOTAL", QByteArray::number(reglages.value("delaiTotal").toInt()));
         DialoguesScriptes script;
         QCOMPARE(telechargerBaseClub(QStringLiteral("08950012"), *chemin), std::nullopt);
         const QStringList vus = script.messagesVus();

@@ -11,14 +11,20 @@ namespace {
 
 using Issue = ResultatEnvoiFtp::Issue;
 
-// Records what the client says; cancels once the count has passed `annulerApres`.
+// Records what the client says; cancels once the count has passed `annulerApres`, or after
+// `annulerApresMs` milliseconds.
 class SuiviDeTest : public SuiviEnvoiFtp {
 public:
+    SuiviDeTest() { depuis.start(); }
     qint64 annulerApres = -1;
+    qint64 annulerApresMs = -1;
     qint64 total = -1;
     QList<qint64> comptes;
+    QElapsedTimer depuis;
 
     bool poursuivre() override {
+        if (annulerApresMs >= 0 && depuis.elapsed() > annulerApresMs)
+            return false;
         return annulerApres < 0 || comptes.isEmpty() || comptes.last() < annulerApres;
     }
     void debut(qint64 t) override { total = t; }
@@ -157,6 +163,23 @@ private Q_SLOTS:
         QCOMPARE(resultat.issue, Issue::Annule);
         QVERIFY2(chrono.elapsed() < 20000, qPrintable(QString::number(chrono.elapsed())));
         // Whatever part reached the server is not the whole file.
+        QTRY_COMPARE(m_serveur->recus().value("incomplets").toArray().size(), 1);
+        QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
+    }
+
+    // A transfer still running at the overall deadline ends there as a failed transfer, however
+    // steadily the bytes flow; the server keeps no file.
+    void delaiTotal() {
+        qputenv("VOREN_RESEAU_DELAITOTAL", "2");
+        m_serveur->panne(QStringLiteral("lent"), 32768);
+        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), 20000000);
+        SuiviDeTest suivi;
+        suivi.annulerApresMs = 30000; // beyond any deadline the test sets
+        const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        QCOMPARE(resultat.issue, Issue::EchecTransfert);
+        QCOMPARE(resultat.message, QStringLiteral("le serveur n'a pas achevé l'échange en 2 secondes"));
+        QVERIFY2(suivi.depuis.elapsed() < 15000, qPrintable(QString::number(suivi.depuis.elapsed())));
+        QVERIFY(!suivi.comptes.isEmpty());
         QTRY_COMPARE(m_serveur->recus().value("incomplets").toArray().size(), 1);
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
     }

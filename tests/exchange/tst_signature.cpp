@@ -9,6 +9,10 @@ namespace {
 
 const QString motDePasse = QStringLiteral("QoMuW7TRk3");
 
+// The stamp is local time: run away from UTC (Paris's rules, written out so that no zone file is
+// needed), where a stamp in UTC would pass unseen. Set before the program reads any time.
+const bool k_fuseauParis = qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+
 QDateTime instant(const QString& tm) {
     return QDateTime::fromString(tm, QStringLiteral("yyyyMMddhhmmsszzz"));
 }
@@ -19,6 +23,11 @@ class TestSignature : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(k_fuseauParis);
+        QCOMPARE(QDateTime(QDate(2024, 7, 1), QTime(12, 0), Qt::UTC).toLocalTime().time(), QTime(14, 0));
+    }
+
     void timeStampIsLocalSeventeenDigits_data() {
         QTest::addColumn<QDateTime>("moment");
         QTest::addColumn<QString>("tm");
@@ -26,11 +35,10 @@ private Q_SLOTS:
                                     << "20240305090407008";
         QTest::newRow("last millisecond of a year")
             << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999), Qt::LocalTime) << "19991231235959999";
-        QTest::newRow("given in UTC, stamped in local time")
-            << QDateTime(QDate(2024, 7, 1), QTime(12, 0), Qt::UTC)
-            << QDateTime(QDate(2024, 7, 1), QTime(12, 0), Qt::UTC)
-                   .toLocalTime()
-                   .toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+        QTest::newRow("given in UTC, summer")
+            << QDateTime(QDate(2024, 7, 1), QTime(12, 0), Qt::UTC) << "20240701140000000";
+        QTest::newRow("given in UTC, next day in winter")
+            << QDateTime(QDate(2024, 12, 31), QTime(23, 30, 0, 5), Qt::UTC) << "20250101003000005";
     }
 
     void timeStampIsLocalSeventeenDigits() {

@@ -3,6 +3,7 @@
 #include "data/Tdata.h"
 #include "exchange/BasesLicencies.h"
 #include "exchange/ServiceWeb.h"
+#include "exchange/TFattenteServeur.h"
 #include "exchange/TFbases.h"
 #include "exchange/TFcadreBaseLicencies.h"
 #include "exchange/TFconstructionBase.h"
@@ -11,13 +12,16 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -188,6 +192,53 @@ private Q_SLOTS:
         QVERIFY(vus.at(1).startsWith("La réponse du serveur n'est pas un document XML valable"));
         QCOMPARE(vus.at(2), QStringLiteral("Terminé"));
         QCOMPARE(lire(chemin), avant);
+        QCOMPARE(lignesPanneau(fenetre, fenetre.SBbasesDisque),
+                 QStringList({"base_1=08950012", "base_3=08950013"}));
+    }
+
+    // The user ends the wait for a slow answer, by "Annuler" or Escape: that one message, the next
+    // club not asked for, both bases as they were, and soon.
+    void attenteAnnulee_data() {
+        QTest::addColumn<bool>("echap");
+        QTest::newRow("Annuler") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void attenteAnnulee() {
+        QFETCH(bool, echap);
+        const QString chemin12 = cheminBaseClub("08950012");
+        const QString chemin13 = cheminBaseClub("08950013");
+        const QByteArray avant12 = lire(chemin12);
+        const QByteArray avant13 = lire(chemin13);
+        m_serveur->panne(routeLicences, "goutte", {{"secondes", 30}});
+        DialoguesScriptes script;
+        TFbases fenetre;
+        fenetre.show();
+        fenetre.lignes()[0]->cac->setChecked(true);
+        fenetre.lignes()[2]->cac->setChecked(true);
+        QTimer guet;
+        connect(&guet, &QTimer::timeout, &fenetre, [&] {
+            auto* attente = qobject_cast<TFattenteServeur*>(QApplication::activeModalWidget());
+            if (!attente || !attente->isVisible())
+                return;
+            QCOMPARE(attente->windowTitle(), QStringLiteral("Attente du serveur"));
+            if (echap)
+                QTest::keyClick(attente, Qt::Key_Escape);
+            else
+                QTest::mouseClick(attente->BTNannuler, Qt::LeftButton);
+        });
+        guet.start(50);
+        script.attendreMessage(QStringLiteral("L'échange avec le serveur a été annulé."));
+        script.attendreMessage(QStringLiteral("Terminé"));
+        QElapsedTimer chrono;
+        chrono.start();
+        QTest::mouseClick(fenetre.BTNmaj, Qt::LeftButton);
+        guet.stop();
+        QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed())));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(m_serveur->journal().size(), 1);
+        QCOMPARE(lire(chemin12), avant12);
+        QCOMPARE(lire(chemin13), avant13);
         QCOMPARE(lignesPanneau(fenetre, fenetre.SBbasesDisque),
                  QStringList({"base_1=08950012", "base_3=08950013"}));
     }

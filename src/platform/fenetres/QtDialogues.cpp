@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,6 +29,8 @@ QWidget* fenetreActive() {
 Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons boutons) {
     QMessageBox box(fenetreActive());
     box.setWindowTitle(QStringLiteral("VOREN"));
+    // Messages carry servers' and files' text: markup in it is shown, never followed.
+    box.setTextFormat(Qt::PlainText);
     box.setText(pourAffichage(texte));
     switch (type) {
     case TypeMessage::Avertissement:
@@ -74,12 +77,16 @@ Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons bou
 
 std::optional<QString> QtDialogues::saisie(const QString& titre, const QString& invite,
                                            const QString& valeur) {
-    bool ok = false;
-    const QString texte =
-        QInputDialog::getText(fenetreActive(), titre, pourAffichage(invite), QLineEdit::Normal, valeur, &ok);
-    if (!ok)
+    QInputDialog boite(fenetreActive());
+    boite.setWindowTitle(titre);
+    boite.setLabelText(pourAffichage(invite));
+    if (auto* etiquette = boite.findChild<QLabel*>())
+        etiquette->setTextFormat(Qt::PlainText);
+    boite.setInputMode(QInputDialog::TextInput);
+    boite.setTextValue(valeur);
+    if (boite.exec() != QDialog::Accepted)
         return std::nullopt;
-    return texte;
+    return boite.textValue();
 }
 
 QString QtDialogues::ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) {

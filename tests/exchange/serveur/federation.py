@@ -12,7 +12,8 @@ standard input closes. Commands:
   {"commande": "panne", "route": R, "panne": P, ...} a fault on route R (any path, routed or not):
         "statut" (with "statut": code), "non_xml", "tronquee", "fermee",
         "attente" (with "secondes": s, then the normal answer), "sans_fin" (a body that never
-        ends), "corps" (answers "corps", a Latin-1 text, whatever was asked), "aucune" (removes it)
+        ends), "goutte" (a body of one byte every fifth of a second, for "secondes": s or for
+        ever), "corps" (answers "corps", a Latin-1 text, whatever was asked), "aucune" (removes it)
 
 Each request is recorded as: methode, chemin, requete (the raw query), parametres (query pairs in
 order), entetes (pairs in order), corps (the raw body as Latin-1 text), champs (form fields of the
@@ -198,6 +199,9 @@ class Requete(BaseHTTPRequestHandler):
         if genre == "sans_fin":
             self.sans_fin()
             return
+        if genre == "goutte":
+            self.goutte(float(panne.get("secondes", 0)))
+            return
         if genre == "corps":
             self.repondre(200, panne.get("corps", "").encode("latin-1"), "text/xml")
             return
@@ -241,6 +245,23 @@ class Requete(BaseHTTPRequestHandler):
         try:
             while True:
                 self.wfile.write(morceau)
+        except OSError:
+            pass
+
+    def goutte(self, secondes):
+        """Never silent for long, never done: a client gives up only at an overall deadline."""
+        self.send_response(200)
+        self.send_header("Content-Type", "text/xml")
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.close_connection = True
+        fin = time.monotonic() + secondes if secondes > 0 else None
+        try:
+            self.wfile.write(b"<liste>")
+            while fin is None or time.monotonic() < fin:
+                time.sleep(0.2)
+                self.wfile.write(b" ")
+                self.wfile.flush()
         except OSError:
             pass
 
