@@ -16,15 +16,27 @@ namespace {
 
 const QString k_cle = QStringLiteral("IDrapportRencontre");
 
+// The numbers as the record keeps them; the value that marks a blank is no number of the report.
 std::optional<double> lireMontant(const QString& texte) {
     const std::optional<Montant> m = Montant::lire(texte);
-    if (!m)
+    if (!m || m->centimes() == qint64(k_nombreNonSaisi) * 100)
         return std::nullopt;
     return double(m->centimes()) / 100.0;
 }
 
 std::optional<int> lireEntierRapport(const QString& texte) {
-    return lireEntier(texte.trimmed());
+    const std::optional<int> n = lireEntier(texte.trimmed());
+    if (n == k_nombreNonSaisi)
+        return std::nullopt;
+    return n;
+}
+
+QString texteEntierLu(int valeur) {
+    return valeur == k_nombreNonSaisi ? QString() : QString::number(valeur);
+}
+
+QString texteMontantLu(double valeur) {
+    return valeur == double(k_nombreNonSaisi) ? QString() : texteMontantRapportJA(valeur);
 }
 
 // Each number of the report: its column, whether it may be a fraction, and the message that refuses it.
@@ -159,9 +171,9 @@ bool lireRapportJA(int idFeuille, typeRapportJA& rapport) {
         *champ = t.texte(colonne);
     for (const auto& [colonne, champ] : reponsesRapportJA(r))
         *champ = t.entier(colonne);
-    r.TEMPERATURE = QString::number(t.entier(QStringLiteral("TEMPERATURE")));
-    r.DISTANCE_AR = QString::number(t.entier(QStringLiteral("DISTANCE_AR")));
-    r.MONTANT = texteMontantRapportJA(t.reel(QStringLiteral("MONTANT")));
+    r.TEMPERATURE = texteEntierLu(t.entier(QStringLiteral("TEMPERATURE")));
+    r.DISTANCE_AR = texteEntierLu(t.entier(QStringLiteral("DISTANCE_AR")));
+    r.MONTANT = texteMontantLu(t.reel(QStringLiteral("MONTANT")));
     rapport = r;
     return true;
 }
@@ -178,9 +190,9 @@ bool ecrireRapportJA(const typeRapportJA& rapport, int idFeuille) {
         t.fixer(colonne, colonne == QLatin1String("MEMO_QUALITE") ? *champ : champ->trimmed());
     for (const auto& [colonne, champ] : reponsesRapportJA(r))
         t.fixer(colonne, *champ);
-    t.fixer(QStringLiteral("TEMPERATURE"), lireEntierRapport(r.TEMPERATURE).value_or(0));
-    t.fixer(QStringLiteral("DISTANCE_AR"), lireEntierRapport(r.DISTANCE_AR).value_or(0));
-    t.fixer(QStringLiteral("MONTANT"), lireMontant(r.MONTANT).value_or(0.0));
+    t.fixer(QStringLiteral("TEMPERATURE"), lireEntierRapport(r.TEMPERATURE).value_or(k_nombreNonSaisi));
+    t.fixer(QStringLiteral("DISTANCE_AR"), lireEntierRapport(r.DISTANCE_AR).value_or(k_nombreNonSaisi));
+    t.fixer(QStringLiteral("MONTANT"), lireMontant(r.MONTANT).value_or(double(k_nombreNonSaisi)));
     t.poster();
     return true;
 }

@@ -62,12 +62,17 @@ QString entreesManquantesRapportJA(const typeRapportJA& rapport);
 // given, not refused.
 QString refusRapportJA(const typeRapportJA& rapport);
 
-// The sheet's stored report, the amount shown as texteMontantRapportJA; false, and the value left
-// as it is, when the sheet has none.
+// A temperature, distance or amount left blank is stored as this value, which none of their fields
+// can hold (4, 4 and 7 characters), and reads back blank: a blank is not a 0 on the signed report.
+// A 0 stored by an older program stays 0. The save refuses the value itself as a number.
+constexpr int k_nombreNonSaisi = -2147483647 - 1;
+
+// The sheet's stored report, the amount shown as texteMontantRapportJA, a number not given blank;
+// false, and the value left as it is, when the sheet has none.
 bool lireRapportJA(int idFeuille, typeRapportJA& rapport);
 // The report written to the sheet's record (made when missing): texts trimmed but the memo, a
-// telephone without a digit empty, numbers converted; a number not given is stored as 0, the table
-// keeping no empty number. False, and nothing written, when refusRapportJA refuses it.
+// telephone without a digit empty, numbers converted, a blank number as k_nombreNonSaisi. False,
+// and nothing written, when refusRapportJA refuses it.
 bool ecrireRapportJA(const typeRapportJA& rapport, int idFeuille);
 
 // The federation's addresses printed on the report page for sending it: the sporting commission's

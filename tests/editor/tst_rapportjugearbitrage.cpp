@@ -4,6 +4,7 @@
 #include "PrincipaleDeTest.h"
 #include "sheets/PageDecrite.h"
 
+#include "data/Classeur.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "editor/controles/TRadioGroup.h"
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void longueurs();
     void enregistrer();
     void refus();
+    void nombresNonSaisis_data();
+    void nombresNonSaisis();
     void apercu();
     void pdfSansSignature_data();
     void pdfSansSignature();
@@ -211,6 +214,81 @@ void TestRapportJugeArbitrage::refus() {
     f.BTNsauverClick();
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
     QCOMPARE(tableRapport().nombreLignes(), 0);
+}
+
+// A temperature, distance and amount left blank stay blank through the save, the workbook file
+// and its reopening: the fields, the missing entries, the page and the PDF show no number; a 0
+// typed stays 0.
+void TestRapportJugeArbitrage::nombresNonSaisis_data() {
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("montant");
+    QTest::newRow("blancs") << ""
+                            << "";
+    QTest::newRow("zéros") << "0"
+                           << "0.00";
+}
+
+void TestRapportJugeArbitrage::nombresNonSaisis() {
+    QFETCH(QString, saisi);
+    QFETCH(QString, montant);
+    DossierProgrammeTemporaire programme;
+    QVERIFY(QDir().mkpath(programme.chemin(QStringLiteral("VORENpdf"))));
+    QVERIFY(QDir().mkpath(programme.chemin(QStringLiteral("VORENclasseur"))));
+    cheminClasseur = programme.chemin(QStringLiteral("VORENclasseur/essai.ren"));
+    {
+        TFrapportJugeArbitrageSaisie f;
+        f.FormShow();
+        f.Esol->setText(QStringLiteral("parquet"));
+        f.Etemperature->setText(saisi);
+        f.Edistance_ar->setText(saisi);
+        f.Emontant->setText(saisi);
+        DialoguesScriptes script;
+        script.attendreMessage(entreesManquantesRapportJA(f.rapport()));
+        script.attendreMessage(QStringLiteral("Enregistrement effectué"));
+        f.BTNsauverClick();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+    QVERIFY(enregistrerClasseur());
+    viderClasseur();
+    QVERIFY(chargerClasseur());
+
+    TFrapportJugeArbitrageSaisie f;
+    f.FormShow();
+    QCOMPARE(f.Esol->text(), QStringLiteral("parquet"));
+    QCOMPARE(f.Etemperature->text(), saisi);
+    QCOMPARE(f.Edistance_ar->text(), saisi);
+    QCOMPARE(f.Emontant->text(), montant);
+    const QString manquants = entreesManquantesRapportJA(f.rapport());
+    for (const QString& ligne :
+         {QStringLiteral("Temperature : non saisi.\r"), QStringLiteral("Distance AR : non saisi.\r"),
+          QStringLiteral("Montant frais : non saisi.\r")})
+        QCOMPARE(manquants.contains(ligne), saisi.isEmpty());
+
+    const QString temperature = QStringLiteral("Température : %1 °C").arg(saisi);
+    const QString distance = QStringLiteral("Distance aller et retour : %1 km").arg(saisi);
+    const QString frais = QStringLiteral("Montant : %1 €").arg(montant);
+    f.classeurRapportRencontre->setCurrentIndex(1);
+    verifierContient(objetsApercu(f.ApPreview1),
+                     {QStringLiteral("B 35,66-70,72 6 g m |%1|").arg(temperature),
+                      QStringLiteral("B 215,175-285,180 6 g m |%1|").arg(distance),
+                      QStringLiteral("B 250,183-280,188 6 g m |%1|").arg(frais)});
+
+    {
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("le fichier PDF suivant a été créé\rRapportJAseul_essai.pdf\r"));
+        f.RapportPDF1->trigger();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+    const QString pdf = programme.chemin(QStringLiteral("VORENpdf/RapportJAseul_essai.pdf"));
+    // pdftotext keeps one blank where the page has two.
+    const QString texte =
+        executer(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
+            .simplified();
+    for (const QString& attendu : {temperature, distance, frais})
+        QVERIFY2(texte.contains(attendu.simplified()),
+                 qPrintable(attendu.simplified() + QStringLiteral(" / ") + texte));
+    cheminClasseur.clear();
 }
 
 // The preview tab draws the page from the entries as they stand and shows print and PDF; back on

@@ -55,8 +55,11 @@ private Q_SLOTS:
     void colonnes();
     void ecritureEtRelecture();
     void entreesManquantes();
+    void uneEntreeManquante_data();
+    void uneEntreeManquante();
     void refus_data();
     void refus();
+    void nombresVides_data();
     void nombresVides();
     void montant();
     void phraseResultat_data();
@@ -181,6 +184,75 @@ void TestRapportJA::entreesManquantes() {
              QStringLiteral("Tél travail : non saisi.\rFrais réglés : non saisi.\r"));
 }
 
+// Each entry left empty alone gives its own line, and only that line.
+void TestRapportJA::uneEntreeManquante_data() {
+    QTest::addColumn<QString>("colonne");
+    QTest::addColumn<QString>("ligne");
+    const QList<QPair<const char*, const char*>> lignes{
+        {"SOL", "Sol :non saisi."},
+        {"MURS", "Murs : non saisi."},
+        {"RG_VESTIAIRES", "Vestiaires : non saisi."},
+        {"RG_DOUCHES", "Douches : non saisi."},
+        {"TEMPERATURE", "Temperature : non saisi."},
+        {"RG_PUBLIC", "Emplacement pour public : non saisi."},
+        {"BALLES", "Balles : non saisi."},
+        {"TABLE1", "Table 1 : non saisi."},
+        {"TABLE2", "Table 2 : non saisi."},
+        {"FILET1", "Filet 1 : non saisi."},
+        {"FILET2", "Filet 2 : non saisi."},
+        {"ECLAIRAGE1", "Eclairage table 1 : non saisi."},
+        {"ECLAIRAGE2", "Eclairage table 2 : non saisi."},
+        {"MAILLOT_COULEUR0", "Couleur maillot : non saisi."},
+        {"MAILLOT_CONFORMITE0", "Conformité maillot : non saisi."},
+        {"SHORT_COULEUR0", "Couleur short : non saisi."},
+        {"SHORT_CONFORMITE0", "Conformité short : non saisi."},
+        {"MAILLOT_COULEUR1", "Couleur maillot : non saisi."},
+        {"MAILLOT_CONFORMITE1", "Conformité maillot : non saisi."},
+        {"SHORT_COULEUR1", "Couleur short : non saisi."},
+        {"SHORT_CONFORMITE1", "Conformité short : non saisi."},
+        {"RG_ARBITRES", "Arbitres officiels : non saisi."},
+        {"RG_ARBITRAGE_NON_JOUEURS", "Arbitrage par non joueurs : non saisi."},
+        {"RG_ARBITRAGE_JOUEURS", "Arbitrage par joueurs équipe recevante : non saisi."},
+        {"RG_ARBITRAGE_PARTAGE", "Arbitrage partagé : non saisi."},
+        {"MEMO_QUALITE", "Qualité organisation : non saisi."},
+        {"TEL_DOMICILE", "Tél domicile : non saisi."},
+        {"TEL_TRAVAIL", "Tél travail : non saisi."},
+        {"DISTANCE_AR", "Distance AR : non saisi."},
+        {"RG_FRAIS_REGLES", "Frais réglés : non saisi."},
+        {"MONTANT", "Montant frais : non saisi."}};
+    for (const auto& [colonne, ligne] : lignes)
+        QTest::newRow(colonne) << QString::fromLatin1(colonne) << QString::fromUtf8(ligne);
+}
+
+void TestRapportJA::uneEntreeManquante() {
+    QFETCH(QString, colonne);
+    QFETCH(QString, ligne);
+    typeRapportJA r = rapportComplet();
+    bool videe = false;
+    for (auto& [nom, champ] : textesRapportJA(r))
+        if (nom == colonne) {
+            // A blank text and a telephone with its separators only are empty.
+            *champ = nom.startsWith(QLatin1String("TEL_")) ? QStringLiteral("  -  -  -  -  ")
+                                                           : QStringLiteral("  ");
+            videe = true;
+        }
+    for (auto& [nom, champ] : reponsesRapportJA(r))
+        if (nom == colonne) {
+            *champ = k_sansReponse;
+            videe = true;
+        }
+    const QList<QPair<QString, QString*>> nombres{{QStringLiteral("TEMPERATURE"), &r.TEMPERATURE},
+                                                  {QStringLiteral("DISTANCE_AR"), &r.DISTANCE_AR},
+                                                  {QStringLiteral("MONTANT"), &r.MONTANT}};
+    for (const auto& [nom, champ] : nombres)
+        if (nom == colonne) {
+            champ->clear();
+            videe = true;
+        }
+    QVERIFY(videe);
+    QCOMPARE(entreesManquantesRapportJA(r), ligne + QLatin1Char('\r'));
+}
+
 // A temperature or distance that is not a whole number, an amount that is not a number: the save
 // stops with its message and writes nothing.
 void TestRapportJA::refus_data() {
@@ -224,20 +296,51 @@ void TestRapportJA::refus() {
     QCOMPARE(tableRapport().nombreLignes(), message.isEmpty() ? 1 : 0);
 }
 
-// An empty number is not given: listed as missing, not refused, the save goes on.
+// A blank number is not given: listed as missing, not refused, stored as a value no field can hold
+// and read back blank, so it is listed again; a 0 typed, or left by an older file, stays 0.
+void TestRapportJA::nombresVides_data() {
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<int>("entierStocke");
+    QTest::addColumn<double>("reelStocke");
+    QTest::addColumn<QString>("entierRelu");
+    QTest::addColumn<QString>("montantRelu");
+    QTest::newRow("blancs") << " " << k_nombreNonSaisi << double(k_nombreNonSaisi) << ""
+                            << "";
+    QTest::newRow("zéros") << "0" << 0 << 0.0 << "0"
+                           << "0.00";
+}
+
 void TestRapportJA::nombresVides() {
+    QFETCH(QString, saisi);
+    QFETCH(int, entierStocke);
+    QFETCH(double, reelStocke);
+    QFETCH(QString, entierRelu);
+    QFETCH(QString, montantRelu);
     typeRapportJA r = rapportComplet();
-    r.TEMPERATURE = QStringLiteral(" ");
-    r.DISTANCE_AR.clear();
-    r.MONTANT.clear();
-    QCOMPARE(
-        entreesManquantesRapportJA(r),
-        QStringLiteral("Temperature : non saisi.\rDistance AR : non saisi.\rMontant frais : non saisi.\r"));
+    r.TEMPERATURE = saisi;
+    r.DISTANCE_AR = saisi;
+    r.MONTANT = saisi;
+    const QString manquants =
+        QStringLiteral("Temperature : non saisi.\rDistance AR : non saisi.\rMontant frais : non saisi.\r");
+    QCOMPARE(entreesManquantesRapportJA(r), entierRelu.isEmpty() ? manquants : QString());
     QCOMPARE(refusRapportJA(r), QString());
     QVERIFY(ecrireRapportJA(r, 7));
     QVERIFY(chercher(tableRapport(), "IDrapportRencontre", 7));
-    QCOMPARE(tableRapport().entier("TEMPERATURE"), 0);
-    QCOMPARE(tableRapport().reel("MONTANT"), 0.0);
+    QCOMPARE(tableRapport().entier("TEMPERATURE"), entierStocke);
+    QCOMPARE(tableRapport().entier("DISTANCE_AR"), entierStocke);
+    QCOMPARE(tableRapport().reel("MONTANT"), reelStocke);
+    typeRapportJA relu;
+    QVERIFY(lireRapportJA(7, relu));
+    QCOMPARE(relu.TEMPERATURE, entierRelu);
+    QCOMPARE(relu.DISTANCE_AR, entierRelu);
+    QCOMPARE(relu.MONTANT, montantRelu);
+    QCOMPARE(entreesManquantesRapportJA(relu), entreesManquantesRapportJA(r));
+    // The value that marks a blank is refused when typed.
+    relu.TEMPERATURE = QString::number(k_nombreNonSaisi);
+    QCOMPARE(refusRapportJA(relu), QStringLiteral("La température doit être un nombre entier\rAbandon"));
+    relu.TEMPERATURE = entierRelu;
+    relu.MONTANT = QString::number(k_nombreNonSaisi);
+    QCOMPARE(refusRapportJA(relu), QStringLiteral("Le montant des frais doit être un nombre\rAbandon"));
 }
 
 // The amount reads back with two decimals and ".", no grouping, and saves again unchanged.
