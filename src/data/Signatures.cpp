@@ -72,17 +72,22 @@ QByteArray imageSignature(const QImage& surface, const QRect& cadre, bool jpeg) 
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
-    bitmap.save(&tampon, jpeg ? "JPG" : "BMP");
+    if (!bitmap.save(&tampon, jpeg ? "JPG" : "BMP"))
+        return {};
     return octets;
 }
 
-bool stockerSignature(const QImage& surface, int idFeuille, int tag) {
+StockageSignature stockerSignature(const QImage& surface, int idFeuille, int tag) {
     const int id = idSignaturePad(idFeuille, tag);
     const std::optional<QRect> cadre = cadreEncre(surface);
     if (!cadre) {
         supprimerSignature(id);
-        return false;
+        return StockageSignature::Effacee;
     }
-    ecrireSignature(id, imageSignature(surface, *cadre, tag >= k_premierIdSignatureComplet));
-    return true;
+    // An empty picture would still count as a signature (signatureExiste) while showing nothing.
+    const QByteArray image = imageSignature(surface, *cadre, tag >= k_premierIdSignatureComplet);
+    if (image.isEmpty())
+        return StockageSignature::ImageImpossible;
+    ecrireSignature(id, image);
+    return StockageSignature::Stockee;
 }

@@ -30,10 +30,17 @@ int idSignaturePad(int idFeuille, int tag);
 // of margin on each side, within the surface. Nothing when the surface holds no ink.
 std::optional<QRect> cadreEncre(const QImage& surface);
 // That part of the surface as a black-on-white picture of 1 bit per pixel (every pixel that is not
-// ink turns white), written as a Windows bitmap file, or as a JPEG file when jpeg is set.
+// ink turns white), written as a Windows bitmap file, or as a JPEG file when jpeg is set. Empty when
+// the picture could not be encoded (no JPEG encoder, a size the format cannot hold).
 QByteArray imageSignature(const QImage& surface, const QRect& cadre, bool jpeg);
 
-// The pad's store step for the sheet's signature named by tag: the cropped picture written (bitmap
-// below 10000, JPEG above) and true; a surface without ink removes the record and answers false.
-// The caller writes the workbook file.
-bool stockerSignature(const QImage& surface, int idFeuille, int tag);
+enum class StockageSignature {
+    Stockee,         // the cropped picture written under the key
+    Effacee,         // no ink: the record under the key removed
+    ImageImpossible, // the picture could not be encoded: nothing written, the record as it was
+};
+
+// The pad's store step for the sheet's signature named by tag: the cropped picture (bitmap below
+// 10000, JPEG above) replaces the record, or a surface without ink removes it. The caller writes the
+// workbook file.
+StockageSignature stockerSignature(const QImage& surface, int idFeuille, int tag);

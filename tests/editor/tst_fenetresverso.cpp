@@ -12,13 +12,16 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -286,8 +289,79 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
+    // A save the file refuses (read-only, or a folder gone as a full disk refuses) is said and keeps
+    // the window "changed": closing still asks, and the save that then succeeds writes the entry.
+    void refusedSaveKeepsTheChange_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<bool>("lectureSeule");
+        for (const char* nom : {"Fcartons", "Freserves", "FrapportJA"}) {
+            QTest::newRow(qPrintable(QString(nom) + " read-only")) << QString(nom) << true;
+            QTest::newRow(qPrintable(QString(nom) + " folder gone")) << QString(nom) << false;
+        }
+    }
+    void refusedSaveKeepsTheChange() {
+        QFETCH(QString, fenetre);
+        QFETCH(bool, lectureSeule);
+        QVERIFY(enregistrerClasseur());
+        const QString chemin = cheminClasseur;
+        std::unique_ptr<FenetreVerso> f;
+        std::function<QString()> lireSaisie;
+        if (fenetre == QLatin1String("Fcartons")) {
+            auto* cartons = new TFcartons(*m_pad);
+            f.reset(cartons);
+            f->show();
+            cliquer(*f, "BTN0");
+            choisir(cartons->RGcarton, 1);
+            choisir(cartons->RGjoueurs, 0);
+            cartons->Emotif->setText("geste");
+            cartons->BTNok->click();
+            lireSaisie = [this] { return lireCarton(m_id * 100).MOTIF; };
+        } else if (fenetre == QLatin1String("Freserves")) {
+            auto* reserves = new TFreserves(*m_pad);
+            f.reset(reserves);
+            f->show();
+            cliquer(*f, "BTN0");
+            choisir(reserves->RG, 1);
+            reserves->Memo->setPlainText("geste");
+            reserves->BTNok->click();
+            lireSaisie = [this] { return lireReserve(m_id * 100).NOTERESERVE; };
+        } else {
+            auto* remarques = new TFrapportJA;
+            f.reset(remarques);
+            f->show();
+            remarques->Memo->setPlainText("geste");
+            lireSaisie = [this] { return lireVerso(m_id).RAPPORTJA; };
+        }
+
+        DialoguesScriptes script;
+        if (lectureSeule) {
+            QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner));
+            script.attendreMessage("Le classeur a été mis en lecture seule\r"
+                                   "impossible d'enregistrer les modifications s'il y en a eu");
+        } else {
+            cheminClasseur = m_dossier->chemin("parti/essai.ren");
+            script.attendreMessage("Le classeur\r" + cheminClasseur +
+                                   "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès "
+                                   "refusé ?\rLe fichier précédent n'a pas été modifié.");
+        }
+        f->BTNsauver->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(f->modifie());
+
+        QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner));
+        cheminClasseur = chemin;
+        script.attendreMessage(questionSauvegarde, Reponse::Oui);
+        f->BTNfermer->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!f->modifie());
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        QCOMPARE(lireSaisie(), QString("geste"));
+    }
+
     // Each back-page window, its grid or its entry panel showing, fits a laptop screen (768 pixels
-    // less the title bar and a task bar) with every button inside the window.
+    // less the title bar and a task bar) with every button inside the window; opening and closing
+    // the entry panel three times leaves the window its size and every button on the screen.
     void fitsALaptopScreen_data() {
         QTest::addColumn<QString>("fenetre");
         QTest::addColumn<bool>("panneau");
@@ -300,6 +374,8 @@ private Q_SLOTS:
     void fitsALaptopScreen() {
         QFETCH(QString, fenetre);
         QFETCH(bool, panneau);
+        const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(ecran.size(), QSize(1366, 768));
         std::unique_ptr<FenetreVerso> f;
         if (fenetre == QLatin1String("Fcartons"))
             f = std::make_unique<TFcartons>(*m_pad);
@@ -308,8 +384,18 @@ private Q_SLOTS:
         else
             f = std::make_unique<TFrapportJA>();
         f->show();
-        if (panneau)
+        QTest::qWait(0);
+        const QSize taille = f->size();
+        if (panneau) {
+            for (int fois = 0; fois < 3; ++fois) {
+                cliquer(*f, "BTN0");
+                QTest::qWait(0);
+                cliquer(*f, "BTNabandon");
+                QTest::qWait(0);
+            }
+            QCOMPARE(f->size(), taille);
             cliquer(*f, "BTN0");
+        }
         const QSize portable(1366, 768 - 80);
         const QSize minimum = f->minimumSizeHint().expandedTo(f->minimumSize());
         QVERIFY2(minimum.height() <= portable.height() && minimum.width() <= portable.width(),
@@ -317,11 +403,14 @@ private Q_SLOTS:
         QVERIFY2(f->height() <= portable.height() && f->width() <= portable.width(),
                  qPrintable(QStringLiteral("%1x%2").arg(f->width()).arg(f->height())));
         QTest::qWait(0);
+        QCOMPARE(f->size(), taille);
         for (QAbstractButton* bouton : f->findChildren<QAbstractButton*>()) {
             if (!bouton->isVisibleTo(f.get()) || qobject_cast<QRadioButton*>(bouton))
                 continue;
             const QRect r(bouton->mapTo(f.get(), QPoint(0, 0)), bouton->size());
             QVERIFY2(f->rect().contains(r), qPrintable(bouton->objectName()));
+            QVERIFY2(ecran.contains(QRect(bouton->mapToGlobal(QPoint(0, 0)), bouton->size())),
+                     qPrintable(bouton->objectName()));
         }
         DialoguesScriptes script;
         if (f->modifie())
@@ -330,5 +419,11 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFenetresVerso)
+// One laptop screen of 1366 × 768 pixels.
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VOREN_TEST_DATA "/ecran_portable.json");
+    QApplication application(argc, argv);
+    TestFenetresVerso test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_fenetresverso.moc"

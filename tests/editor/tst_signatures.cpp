@@ -106,13 +106,15 @@ private Q_SLOTS:
         QFETCH(int, tag);
         QFETCH(int, id);
         QFETCH(QByteArray, debut);
-        QVERIFY(stockerSignature(surface(Qt::white, {QRect(10, 10, 6, 6)}), 7, tag));
+        QCOMPARE(stockerSignature(surface(Qt::white, {QRect(10, 10, 6, 6)}), 7, tag),
+                 StockageSignature::Stockee);
         QVERIFY(lireSignature(id).startsWith(debut));
-        QVERIFY(stockerSignature(surface(Qt::white, {QRect(10, 10, 30, 6)}), 7, tag));
+        QCOMPARE(stockerSignature(surface(Qt::white, {QRect(10, 10, 30, 6)}), 7, tag),
+                 StockageSignature::Stockee);
         QCOMPARE(lignesSignatures(), 1);
         QCOMPARE(QImage::fromData(lireSignature(id)).size(), QSize(32, 8));
         ecrireSignature(id + 1, "autre");
-        QVERIFY(!stockerSignature(surface(Qt::red), 7, tag));
+        QCOMPARE(stockerSignature(surface(Qt::red), 7, tag), StockageSignature::Effacee);
         QVERIFY(!signatureExiste(id));
         QCOMPARE(lignesSignatures(), 1);
     }

@@ -1,5 +1,6 @@
 #include "editor/verso/FenetreVerso.h"
 
+#include "data/Classeur.h"
 #include "data/RequetesFeuille.h"
 #include "data/Signatures.h"
 #include "data/Uchaines.h"
@@ -86,6 +87,11 @@ void FenetreVerso::FormCloseQuery() {
         BTNsauverClick();
 }
 
+void FenetreVerso::enregistrerFichier() {
+    if (enregistrerClasseur())
+        m_modifie = false;
+}
+
 QTableWidget* FenetreVerso::creerGrille(const QStringList& titres, const QList<int>& largeurs, int lignes,
                                         int hauteur, bool retourALaLigne) {
     m_grille = new QTableWidget(lignes + 1, int(titres.size()), this);
@@ -151,10 +157,17 @@ QString FenetreVerso::texteCellule(int ligne, int colonne) const {
     return cellule ? cellule->text() : QString();
 }
 
+// What goes is hidden before what comes is shown: showing a widget lays its window out at once, and
+// with the grid and the panel both showing the window would grow to hold them both, and keep that
+// size once one of them has gone.
 void FenetreVerso::montrerPanneau(QWidget* panneau, bool visible) {
-    barre->setVisible(!visible);
-    m_grille->setVisible(!visible);
-    panneau->setVisible(visible);
+    const QList<QWidget*> grille{barre, m_grille};
+    const QList<QWidget*> partants = visible ? grille : QList<QWidget*>{panneau};
+    const QList<QWidget*> arrivants = visible ? QList<QWidget*>{panneau} : grille;
+    for (QWidget* w : partants)
+        w->hide();
+    for (QWidget* w : arrivants)
+        w->show();
 }
 
 QPushButton* FenetreVerso::boutonPanneau(const QString& nom, const QString& texte,

@@ -39,6 +39,9 @@ protected:
     // Each showing starts from the current sheet's records.
     virtual void FormShow() = 0;
     void FormCloseQuery();
+    // The end of a save: the workbook file written; the window stays "changed" while the file has
+    // not taken it (read-only, full disk), so that closing still asks.
+    void enregistrerFichier();
     bool m_modifie = false;
 
     // ---- Incident grid -------------------------------------------------------------------------

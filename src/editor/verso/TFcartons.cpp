@@ -1,6 +1,5 @@
 #include "editor/verso/TFcartons.h"
 
-#include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "data/Tdata.h"
@@ -166,8 +165,7 @@ void TFcartons::BTNabandonClick() {
 void TFcartons::BTNsauverClick() {
     if (!enregistrerCartons(feuilleCourante.IDFEUILLE, m_cartons))
         return;
-    enregistrerClasseur();
-    m_modifie = false;
+    enregistrerFichier();
 }
 
 void TFcartons::signer(int signataire, QLabel* image) {

@@ -1,6 +1,5 @@
 #include "editor/verso/TFrapportJA.h"
 
-#include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/Uchaines.h"
 #include "data/VerrouFeuille.h"
@@ -29,6 +28,5 @@ void TFrapportJA::BTNsauverClick() {
         return;
     const int id = feuilleCourante.IDFEUILLE;
     ecrireVerso({id, memoStocke(Memo->toPlainText())}, id);
-    enregistrerClasseur();
-    m_modifie = false;
+    enregistrerFichier();
 }

@@ -1,6 +1,5 @@
 #include "editor/verso/TFreserves.h"
 
-#include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
@@ -191,8 +190,7 @@ void TFreserves::BTNabandonClick() {
 void TFreserves::BTNsauverClick() {
     if (!enregistrerReserves(feuilleCourante.IDFEUILLE, m_reserves))
         return;
-    enregistrerClasseur();
-    m_modifie = false;
+    enregistrerFichier();
     afficherGrille();
 }
 

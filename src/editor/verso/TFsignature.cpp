@@ -100,7 +100,19 @@ void TFsignature::BTNvoirClick() {
         Tag = 0;
         return;
     }
-    Tag = stockerSignature(image, feuilleCourante.IDFEUILLE, Tag) ? 0 : -1;
+    switch (stockerSignature(image, feuilleCourante.IDFEUILLE, Tag)) {
+    case StockageSignature::Stockee:
+        Tag = 0;
+        break;
+    case StockageSignature::Effacee:
+        Tag = -1;
+        break;
+    case StockageSignature::ImageImpossible:
+        avertir(QStringLiteral("L'image de la signature n'a pas pu être créée : la signature n'est pas "
+                               "enregistrée."));
+        Tag = k_signatureRefusee;
+        return;
+    }
     enregistrerClasseur();
 }
 

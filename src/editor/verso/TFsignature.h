@@ -13,7 +13,8 @@ class SurfaceSignature;
 // Tag in: 1 referee, 2 captain A, 3 captain X of the sheet itself, or the full identifier (10000
 // and more) of a cards-page or reserve signature. Tag out: 0 a signature is stored, -1 none (the
 // pad was left blank and the record removed), k_signatureRefusee when the sheet's state does not
-// take that signature (nothing changed). The pad writes the workbook file itself.
+// take that signature or its picture could not be made (nothing changed, said). The pad writes the
+// workbook file itself.
 class TFsignature : public QDialog {
     Q_OBJECT
 
