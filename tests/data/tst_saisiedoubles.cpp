@@ -32,12 +32,17 @@ private Q_SLOTS:
     void init() { viderClasseur(); }
 
     // Letters joined in position order; with names on the per-game sheets the doubles' games show
-    // their players.
+    // their players, and every game keeps its umpire.
     void enregistrement() {
         const int id = creerFeuilleDeTest(k_deuxDoubles);
         feuilleCourante.PAP = 0;
+        const int parties = formatFeuille(k_deuxDoubles).nbParties;
+        for (int g = 1; g <= parties; ++g)
+            ecrirePAP({0, "j1", "j2", QString("ARBITRE %1").arg(g)}, idPartie(id, g));
         DialoguesScriptes script;
         QVERIFY(enregistrerDoubles(valides()));
+        for (int g = 1; g <= parties; ++g)
+            QCOMPARE(lirePAP(idPartie(id, g)).ARBITRE, QString("ARBITRE %1").arg(g));
         QCOMPARE(lireEquipe(idEquipe(id, 0)).DOUBLE1, QString("AC"));
         QCOMPARE(lireEquipe(idEquipe(id, 0)).DOUBLE2, QString("BD"));
         QCOMPARE(lireEquipe(idEquipe(id, 1)).DOUBLE1, QString("WY"));
@@ -83,6 +88,13 @@ private Q_SLOTS:
         QTest::newRow("plus de 2")
             << k_deuxDoubles << trois
             << QStringList{"Plus de 2 joueurs sont sélectionnés dans l'équipe A double 1.\rAbandon"};
+        // Two doubles wrong: the first in the order A1, X1, A2, X2 is said.
+        CochesDoubles deuxFaux = valides();
+        deuxFaux[k_doubleA2] = positions({2});
+        deuxFaux[k_doubleX1] = positions({1});
+        QTest::newRow("X double 1 avant A double 2")
+            << k_deuxDoubles << deuxFaux
+            << QStringList{"Un seul joueur est sélectionné dans l'équipe X double 1.\rAbandon"};
         CochesDoubles aucun = valides();
         aucun[k_doubleA1] = {};
         QTest::newRow("aucun, non")

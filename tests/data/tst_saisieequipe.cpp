@@ -15,8 +15,9 @@ namespace {
 constexpr int k_quatre = 405;
 const QString k_dateRencontre = "14/03/2026";
 
-// A registered player of a club, its data updated in the match's half-year.
-void inscrire(int id, const QString& numeroClub, const QString& licence) {
+// A registered player of a club, its data updated in the match's half-year unless told.
+void inscrire(int id, const QString& numeroClub, const QString& licence,
+              const QString& miseAJour = "02/02/2026 10:00:00") {
     Table& t = *data().CDSinscrits;
     t.ajouter();
     t.fixer("IDLICENCIE", id);
@@ -25,15 +26,15 @@ void inscrire(int id, const QString& numeroClub, const QString& licence) {
     t.fixer("NUMEROLICENCE", licence);
     t.fixer("NUMEROCLUB", numeroClub);
     t.fixer("NOMCLUB", "Club " + numeroClub);
-    t.fixer("MAJ", "02/02/2026 10:00:00");
+    t.fixer("MAJ", miseAJour);
     t.poster();
 }
 
 // A sheet of the format whose clubs both have registered players, so that a save asks nothing
-// about their bases.
-int feuille(int code) {
+// about their bases (unless side A's update date is made another).
+int feuille(int code, const QString& miseAJourA = "02/02/2026 10:00:00") {
     viderClasseur();
-    inscrire(1, "01750001", "100");
+    inscrire(1, "01750001", "100", miseAJourA);
     inscrire(2, "01750002", "200");
     listeBasesClubs();
     const int id = creerFeuilleDeTest(code);
@@ -142,6 +143,16 @@ QList<Cas> cas() {
              s.NUMEROEQUIPE = "2";
          },
          {{k_memeEquipe, Reponse::Ok}}},
+        {"même club et numéro, autre entente",
+         k_quatre,
+         [](typeSaisieEquipe& s) {
+             s.NUMEROCLUB = "01750002";
+             s.NUMEROEQUIPE = "2";
+             s.NUMEROENTENTE = "01750001";
+             s.NOMENTENTE = "E";
+         },
+         {},
+         true},
         // The cup's composition refused: nothing of the line-up reaches the tables.
         {"coupe refusée",
          k_genreCoupe,
@@ -231,7 +242,7 @@ private Q_SLOTS:
             return;
         }
         const typeEquipe e = lireEquipe(idEquipe(id, 0));
-        QCOMPARE(e.NUMEROCLUB, QString("01750001"));
+        QCOMPARE(e.NUMEROCLUB, s.NUMEROCLUB.trimmed());
         QCOMPARE(e.NOMCAPITAINE, QString("DUPONT"));
         QCOMPARE(e.PRENOMCAPITAINE, QString("Jean"));
         QCOMPARE(e.NUMEROLICENCECAPITAINE, QString("7500001"));
@@ -373,16 +384,30 @@ private Q_SLOTS:
         QCOMPARE(lireEquipe(idEquipe(id, 1)).DOUBLE2, QString("WX"));
     }
 
-    // A club whose registered players carry no valid update date refuses before anything is
-    // written.
+    // The match date, or the update date of the club's registered players, that is no valid date
+    // refuses before anything is written.
+    void dateBaseInvalide_data() {
+        QTest::addColumn<QString>("dateRencontre");
+        QTest::addColumn<QString>("miseAJour");
+        QTest::addColumn<QString>("refus");
+        QTest::newRow("date de la rencontre") << "32/13/2026"
+                                              << "02/02/2026 10:00:00"
+                                              << "32/13/2026 n'est pas une date valide\rAbandon";
+        QTest::newRow("mise à jour de la base") << k_dateRencontre << "15/15/2026 10:00:00"
+                                                << "15/15/2026 10:00:00 n'est pas une date valide\rAbandon";
+    }
     void dateBaseInvalide() {
+        QFETCH(QString, dateRencontre);
+        QFETCH(QString, miseAJour);
+        QFETCH(QString, refus);
         DossierProgrammeTemporaire dossier;
-        feuille(k_quatre);
-        feuilleCourante.DATERENCONTRE = "32/13/2026";
+        feuille(k_quatre, miseAJour);
+        feuilleCourante.DATERENCONTRE = dateRencontre;
         const Instantane avant = instantane();
         DialoguesScriptes script;
-        script.attendreMessage("32/13/2026 n'est pas une date valide\rAbandon");
+        script.attendreMessage(refus);
         QVERIFY(!enregistrerSaisieEquipe(0, saisieValide(4)));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(instantane() == avant);
     }
 
@@ -428,6 +453,12 @@ private Q_SLOTS:
         QTest::newRow("D2 devant D1")
             << categories << sexes << QStringList{"800", "900", "700", "1500", "1400", "500"} << aucun
             << aucun << "les joueurs ne sont pas placés, par sexe,  dans l'ordre décroissant des points";
+        QTest::newRow("M2 devant M1")
+            << categories << sexes << QStringList{"900", "800", "700", "1400", "1500", "500"} << aucun
+            << aucun << "les joueurs ne sont pas placés, par sexe,  dans l'ordre décroissant des points";
+        QTest::newRow("M3 devant M2")
+            << categories << sexes << QStringList{"900", "800", "700", "1500", "400", "500"} << aucun << aucun
+            << "les joueurs ne sont pas placés, par sexe,  dans l'ordre décroissant des points";
         QTest::newRow("un muté") << categories << sexes << points
                                  << QStringList{"13/03/2026", "", "", "", "", ""} << aucun << "";
         QTest::newRow("mutés 100 et 200 jours")
