@@ -1,6 +1,7 @@
 #include "pdf/CanevasPeintPDF.h"
 
 #include "pdf/TexteDansCadre.h"
+#include "sheets/AjustementTexte.h"
 
 #include <QPainter>
 
@@ -16,6 +17,22 @@ int hauteurCaracteres(int taille) {
     return qMax(1, (taille * 96 + 36) / 72);
 }
 
+// The smallest font size whose characters are taillePlusPetite points high on a page of that many
+// pixels per inch.
+int tailleMinimale(int resolution) {
+    int taille = 1;
+    while (hauteurCaracteres(taille) * 72 < taillePlusPetite * resolution)
+        ++taille;
+    return taille;
+}
+
+// A text that stays on one line: no line break of its own, and either no word break or the
+// single-line flag.
+bool uneSeuleLigne(const QString& texte, int drapeaux) {
+    return !texte.contains(QLatin1Char('\r')) && !texte.contains(QLatin1Char('\n')) &&
+           (!(drapeaux & dtCoupureMots) || (drapeaux & dtUneLigne));
+}
+
 } // namespace
 
 CanevasPeintPDF::CanevasPeintPDF(QPainter& peintre, int resolutionX, int resolutionY)
@@ -27,16 +44,20 @@ QPointF CanevasPeintPDF::point(long double x, long double y) const {
     return QPointF(mmVersPixelX(x), mmVersPixelY(y));
 }
 
-void CanevasPeintPDF::appliquerPolice() {
-    if (m_policeAppliquee == Font)
+QFont CanevasPeintPDF::policeQt(const PolicePDF& police) const {
+    QFont qt(police.nom);
+    qt.setPixelSize(hauteurCaracteres(police.taille));
+    qt.setBold(police.gras);
+    qt.setStrikeOut(police.barre);
+    return qt;
+}
+
+void CanevasPeintPDF::appliquerPolice(const PolicePDF& police) {
+    if (m_policeAppliquee == police)
         return;
-    m_police = QFont(Font.nom);
-    m_police.setPixelSize(hauteurCaracteres(Font.taille));
-    m_police.setBold(Font.gras);
-    m_police.setStrikeOut(Font.barre);
-    m_peintre.setFont(m_police);
-    m_mesure.emplace(m_police, m_peintre.device());
-    m_policeAppliquee = Font;
+    m_peintre.setFont(policeQt(police));
+    m_mesure.emplace(m_peintre.font(), m_peintre.device());
+    m_policeAppliquee = police;
 }
 
 void CanevasPeintPDF::appliquerStylo() {
@@ -51,10 +72,24 @@ void CanevasPeintPDF::dessinerTexte(const QString& texte, int drapeaux, long dou
                                     long double droite, long double bas) {
     if (texte.isEmpty())
         return;
-    appliquerPolice();
     const QRectF cadre(rectanglePDF(gauche, haut + 1, droite, bas));
-    const TexteMisEnPage miseEnPage = mettreEnPage(texte, drapeaux, cadre, *m_mesure);
-    m_peintre.setPen(couleurQt(Font.couleur));
+    PolicePDF police = Font;
+    QString aEcrire = texte;
+    // A line too wide for its box is drawn smaller, then cut, as on the sheets on screen and paper.
+    if ((drapeaux & dtPointsSuspension) && uneSeuleLigne(texte, drapeaux)) {
+        const auto largeur = [&](const QString& t, int taille) {
+            PolicePDF essai = police;
+            essai.taille = taille;
+            return QFontMetricsF(policeQt(essai), m_peintre.device()).horizontalAdvance(t);
+        };
+        const TexteAjuste ajuste =
+            ajusterAUneLigne(texte, police.taille, tailleMinimale(resolutionY), cadre.width(), largeur);
+        aEcrire = ajuste.texte;
+        police.taille = ajuste.taille;
+    }
+    appliquerPolice(police);
+    const TexteMisEnPage miseEnPage = mettreEnPage(aEcrire, drapeaux, cadre, *m_mesure);
+    m_peintre.setPen(couleurQt(police.couleur));
     // Lines that run out of their box are cut at its edges, as the system's text drawing does.
     if (miseEnPage.deborde)
         m_peintre.setClipRect(cadre);

@@ -10,7 +10,8 @@
 class QPainter;
 
 // The PDF writer's back end: each primitive painted in device pixels with the painter of the page,
-// the millimetres truncated to pixels, texts laid out by TexteDansCadre without a background.
+// the millimetres truncated to pixels, texts laid out by TexteDansCadre without a background; a line
+// too wide for its box is fitted by the sheets' own rule (sheets/AjustementTexte.h).
 class CanevasPeintPDF : public CanevasPDF {
 public:
     // The painter works on a page of resolutionX × resolutionY pixels per inch whose origin is the
@@ -26,12 +27,12 @@ protected:
                        long double bas) override;
 
 private:
-    void appliquerPolice();
+    QFont policeQt(const PolicePDF& police) const;
+    void appliquerPolice(const PolicePDF& police);
     void appliquerStylo();
     QPointF point(long double x, long double y) const;
 
     QPainter& m_peintre;
     std::optional<PolicePDF> m_policeAppliquee;
-    QFont m_police;
     std::optional<QFontMetricsF> m_mesure;
 };

@@ -87,8 +87,9 @@ void dessinerJoueur(CanevasPDF& c, const Mesures& m, long double XB, const Colon
     const typeJoueurEquipe& joueur = joueursFeuille[cote * 6 + i - 1];
     c.police(48, true);
     c.ecrireDansCadrePDF(joueur.NUMEROLICENCEJOUEUR, 4, XB + 1, haut, XB + 39, bas);
+    // The name ends before the points column, which the cards column moves to the left.
     c.ecrireDansCadrePDF(texteLigneJoueur(joueur, lettreJoueur(cote, i, m.code)), 4, XB + 40, haut,
-                         XB + W - 27, bas);
+                         XB + W - 27 - d, bas);
     const QString& points = joueur.POINTSCLASSEMENTSJOUEUR;
     c.police(points.length() > 4 ? 36 : 48, true);
     c.ecrireDansCadrePDF(points, 6, XB + W - 25 - d, haut, XB + W - 14 - d, bas);
@@ -226,9 +227,11 @@ void dessinerCapitaines(CanevasPDF& c, const Mesures& m) {
         const long double gauche = X0 + 40 + 40 * cote, droite = gauche + 38;
         const typeEquipe& equipe = equipesFeuille[cote];
         c.ecrireDansCadrePDF(QStringLiteral("Signature"), 4, gauche, Y3 + 11, droite, Y3 + 17);
-        c.ecrireDansCadrePDF(nomSignataire(equipe.NOMCAPITAINE, equipe.PRENOMCAPITAINE), 0x14, gauche, Y3 + 3,
+        // The name's box reaches into the licence's, and the licence's into "Signature": each stays on
+        // one line so that none is printed over the next.
+        c.ecrireDansCadrePDF(nomSignataire(equipe.NOMCAPITAINE, equipe.PRENOMCAPITAINE), 4, gauche, Y3 + 3,
                              droite, Y3 + 9);
-        c.ecrireDansCadrePDF(equipe.NUMEROLICENCECAPITAINE, 0x14, gauche, Y3 + 7, droite, Y3 + 13);
+        c.ecrireDansCadrePDF(equipe.NUMEROLICENCECAPITAINE, 4, gauche, Y3 + 7, droite, Y3 + 13);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "pdf/TexteDansCadre.h"
 
 #include "pdf/CanevasPDF.h"
+#include "sheets/AjustementTexte.h"
 
 namespace {
 
@@ -47,20 +48,6 @@ QStringList couperEntreMots(const QString& paragraphe, qreal largeur, const QFon
     return lignes;
 }
 
-// The longest start of a line too wide for the box that fits with "..." after it.
-QString avecPointsDeSuspension(const QString& ligne, qreal largeur, const QFontMetricsF& mesure) {
-    const QString points = QStringLiteral("...");
-    qsizetype bas = 0, haut = ligne.size();
-    while (bas < haut) {
-        const qsizetype milieu = (bas + haut + 1) / 2;
-        if (mesure.horizontalAdvance(ligne.left(milieu) + points) <= largeur)
-            bas = milieu;
-        else
-            haut = milieu - 1;
-    }
-    return ligne.left(bas) + points;
-}
-
 } // namespace
 
 TexteMisEnPage mettreEnPage(const QString& texte, int drapeaux, const QRectF& cadre,
@@ -80,12 +67,19 @@ TexteMisEnPage mettreEnPage(const QString& texte, int drapeaux, const QRectF& ca
     else if (uneLigne && (drapeaux & dtCentreVertical))
         haut = cadre.top() + (cadre.height() - hauteurLigne) / 2;
 
+    // The lines after the first that the box cannot hold whole are left out: cut by its edge they
+    // would be half shown, or hidden yet still in the document's text.
+    qsizetype tiennent = 1;
+    while (tiennent < lignes.size() && haut + (tiennent + 1) * hauteurLigne <= cadre.bottom())
+        ++tiennent;
+    lignes.resize(tiennent);
     TexteMisEnPage resultat;
-    resultat.deborde = haut < cadre.top() || haut + lignes.size() * hauteurLigne > cadre.bottom();
-    for (QString ligne : lignes) {
+    resultat.deborde = haut < cadre.top() || haut + hauteurLigne > cadre.bottom();
+    for (QString ligne : std::as_const(lignes)) {
         qreal largeur = mesure.horizontalAdvance(ligne);
         if ((drapeaux & dtPointsSuspension) && largeur > cadre.width()) {
-            ligne = avecPointsDeSuspension(ligne, cadre.width(), mesure);
+            ligne = couperAvecPoints(ligne, cadre.width(),
+                                     [&mesure](const QString& t) { return mesure.horizontalAdvance(t); });
             largeur = mesure.horizontalAdvance(ligne);
         }
         qreal x = cadre.left();

@@ -8,7 +8,8 @@
 // A text laid out in a box by the rules the sheets were drawn with (the Windows DrawText flags of
 // CanevasPDF.h): lines broken at "\r" and "\n", and between words with the word-break flag; the
 // horizontal alignment on each line; the vertical centre and bottom only for a single line; a
-// line too wide for the box cut and ended with "..." when the ellipsis flag is given.
+// line too wide for the box cut and ended with "..." when the ellipsis flag is given; after the
+// first, only the lines the box holds whole.
 struct LigneTexte {
     QString texte;
     QPointF origine; // left end of the base line
@@ -16,7 +17,7 @@ struct LigneTexte {
 
 struct TexteMisEnPage {
     QList<LigneTexte> lignes;
-    // The lines run out of the box (above or below it): they are cut at its edges.
+    // The line runs out of the box (above or below it): it is cut at its edges.
     bool deborde = false;
 };
 

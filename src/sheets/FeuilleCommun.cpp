@@ -8,6 +8,7 @@
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "preview/ApFuncs.h"
+#include "sheets/AjustementTexte.h"
 #include "sheets/ContenuFeuille.h"
 #include "sheets/ConvDisplay.h"
 #include "sheets/GeometrieRecto.h"
@@ -269,38 +270,28 @@ void dessinerJourneePhase(TApCanvas& canvas, const GeometrieRecto& geo) {
                  S + 17);
 }
 
-// The size a text too long for its box may shrink to before it is cut.
-constexpr int taillePlusPetite = 5;
-
 // A text meant for one line of its box (no line break of its own, a box less than two lines
-// tall) that is wider than the box: the canvas's font is made smaller, down to taillePlusPetite
-// points, and beyond that the text is cut with "...", so that it never runs over the box's rules
-// nor breaks onto the next row. Answers the text to draw at the font's new size, or nothing when
-// the text is drawn as it is (the font then unchanged).
+// tall) that is wider than the box: fitted by the sheets' rule (AjustementTexte.h), so that it
+// never runs over the box's rules nor breaks onto the next row. Answers the text to draw at the
+// canvas font's new size, or nothing when the text is drawn as it is (the font then unchanged).
 std::optional<QString> ajusterAuCadre(TApCanvas& canvas, const QString& texte, long double gauche,
                                       long double haut, long double droite, long double bas) {
     if (texte.isEmpty() || bas <= haut || texte.contains(QLatin1Char('\r')) ||
         texte.contains(QLatin1Char('\n')))
         return std::nullopt;
-    const auto hauteurLigne = [&] {
-        return ConvertValue(FontHeightInches(canvas.Font), apInches, apMillimeters);
-    };
-    if (bas - haut >= 2 * hauteurLigne())
+    if (bas - haut >= 2 * ConvertValue(FontHeightInches(canvas.Font), apInches, apMillimeters))
         return std::nullopt;
     const long double largeur = droite - gauche - 2 * canvas.TextBoxPadding.GetAs(apMillimeters);
-    const auto tient = [&](const QString& t) { return canvas.TextWidth(t).GetAs(apMillimeters) <= largeur; };
-    if (tient(texte))
+    const int taille = canvas.Font.Size;
+    const auto largeurA = [&canvas](const QString& t, int essai) {
+        canvas.Font.Size = essai;
+        return double(canvas.TextWidth(t).GetAs(apMillimeters));
+    };
+    const TexteAjuste ajuste = ajusterAUneLigne(texte, taille, taillePlusPetite, double(largeur), largeurA);
+    canvas.Font.Size = ajuste.taille;
+    if (ajuste.taille == taille && ajuste.texte == texte)
         return std::nullopt;
-    while (canvas.Font.Size > taillePlusPetite) {
-        --canvas.Font.Size;
-        if (tient(texte))
-            return texte;
-    }
-    const QString points = QStringLiteral("...");
-    QString coupe = texte;
-    while (!coupe.isEmpty() && !tient(coupe + points))
-        coupe.chop(1);
-    return coupe.isEmpty() ? QString() : coupe.trimmed() + points;
+    return ajuste.texte;
 }
 
 } // namespace

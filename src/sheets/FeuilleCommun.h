@@ -24,8 +24,8 @@ constexpr quint32 etSourceDestination = 0x8800C6;
 // the alignment (the canvas would otherwise break a slightly too long text into two lines) and
 // the clip keeps the text inside the original box. Leaves the pen's style as it found it.
 // Here and in ecrireTexte, a text meant for one line that is too long for its box is drawn in its
-// box in a smaller size, down to 5 points, and beyond that cut with "..."; the font's size is
-// left as it was found.
+// box in a smaller size, down to 5 points, and beyond that cut with "..." (AjustementTexte.h); the
+// font's size is left as it was found.
 void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, long double gauche,
                      long double haut, long double droite, long double bas,
                      TApVertAlignment alignementVertical, TApMeasurement mesure);

@@ -69,9 +69,9 @@ void TestCanevasPDF::boiteDuTexte() {
     QCOMPARE(canevas.rectanglePDF(10, 20, 30, 40), QRect(236, 472, 472, 472));
 }
 
-// Each case: the flags, the text, the box's width in pixels (its height is 200), the lines
-// expected, and where they stand: g / c / d left, centred, right; h / m / b from the top, in the
-// middle, at the bottom.
+// Each case: the flags, the text, the box's width in pixels (its height is 400, three lines), the
+// lines expected, and where they stand: g / c / d left, centred, right; h / m / b from the top, in
+// the middle, at the bottom.
 void TestCanevasPDF::miseEnPage_data() {
     QTest::addColumn<int>("drapeaux");
     QTest::addColumn<QString>("texte");
@@ -100,6 +100,8 @@ void TestCanevasPDF::miseEnPage_data() {
     QTest::newRow("sans points de suspension")
         << 0 << "aaaaaaaaaaaaaaaa" << 600 << QStringList{"aaaaaaaaaaaaaaaa"} << "gh";
     QTest::newRow("rien ne tient") << e << "aaaa" << 10 << QStringList{"..."} << "gh";
+    QTest::newRow("lignes de trop") << (e | 0x10) << "un\rdeux\rtrois\rquatre" << 1000
+                                    << QStringList{"un", "deux", "trois"} << "gh";
 }
 
 void TestCanevasPDF::miseEnPage() {
@@ -111,7 +113,7 @@ void TestCanevasPDF::miseEnPage() {
     QFont police(QStringLiteral("Liberation Sans"));
     police.setPixelSize(100);
     const QFontMetricsF mesure(police);
-    const QRectF cadre(50, 1000, largeur, 200);
+    const QRectF cadre(50, 1000, largeur, 400);
     const TexteMisEnPage resultat = mettreEnPage(texte, drapeaux, cadre, mesure);
 
     QStringList textes;

@@ -3,9 +3,13 @@
 
 #include "PagePDF.h"
 
+#include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
+#include "data/Tdata.h"
 #include "pdf/FeuillesPDF.h"
+#include "pdf/RapportJAPDF.h"
 #include "pdf/TdataPDF.h"
+#include "sheets/RapportJA.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/Programmes.h"
@@ -28,27 +32,98 @@ struct MotPDF {
     double gauche, haut, droite, bas;
 };
 
-QList<MotPDF> motsPDF(const QString& pdf) {
-    const QString xhtml =
-        executer(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression mot(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<MotPDF> mots;
-    const double mmParPoint = 25.4 / 72;
-    for (const QRegularExpressionMatch& m : mot.globalMatch(xhtml)) {
-        mots.append({m.captured(5).replace(QLatin1String("&amp;"), QLatin1String("&")),
-                     m.captured(1).toDouble() * mmParPoint, m.captured(2).toDouble() * mmParPoint,
-                     m.captured(3).toDouble() * mmParPoint, m.captured(4).toDouble() * mmParPoint});
-    }
-    return mots;
-}
-
 MotPDF trouverMot(const QList<MotPDF>& mots, const QString& texte) {
     for (const MotPDF& m : mots) {
         if (m.texte == texte)
             return m;
     }
     return {QString(), -1, -1, -1, -1};
+}
+
+// The words of each page of the file, in millimetres.
+QList<QList<MotPDF>> motsParPage(const QString& pdf) {
+    const QString xhtml =
+        executer(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QList<QList<MotPDF>> pages;
+    for (const QString& page : xhtml.split(QStringLiteral("<page ")).mid(1)) {
+        pages.emplaceBack();
+        static const QRegularExpression mot(QStringLiteral(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        const double mmParPoint = 25.4 / 72;
+        for (const QRegularExpressionMatch& m : mot.globalMatch(page))
+            pages.last().append({m.captured(5), m.captured(1).toDouble() * mmParPoint,
+                                 m.captured(2).toDouble() * mmParPoint, m.captured(3).toDouble() * mmParPoint,
+                                 m.captured(4).toDouble() * mmParPoint});
+    }
+    return pages;
+}
+
+// The words of every page, one page after the other.
+QList<MotPDF> motsPDF(const QString& pdf) {
+    QList<MotPDF> mots;
+    for (const QList<MotPDF>& page : motsParPage(pdf))
+        mots << page;
+    return mots;
+}
+
+// Two words printed over each other: where their letters stand (pdftotext's box less the font's
+// room above the capitals, a sixth of its height) they share more than a sliver both ways.
+bool surimpression(const MotPDF& a, const MotPDF& b) {
+    const double marge = 0.2;
+    const auto lettres = [](const MotPDF& m) { return m.haut + (m.bas - m.haut) / 6; };
+    return qMin(a.droite, b.droite) - qMax(a.gauche, b.gauche) > marge &&
+           qMin(a.bas, b.bas) - qMax(lettres(a), lettres(b)) > marge;
+}
+
+// A text of the longest the column admits, in wide letters cut into words.
+QString texteAuPlusLong(int taille) {
+    QString texte = QStringLiteral("WWWWWWW ").repeated(taille / 8 + 1).left(taille);
+    if (texte.endsWith(QLatin1Char(' ')))
+        texte.back() = QLatin1Char('W');
+    return texte;
+}
+
+// Every record a sheet page shows, for sheet 7: the ten cards, four reserves, the report, the
+// umpires, the games and their per-game sheets; then every text of the workbook's rows at the
+// longest its column admits, every memo many lines long, and the sheet read again from them.
+void remplirAuPlusLong() {
+    const int id = feuilleCourante.IDFEUILLE;
+    for (int k = 0; k < 10; ++k) {
+        typeCarton carton;
+        carton.ROUGE = 1;
+        carton.NROEQUIPE = k % 2;
+        carton.NROJOUEUR = k / 2;
+        ecrireCarton(carton, id * 100 + k);
+    }
+    for (int k = 0; k < 4; ++k)
+        ecrireReserveDeTest(id * 100 + k, 1 + k % 2, 9999, 9999, 9999, 9999, QString());
+    ecrireRapportDeTest(id, QString());
+    for (int k = 0; k < 20; ++k) {
+        ecrireArbitre(typeArbitre(), id * 100 + k);
+        ecrireScore(typeScore(), id * 100 + k);
+        ecrirePAP(typePAP(), id * 100 + k);
+    }
+    typeRapportJA rapport;
+    QVERIFY(ecrireRapportJA(rapport, id));
+    const QString memo = QStringLiteral("WWWWWWW WWWWWWWWWWWW WWW ").repeated(80);
+    for (Table* table : data().tablesClasseur()) {
+        table->effacerFiltre();
+        // In the order of entry, which the texts written do not change.
+        const QString index = table->indexChoisi();
+        table->choisirIndex(QString());
+        for (bool ligne = table->premier(); ligne; ligne = table->suivant()) {
+            for (int c = 0; c < table->nombreColonnes(); ++c) {
+                const Colonne& colonne = table->colonnes().at(c);
+                if (colonne.type == TypeColonne::Texte)
+                    table->fixer(c, texteAuPlusLong(colonne.taille));
+                else if (colonne.type == TypeColonne::Memo)
+                    table->fixer(c, memo);
+            }
+            table->poster();
+        }
+        table->choisirIndex(index);
+    }
+    chargerFeuille(id);
 }
 
 void throwPage(CanevasPDF&) {
@@ -71,6 +146,10 @@ private Q_SLOTS:
     void positions_data();
     void positions();
     void pointsDeSuspension();
+    void nomLongDansSaCase_data();
+    void nomLongDansSaCase();
+    void textesAuPlusLong_data();
+    void textesAuPlusLong();
     void signature();
     void erreurDansUnePage();
     void dossierAbsent();
@@ -155,6 +234,89 @@ void TestDocumentPDF::pointsDeSuspension() {
     QVERIFY2(dernier.endsWith(QLatin1String("...")), qPrintable(dernier));
     QVERIFY(droite <= 142);
     QVERIFY(trouverMot(mots, QStringLiteral("Fin")).texte.isEmpty());
+}
+
+// A player's name of 60 characters stays in its column, the points column's rule on its right
+// (with the cards column and without): drawn smaller, then cut with "...".
+void TestDocumentPDF::nomLongDansSaCase_data() {
+    QTest::addColumn<int>("presentation");
+    QTest::addColumn<double>("regle");
+    QTest::newRow("avec cartons") << 0 << 10.0 + 132 - 39;
+    QTest::newRow("sans cartons") << 1 << 10.0 + 132 - 26;
+}
+
+void TestDocumentPDF::nomLongDansSaCase() {
+    QFETCH(int, presentation);
+    QFETCH(double, regle);
+    feuilleCourante.PRESENTATION = presentation;
+    joueursFeuille[0].NOMJOUEUR =
+        QStringLiteral("MARTIN-DESCHAMPS DE LA VILLENEUVE SAINT-GEORGES DU MOULIN LE");
+    QCOMPARE(joueursFeuille[0].NOMJOUEUR.size(), 60);
+    const QList<MotPDF> mots = motsPDF(ecrire({feuilleCouranteRectoPDF}));
+    // The first player's row of side A: from 59 to 66 mm, its text 1 mm down.
+    QStringList nom;
+    for (const MotPDF& m : mots) {
+        if (m.haut < 59.5 || m.haut > 64 || m.gauche < 49 || m.gauche > regle)
+            continue;
+        nom << m.texte;
+        QVERIFY2(m.droite <= regle, qPrintable(QStringLiteral("%1 ends at %2").arg(m.texte).arg(m.droite)));
+    }
+    QVERIFY2(nom.size() > 2 && nom.first() == QLatin1String("A") &&
+                 nom.at(1) == QLatin1String("MARTIN-DESCHAMPS"),
+             qPrintable(nom.join(QLatin1Char(' '))));
+    QVERIFY2(!trouverMot(mots, QStringLiteral("1523")).texte.isEmpty(), "the points are there");
+}
+
+// Every page of the three kinds of sheet, and the referee's report, with every text as long as its
+// column admits: no word is printed over another, and every word stays on the page.
+void TestDocumentPDF::textesAuPlusLong_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("presentation");
+    QTest::newRow("standard avec cartons") << 4010 << 0;
+    QTest::newRow("standard sans cartons") << 409 << 2;
+    QTest::newRow("six joueurs") << 6020 << 3;
+    QTest::newRow("pro") << 6500 << 0;
+    QTest::newRow("coupe") << 7000 << 0;
+}
+
+void TestDocumentPDF::textesAuPlusLong() {
+    QFETCH(int, code);
+    QFETCH(int, presentation);
+    remplirFeuilleType(code, presentation);
+    remplirAuPlusLong();
+    typeRapportJA rapport;
+    QVERIFY(lireRapportJA(feuilleCourante.IDFEUILLE, rapport));
+    QList<DessinPagePDF> pages{[&rapport](CanevasPDF& c) { rapportJAPDF(c, rapport); }};
+    for (PagePDF page : pagesFeuillePDF(code))
+        pages << DessinPagePDF(page);
+    const QString pdf = m_dossier.filePath(QStringLiteral("feuille.pdf"));
+    {
+        DialoguesScriptes script;
+        QVERIFY(ecrireDessinsPDF(pdf, pages, {600, 600}));
+    }
+    const QList<QList<MotPDF>> parPage = motsParPage(pdf);
+    QCOMPARE(parPage.size(), 3);
+    QStringList fautes;
+    for (qsizetype p = 0; p < parPage.size(); ++p) {
+        const QList<MotPDF>& mots = parPage.at(p);
+        QVERIFY(mots.size() > 50);
+        for (qsizetype i = 0; i < mots.size(); ++i) {
+            const MotPDF& a = mots.at(i);
+            if (a.gauche < 0 || a.haut < 0 || a.droite > 297 || a.bas > 210)
+                fautes << QStringLiteral("page %1: %2 off the page").arg(p + 1).arg(a.texte);
+            for (qsizetype j = i + 1; j < mots.size(); ++j)
+                if (surimpression(a, mots.at(j)))
+                    fautes << QStringLiteral("page %1: %2 (%3, %4) over %5 (%6, %7)")
+                                  .arg(p + 1)
+                                  .arg(a.texte)
+                                  .arg(a.gauche, 0, 'f', 1)
+                                  .arg(a.haut, 0, 'f', 1)
+                                  .arg(mots.at(j).texte)
+                                  .arg(mots.at(j).gauche, 0, 'f', 1)
+                                  .arg(mots.at(j).haut, 0, 'f', 1);
+        }
+    }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 40).join(QLatin1Char('\n'))));
 }
 
 // The signatures keep their 300 × 100 pixels in a box of whole page pixels about 23.2 × 7.7 mm:

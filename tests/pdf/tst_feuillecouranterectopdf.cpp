@@ -87,18 +87,18 @@ void TestFeuilleCouranteRectoPDF::recto_data() {
                                              "B 11,49-48,56 48B 4 |N° 4901|",
                                              "B 50,49-141,56 48B 4 |association : PING ANGERS  1|",
                                              "B 11,59-49,66 48B 4 |4911111|",
-                                             "B 50,59-115,66 48B 4 |A   DUPONT  Jean|",
+                                             "B 50,59-102,66 48B 4 |A   DUPONT  Jean|",
                                              "B 104,59-115,66 36B 6 |1523 / 12|",
                                              "B 117,59-128,66 48B 5 ||",
                                              "B 130,59-141,66 48B 5 |J|",
                                              "B 11,64-49,71 48B 4 |4912222|",
-                                             "B 50,64-115,71 48B 4 |B   MARTIN  Eric|"};
+                                             "B 50,64-102,71 48B 4 |B   MARTIN  Eric|"};
     QTest::newRow("équipe X") << QStringList{"R 152,50-284,70 w10 blanc",
                                              "L 191,50-191,70 w1",
                                              "L 245,55-245,70 w1",
                                              "B 153,49-190,56 48B 4 |N° 4902|",
                                              "B 192,49-283,56 48B 4 |association : TT CHOLET  2|",
-                                             "B 192,59-257,66 48B 4 |X   MOREAU  Luc|",
+                                             "B 192,59-244,66 48B 4 |X   MOREAU  Luc|",
                                              "B 246,64-257,71 48B 6 |612|",
                                              "B 259,64-270,71 48B 5 |E|"};
     QTest::newRow("grille") << QStringList{"R 10,88-284,168 w10 blanc",
@@ -162,9 +162,9 @@ void TestFeuilleCouranteRectoPDF::recto_data() {
                                              "B 220,179-270,185 48B 4 |Signature du Juge Arbitre|",
                                              "B 50,191-88,197 36 4 |Signature|",
                                              "B 90,191-128,197 36 4 |Signature|",
-                                             "B 50,183-88,189 36 0x14 |DURAND Marc|",
-                                             "B 50,187-88,193 36 0x14 |4933333|",
-                                             "B 90,183-128,189 36 0x14 |PETIT Lucie|",
+                                             "B 50,183-88,189 36 4 |DURAND Marc|",
+                                             "B 50,187-88,193 36 4 |4933333|",
+                                             "B 90,183-128,189 36 4 |PETIT Lucie|",
                                              "B 129,181-188,188 48B 4 |PING ANGERS  1|",
                                              "B 129,189-188,196 48B 4 |TT CHOLET  2|",
                                              "B 188,181-198,188 48B 5 |03|",
@@ -199,7 +199,7 @@ void TestFeuilleCouranteRectoPDF::formats_data() {
     QTest::addColumn<QStringList>("absents");
     QTest::newRow("405")
         << 405 << 0
-        << QStringList{"R 10,40-142,70 w10 blanc", "B 50,64-115,71 48B 4 |D   JOUEUR3  A|",
+        << QStringList{"R 10,40-142,70 w10 blanc", "B 50,64-102,71 48B 4 |D   JOUEUR3  A|",
                        "B 10,69-284,77 48 4 |* Double : mettre le nom des joueurs du double dans le "
                        "cas où ceux-ci ne sont pas en AB / XY.|",
                        "B 10,75-284,89 48 5 |Avant le commencement de la rencontre, l'attribution "
@@ -323,7 +323,7 @@ void TestFeuilleCouranteRectoPDF::joueurAbsent() {
     joueursFeuille[7].PRENOMJOUEUR.clear();
     ecrireJoueurEquipe(joueursFeuille[7], joueursFeuille[7].IDJOUEUREQUIPE);
     const QStringList appels = dessiner();
-    verifierContient(appels, {"B 192,64-257,71 48B 4 |Y   Absent|", "B 190,118-257,128 48 4 ||"});
+    verifierContient(appels, {"B 192,64-244,71 48B 4 |Y   Absent|", "B 190,118-257,128 48 4 ||"});
 }
 
 // The marks column: a transfer less than 365 days before the match (12/10/2025), then the

@@ -80,13 +80,13 @@ void TestFeuilleProRectoPDF::recto_data() {
                                              "B 11,49-48,56 48B 4 |N° 4901|",
                                              "B 50,49-141,56 48B 4 |association : PING ANGERS  1|",
                                              "B 11,59-49,66 48B 4 |4911111|",
-                                             "B 50,59-115,66 48B 4 |A   DUPONT  Jean|",
+                                             "B 50,59-102,66 48B 4 |A   DUPONT  Jean|",
                                              "B 104,59-115,66 36B 6 |1523 / 12|",
                                              "B 130,59-141,66 48B 5 |J|",
-                                             "B 50,74-115,81 48B 4 |Rpt   JOUEUR3  A|"};
+                                             "B 50,74-102,81 48B 4 |Rpt   JOUEUR3  A|"};
     QTest::newRow("équipe X") << QStringList{
         "R 152,55-284,60 w1 invisible gris", "R 152,50-284,80 w10 vide", "B 153,49-190,56 48B 4 |N° 4902|",
-        "B 192,49-283,56 48B 4 |association : TT CHOLET  2|", "B 192,74-257,81 48B 4 |Rpt   ADVERSE3  B|"};
+        "B 192,49-283,56 48B 4 |association : TT CHOLET  2|", "B 192,74-244,81 48B 4 |Rpt   ADVERSE3  B|"};
     QTest::newRow("grille") << QStringList{"R 10,100-284,110 w1 invisible gris",
                                            "R 186,140-258,145 w1 invisible gris",
                                            "R 10,100-284,140 w1 vide",
@@ -146,9 +146,9 @@ void TestFeuilleProRectoPDF::recto_data() {
                                         "B 220,159-270,165 48B 4 |Signature du Juge Arbitre|",
                                         "B 50,171-88,177 36 4 |Signature|",
                                         "B 90,171-128,177 36 4 |Signature|",
-                                        "B 50,163-88,169 36 0x14 |DURAND Marc|",
-                                        "B 50,167-88,173 36 0x14 |4933333|",
-                                        "B 90,163-128,169 36 0x14 |PETIT Lucie|",
+                                        "B 50,163-88,169 36 4 |DURAND Marc|",
+                                        "B 50,167-88,173 36 4 |4933333|",
+                                        "B 90,163-128,169 36 4 |PETIT Lucie|",
                                         "B 129,161-188,168 48B 4 |PING ANGERS  1|",
                                         "B 129,169-188,176 48B 4 |TT CHOLET  2|",
                                         "B 188,161-198,168 48B 5 |03|",
@@ -241,7 +241,7 @@ void TestFeuilleProRectoPDF::joueurAbsent() {
     joueursFeuille[1].NOMJOUEUR = QStringLiteral("Absent");
     joueursFeuille[1].PRENOMJOUEUR.clear();
     ecrireJoueurEquipe(joueursFeuille[1], joueursFeuille[1].IDJOUEUREQUIPE);
-    verifierContient(dessiner(), {"B 50,64-115,71 48B 4 |B   Absent|", "B 90,115-155,120 48B 4 ||"});
+    verifierContient(dessiner(), {"B 50,64-102,71 48B 4 |B   Absent|", "B 90,115-155,120 48B 4 ||"});
 }
 
 void TestFeuilleProRectoPDF::marques_data() {
@@ -288,7 +288,7 @@ void TestFeuilleProRectoPDF::presentationDeux() {
 void TestFeuilleProRectoPDF::rectoVierge() {
     feuilleVierge = true;
     const QStringList appels = dessiner();
-    verifierContient(appels, {"B 76,109-155,116 48 4 |A|", "B 50,59-115,66 48B 4 |A   DUPONT  Jean|",
+    verifierContient(appels, {"B 76,109-155,116 48 4 |A|", "B 50,59-102,66 48B 4 |A   DUPONT  Jean|",
                               "B 11,110-22,115 48B 5 |07|", "I 62,165-85.23,172.74 300x100"});
     verifierAbsents(appels,
                     {"B 90,110-155,115 48B 4 |DUPONT  Jean|", "B 190,110-257,115 48 4 |LEROY  Anne|"});

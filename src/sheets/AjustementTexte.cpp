@@ -1,0 +1,34 @@
+#include "sheets/AjustementTexte.h"
+
+QString couperAvecPoints(const QString& ligne, double largeur,
+                         const std::function<double(const QString&)>& largeurTexte) {
+    const QString points = QStringLiteral("...");
+    const auto debut = [&](qsizetype n) {
+        QString s = ligne.left(n);
+        while (s.endsWith(QLatin1Char(' ')))
+            s.chop(1);
+        return s + points;
+    };
+    qsizetype bas = 0, haut = ligne.size();
+    while (bas < haut) {
+        const qsizetype milieu = (bas + haut + 1) / 2;
+        if (largeurTexte(debut(milieu)) <= largeur)
+            bas = milieu;
+        else
+            haut = milieu - 1;
+    }
+    return debut(bas);
+}
+
+TexteAjuste ajusterAUneLigne(const QString& texte, int taille, int tailleMinimale, double largeur,
+                             const LargeurTexte& largeurTexte) {
+    if (largeurTexte(texte, taille) <= largeur)
+        return {texte, taille};
+    while (taille > tailleMinimale) {
+        --taille;
+        if (largeurTexte(texte, taille) <= largeur)
+            return {texte, taille};
+    }
+    const auto aCetteTaille = [&](const QString& t) { return largeurTexte(t, taille); };
+    return {couperAvecPoints(texte, largeur, aCetteTaille), taille};
+}

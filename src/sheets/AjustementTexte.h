@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// How a text too wide for its box is fitted, one rule for the sheets on screen and paper and for
+// their PDF copies: a text meant for one line is drawn smaller, one size at a time down to the
+// smallest size (5 points), and beyond that cut with "...", so that it never runs over the box's
+// rules nor onto the next row.
+
+// The smallest size, in points, a text is drawn at to fit its box.
+constexpr int taillePlusPetite = 5;
+
+// The width of a text at a font size, in the unit of the box.
+using LargeurTexte = std::function<double(const QString& texte, int taille)>;
+
+// The longest start of the line (its trailing blanks dropped) that fits the width with "..." after
+// it; only "..." when no character fits.
+QString couperAvecPoints(const QString& ligne, double largeur,
+                         const std::function<double(const QString&)>& largeurTexte);
+
+struct TexteAjuste {
+    QString texte;
+    int taille = 0;
+};
+
+// The text at the largest size from taille down to tailleMinimale at which it fits the width whole;
+// past that, cut at the smaller of the two sizes. A text that fits is given back at its own size.
+TexteAjuste ajusterAUneLigne(const QString& texte, int taille, int tailleMinimale, double largeur,
+                             const LargeurTexte& largeurTexte);
