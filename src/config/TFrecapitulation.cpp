@@ -1,6 +1,7 @@
 #include "config/TFrecapitulation.h"
 
 #include "config/Recapitulation.h"
+#include "data/Uchaines.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -111,6 +112,16 @@ void TFrecapitulation::FormShow() {
     actualiserRecapitulation();
 }
 
+QPixmap lireBandeau(const QString& chemin) {
+    // A banner of 1370 x 90 pixels takes a few hundred kilobytes as a bitmap.
+    constexpr qint64 k_tailleMaximum = 32 * 1024 * 1024;
+    QPixmap image;
+    const FichierLu fichier = lireFichierBorne(chemin, k_tailleMaximum);
+    if (fichier.etat == EtatLecture::Lu)
+        image.loadFromData(fichier.octets);
+    return image;
+}
+
 void TFrecapitulation::afficherBandeau() {
     if (fichierBandeau.isEmpty()) {
         PNsponsors->hide();
@@ -119,7 +130,7 @@ void TFrecapitulation::afficherBandeau() {
     }
     PNsponsors->show();
     // A file that is no picture leaves the banner empty.
-    IMGsponsors->setPixmap(QPixmap(fichierBandeau));
+    IMGsponsors->setPixmap(lireBandeau(fichierBandeau));
 }
 
 void TFrecapitulation::ajusterBandeau() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QFrame;
+class QPixmap;
 class QLabel;
 class QTableWidget;
 
@@ -13,6 +14,10 @@ class QTableWidget;
 // listed sheet shows its two teams and, game by game, the players, the sets and the game points, the
 // winners and the upsets highlighted, under an optional sponsor banner. It reads the sheets into
 // records of its own: refreshing it never changes the current sheet.
+// The sponsor banner's picture, read like every other file from outside: a file that is no
+// picture, too large or no regular file (a pipe would never end) gives no picture.
+QPixmap lireBandeau(const QString& chemin);
+
 class TFrecapitulation : public QWidget {
     Q_OBJECT
 

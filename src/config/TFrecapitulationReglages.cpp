@@ -256,7 +256,7 @@ void TFrecapitulationReglages::BTNbandeauClick() {
         return;
     }
     fichierBandeau = choisi;
-    bandeau->setPixmap(QPixmap(choisi));
+    bandeau->setPixmap(lireBandeau(choisi));
     m_recapitulation.actualiserRecapitulation();
 }
 

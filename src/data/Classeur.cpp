@@ -109,7 +109,15 @@ QString messageClasseurOccupe(const QString& chemin, const QString& detenteur, c
 
 } // namespace
 
-void avertirEchecEcriture(const QString& debut, const QString& chemin) {
+void avertirEchecEcriture(const QString& debut, const QString& chemin, const QString& raison) {
+    if (raison == raisonDossierNonSynchronise()) {
+        avertir(
+            QStringLiteral("%1\r%2\ra été écrit, mais son dossier n'a pas pu être synchronisé : il "
+                           "pourrait ne pas survivre à une coupure de courant.\rEnregistrez à nouveau avant "
+                           "de retirer le support ou d'éteindre l'ordinateur.")
+                .arg(debut, chemin));
+        return;
+    }
     avertir(
         QStringLiteral("%1\r%2\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
                        "Le fichier précédent n'a pas été modifié.")
@@ -231,8 +239,9 @@ bool enregistrerClasseur(EcritureClasseur ecriture) {
         qToLittleEndian<quint32>(quint32(image.size() - debut - 4), image.data() + debut);
     }
 
-    if (!enregistrerFichierAtomique(chemin, image)) {
-        avertirEchecEcriture(QStringLiteral("Le classeur"), chemin);
+    QString raison;
+    if (!enregistrerFichierAtomique(chemin, image, &raison)) {
+        avertirEchecEcriture(QStringLiteral("Le classeur"), chemin, raison);
         return false;
     }
     g_cheminDesTables = chemin;
@@ -240,9 +249,9 @@ bool enregistrerClasseur(EcritureClasseur ecriture) {
     // failed copy is said once for that folder and leaves the main file written.
     if (!dossierSauvegarde.isEmpty()) {
         const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(chemin).fileName();
-        if (!enregistrerFichierAtomique(copie, image) && g_sauvegardeEnEchec != dossierSauvegarde) {
+        if (!enregistrerFichierAtomique(copie, image, &raison) && g_sauvegardeEnEchec != dossierSauvegarde) {
             g_sauvegardeEnEchec = dossierSauvegarde;
-            avertirEchecEcriture(QStringLiteral("La copie de sauvegarde"), copie);
+            avertirEchecEcriture(QStringLiteral("La copie de sauvegarde"), copie, raison);
         }
     }
     return true;

@@ -30,6 +30,7 @@ bool tablesDuClasseur(const QString& chemin);
 bool versionClasseurCompatible();
 // The version rule on one text: from version 2.0 on.
 bool versionCompatible(const QString& version);
-// Tells the user that a file was not written and that the previous one is intact; debut names it
-// ("Le classeur", "La copie de sauvegarde", "Le fichier").
-void avertirEchecEcriture(const QString& debut, const QString& chemin);
+// Tells the user that a file was not written and that the previous one is intact, or, when the
+// write's reason says the new file is in place but its folder was not synced, just that; debut
+// names it ("Le classeur", "La copie de sauvegarde", "Le fichier").
+void avertirEchecEcriture(const QString& debut, const QString& chemin, const QString& raison = QString());

@@ -89,7 +89,7 @@ bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFil
     if (!fichier.commit())
         return echec(fichier.errorString());
     if (!synchroniserDossier(chemin))
-        return echec(QStringLiteral("le dossier du fichier n'a pas pu être synchronisé"));
+        return echec(raisonDossierNonSynchronise());
     return true;
 }
 
@@ -425,6 +425,10 @@ std::optional<int> joursEcoules(const QString& debut, const QString& fin) {
     return static_cast<int>(premiere->daysTo(*seconde));
 }
 
+QString raisonDossierNonSynchronise() {
+    return QStringLiteral("le dossier du fichier n'a pas pu être synchronisé");
+}
+
 bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur) {
     return ecrireAtomiquement(
         chemin, [&octets](QSaveFile& fichier) { return fichier.write(octets) == octets.size(); }, erreur);
@@ -437,7 +441,7 @@ bool remplacerFichier(const QString& source, const QString& destination, QString
         return false;
     }
     if (!synchroniserDossier(destination) && erreur)
-        *erreur = QStringLiteral("le dossier du fichier n'a pas pu être synchronisé");
+        *erreur = raisonDossierNonSynchronise();
     return true;
 }
 

@@ -85,6 +85,9 @@ QString raisonLecture(EtatLecture etat);
 // stays intact when anything fails, then syncs its folder, so that the new file survives a power
 // cut; the reason goes into erreur when given.
 bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
+// The reason given when the new file was renamed into place but its folder could not be synced:
+// the previous file is gone, and the new one may not survive a power cut.
+QString raisonDossierNonSynchronise();
 // Renames a file over another in one step (the destination is never missing or half written),
 // then syncs its folder; false, with the reason, when the rename failed.
 bool remplacerFichier(const QString& source, const QString& destination, QString* erreur = nullptr);

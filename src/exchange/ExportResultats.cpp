@@ -190,6 +190,15 @@ QString cheminCSV(const QString& cheminFeuilleDeCalcul) {
     return sansExtension(cheminFeuilleDeCalcul) + QStringLiteral(".csv");
 }
 
+QString cheminFeuilleDeCalcul(const QString& choisi) {
+    const QString suffixe = QFileInfo(choisi).suffix();
+    if (suffixe.isEmpty())
+        return choisi + QStringLiteral(".xls");
+    if (suffixe.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0)
+        return sansExtension(choisi) + QStringLiteral(".xls");
+    return choisi;
+}
+
 bool exporterResultats(const QStringList& classeurs, ColonnesExport colonnes, const QString& chemin) {
     ResultatsExportes resultats(colonnes);
     {
@@ -206,13 +215,14 @@ bool exporterResultats(const QStringList& classeurs, ColonnesExport colonnes, co
         }
     }
     // The worksheet first: a CSV file is never left without the sheet that checks it.
-    if (!enregistrerFichierAtomique(chemin, resultats.feuilleDeCalcul())) {
-        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin);
+    QString raison;
+    if (!enregistrerFichierAtomique(chemin, resultats.feuilleDeCalcul(), &raison)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin, raison);
         return false;
     }
     const QString csv = cheminCSV(chemin);
-    if (!enregistrerFichierAtomique(csv, resultats.csv())) {
-        avertirEchecEcriture(QStringLiteral("Le fichier"), csv);
+    if (!enregistrerFichierAtomique(csv, resultats.csv(), &raison)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier"), csv, raison);
         return false;
     }
     return true;

@@ -48,6 +48,9 @@ private:
 
 // The CSV file beside the worksheet: its path with the extension replaced by ".csv".
 QString cheminCSV(const QString& cheminFeuilleDeCalcul);
+// The worksheet's path for the name chosen in the save dialog: ".xls" added to a name without
+// extension and put in place of ".csv" (any case), so that the CSV file never takes its path.
+QString cheminFeuilleDeCalcul(const QString& choisi);
 
 // Exports the workbooks (full paths, in that order) into the worksheet at chemin and the CSV file
 // beside it. Each workbook is loaded in place of the open one, which is loaded back however the

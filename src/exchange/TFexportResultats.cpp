@@ -165,15 +165,14 @@ void TFexportResultats::BTNexportClick() {
         avertir(QStringLiteral("Aucun fichier n'est sélectionné.\r"));
         return;
     }
-    QString chemin = dialogues().enregistrerFichier(
+    const QString choisi = dialogues().enregistrerFichier(
         QStringLiteral(" Sauvegarde des résultats"),
         barreFinale(dossierProgramme()) + QStringLiteral("VORENcsv"), QStringLiteral("Résultats (*.xls)"));
-    if (chemin.isEmpty()) {
+    if (choisi.isEmpty()) {
         avertir(QStringLiteral("Le fichier ne peut pas être sauvegardé.\rAbandon"));
         return;
     }
-    if (QFileInfo(chemin).suffix().isEmpty())
-        chemin += QStringLiteral(".xls");
+    const QString chemin = cheminFeuilleDeCalcul(choisi);
     if (!exporterResultats(classeurs, colonnesCochees(), chemin))
         return;
     informer(QStringLiteral("Le fichier ") + QFileInfo(chemin).fileName() +

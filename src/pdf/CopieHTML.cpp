@@ -234,8 +234,9 @@ void exporterFeuilleHTML(const QString& libelleOnglet) {
         return;
     }
     const QString chemin = cheminFeuilleHTML(dossier, libelleOnglet);
-    if (!enregistrerFichierAtomique(chemin, documentFeuilleHTML())) {
-        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin);
+    QString raison;
+    if (!enregistrerFichierAtomique(chemin, documentFeuilleHTML(), &raison)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin, raison);
         return;
     }
     informer(QStringLiteral("La feuille est dans le dossier VORENhtml\r"));

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A tab of the sheet at that place, on the left (g) and right (d) grids as asked.
@@ -456,6 +458,29 @@ private slots:
         QVERIFY(memo->text().startsWith("L'image doit être déposée dans le dossier VORENini.\n"));
     }
 
+    // A banner that is no regular file (a pipe nobody writes to) is refused without waiting on it:
+    // no picture, in the settings or on the scoreboard.
+    void bandeauIllisible() {
+        DossierProgrammeTemporaire dossier;
+        QDir().mkpath(dossier.chemin("VORENini"));
+        const QString tube = dossier.chemin("VORENini/bandeau.bmp");
+        QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+        const int id = creerFeuilleDeTest(306);
+        onglet(id, 0, 1, 0);
+        TFrecapitulation f;
+        f.show();
+        TFrecapitulationReglages r(f);
+        r.show();
+        DialoguesScriptes script;
+        script.attendreOuvrirFichier(tube);
+        QTest::mouseClick(r.BTNbandeau, Qt::LeftButton);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(fichierBandeau, tube);
+        QVERIFY(r.bandeau->pixmap().isNull());
+        QVERIFY(f.IMGsponsors->pixmap().isNull());
+        fichierBandeau.clear();
+    }
+
     // The banner: chosen from "VORENini", shown over the grids at its height, centred when narrower
     // than the window; a cancelled choice drops it.
     void bandeau() {
@@ -478,6 +503,7 @@ private slots:
             QTest::mouseClick(r.BTNbandeau, Qt::LeftButton);
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
             QCOMPARE(script.cheminsProposes(), QStringList({dossier.chemin("VORENini") + "/"}));
+            QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichiers bmp (*.bmp)")});
         }
         QCOMPARE(fichierBandeau, image);
         QVERIFY(f.PNsponsors->isVisible());

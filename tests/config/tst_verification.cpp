@@ -138,6 +138,7 @@ void TestVerification::classeurAnnule() {
     f.show();
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
     QCOMPARE(script.cheminsProposes(), QStringList{dossierProgramme()});
+    QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichiers VOREN (*.ren)")});
     QVERIFY(cheminClasseur.isEmpty());
     QCOMPARE(f.modele->table(), nullptr);
     QCOMPARE(f.grille->model()->columnCount(), 0);

@@ -353,6 +353,7 @@ private Q_SLOTS:
                                "de rencontres.\rAbandon")
                     .arg(abime));
             declencher(p(), "Ouvrirunclasseur1");
+            QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichiers VOREN (*.ren)")});
         }
         QCOMPARE(cheminClasseur, ouvert);
         QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Deux")}));
@@ -620,6 +621,7 @@ private Q_SLOTS:
                 QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ") + vexo);
             declencher(p(), "ExporterlafeuilleactiveauformatclasseurVOREN1");
             QCOMPARE(script.cheminsProposes(), QStringList{fichier});
+            QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichiers VOREN (*.ren)")});
         }
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("VORENclasseur/essai.ren")));
         QCOMPARE(classeur()->TabIndex(), 1);
@@ -722,6 +724,7 @@ private Q_SLOTS:
                                Reponse::Oui);
         script.attendreMessage(messageBasesManquantes());
         declencher(p(), "chargerleclasseurdepuislaclUSB1");
+        QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichiers VOREN (*.ren)")});
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("arrivee/essai.ren")));
         QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("Un")});
     }
@@ -937,6 +940,7 @@ private Q_SLOTS:
         script.attendreEnregistrerFichier(chemin(QStringLiteral("copie.txt")));
         declencher(p(), "Enregistrerleclasseursous1");
         QCOMPARE(script.cheminsProposes(), QStringList{chemin(QStringLiteral("VORENclasseur/essai.ren"))});
+        QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichier classeur (*.ren)")});
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("copie.ren")));
         QVERIFY(QFileInfo(cheminClasseur).size() > 0);
     }

@@ -136,6 +136,7 @@ private Q_SLOTS:
         script.attendreOuvrirFichier(fichier);
         importerFeuilleXML(fenetres);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichiers VOREN XML (*.xml)")});
         QCOMPARE(fenetres.appels, (QStringList{"fermerBandeau", "fermerRecapitulation", "onglet Feuille 1"}));
         Table& onglets = *data().CDSonglets;
         QVERIFY(chercher(onglets, "IDONGLET", id + 1));

@@ -252,6 +252,25 @@ private Q_SLOTS:
         QVERIFY(instantane() == avant);
     }
 
+    // The worksheet written, then the CSV file refused (a folder has its name): said, and the
+    // export is not reported as done; the worksheet stays as written.
+    void csvNonEcrit() {
+        QTemporaryDir dossier;
+        feuille205();
+        const QString premier = enregistrerClasseurDeTest(dossier.filePath("VORENclasseur/J1.ren"));
+        const QString chemin = dossier.filePath("VORENcsv/resultats.xls");
+        QVERIFY(QDir().mkpath(cheminCSV(chemin)));
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : dossier absent, disque "
+                           "plein ou accès refusé ?\rLe fichier précédent n'a pas été modifié.")
+                .arg(cheminCSV(chemin)));
+        QVERIFY(!exporterResultats({premier}, colonnesCochees(), chemin));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lignesFeuilleDeCalcul(lireFichier(chemin)).size(), 3);
+        QVERIFY(QFileInfo(cheminCSV(chemin)).isDir());
+    }
+
     // However the export ends, the workbook that was open is loaded back; with none open the
     // tables are left empty. A file that cannot be written leaves neither file.
     void classeurRestaure_data() {

@@ -111,8 +111,15 @@ private Q_SLOTS:
     }
 
     // A workbook of a sub-folder is exported from its own path; the file named without an
-    // extension gets ".xls", the CSV file beside it.
+    // extension, or with ".csv", gets ".xls": the CSV file beside it never takes its path.
+    void exportDepuisUnSousDossier_data() {
+        QTest::addColumn<QString>("choisi");
+        QTest::newRow("sans extension") << "resultats";
+        QTest::newRow(".csv") << "resultats.csv";
+        QTest::newRow(".CSV") << "resultats.CSV";
+    }
     void exportDepuisUnSousDossier() {
+        QFETCH(QString, choisi);
         DossierProgrammeTemporaire programme;
         DialoguesScriptes script;
         feuille205();
@@ -128,7 +135,7 @@ private Q_SLOTS:
         fenetre.CLB2->item(3)->setCheckState(Qt::Unchecked);
         fenetre.CLB2->item(4)->setCheckState(Qt::Unchecked);
         fenetre.CLB2->item(5)->setCheckState(Qt::Unchecked);
-        script.attendreEnregistrerFichier(programme.chemin("VORENcsv/resultats"));
+        script.attendreEnregistrerFichier(programme.chemin("VORENcsv/" + choisi));
         script.attendreMessage(
             "Le fichier resultats.xls a été créé et sauvegardé pour vérification\r\rUn fichier "
             "CSV a été créé pour intégration dans VEXO, expédiez-le à l'organisme responsable "
@@ -136,6 +143,7 @@ private Q_SLOTS:
         fenetre.BTNexport->click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(script.cheminsProposes(), QStringList{programme.chemin("VORENcsv")});
+        QCOMPARE(script.filtresVus(), QStringList{"Résultats (*.xls)"});
 
         const QStringList lignes{"LjA|LjX|12/10/2024", "LjY|LjB|12/10/2024", "LjA|LjY|12/10/2024"};
         QCOMPARE(lignesFeuilleDeCalcul(lireFichier(programme.chemin("VORENcsv/resultats.xls"))), lignes);

@@ -113,15 +113,18 @@ std::optional<QString> DialoguesScriptes::saisie(const QString& titre, const QSt
     return a->saisie;
 }
 
-QString DialoguesScriptes::ouvrirFichier(const QString& titre, const QString& dossier, const QString&) {
+QString DialoguesScriptes::ouvrirFichier(const QString& titre, const QString& dossier,
+                                         const QString& filtre) {
     m_proposes << dossier;
+    m_filtres << filtre;
     const Attendu* a = suivant(Genre::OuvrirFichier, QStringLiteral("open dialog \"%1\"").arg(titre));
     return a ? a->texte : QString();
 }
 
 QString DialoguesScriptes::enregistrerFichier(const QString& titre, const QString& cheminPropose,
-                                              const QString&) {
+                                              const QString& filtre) {
     m_proposes << cheminPropose;
+    m_filtres << filtre;
     const Attendu* a = suivant(Genre::EnregistrerFichier, QStringLiteral("save dialog \"%1\"").arg(titre));
     return a ? a->texte : QString();
 }

@@ -37,6 +37,8 @@ public:
     QStringList saisiesVues() const { return m_saisiesVues; }
     // The path or folder each file or folder dialog was opened on, in order.
     QStringList cheminsProposes() const { return m_proposes; }
+    // The filter each file dialog was given, in order.
+    QStringList filtresVus() const { return m_filtres; }
     bool termine() const { return m_attendus.empty() && m_erreurs.isEmpty(); }
     QString rapport() const;
     // Forgets every expectation and error (a test that checks the failures themselves).
@@ -94,6 +96,7 @@ private:
     QStringList m_erreurs;
     QStringList m_vus;
     QStringList m_saisiesVues;
+    QStringList m_filtres;
     QStringList m_proposes;
     Dialogues* m_precedent = nullptr;
 };

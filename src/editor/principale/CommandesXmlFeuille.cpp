@@ -37,8 +37,9 @@ void exporterFeuilleXML(ServicesPrincipale& principale) {
         return;
     }
     const QString chemin = cheminFeuilleXML(dossier, principale.libelleOnglet(principale.ongletActif()));
-    if (!enregistrerFichierAtomique(chemin, documentFeuilleXML(note))) {
-        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin);
+    QString raison;
+    if (!enregistrerFichierAtomique(chemin, documentFeuilleXML(note), &raison)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin, raison);
         return;
     }
     informer(QStringLiteral("La feuille est dans le dossier VORENxml\r"));
