@@ -63,7 +63,7 @@ private:
 class AucunDialogue : public Dialogues {
 public:
     Reponse message(TypeMessage, const QString& texte, Boutons) override { arreter(texte); }
-    std::optional<QString> saisie(const QString&, const QString& invite, const QString&) override {
+    std::optional<QString> saisie(const QString&, const QString& invite, const QString&, int) override {
         arreter(invite);
     }
     QString ouvrirFichier(const QString& titre, const QString&, const QString&) override { arreter(titre); }

@@ -15,7 +15,7 @@ namespace {
 class DialoguesMuets : public Dialogues {
 public:
     Reponse message(TypeMessage, const QString&, Boutons) override { return Reponse::Ok; }
-    std::optional<QString> saisie(const QString&, const QString&, const QString&) override {
+    std::optional<QString> saisie(const QString&, const QString&, const QString&, int) override {
         return std::nullopt;
     }
     QString ouvrirFichier(const QString&, const QString&, const QString&) override { return QString(); }

@@ -152,7 +152,8 @@ std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QStr
         signalerErreur(k_baseIndisponible);
         return std::nullopt;
     case ReponseLicences::Etat::Erreur4:
-        signalerErreur(QStringLiteral("Erreur de lecture de la base"));
+        // Several bases may be updated in a row: the box names its club.
+        signalerErreur(QStringLiteral("Erreur de lecture de la base\rclub n° ") + numeroClub);
         return std::nullopt;
     case ReponseLicences::Etat::Illisible:
         signalerErreur(reponse.raison);

@@ -207,6 +207,10 @@ void TFcommunicationVorenVexo::echecEnvoi(const QString& message) {
     if (!message.isEmpty())
         signalerErreur(message);
     m_etatTransfert = 2;
+    // The window keeps saying it once the box is closed: "  abandon" is then the only way left.
+    const QString raison = message.isEmpty() ? QStringLiteral("Le fichier PDF n'a pas pu être créé.")
+                                             : message.section(QLatin1Char('\r'), 0, 0);
+    GBpdf->setTitle(QLatin1Char(' ') + raison + QLatin1Char(' '));
     Epdf->setText(QStringLiteral("Erreur"));
     m_transfertEnCours = false;
 }

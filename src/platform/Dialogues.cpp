@@ -36,6 +36,6 @@ bool demanderOuiNon(const QString& texte, TypeMessage type) {
     return dialogues().message(type, texte, Boutons::OuiNon) == Reponse::Oui;
 }
 
-QString saisieOuDefaut(const QString& titre, const QString& invite, const QString& defaut) {
-    return dialogues().saisie(titre, invite, defaut).value_or(defaut);
+QString saisieOuDefaut(const QString& titre, const QString& invite, const QString& defaut, int longueurMax) {
+    return dialogues().saisie(titre, invite, defaut, longueurMax).value_or(defaut);
 }

@@ -27,9 +27,10 @@ public:
 
     // Texts keep the program's "\r" line breaks; the real boxes show them as line breaks.
     virtual Reponse message(TypeMessage type, const QString& texte, Boutons boutons) = 0;
-    // Input box: the typed text, or nothing when the user cancels.
-    virtual std::optional<QString> saisie(const QString& titre, const QString& invite,
-                                          const QString& valeur) = 0;
+    // Input box: the typed text, or nothing when the user cancels. A longueurMax above 0 stops the
+    // typing at that many characters. An empty title shows the program's name.
+    virtual std::optional<QString> saisie(const QString& titre, const QString& invite, const QString& valeur,
+                                          int longueurMax = 0) = 0;
     // File and folder dialogs answer an empty text when cancelled.
     virtual QString ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) = 0;
     virtual QString enregistrerFichier(const QString& titre, const QString& cheminPropose,
@@ -54,4 +55,5 @@ void informer(const QString& texte);
 // A Yes/No question; true for Yes.
 bool demanderOuiNon(const QString& texte, TypeMessage type = TypeMessage::Confirmation);
 // An input box whose Cancel answers the proposed text, for the questions that always need an answer.
-QString saisieOuDefaut(const QString& titre, const QString& invite, const QString& defaut);
+QString saisieOuDefaut(const QString& titre, const QString& invite, const QString& defaut,
+                       int longueurMax = 0);

@@ -5,7 +5,9 @@
 #include "data/FormatsFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "platform/Dialogues.h"
+#include "platform/fenetres/Bureau.h"
 #include "preview/ApCanvas.h"
+#include "preview/ApPrinter.h"
 #include "preview/TApPreview.h"
 #include "sheets/CompoJoueurs.h"
 #include "sheets/EditionFichesParties.h"
@@ -74,7 +76,6 @@ QList<PlacementFiche> placementFichesParties(int code, bool simplesUniquement) {
 TFeditions::TFeditions(ServicesPrincipale& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("Feditions"));
-    setWindowTitle(QStringLiteral("Feditions"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowState(Qt::WindowMaximized);
 
@@ -106,8 +107,7 @@ TFeditions::TFeditions(ServicesPrincipale& services, QWidget* parent)
     toutes->setObjectName(QStringLiteral("outeslespages1"));
     QAction* courante = PopupMenuImprimer->addAction(QStringLiteral("La page courante"));
     courante->setObjectName(QStringLiteral("Lapagecourante1"));
-    BTNimprimer->setMenu(PopupMenuImprimer);
-    BTNimprimer->setPopupMode(QToolButton::InstantPopup);
+    attacherMenuDeroulant(BTNimprimer, PopupMenuImprimer);
     BTNimprimerPageUnique = bouton(QStringLiteral("BTNimprimerPageUnique"), QStringLiteral("imprimer"),
                                    s->standardIcon(QStyle::SP_DialogSaveButton));
     myToolBar->addSeparator();
@@ -191,6 +191,7 @@ void TFeditions::showEvent(QShowEvent* event) {
 
 void TFeditions::FormShow() {
     ApPreview1->Clear();
+    nommerDocument();
     if (m_tag == documentFichesParties)
         editerFichesDeParties();
     else if (m_tag == documentFichesDoubles)
@@ -202,6 +203,16 @@ void TFeditions::FormShow() {
             editerFeuilleDeFrais(*ApPreview1, *m_feuilleDeFrais, m_tag);
         afficherNavigation();
     }
+}
+
+void TFeditions::nommerDocument() {
+    // The expense claim of line n is that of tab n; every other document is the active sheet's.
+    const bool frais = m_tag >= premierDocumentFrais && m_tag <= dernierDocumentFrais;
+    QString nom = m_services.libelleOnglet(frais ? m_tag - premierDocumentFrais : m_services.ongletActif());
+    if (nom.trimmed().isEmpty())
+        nom = QStringLiteral("VOREN");
+    setWindowTitle(nom);
+    ApPreview1->ApPrinter().Title = nom;
 }
 
 void TFeditions::editerFichesDeParties() {

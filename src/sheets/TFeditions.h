@@ -55,6 +55,8 @@ protected:
 
 private:
     QToolButton* bouton(const QString& nom, const QString& aide, const QIcon& icone);
+    // The window's caption and its print job bear the name of the document's tab.
+    void nommerDocument();
 
     ServicesPrincipale& m_services;
     int m_tag = 0;

@@ -1,8 +1,12 @@
+#include "config/Configuration.h"
 #include "config/TFidentificationAdmin.h"
 #include "config/TFrecapitulation.h"
 #include "config/TFrecapitulationReglages.h"
 #include "data/Classeur.h"
 #include "data/FeuillesDeTest.h"
+#include "data/InstantaneClasseur.h"
+#include "editor/cartouches/TFconfigurationComplement.h"
+#include "editor/cartouches/TFsaisieJA.h"
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
 #include "editor/cartouches/TFsaisieRencontreProAB.h"
@@ -26,8 +30,12 @@
 #include "sheets/TFfeuilleDeFrais.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/EcrituresFichier.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QMap>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -118,6 +126,61 @@ private Q_SLOTS:
             QVERIFY2(!fenetre.isVisible(), cas.nom);
             QVERIFY2(script.termine(), qPrintable(QString(cas.nom) + ": " + script.rapport()));
         }
+    }
+
+    // Every window with an abandon: Escape and the title bar's close abandon it, and nothing is
+    // written, neither the tables nor the workbook file.
+    void abandonSansEcrire_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<bool>("echap");
+        for (const char* nom : {"saisieRencontre", "saisieRencontreCDF", "saisieRencontreProAB",
+                                "configurationComplement", "saisieJoueurs", "equipeType", "saisieDoubles",
+                                "saisieJA", "gestionRemplacants", "rapportJugeArbitrage"}) {
+            QTest::newRow(qPrintable(QString(nom) + " Échap")) << QString(nom) << true;
+            QTest::newRow(qPrintable(QString(nom) + " fermeture")) << QString(nom) << false;
+        }
+    }
+    void abandonSansEcrire() {
+        QFETCH(QString, fenetre);
+        QFETCH(bool, echap);
+        DossierProgrammeTemporaire dossier;
+        QDir().mkpath(dossier.chemin(QStringLiteral("VORENini")));
+        creerTablesConfiguration();
+        viderClasseur();
+        creerFeuilleDeTest(305);
+        cheminClasseur = dossier.chemin(QStringLiteral("essai.ren"));
+        QVERIFY(enregistrerClasseur());
+        const auto sansClasseur = qScopeGuard([] { cheminClasseur.clear(); });
+        QWidget principale;
+        ServicesDeTest services;
+        FenetresEditeur fenetres(principale, services);
+        const QMap<QString, std::function<QDialog&()>> liste = {
+            {"saisieRencontre", [&]() -> QDialog& { return fenetres.saisieRencontre(); }},
+            {"saisieRencontreCDF", [&]() -> QDialog& { return fenetres.saisieRencontreCDF(); }},
+            {"saisieRencontreProAB", [&]() -> QDialog& { return fenetres.saisieRencontreProAB(); }},
+            {"configurationComplement",
+             [&]() -> QDialog& { return *fenetres.saisieRencontre().FconfigurationComplement; }},
+            {"saisieJoueurs", [&]() -> QDialog& { return fenetres.saisieJoueurs(); }},
+            {"equipeType", [&]() -> QDialog& { return fenetres.equipeType(); }},
+            {"saisieDoubles", [&]() -> QDialog& { return fenetres.saisieDoubles(); }},
+            {"saisieJA", [&]() -> QDialog& { return fenetres.saisieJA(); }},
+            {"gestionRemplacants", [&]() -> QDialog& { return fenetres.gestionRemplacants(); }},
+            {"rapportJugeArbitrage", [&]() -> QDialog& { return fenetres.rapportJugeArbitrage(); }},
+        };
+        QDialog& f = liste.value(fenetre)();
+        const Instantane avant = instantane();
+        EcrituresFichier ecritures(cheminClasseur);
+        DialoguesScriptes script; // any question would be an unexpected box
+        f.show();
+        QTest::qWait(0);
+        if (echap)
+            QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_Escape);
+        else
+            f.close();
+        QVERIFY(!f.isVisible());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(ecritures.nombre(), 0);
+        QVERIFY(instantane() == avant);
     }
 };
 

@@ -555,7 +555,7 @@ private Q_SLOTS:
         QTest::newRow("plus de 20 caractères")
             << "Dax"
             << "Dax"
-            << "Dax" << std::optional<QString>(" Club pongiste de Pomarez 2") << "Club pongiste de Pom";
+            << "Dax" << std::optional<QString>(" Club pongiste de Pomarez 2") << "Club pongiste de Po";
         QTest::newRow("annulé") << "(7) Dax"
                                 << "(7) Dax"
                                 << "Dax" << std::optional<QString>() << "Dax";
@@ -571,7 +571,9 @@ private Q_SLOTS:
         DialoguesScriptes script;
         script.attendreSaisie(reponse, invite);
         declencher(p(), "Renommerlongletcourant1");
-        QCOMPARE(script.saisiesVues(), QStringList{QLatin1Char('|') + invite + QLatin1Char('|') + propose});
+        // The box stops the typing at 20 characters.
+        QCOMPARE(script.saisiesVues(),
+                 QStringList{QLatin1Char('|') + invite + QLatin1Char('|') + propose + QStringLiteral("|20")});
         QCOMPARE(libellesOnglets(), QStringList{attendu});
         QCOMPARE(feuilleCourante.ONGLET, attendu);
         Table& t = *data().CDSonglets;

@@ -201,7 +201,9 @@ private Q_SLOTS:
         viderClasseur();
         creerFeuilleDeTest(405);
         viderConfiguration();
-        for (int i = 1; i <= 5; ++i)
+        // Stored as the bases store it, apostrophe doubled.
+        inscrire(101, "01750001", "L1", "O''NEIL");
+        for (int i = 2; i <= 5; ++i)
             inscrire(100 + i, "01750001", QString("L%1").arg(i), QString("NOM%1").arg(i));
         Table& t = *data().CDScfgEquipe;
         t.ajouter();
@@ -218,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(f.windowTitle(), QString("  L'équipe type "));
         QCOMPARE(f.PNcapitaine->text(), QString("Capitaine :   "));
         QCOMPARE(f.placementEquipeType[0], 0);
-        QCOMPARE(f.source[0]->text(), QString("NOM1  marie-anne   1234 / 12   "));
+        QCOMPARE(f.source[0]->text(), QString("O'NEIL  marie-anne   1234 / 12   "));
         QVERIFY(!f.source[4]->isHidden());
         QVERIFY(f.source[5]->isHidden());
         QVERIFY(!f.but[3]->isHidden());
@@ -272,6 +274,33 @@ private Q_SLOTS:
         QCOMPARE(titres, QStringList({"D1A", "D2A", "D3A", "M1A", "M2A", "M3A"}));
         QVERIFY(!f.cadreJoueur[0]->champCategAdmJ->isReadOnly());
         QVERIFY(f.cadreJoueur[0]->champCategJ->isReadOnly());
+        f.close();
+    }
+
+    // Both sides open at the same place, centred at the size of the lines shown, the caret in the
+    // club number; a sheet with more lines opens centred too.
+    void ouvertureMemePlace() {
+        viderClasseur();
+        creerFeuilleDeTest(405);
+        TFsaisieJoueurs f(m_services, m_fenetres);
+        const QSize ecran = f.screen()->geometry().size();
+        const auto centree = [&] {
+            return QPoint((ecran.width() - f.width()) / 2, (ecran.height() - f.height()) / 2);
+        };
+        QList<QRect> places;
+        for (int cote : {0, 1, 0}) {
+            preparer(f, cote);
+            places << QRect(f.pos(), f.size());
+            QCOMPARE(f.pos(), centree());
+            QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.champNumeroClub));
+            f.close();
+        }
+        QCOMPARE(places.at(1), places.at(0));
+        QCOMPARE(places.at(2), places.at(0));
+        creerFeuilleDeTest(6021);
+        preparer(f, 1);
+        QVERIFY(f.height() > places.at(0).height());
+        QCOMPARE(f.pos(), centree());
         f.close();
     }
 

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -77,7 +78,15 @@ private Q_SLOTS:
         QVERIFY(!f.BTNdetruire->icon().isNull());
         QCOMPARE(f.grille->columnCount(), 5);
         QCOMPARE(f.grille->rowCount(), 1);
-        QCOMPARE(f.grille->columnWidth(2), 60);
+        // Every column headed, the heading whole, no column narrower than its width on the form.
+        const QStringList titres = {"Nom", "Prénom", "Numéro de licence", "Adresse", "Code postal et Ville"};
+        const QList<int> largeurs = {100, 100, 60, 130, 130};
+        QVERIFY(!f.grille->horizontalHeader()->isHidden());
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(f.grille->horizontalHeaderItem(c)->text(), titres.at(c));
+            const int titre = f.grille->horizontalHeader()->fontMetrics().horizontalAdvance(titres.at(c));
+            QVERIFY2(f.grille->columnWidth(c) >= qMax(largeurs.at(c), titre), qPrintable(titres.at(c)));
+        }
         QVERIFY(f.PopupMenuSelJA->actions().isEmpty());
         QCOMPARE(f.champJAville->maxLength(), 100);
         QCOMPARE(f.champJAcodepostal->maxLength(), 50);

@@ -359,6 +359,32 @@ private Q_SLOTS:
         QCOMPARE(lireSaisie(), QString("geste"));
     }
 
+    // Every heading of the incident grids shows whole in its column, with the cell's margins.
+    void headingsWhole_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("Fcartons") << "Fcartons";
+        QTest::newRow("Freserves") << "Freserves";
+    }
+    void headingsWhole() {
+        QFETCH(QString, fenetre);
+        std::unique_ptr<FenetreVerso> f;
+        if (fenetre == QLatin1String("Fcartons"))
+            f = std::make_unique<TFcartons>(*m_pad);
+        else
+            f = std::make_unique<TFreserves>(*m_pad);
+        const auto* grille = f->findChild<QTableWidget*>("grille");
+        for (int c = 0; c < grille->columnCount(); ++c) {
+            const QTableWidgetItem* titre = grille->item(0, c);
+            if (grille->isColumnHidden(c) || !titre)
+                continue;
+            const int largeur = QFontMetrics(titre->font()).horizontalAdvance(titre->text()) + 6;
+            QVERIFY2(largeur <= grille->columnWidth(c), qPrintable(QStringLiteral("%1: %2 > %3")
+                                                                       .arg(titre->text())
+                                                                       .arg(largeur)
+                                                                       .arg(grille->columnWidth(c))));
+        }
+    }
+
     // Each back-page window, its grid or its entry panel showing, fits a laptop screen (768 pixels
     // less the title bar and a task bar) with every button inside the window; opening and closing
     // the entry panel three times leaves the window its size and every button on the screen.

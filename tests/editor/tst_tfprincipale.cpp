@@ -35,6 +35,9 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -52,6 +55,17 @@ const QString k_questionConnexion =
                    "Internet.\rATTENTION : ceci n'est pas certain\rVoulez-vous "
                    "continuer?");
 
+// Notes, at each message, whether the main window was already on the screen.
+class DialoguesSurFenetre : public DialoguesScriptes {
+public:
+    std::function<bool()> fenetreAffichee;
+    QList<bool> affichee;
+    Reponse message(TypeMessage type, const QString& texte, Boutons boutons) override {
+        affichee << fenetreAffichee();
+        return DialoguesScriptes::message(type, texte, boutons);
+    }
+};
+
 } // namespace
 
 class TestTFprincipale : public QObject {
@@ -65,6 +79,9 @@ private:
     TFprincipale& demarrer(const QStringList& arguments = {}) {
         m_fenetre = std::make_unique<TFprincipale>(QStringList{"voren"} + arguments);
         m_fenetre->show();
+        // The workbook of the command line opens once the window is on the screen.
+        if (QTest::qWaitForWindowExposed(m_fenetre.get()))
+            QCoreApplication::processEvents();
         return *m_fenetre;
     }
 
@@ -692,11 +709,15 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(ancienne, QFileDevice::FileModificationTime));
         }
-        DialoguesScriptes script;
-        // The test sheet's clubs have no licence base: the opening says so.
+        DialoguesSurFenetre script;
+        script.fenetreAffichee = [this] {
+            return m_fenetre && m_fenetre->windowHandle() && m_fenetre->windowHandle()->isExposed();
+        };
+        // The test sheet's clubs have no licence base: the opening says so, over the main window.
         script.attendreMessage(messageBasesManquantes());
         TFprincipale& f = demarrer({chemin});
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(script.affichee, QList<bool>{true});
         QCOMPARE(cheminClasseur, chemin);
         QCOMPARE(enfant<TSheetTabSet>(f, "classeur")->SheetTabs()->Count(), 1);
         QCOMPARE(feuilleCourante.GENREFEUILLE, 405);

@@ -175,7 +175,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("reglages");
         QTest::addColumn<QStringList>("messages"); // the start of each message shown
         QTest::newRow("erreur4") << "erreur4.txt"
-                                 << "" << QJsonObject{} << QStringList{"Erreur de lecture de la base"};
+                                 << "" << QJsonObject{}
+                                 << QStringList{"Erreur de lecture de la base\rclub n° 08950012"};
         QTest::newRow("4 caractères") << "reponse_courte.txt"
                                       << "" << QJsonObject{} << QStringList{baseIndisponible};
         QTest::newRow("aucun licencié") << "licences_sans_licencie.xml"
@@ -362,7 +363,7 @@ private Q_SLOTS:
                            "cette phase.\rAttention : vous risquez de modifier le nombre de "
                            "points des joueurs.\rConfirmez-vous la mise à jour de cette base?"),
             Reponse::Non);
-        script.attendreMessage(QStringLiteral("Erreur de lecture de la base"));
+        script.attendreMessage(QStringLiteral("Erreur de lecture de la base\rclub n° 08950050"));
         QList<int> avancement;
         QVERIFY(mettreAJourInscritsClasseur([&](int index) { avancement << index; }));
         QCOMPARE(avancement, QList<int>({0, 1}));

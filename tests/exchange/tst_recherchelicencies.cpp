@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -135,6 +136,12 @@ private Q_SLOTS:
         QCOMPARE(lignesGrille(fenetre.grille),
                  QStringList({"D'ARTAGNAN|Jean|9512345 ", "DAMAS|Léo|9512002"}));
         QVERIFY(fenetre.isVisible());
+        // The columns are headed.
+        QVERIFY(fenetre.grille->horizontalHeader()->isVisible());
+        QStringList titres;
+        for (int c = 0; c < fenetre.grille->columnCount(); ++c)
+            titres << fenetre.grille->horizontalHeaderItem(c)->text();
+        QCOMPARE(titres, QStringList({"Nom", "Prénom", "N° de licence"}));
         QWidget* vue = fenetre.grille->viewport();
         const QPoint cellule = fenetre.grille->visualItemRect(fenetre.grille->item(0, 1)).center();
         QTest::mouseClick(vue, Qt::LeftButton, {}, cellule);

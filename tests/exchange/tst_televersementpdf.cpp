@@ -121,6 +121,9 @@ private Q_SLOTS:
         fenetre.BTNpdf->click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(fenetre.Epdf->text(), QStringLiteral("Erreur"));
+        // The window says why too, in place of "Attendez quelques instants".
+        QCOMPARE(fenetre.GBpdf->title(),
+                 QLatin1Char(' ') + message.section(QLatin1Char('\r'), 0, 0) + QLatin1Char(' '));
         QVERIFY(!fenetre.BTNabandon->isHidden());
         QVERIFY(!fenetre.BTNfermer->isEnabled());
         QVERIFY(!fenetre.BTNpdf->isEnabled());
@@ -146,6 +149,7 @@ private Q_SLOTS:
         QCOMPARE(script.messagesVus().size(), 1);
         script.reinitialiser();
         QCOMPARE(fenetre.Epdf->text(), QStringLiteral("Erreur"));
+        QCOMPARE(fenetre.GBpdf->title(), QStringLiteral(" Le fichier PDF n'a pas pu être créé. "));
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
         QCOMPARE(m_serveur->recus().value("incomplets").toArray(), QJsonArray());
     }

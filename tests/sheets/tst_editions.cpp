@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -272,13 +273,20 @@ void TestEditions::autreDocument() {
     QCOMPARE(fenetreEditions().preview().Pages().GetPage(1)->Objects().Count(), 0);
 }
 
-// All pages, then only the page shown, to PDF files.
+// All pages, then only the page shown, to PDF files; the window and the job bear the sheet's tab.
 void TestEditions::impressionPdf() {
     remplirFeuilleType(304, 0);
+    plan().onglets = QStringList{QStringLiteral("Dax 1"), QStringLiteral("Pomarez 2 / SM 4")};
+    plan().actif = 1;
+    const auto sansOnglets = qScopeGuard([] {
+        plan().onglets.clear();
+        plan().actif = -1;
+    });
     DialoguesScriptes script;
     script.attendreMessage(questionSimples, Reponse::Non);
     fenetreEditions().setTag(3);
     fenetreEditions().FormShow();
+    QCOMPARE(fenetreEditions().windowTitle(), QStringLiteral("Pomarez 2 / SM 4"));
     QTemporaryDir dossier;
     const QString toutes = dossier.filePath(QStringLiteral("toutes.pdf"));
     imprimante().setOutputFileName(toutes);
@@ -295,6 +303,8 @@ void TestEditions::impressionPdf() {
         QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
     QCOMPARE(qRound(taille.captured(1).toDouble()), 595);
     QCOMPARE(qRound(taille.captured(2).toDouble()), 842);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Pomarez 2 / SM 4\n"))),
+             qPrintable(info));
 
     fenetreEditions().preview().NextPage();
     const QString courante = dossier.filePath(QStringLiteral("courante.pdf"));

@@ -102,14 +102,19 @@ Reponse DialoguesScriptes::message(TypeMessage, const QString& texte, Boutons bo
 }
 
 std::optional<QString> DialoguesScriptes::saisie(const QString& titre, const QString& invite,
-                                                 const QString& valeur) {
-    m_saisiesVues << titre + QLatin1Char('|') + invite + QLatin1Char('|') + valeur;
+                                                 const QString& valeur, int longueurMax) {
+    QString vue = titre + QLatin1Char('|') + invite + QLatin1Char('|') + valeur;
+    if (longueurMax > 0)
+        vue += QLatin1Char('|') + QString::number(longueurMax);
+    m_saisiesVues << vue;
     const Attendu* a = suivant(Genre::Saisie, QStringLiteral("input box \"%1\"").arg(invite));
     if (!a)
         return std::nullopt;
     if (!a->texte.isEmpty() && a->texte != invite)
         m_erreurs << QStringLiteral("input prompt differs: expected \"%1\", shown \"%2\"")
                          .arg(lisible(a->texte), lisible(invite));
+    if (longueurMax > 0 && a->saisie)
+        return a->saisie->left(longueurMax);
     return a->saisie;
 }
 

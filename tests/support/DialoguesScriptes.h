@@ -33,7 +33,8 @@ public:
 
     // Every message text shown so far, in order, whatever its script.
     QStringList messagesVus() const { return m_vus; }
-    // Every input box shown so far as "title|prompt|proposed text".
+    // Every input box shown so far as "title|prompt|proposed text", followed by "|" and the
+    // length limit when the box has one.
     QStringList saisiesVues() const { return m_saisiesVues; }
     // The path or folder each file or folder dialog was opened on, in order.
     QStringList cheminsProposes() const { return m_proposes; }
@@ -48,8 +49,9 @@ public:
     }
 
     Reponse message(TypeMessage type, const QString& texte, Boutons boutons) override;
-    std::optional<QString> saisie(const QString& titre, const QString& invite,
-                                  const QString& valeur) override;
+    // The answer is cut at longueurMax, as the real box stops the typing there.
+    std::optional<QString> saisie(const QString& titre, const QString& invite, const QString& valeur,
+                                  int longueurMax = 0) override;
     QString ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) override;
     QString enregistrerFichier(const QString& titre, const QString& cheminPropose,
                                const QString& filtre) override;

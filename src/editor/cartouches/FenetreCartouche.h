@@ -68,6 +68,8 @@ public:
 
     virtual void BTNsauvegarderRencontreClick() = 0;
     void BTNabandonRencontreClick();
+    // Escape and the window manager's close button abandon, as "   abandonner" does.
+    void reject() override { BTNabandonRencontreClick(); }
     // League completion, run on the release of each key that changes the league field's text but
     // Backspace (not on Escape, Tab, arrows, Home/End or modifiers).
     void champLigueRencontreKeyUp(int touche);

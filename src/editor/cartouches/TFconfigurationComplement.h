@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCloseEvent>
 #include <QDialog>
 
 #include <optional>
@@ -46,13 +45,6 @@ public:
     void FormShow();
     void BTNsauvegarderRencontreClick();
     void BTNabandonRencontreClick();
-
-    void reject() override {} // no Escape: the window is left through its two buttons
-    // A window manager that draws a close button all the same: it abandons, as "abandonner" does.
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        BTNabandonRencontreClick();
-    }
 
 protected:
     void showEvent(QShowEvent* event) override;

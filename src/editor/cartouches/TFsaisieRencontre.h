@@ -2,8 +2,6 @@
 
 #include "editor/cartouches/FenetreCartouche.h"
 
-#include <QCloseEvent>
-
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -45,11 +43,4 @@ public:
     // A day picked in that menu (its IDJOURNEE): the block takes its values and the teams, referee
     // and presentation are confirmed in the validation window.
     void choisirJourneeConfiguree(int idJournee);
-
-    void reject() override {} // no Escape: the window is left through its two buttons
-    // A window manager that draws a close button all the same: it abandons, as "abandonner" does.
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        BTNabandonRencontreClick();
-    }
 };

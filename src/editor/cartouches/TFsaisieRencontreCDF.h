@@ -2,7 +2,6 @@
 
 #include "editor/cartouches/FenetreCartouche.h"
 
-#include <QCloseEvent>
 #include <QTime>
 
 class QComboBox;
@@ -24,13 +23,6 @@ public:
     void FormShow() override;
     void afficherRencontre();
     void BTNsauvegarderRencontreClick() override;
-
-    void reject() override {} // no Escape: the window is left through its two buttons
-    // A window manager that draws a close button all the same: it abandons, as "abandonner" does.
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        BTNabandonRencontreClick();
-    }
 
 private:
     // The cup keeps the time of day in its date; the picker shows the day only.

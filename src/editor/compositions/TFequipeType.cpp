@@ -5,6 +5,7 @@
 #include "data/OrdresParties.h"
 #include "data/SaisieEquipe.h"
 #include "data/Tdata.h"
+#include "data/Uchaines.h"
 #include "editor/principale/Session.h"
 #include "platform/fenetres/Bureau.h"
 
@@ -35,8 +36,9 @@ QLabel* panneau(const QString& nom, const QRect& zone, QWidget* parent) {
     return p;
 }
 
+// The surname as the line-up shows it: the stored doubled apostrophes single again.
 QString nomInscrit(const typeInscrit& i) {
-    return i.NOM + QStringLiteral("  ") + i.PRENOM;
+    return nomAffiche(i.NOM) + QStringLiteral("  ") + i.PRENOM;
 }
 
 } // namespace

@@ -63,8 +63,7 @@ TFsaisieJoueurs::TFsaisieJoueurs(ServicesPrincipale& services, FenetresEditeur& 
                                 QStringLiteral("system-users"), QStyle::SP_FileDialogDetailedView, this);
     PopupMenuSelEquipe = new QMenu(BTNequipeType);
     PopupMenuSelEquipe->setObjectName(QStringLiteral("PopupMenuSelEquipe"));
-    BTNequipeType->setMenu(PopupMenuSelEquipe);
-    BTNequipeType->setPopupMode(QToolButton::InstantPopup);
+    attacherMenuDeroulant(BTNequipeType, PopupMenuSelEquipe);
     BTNsauvegardeJoueurs = boutonOutil(QStringLiteral("BTNsauvegardeJoueurs"),
                                        QStringLiteral("Sauvegarde\rpuis fermeture de la fenêtre"),
                                        QStringLiteral("document-save"), QStyle::SP_DialogSaveButton, this);
@@ -236,7 +235,6 @@ void TFsaisieJoueurs::FormShow() {
         c->clear();
     RadioGroupEquipeRecevante->setItemIndex(-1);
     CBforfait->setChecked(false);
-    centrerFenetre(this);
     m_cote = equipeEnSaisie == 1 ? 1 : 0;
     remplirMenuEquipesType();
 
@@ -282,6 +280,10 @@ void TFsaisieJoueurs::FormShow() {
         for (int n = 1; n <= 6; ++n)
             cadreJoueur[n - 1]->titre->setText(codes[n - 1] + lettre);
     }
+    // Centred at the size of the lines shown, so that both sides open at the same place.
+    layout()->activate();
+    centrerFenetre(this);
+    champNumeroClub->setFocus();
 }
 
 void TFsaisieJoueurs::BTNsauvegardeJoueursClick() {

@@ -57,7 +57,9 @@ TFconfigurationJA::TFconfigurationJA(FenetresEditeur& fenetres, QWidget* parent)
 
     grille = new QTableWidget(1, k_colonnes, this);
     grille->setObjectName(QStringLiteral("grille"));
-    grille->horizontalHeader()->hide();
+    grille->setHorizontalHeaderLabels({QStringLiteral("Nom"), QStringLiteral("Prénom"),
+                                       QStringLiteral("Numéro de licence"), QStringLiteral("Adresse"),
+                                       QStringLiteral("Code postal et Ville")});
     grille->verticalHeader()->hide();
     grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grille->setSelectionBehavior(QAbstractItemView::SelectRows);

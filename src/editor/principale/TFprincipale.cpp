@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -214,15 +215,8 @@ void TFprincipale::creerBarreOutils() {
                                                           {BTNparametrage, PopupMenuParametrage},
                                                           {BTNeditions, PopupMenuEditions},
                                                           {BTNconfigurer, PopupMenuCFG}};
-    for (const auto& [b, menu] : deroulants) {
-        b->setMenu(menu);
-        b->setPopupMode(QToolButton::InstantPopup);
-        // However the menu closes, the button is drawn raised again.
-        connect(menu, &QMenu::aboutToHide, b, [bouton = b] {
-            bouton->setDown(false);
-            bouton->update();
-        });
-    }
+    for (const auto& [b, menu] : deroulants)
+        attacherMenuDeroulant(b, menu);
     for (QToolButton* b : {BTNparametrage, BTNconfigurer}) {
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(b, &QWidget::customContextMenuRequested, b,
@@ -492,8 +486,8 @@ void TFprincipale::FormShow() {
     setWindowTitle(titreSansClasseur());
 
     construireMenuNouvelleFeuille();
-    ouvrirClasseurLigneCommande();
     placerSurPremierEcran();
+    m_ouvertureEnAttente = true;
 }
 
 void TFprincipale::fixerLimitesZoom() {
@@ -581,6 +575,12 @@ bool TFprincipale::eventFilter(QObject* objet, QEvent* event) {
     }
     if (event->type() == QEvent::Resize && objet == APV && m_formShowFait && !m_zoomChoisi)
         fixerLimitesZoom();
+    if (event->type() == QEvent::Expose && m_ouvertureEnAttente && objet == windowHandle() &&
+        windowHandle()->isExposed()) {
+        m_ouvertureEnAttente = false;
+        // After this exposure has painted the window.
+        QMetaObject::invokeMethod(this, &TFprincipale::ouvrirClasseurLigneCommande, Qt::QueuedConnection);
+    }
     return QMainWindow::eventFilter(objet, event);
 }
 

@@ -315,6 +315,9 @@ private:
     std::unique_ptr<CommandesEditions> m_editions;
     SaisieScores* m_saisie = nullptr; // child of the preview
     bool m_formShowFait = false;
+    // The workbook of the command line waits until the window is on the screen: its messages
+    // must not show over an empty screen.
+    bool m_ouvertureEnAttente = false;
     // Until the user zooms, the page is fitted again whenever the preview changes size (the
     // window reaches its maximised size after its first showing).
     bool m_zoomChoisi = false;

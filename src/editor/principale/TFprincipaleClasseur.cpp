@@ -37,8 +37,10 @@
 namespace {
 
 // A tab's label as typed, trimmed and kept to the 20 characters its prompt announces.
+// A tab name: the box stops the typing there, a longer proposal is cut.
+constexpr int k_longueurOnglet = 20;
 QString libelleSaisi(const QString& saisi) {
-    return saisi.trimmed().left(20).trimmed();
+    return saisi.trimmed().left(k_longueurOnglet).trimmed();
 }
 const QString k_filtreClasseurs = QStringLiteral("Fichiers VOREN (*.ren)");
 
@@ -414,7 +416,7 @@ void TFprincipale::ajouterFeuille(int genre) {
             .saisie(QString(),
                     QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 "
                                    "/ SM 4\r20 caractères maximum."),
-                    propose)
+                    propose, k_longueurOnglet)
             .value_or(propose));
     feuilleCourante.ONGLET = libelle;
     feuilleCourante.GENREFEUILLE = genre;
@@ -615,7 +617,7 @@ void TFprincipale::Renommerlesonglets1Click() {
     const qsizetype parenthese = c.indexOf(QLatin1Char(')'));
     const QString propose = parenthese < 0 ? c : c.mid(parenthese + 1).trimmed();
     // Cancelled, the input box answers its proposal, as it always did.
-    const QString reponse = saisieOuDefaut(QString(), invite, propose);
+    const QString reponse = saisieOuDefaut(QString(), invite, propose, k_longueurOnglet);
     const QString libelle = reponse.trimmed().isEmpty() ? c : libelleSaisi(reponse);
     feuilleCourante.ONGLET = libelle;
     enregistrerFeuille(feuilleCourante.IDFEUILLE);

@@ -8,6 +8,7 @@
 #include "preview/ApTypes.h"
 #include "sheets/ConvDisplay.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -105,10 +106,15 @@ QTableWidget* FenetreVerso::creerGrille(const QStringList& titres, const QList<i
     m_grille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grille->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int largeurTotale = 2 * m_grille->frameWidth();
+    const QFontMetrics mesureTitres(policeGrille(true));
     for (int c = 0; c < titres.size(); ++c) {
-        m_grille->setColumnWidth(c, largeurs.value(c));
-        m_grille->setColumnHidden(c, largeurs.value(c) == 0);
-        largeurTotale += largeurs.value(c);
+        // A column is never narrower than its heading, which stays whole.
+        const int largeur = largeurs.value(c) == 0
+                                ? 0
+                                : qMax(largeurs.value(c), mesureTitres.horizontalAdvance(titres.at(c)) + 8);
+        m_grille->setColumnWidth(c, largeur);
+        m_grille->setColumnHidden(c, largeur == 0);
+        largeurTotale += largeur;
         auto* titre = new QTableWidgetItem(titres.at(c));
         titre->setBackground(k_fondTitres);
         titre->setForeground(Qt::white);

@@ -89,8 +89,7 @@ TFrapportJugeArbitrageSaisie::TFrapportJugeArbitrageSaisie(QWidget* parent) : QD
     RapportPDF1->setObjectName(QStringLiteral("RapportPDF1"));
     RapportPDF2 = menuPdf->addAction(QStringLiteral("Rapport + Recto + Verso"));
     RapportPDF2->setObjectName(QStringLiteral("RapportPDF2"));
-    BTNpdf->setMenu(menuPdf);
-    BTNpdf->setPopupMode(QToolButton::InstantPopup);
+    attacherMenuDeroulant(BTNpdf, menuPdf);
     ToolButton1 = boutonTexte(QStringLiteral("ToolButton1"), QStringLiteral("Zoom +"),
                               QStringLiteral("Zoom +"), s->standardIcon(QStyle::SP_ArrowUp), this);
     ToolButton2 = boutonTexte(QStringLiteral("ToolButton2"), QStringLiteral("Zoom -"),

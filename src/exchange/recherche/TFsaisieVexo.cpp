@@ -39,7 +39,8 @@ TFsaisieVexo::TFsaisieVexo(QWidget* parent) : QDialog(parent) {
     });
     grille = new QTableWidget(1, 3, this);
     grille->setObjectName(QStringLiteral("grille"));
-    grille->horizontalHeader()->hide();
+    grille->setHorizontalHeaderLabels(
+        {QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("N° de licence")});
     grille->verticalHeader()->hide();
     for (int c = 0; c < 3; ++c)
         grille->setColumnWidth(c, k_largeurColonne);

@@ -1,5 +1,6 @@
 #include "platform/fenetres/Bureau.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
@@ -89,9 +90,19 @@ QToolButton* boutonChargerIni(const QString& nomMenu, QMenu*& menu, QWidget* par
                                  QStringLiteral("document-open"), QStyle::SP_DialogOpenButton, parent);
     menu = new QMenu(b);
     menu->setObjectName(nomMenu);
-    b->setMenu(menu);
-    b->setPopupMode(QToolButton::InstantPopup);
+    attacherMenuDeroulant(b, menu);
     return b;
+}
+
+void attacherMenuDeroulant(QToolButton* bouton, QMenu* menu) {
+    bouton->setMenu(menu);
+    bouton->setPopupMode(QToolButton::InstantPopup);
+    QObject::connect(menu, &QMenu::aboutToHide, bouton, [bouton] {
+        bouton->setDown(false);
+        if (!bouton->rect().contains(bouton->mapFromGlobal(QCursor::pos())))
+            bouton->setAttribute(Qt::WA_UnderMouse, false);
+        bouton->update();
+    });
 }
 
 QToolButton* boutonFermer(QWidget* parent, const QString& bulle) {

@@ -33,6 +33,10 @@ QToolButton* boutonTexte(const QString& nom, const QString& texte, const QString
 // style's picture.
 QToolButton* boutonBarre(QToolBar* barre, const QString& nom, const QString& bulle,
                          QStyle::StandardPixmap image);
+// Gives the tool button its drop-down menu, shown as soon as the button is pressed. However the
+// menu closes, the button is drawn at rest again: the menu had the mouse, so the button never
+// heard it leave.
+void attacherMenuDeroulant(QToolButton* bouton, QMenu* menu);
 // A line edit named for the tests, its length bounded when longueur is given.
 QLineEdit* champTexte(const QString& nom, QWidget* parent, int longueur = 0);
 // The tool buttons the configuration windows share, named for the tests: the licence bases

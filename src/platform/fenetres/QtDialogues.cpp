@@ -5,8 +5,11 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,11 +27,26 @@ QWidget* fenetreActive() {
     return QApplication::activeWindow();
 }
 
+const QString k_titreBoites = QStringLiteral("VOREN");
+
+// A box of a few words ("Terminé") is as narrow as its text, and the window manager then cuts its
+// title to make room for its buttons: the box is made wide enough for both.
+void laisserPlaceAuTitre(QMessageBox& box) {
+    auto* grille = qobject_cast<QGridLayout*>(box.layout());
+    if (!grille)
+        return;
+    constexpr int k_boutonsDuTitre = 160;
+    const QFontMetrics mesure(QApplication::font("QMdiSubWindowTitleBar"));
+    const int largeur = mesure.horizontalAdvance(box.windowTitle()) + k_boutonsDuTitre;
+    grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grille->rowCount(),
+                    0, 1, grille->columnCount());
+}
+
 } // namespace
 
 Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons boutons) {
     QMessageBox box(fenetreActive());
-    box.setWindowTitle(QStringLiteral("VOREN"));
+    box.setWindowTitle(k_titreBoites);
     // Messages carry servers' and files' text: markup in it is shown, never followed.
     box.setTextFormat(Qt::PlainText);
     box.setText(pourAffichage(texte));
@@ -63,6 +81,7 @@ Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons bou
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
         break;
     }
+    laisserPlaceAuTitre(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Reponse::Oui;
@@ -75,15 +94,17 @@ Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons bou
     }
 }
 
-std::optional<QString> QtDialogues::saisie(const QString& titre, const QString& invite,
-                                           const QString& valeur) {
+std::optional<QString> QtDialogues::saisie(const QString& titre, const QString& invite, const QString& valeur,
+                                           int longueurMax) {
     QInputDialog boite(fenetreActive());
-    boite.setWindowTitle(titre);
+    boite.setWindowTitle(titre.isEmpty() ? k_titreBoites : titre);
     boite.setLabelText(pourAffichage(invite));
     if (auto* etiquette = boite.findChild<QLabel*>())
         etiquette->setTextFormat(Qt::PlainText);
     boite.setInputMode(QInputDialog::TextInput);
     boite.setTextValue(valeur);
+    if (auto* champ = boite.findChild<QLineEdit*>(); champ && longueurMax > 0)
+        champ->setMaxLength(longueurMax);
     if (boite.exec() != QDialog::Accepted)
         return std::nullopt;
     return boite.textValue();

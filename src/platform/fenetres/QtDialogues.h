@@ -7,8 +7,8 @@
 class QtDialogues : public Dialogues {
 public:
     Reponse message(TypeMessage type, const QString& texte, Boutons boutons) override;
-    std::optional<QString> saisie(const QString& titre, const QString& invite,
-                                  const QString& valeur) override;
+    std::optional<QString> saisie(const QString& titre, const QString& invite, const QString& valeur,
+                                  int longueurMax = 0) override;
     QString ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) override;
     QString enregistrerFichier(const QString& titre, const QString& cheminPropose,
                                const QString& filtre) override;

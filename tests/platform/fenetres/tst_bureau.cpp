@@ -1,8 +1,13 @@
 #include "platform/fenetres/Bureau.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 class TestBureau : public QObject {
@@ -18,6 +23,38 @@ private Q_SLOTS:
         fenetre.resize(ecran.width() + 201, ecran.height() + 101);
         centrerFenetre(&fenetre);
         QCOMPARE(fenetre.pos(), QPoint(-100, -50));
+    }
+
+    // A drop-down button hovered when pressed, its menu closed with the mouse elsewhere: the
+    // button is drawn at rest, neither pressed nor hovered; over the button it stays hovered.
+    void menuDeroulantAuRepos_data() {
+        QTest::addColumn<bool>("sourisSurLeBouton");
+        QTest::newRow("souris ailleurs") << false;
+        QTest::newRow("souris sur le bouton") << true;
+    }
+    void menuDeroulantAuRepos() {
+        QFETCH(bool, sourisSurLeBouton);
+        QWidget fenetre;
+        fenetre.resize(300, 300);
+        auto* bouton = new QToolButton(&fenetre);
+        bouton->setGeometry(10, 10, 40, 40);
+        auto* menu = new QMenu(bouton);
+        QAction* choix = menu->addAction(QStringLiteral("choix"));
+        attacherMenuDeroulant(bouton, menu);
+        QCOMPARE(bouton->popupMode(), QToolButton::InstantPopup);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        bouton->setAttribute(Qt::WA_UnderMouse, true);
+        QTimer::singleShot(50, menu, [&] {
+            const QPoint ou = sourisSurLeBouton ? bouton->rect().center() : QPoint(200, 200);
+            QCursor::setPos(bouton->mapToGlobal(ou));
+            choix->trigger();
+            menu->hide();
+        });
+        QTest::mousePress(bouton, Qt::LeftButton, {}, bouton->rect().center());
+        QVERIFY(!menu->isVisible());
+        QVERIFY(!bouton->isDown());
+        QCOMPARE(bouton->underMouse(), sourisSurLeBouton);
     }
 };
 

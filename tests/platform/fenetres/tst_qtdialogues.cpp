@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -66,6 +69,39 @@ private Q_SLOTS:
             QCOMPARE(format, Qt::PlainText);
         for (const QString& texte : textes)
             QCOMPARE(texte, k_lien);
+    }
+
+    // An input box without a title bears the program's name; a length limit stops the typing.
+    void saisieBornee() {
+        QtDialogues dialogues;
+        QString titre;
+        QString tape;
+        regarderLaBoite([&](QDialog* boite) {
+            titre = boite->windowTitle();
+            auto* champ = boite->findChild<QLineEdit*>();
+            champ->selectAll();
+            QTest::keyClicks(champ, QStringLiteral("Club pongiste de Pomarez 2 / SM 4"));
+            tape = champ->text();
+        });
+        QVERIFY(!dialogues.saisie(QString(), QStringLiteral("20 caractères maximum."), QStringLiteral("Nom"),
+                                  20));
+        QCOMPARE(titre, QStringLiteral("VOREN"));
+        QCOMPARE(tape, QStringLiteral("Club pongiste de Pom"));
+
+        regarderLaBoite([&](QDialog* boite) { titre = boite->windowTitle(); });
+        QVERIFY(!dialogues.saisie(QStringLiteral("Equipe type"), QStringLiteral("Description"), QString()));
+        QCOMPARE(titre, QStringLiteral("Equipe type"));
+    }
+
+    // A one-word box leaves room for its title beside the window manager's buttons.
+    void boiteCourteAssezLarge() {
+        QtDialogues dialogues;
+        int largeur = 0;
+        regarderLaBoite([&](QDialog* boite) { largeur = boite->width(); });
+        dialogues.message(TypeMessage::Information, QStringLiteral("Terminé"), Boutons::Ok);
+        const QFontMetrics mesure(QApplication::font("QMdiSubWindowTitleBar"));
+        QVERIFY2(largeur >= mesure.horizontalAdvance(QStringLiteral("VOREN")) + 150,
+                 qPrintable(QString::number(largeur)));
     }
 };
 
