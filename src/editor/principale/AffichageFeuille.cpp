@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStandardPaths>
 
 namespace {} // namespace
 
@@ -39,9 +40,24 @@ QString titreSansClasseur() {
 }
 
 QIcon imageOutil(const char* nomTheme, QStyle::StandardPixmap secours) {
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
         QIcon::setThemeName(QStringLiteral("Adwaita"));
-    return QIcon::fromTheme(QString::fromLatin1(nomTheme), QApplication::style()->standardIcon(secours));
+        // A platform without a desktop theme (the offscreen one) looks only in Qt's resources: look
+        // in the system's icon folders too, as on the desktop.
+        QStringList chemins = QIcon::themeSearchPaths();
+        for (const QString& dossier :
+             QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                       QStandardPaths::LocateDirectory))
+            if (!chemins.contains(dossier))
+                chemins.append(dossier);
+        QIcon::setThemeSearchPaths(chemins);
+    }
+    // The style's picture is made only when the theme lacks the icon: each one reads every size of
+    // its picture at once, which made most of the start-up when made for every button.
+    const QIcon icone = QIcon::fromTheme(QString::fromLatin1(nomTheme));
+    if (icone.isNull() || icone.availableSizes().isEmpty())
+        return QApplication::style()->standardIcon(secours);
+    return icone;
 }
 
 AffichageFeuille::AffichageFeuille(TApPreview& APV, TSheetTabSet& classeur, QWidget& fenetre,
