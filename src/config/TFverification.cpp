@@ -136,12 +136,11 @@ void TFverification::FormShow() {
         // by the loading. Either way no workbook is left open.
         if (!verrouillerClasseur(choisi))
             return;
-        cheminClasseur = choisi;
-        if (!chargerClasseur()) {
-            cheminClasseur.clear();
+        if (!chargerClasseur(choisi)) {
             deverrouillerClasseur();
             return;
         }
+        cheminClasseur = choisi;
     }
     montrerTables();
 }

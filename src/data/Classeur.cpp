@@ -139,8 +139,13 @@ bool versionClasseurCompatible() {
     return versionCompatible(versionDe(*data().CDSversion));
 }
 
+// A copy of the path: the load may empty cheminClasseur while it still reads its path.
 bool chargerClasseur() {
     const QString chemin = cheminClasseur;
+    return chargerClasseur(chemin);
+}
+
+bool chargerClasseur(const QString& chemin) {
     const FichierLu fichier = lireFichierBorne(chemin, k_tailleMaximum);
     if (fichier.etat == EtatLecture::Absent) {
         avertir(QStringLiteral("Le fichier de sauvegarde n'existe plus\rClé USB enlevée?\rAbandon"));
@@ -167,7 +172,8 @@ bool chargerClasseur() {
     if (blocsLus > 0 && !versionCompatible(versionDe(brouillons[0]))) {
         avertir(QStringLiteral(
             "Cette version de classeur n'est pas compatible avec la version du logiciel\rAbandon"));
-        cheminClasseur.clear();
+        if (chemin == cheminClasseur)
+            cheminClasseur.clear();
         return false;
     }
     if (!complet) {
@@ -206,6 +212,10 @@ void deverrouillerClasseur() {
 
 bool enregistrerClasseur(EcritureClasseur ecriture) {
     const QString chemin = cheminClasseur;
+    return enregistrerClasseur(chemin, ecriture);
+}
+
+bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
     if (chemin.isEmpty())
         return false;
     if (chemin == g_cheminNonCharge) {

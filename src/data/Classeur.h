@@ -7,16 +7,21 @@
 extern QString cheminClasseur;
 extern QString dossierSauvegarde;
 
-// Loads the file cheminClasseur into the workbook tables, all of them or none: a missing, refused
-// or damaged file is said to the user and leaves the tables as they were. True when loaded.
+// Loads the file chemin into the workbook tables, all of them or none: a missing, refused or damaged
+// file is said to the user and leaves the tables as they were. True when loaded. A file of a version
+// this program cannot read closes the open workbook when it is that workbook (cheminClasseur emptied).
+bool chargerClasseur(const QString& chemin);
+// Loads the open workbook, cheminClasseur.
 bool chargerClasseur();
 // What a write of the workbook tables is: the open workbook, whose lock this copy then holds, or a
 // copy of them into another file (a one-sheet export), which leaves the lock where it is.
 enum class EcritureClasseur { ClasseurOuvert, Copie };
-// Writes the workbook tables to cheminClasseur (and to the backup folder when one is set). False
-// when nothing was written: no workbook open, a read-only file, a file whose load failed (never
-// overwritten with other tables), a file another running copy of the program has open, or a write
-// that failed (each said to the user).
+// Writes the workbook tables to chemin (and to the backup folder when one is set). False when nothing
+// was written: an empty path, a read-only file, a file whose load failed (never overwritten with
+// other tables), a file another running copy of the program has open, or a write that failed (each
+// said to the user).
+bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture);
+// Writes the open workbook, cheminClasseur; nothing when none is open.
 bool enregistrerClasseur(EcritureClasseur ecriture = EcritureClasseur::ClasseurOuvert);
 // Takes the lock of the workbook at chemin, which is about to become the open one, and lets go of
 // the one opened before. False, said to the user with the machine and process that hold it, when

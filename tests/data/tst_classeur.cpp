@@ -183,6 +183,36 @@ private Q_SLOTS:
         QCOMPARE(instantane(), avant);
     }
 
+    // Another file named by its path is written and read without touching the open workbook's
+    // path or file; a refused version in that file does not close the open workbook.
+    void autreFichierParSonChemin() {
+        ajouterFeuille(1);
+        QVERIFY(enregistrerClasseur());
+        const QByteArray ouvert = lire(m_chemin);
+        const QString autre = m_dossier.filePath("autre.ren");
+        ajouterFeuille(2);
+        QVERIFY(enregistrerClasseur(autre, EcritureClasseur::Copie));
+        QCOMPARE(cheminClasseur, m_chemin);
+        QCOMPARE(lire(m_chemin), ouvert);
+
+        viderClasseur();
+        QVERIFY(chargerClasseur(autre));
+        QCOMPARE(cheminClasseur, m_chemin);
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
+
+        ouvrirLigne(*data().CDSversion, "IDVERSION", 1);
+        data().CDSversion->fixer("VERSION", "1.9");
+        data().CDSversion->poster();
+        QVERIFY(enregistrerClasseur(autre, EcritureClasseur::Copie));
+        QVERIFY(chargerClasseur());
+        m_script->attendreMessage(
+            "Cette version de classeur n'est pas compatible avec la version du logiciel\rAbandon");
+        QVERIFY(!chargerClasseur(autre));
+        QCOMPARE(cheminClasseur, m_chemin);
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
+        QCOMPARE(lire(m_chemin), ouvert);
+    }
+
     // A file that stops after block 12 gets one tab per sheet; the optional tables do not keep
     // the rows of the workbook open before.
     void ongletsReconstruits() {

@@ -554,7 +554,6 @@ void TFprincipale::ExporterFeuilleActiveClick() {
 
     // The open workbook is written first, as it stands: it is read back from its file afterwards,
     // so a failed export leaves it as it was.
-    const QString classeurOuvertChemin = cheminClasseur;
     const int actif = classeur->TabIndex();
     const int n = feuilleCourante.IDFEUILLE;
     if (!enregistrerClasseur())
@@ -563,9 +562,7 @@ void TFprincipale::ExporterFeuilleActiveClick() {
     feuilleCourante.VERROU = 2;
     enregistrerFeuille(n);
     garderSeuleFeuille(n);
-    cheminClasseur = cible;
-    const bool exporte = enregistrerClasseur(EcritureClasseur::Copie);
-    cheminClasseur = classeurOuvertChemin;
+    const bool exporte = enregistrerClasseur(cible, EcritureClasseur::Copie);
     viderOngletsEtApercu();
     if (!ouvrirClasseur())
         return;
