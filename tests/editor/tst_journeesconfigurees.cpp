@@ -1,3 +1,4 @@
+#include "FenetresDeTest.h"
 #include "OngletsDeTest.h"
 #include "config/Configuration.h"
 #include "config/JourneesConfiguration.h"
@@ -100,7 +101,8 @@ private Q_SLOTS:
     }
 
     void menuVide() {
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         QVERIFY(f.PopupMenuSelCFG->actions().isEmpty());
         data().CDScfgTableGenerale->definir({});
@@ -117,7 +119,8 @@ private Q_SLOTS:
         ajouterJournee(10, 1, 1);
         ajouterJournee(11, 3, 4);
         ajouterJournee(12, 3, 5);
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         const QList<QAction*> items = f.PopupMenuSelCFG->actions();
         QCOMPARE(items.size(), 2);
@@ -138,7 +141,8 @@ private Q_SLOTS:
     void choixJournee() {
         ajouterEntree(3, 1, QStringLiteral("Automne"));
         ajouterJournee(11, 3, 4);
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         f.RadioGroupNiveau->setItemIndex(0);
         DialoguesScriptes script;
@@ -202,7 +206,8 @@ private Q_SLOTS:
     void validationAbandonnee() {
         ajouterEntree(3, 1, QStringLiteral("Automne"));
         ajouterJournee(11, 3, 4);
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         f.champLieuRencontre->setText(QStringLiteral("GYMNASE"));
         f.champPhase->setText(QStringLiteral("1"));
@@ -244,7 +249,8 @@ private Q_SLOTS:
         cfg.journeesCFG[0].NOMCLUBLOCAL = QStringLiteral("RENNES TT");
         cfg.journeesCFG[0].NOMCLUBVISITEUR = QStringLiteral("BREST TT");
         QVERIFY(cfg.enregistrer(QStringLiteral("Sans numéros")));
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         DialoguesScriptes script;
         script.attendreModal([](QDialog* fenetre) {

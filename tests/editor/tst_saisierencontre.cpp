@@ -1,4 +1,5 @@
 #include "CartoucheDeTest.h"
+#include "FenetresDeTest.h"
 #include "config/Configuration.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
@@ -117,7 +118,8 @@ private Q_SLOTS:
         QFETCH(QString, attendu);
         QFETCH(bool, question);
         const int id = preparer(4010);
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         remplirCartoucheStandard(f);
         if (auto* groupe = f.findChild<TRadioGroup*>(champ)) {
@@ -172,7 +174,8 @@ private Q_SLOTS:
         QFETCH(QString, minutes);
         QFETCH(QString, texte);
         const int id = preparer(4010);
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         remplirCartoucheStandard(f);
         f.champHeure->setText(heure);
@@ -198,7 +201,8 @@ private Q_SLOTS:
     void regleDesPoints() {
         preparer(4010);
         feuilleCourante.POINTSRENCONTRE = 17;
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         f.RGcomptage->setItemIndex(1);
         f.RGcomptageClick();
@@ -231,7 +235,8 @@ private Q_SLOTS:
         feuilleCourante.DATERENCONTRE = QStringLiteral("14/11/2024");
         feuilleCourante.NIVEAURENCONTRE = QStringLiteral("Départemental");
         feuilleCourante.TITREGENERAL.clear();
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         QCOMPARE(f.champHeure->text(), QString());
         QCOMPARE(f.champMinutes->text(), QStringLiteral("00"));
@@ -281,7 +286,8 @@ private Q_SLOTS:
         const QString propose =
             m_dossier->chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5.ren"));
         {
-            TFsaisieRencontre f;
+            FenetresDeTest e;
+            TFsaisieRencontre& f = e.fenetres.saisieRencontre();
             f.show();
             remplirCartoucheStandard(f);
             DialoguesScriptes script;
@@ -293,7 +299,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(propose));
 
         cheminClasseur.clear();
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         remplirCartoucheStandard(f);
         DialoguesScriptes script;
@@ -306,7 +313,8 @@ private Q_SLOTS:
     void sansDossierClasseurs() {
         preparer(4010, false);
         QDir(m_dossier->chemin(QStringLiteral("VORENclasseur"))).removeRecursively();
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         remplirCartoucheStandard(f);
         DialoguesScriptes script;
@@ -325,7 +333,8 @@ private Q_SLOTS:
         QVERIFY(fichier.open(QIODevice::WriteOnly));
         fichier.write("un autre classeur");
         fichier.close();
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         remplirCartoucheStandard(f);
         DialoguesScriptes script;
@@ -469,7 +478,8 @@ private Q_SLOTS:
 
     void completionLigue() {
         preparer(4010);
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         {
             // Several leagues begin with "B": nothing is proposed.
@@ -506,7 +516,8 @@ private Q_SLOTS:
     void completionTouchesSansTexte() {
         QFETCH(int, touche);
         preparer(4010);
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         f.champLigueRencontre->setText(QStringLiteral("BRE"));
         DialoguesScriptes script; // any proposal would be an unexpected box
@@ -529,15 +540,16 @@ private Q_SLOTS:
         preparer(fenetre == QLatin1String("FsaisieRencontreCDF")     ? 7000
                  : fenetre == QLatin1String("FsaisieRencontreProAB") ? 6500
                                                                      : 4010);
-        std::unique_ptr<QDialog> f;
+        FenetresDeTest e;
+        QDialog* f = nullptr;
         if (fenetre == QLatin1String("FsaisieRencontre"))
-            f = std::make_unique<TFsaisieRencontre>();
+            f = &e.fenetres.saisieRencontre();
         else if (fenetre == QLatin1String("FsaisieRencontreCDF"))
-            f = std::make_unique<TFsaisieRencontreCDF>();
+            f = &e.fenetres.saisieRencontreCDF();
         else if (fenetre == QLatin1String("FsaisieRencontreProAB"))
-            f = std::make_unique<TFsaisieRencontreProAB>();
+            f = &e.fenetres.saisieRencontreProAB();
         else
-            f = std::make_unique<TFconfigurationComplement>();
+            f = &e.fenetres.configurationComplement();
         // 768 pixels less the title bar and a task bar.
         const QSize portable(1366, 768 - 80);
         QVERIFY2(f->minimumSizeHint().height() <= portable.height(),
@@ -548,9 +560,9 @@ private Q_SLOTS:
         f->resize(f->minimumSizeHint());
         QTest::qWait(0);
         for (QPushButton* bouton : f->findChildren<QPushButton*>()) {
-            if (!bouton->isVisibleTo(f.get()) || bouton->parentWidget() != f.get())
+            if (!bouton->isVisibleTo(f) || bouton->parentWidget() != f)
                 continue;
-            const QRect r(bouton->mapTo(f.get(), QPoint(0, 0)), bouton->size());
+            const QRect r(bouton->mapTo(f, QPoint(0, 0)), bouton->size());
             QVERIFY2(f->rect().contains(r), qPrintable(bouton->text()));
         }
     }
@@ -566,7 +578,8 @@ private Q_SLOTS:
         QCOMPARE(boite.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
                  QStringLiteral("Annuler"));
         preparer(4010);
-        TFsaisieRencontre f;
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
         f.show();
         QCOMPARE(f.champDateRencontre->calendarWidget()->locale().monthName(2), QStringLiteral("février"));
         QCOMPARE(QLocale().toString(1.5), QStringLiteral("1.5"));

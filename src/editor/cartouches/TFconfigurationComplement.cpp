@@ -122,6 +122,11 @@ TFconfigurationComplement::TFconfigurationComplement(QWidget* parent) : QDialog(
     disposition->addLayout(boutons);
 }
 
+bool TFconfigurationComplement::montrerJournee(int idJournee) {
+    m_idJournee = idJournee;
+    return dialogues().executerModal(this) == QDialog::Accepted;
+}
+
 void TFconfigurationComplement::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
@@ -130,7 +135,7 @@ void TFconfigurationComplement::showEvent(QShowEvent* event) {
 void TFconfigurationComplement::FormShow() {
     centrerFenetre(this);
     Table& j = *::data().CDScfgJournee;
-    if (!chercher(j, QStringLiteral("IDJOURNEE"), idJournee))
+    if (!chercher(j, QStringLiteral("IDJOURNEE"), m_idJournee))
         return;
     RGcolonneCartons->setItemIndex(qMax(0, j.entier("COLONNECARTONS")));
     RGpointsSets->setItemIndex(qMax(0, j.entier("AVECSETS")));

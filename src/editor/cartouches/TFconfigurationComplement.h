@@ -17,8 +17,9 @@ class TFconfigurationComplement : public QDialog {
 public:
     explicit TFconfigurationComplement(QWidget* parent = nullptr);
 
-    // The preset day (IDJOURNEE of CDScfgJournee) the window shows; set by the match block.
-    int idJournee = 0;
+    // Shows the preset day idJournee (IDJOURNEE of CDScfgJournee) modally; true when the user saved
+    // it, false when abandoned.
+    bool montrerJournee(int idJournee);
 
     TRadioGroup* RGcolonneCartons;
     TRadioGroup* RGpointsSets;
@@ -50,6 +51,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The preset day shown.
+    int m_idJournee = 0;
+
     // The team number typed for side 0 (home) or 1 (visiting); nothing, with its warning, when it
     // is not a whole number of at least 1.
     std::optional<int> numeroEquipeSaisi(int cote) const;

@@ -10,6 +10,7 @@
 #include "editor/cartouches/TFconfigurationComplement.h"
 #include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
+#include "editor/principale/FenetresEditeur.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 
@@ -67,8 +68,8 @@ private:
 
 } // namespace
 
-TFsaisieRencontre::TFsaisieRencontre(QWidget* parent)
-    : FenetreCartouche(QStringLiteral("FsaisieRencontre"), parent) {
+TFsaisieRencontre::TFsaisieRencontre(FenetresEditeur& fenetres, QWidget* parent)
+    : FenetreCartouche(QStringLiteral("FsaisieRencontre"), parent), m_fenetres(fenetres) {
     setWindowTitle(QStringLiteral("Rencontre"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
@@ -123,7 +124,6 @@ TFsaisieRencontre::TFsaisieRencontre(QWidget* parent)
     PopupMenuSelCFG->setObjectName(QStringLiteral("PopupMenuSelCFG"));
     connect(ButtonCFG, &QPushButton::clicked, this, &TFsaisieRencontre::ButtonCFGClick);
     connect(ButtonCFG, &QWidget::customContextMenuRequested, this, &TFsaisieRencontre::ButtonCFGClick);
-    FconfigurationComplement = new TFconfigurationComplement(this);
 
     QFormLayout* f = formulaire();
     f->addRow(QStringLiteral("Division"), champDivisionRencontre);
@@ -330,7 +330,6 @@ void TFsaisieRencontre::choisirJourneeConfiguree(int idJournee) {
     f.POINTSRENCONTRE = j.entier("POINTSRENCONTRE");
     f.TITREGENERAL = j.texte("TITREGENERAL");
     afficherRencontre();
-    FconfigurationComplement->idJournee = idJournee;
-    if (dialogues().executerModal(FconfigurationComplement) != QDialog::Accepted)
+    if (!m_fenetres.configurationComplement().montrerJournee(idJournee))
         avant.restaurer();
 }

@@ -2,10 +2,10 @@
 
 #include "editor/cartouches/FenetreCartouche.h"
 
+class FenetresEditeur;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class TFconfigurationComplement;
 class TRadioGroup;
 
 // The match block of a sheet of any standard format: where, when and in which competition the
@@ -15,7 +15,8 @@ class TFsaisieRencontre : public FenetreCartouche {
     Q_OBJECT
 
 public:
-    explicit TFsaisieRencontre(QWidget* parent = nullptr);
+    // The preset days' validation window is reached through fenetres.
+    explicit TFsaisieRencontre(FenetresEditeur& fenetres, QWidget* parent = nullptr);
 
     QLineEdit* champDivisionRencontre;
     QLineEdit* champPouleRencontre;
@@ -30,7 +31,6 @@ public:
     QLineEdit* EidentifiantRencontre;
     QPushButton* ButtonCFG;
     QMenu* PopupMenuSelCFG;
-    TFconfigurationComplement* FconfigurationComplement;
 
     void FormShow() override;
     void afficherRencontre();
@@ -43,4 +43,7 @@ public:
     // A day picked in that menu (its IDJOURNEE): the block takes its values and the teams, referee
     // and presentation are confirmed in the validation window.
     void choisirJourneeConfiguree(int idJournee);
+
+private:
+    FenetresEditeur& m_fenetres;
 };

@@ -7,6 +7,7 @@
 #include "config/TFverification.h"
 #include "data/FormatsFeuille.h"
 #include "data/LiguesDepartements.h"
+#include "editor/cartouches/TFconfigurationComplement.h"
 #include "editor/cartouches/TFsaisieJA.h"
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
@@ -84,7 +85,11 @@ void FenetresEditeur::fermerRecapitulation() {
 }
 
 TFsaisieRencontre& FenetresEditeur::saisieRencontre() {
-    return fenetre(m_saisieRencontre);
+    return fenetre(m_saisieRencontre, *this);
+}
+
+TFconfigurationComplement& FenetresEditeur::configurationComplement() {
+    return fenetre(m_configurationComplement);
 }
 
 TFsaisieRencontreCDF& FenetresEditeur::saisieRencontreCDF() {

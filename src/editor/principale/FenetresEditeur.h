@@ -10,6 +10,7 @@ class TFarbitrage;
 class TFcartons;
 class TFchoixRencontreChampionnatAPI;
 class TFcommunicationVorenVexo;
+class TFconfigurationComplement;
 class TFidentification;
 class TFchoixCouleurs;
 class TFconfiguration;
@@ -65,6 +66,8 @@ public:
     TFsaisieRencontreCDF& saisieRencontreCDF();
     TFsaisieRencontreProAB& saisieRencontreProAB();
     FenetreCartouche& cartouche(int genre);
+    // The validation of a preset match day picked in the standard match block.
+    TFconfigurationComplement& configurationComplement();
 
     // The line-up window (its league and committee menus filled as it is made), the team type
     // placement it opens, and the doubles window.
@@ -134,6 +137,7 @@ private:
     TFvoren* m_bandeau = nullptr;
     TFrecapitulation* m_recapitulation = nullptr;
     TFsaisieRencontre* m_saisieRencontre = nullptr;
+    TFconfigurationComplement* m_configurationComplement = nullptr;
     TFsaisieRencontreCDF* m_saisieRencontreCDF = nullptr;
     TFsaisieRencontreProAB* m_saisieRencontreProAB = nullptr;
     TFsaisieJoueurs* m_saisieJoueurs = nullptr;
