@@ -29,6 +29,10 @@ constexpr int documentFichesParties = 3;
 constexpr int documentFichesDoubles = 5;
 constexpr int dernierDocumentFrais = 1000000;
 
+QIcon image(const char* theme, QStyle::StandardPixmap secours) {
+    return QIcon::fromTheme(QString::fromLatin1(theme), QApplication::style()->standardIcon(secours));
+}
+
 bool estDouble(int code, int partie) {
     const typeFormatFeuille format = formatFeuille(code);
     return partie == format.partieDouble1 || partie == format.partieDouble2;
@@ -84,23 +88,24 @@ TFeditions::TFeditions(ServicesPrincipale& services, QWidget* parent)
     myToolBar->setFixedHeight(44);
     myToolBar->setIconSize(QSize(32, 32));
     myToolBar->setStyleSheet(QStringLiteral("QToolBar { background: #006A9B; }"));
-    QStyle* s = style();
     BTNfirst = bouton(QStringLiteral("BTNfirst"), QStringLiteral("première feuille"),
-                      s->standardIcon(QStyle::SP_MediaSkipBackward));
+                      image("go-first", QStyle::SP_MediaSkipBackward));
     BTNprecedent = bouton(QStringLiteral("BTNprecedent"), QStringLiteral("feuille précédente"),
-                          s->standardIcon(QStyle::SP_MediaSeekBackward));
+                          image("go-previous", QStyle::SP_MediaSeekBackward));
     BTNsuivant = bouton(QStringLiteral("BTNsuivant"), QStringLiteral("feuille suivante"),
-                        s->standardIcon(QStyle::SP_MediaSeekForward));
+                        image("go-next", QStyle::SP_MediaSeekForward));
     BTNlast = bouton(QStringLiteral("BTNlast"), QStringLiteral("Dernière feuille"),
-                     s->standardIcon(QStyle::SP_MediaSkipForward));
+                     image("go-last", QStyle::SP_MediaSkipForward));
     myToolBar->addSeparator();
+    // The zoom and print buttons show a magnifier and a printer, not arrows and a floppy disk,
+    // where the icon theme has them.
     BTNzoomMoins = bouton(QStringLiteral("BTNzoomMoins"), QStringLiteral("zoom -"),
-                          s->standardIcon(QStyle::SP_ArrowDown));
+                          image("zoom-out", QStyle::SP_ArrowDown));
     BTNzoomPlus =
-        bouton(QStringLiteral("BTNzoomPlus"), QStringLiteral("zoom +"), s->standardIcon(QStyle::SP_ArrowUp));
+        bouton(QStringLiteral("BTNzoomPlus"), QStringLiteral("zoom +"), image("zoom-in", QStyle::SP_ArrowUp));
     myToolBar->addSeparator();
     BTNimprimer = bouton(QStringLiteral("BTNimprimer"), QStringLiteral("imprimer"),
-                         s->standardIcon(QStyle::SP_DialogSaveButton));
+                         image("document-print", QStyle::SP_DialogSaveButton));
     PopupMenuImprimer = new QMenu(this);
     PopupMenuImprimer->setObjectName(QStringLiteral("PopupMenuImprimer"));
     QAction* toutes = PopupMenuImprimer->addAction(QStringLiteral("Toutes les pages"));
@@ -109,10 +114,10 @@ TFeditions::TFeditions(ServicesPrincipale& services, QWidget* parent)
     courante->setObjectName(QStringLiteral("Lapagecourante1"));
     attacherMenuDeroulant(BTNimprimer, PopupMenuImprimer);
     BTNimprimerPageUnique = bouton(QStringLiteral("BTNimprimerPageUnique"), QStringLiteral("imprimer"),
-                                   s->standardIcon(QStyle::SP_DialogSaveButton));
+                                   image("document-print", QStyle::SP_DialogSaveButton));
     myToolBar->addSeparator();
     BTNfermer = bouton(QStringLiteral("BTNfermer"), QStringLiteral("Fermeture du module"),
-                       s->standardIcon(QStyle::SP_DialogCloseButton));
+                       image("window-close", QStyle::SP_DialogCloseButton));
 
     PB = new QProgressBar(this);
     PB->setObjectName(QStringLiteral("PB"));

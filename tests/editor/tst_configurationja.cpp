@@ -87,6 +87,10 @@ private Q_SLOTS:
             const int titre = f.grille->horizontalHeader()->fontMetrics().horizontalAdvance(titres.at(c));
             QVERIFY2(f.grille->columnWidth(c) >= qMax(largeurs.at(c), titre), qPrintable(titres.at(c)));
         }
+        // Every heading in view at once, without scrolling the grid.
+        const int colonnes = f.grille->horizontalHeader()->length();
+        QVERIFY2(colonnes <= f.grille->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(colonnes).arg(f.grille->viewport()->width())));
         QVERIFY(f.PopupMenuSelJA->actions().isEmpty());
         QCOMPARE(f.champJAville->maxLength(), 100);
         QCOMPARE(f.champJAcodepostal->maxLength(), 50);

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -63,12 +64,16 @@ TFconfigurationJA::TFconfigurationJA(FenetresEditeur& fenetres, QWidget* parent)
     grille->verticalHeader()->hide();
     grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grille->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Each column as wide as the form's width or its heading, whichever is wider, and the grid wide
+    // enough to show every heading whole without scrolling.
     int largeur = 0;
     for (int c = 0; c < k_colonnes; ++c) {
-        grille->setColumnWidth(c, k_largeurs[c]);
-        largeur += k_largeurs[c];
+        grille->resizeColumnToContents(c);
+        grille->setColumnWidth(c, qMax(k_largeurs[c], grille->columnWidth(c)));
+        largeur += grille->columnWidth(c);
     }
-    grille->setMinimumWidth(largeur + 2 * grille->frameWidth() + 20);
+    grille->setMinimumWidth(largeur + 2 * grille->frameWidth() +
+                            grille->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grille));
 
     auto* entete = new QLabel(QStringLiteral("Nom, Prénom, Adresse du Juge-Arbitre"), this);
     QFont gras = entete->font();
