@@ -7,6 +7,7 @@
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "platform/Dialogues.h"
+#include "platform/FichierBorne.h"
 #include "platform/Programme.h"
 #include "platform/Windows1252.h"
 

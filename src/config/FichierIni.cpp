@@ -1,6 +1,6 @@
 #include "config/FichierIni.h"
 
-#include "data/Uchaines.h"
+#include "platform/FichierBorne.h"
 #include "platform/Windows1252.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "config/TFrecapitulation.h"
 
 #include "config/Recapitulation.h"
-#include "data/Uchaines.h"
+#include "platform/FichierBorne.h"
 
 #include <QFrame>
 #include <QHeaderView>

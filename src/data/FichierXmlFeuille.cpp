@@ -9,6 +9,7 @@
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "platform/FichierBorne.h"
 #include "platform/Windows1252.h"
 
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "data/Table.h"
 
 #include "data/Uchaines.h"
+#include "platform/FichierBorne.h"
 #include "platform/Windows1252.h"
 
 #include <QtEndian>

@@ -69,18 +69,6 @@ std::optional<int> joursEntreDates(const QString& premiere, const QString& secon
 std::optional<int> joursEcoules(const QString& debut, const QString& fin);
 
 // Files and windows.
-// How reading a file from outside went.
-enum class EtatLecture { Lu, Absent, PasUnFichier, TropGrand, Illisible };
-struct FichierLu {
-    EtatLecture etat = EtatLecture::Illisible;
-    QByteArray octets; // the whole file when etat is Lu
-};
-// Reads a regular file (or a link to one) whole. A folder, a pipe, a device or a link to one of
-// them is refused without blocking and without reading it; no more than limite + 1 bytes are ever
-// read, so a larger file, whatever size it claims, is TropGrand.
-FichierLu lireFichierBorne(const QString& chemin, qint64 limite);
-// The reason of a refusal in French, said of the file ("il est trop grand").
-QString raisonLecture(EtatLecture etat);
 // Writes the whole file through a temporary file renamed at the end, so that the previous file
 // stays intact when anything fails, then syncs its folder, so that the new file survives a power
 // cut; the reason goes into erreur when given.

@@ -1,5 +1,4 @@
 #include "data/Uchaines.h"
-#include "support/CheminsSansFichier.h"
 #include "support/TraceFichiers.h"
 
 #include <QFile>
@@ -434,47 +433,6 @@ private Q_SLOTS:
         const QStringList appels = trace.arreter();
         QVERIFY2(dossierSynchroniseApres(appels, chemin), qPrintable(appels.join('\n')));
         QCOMPARE(lire(chemin), QByteArray("nouveau"));
-    }
-
-    void lectureDeCheminsSansFichier_data() { lignesCheminsSansFichier(); }
-
-    // Refused at once, without a byte read, whatever the limit.
-    void lectureDeCheminsSansFichier() {
-        QFETCH(QString, genre);
-        QTemporaryDir dossier;
-        const QString chemin = dossier.filePath("special");
-        QVERIFY(creerCheminSansFichier(genre, chemin));
-        GardeBlocage garde;
-        const FichierLu lu = lireFichierBorne(chemin, 1 << 20);
-        QCOMPARE(lu.etat, EtatLecture::PasUnFichier);
-        QVERIFY(lu.octets.isEmpty());
-        QCOMPARE(raisonLecture(lu.etat), QStringLiteral("ce n'est pas un fichier ordinaire (dossier, tube ou "
-                                                        "périphérique)"));
-    }
-
-    // At most the limit is taken, whatever size the file claims (a file of the system claims 0).
-    void lectureBornee() {
-        QTemporaryDir dossier;
-        const QString chemin = dossier.filePath("classeur.ren");
-        const QByteArray octets(5000, 'v');
-        ecrire(chemin, octets);
-        QVERIFY(QFile::link(chemin, dossier.filePath("lien")));
-        QVERIFY(QFile::link(dossier.filePath("absent"), dossier.filePath("lien mort")));
-
-        FichierLu lu = lireFichierBorne(chemin, 5000);
-        QCOMPARE(lu.etat, EtatLecture::Lu);
-        QCOMPARE(lu.octets, octets);
-        QCOMPARE(lireFichierBorne(dossier.filePath("lien"), 5000).octets, octets);
-        lu = lireFichierBorne(chemin, 4999);
-        QCOMPARE(lu.etat, EtatLecture::TropGrand);
-        QVERIFY(lu.octets.isEmpty());
-        QCOMPARE(lireFichierBorne(dossier.filePath("absent"), 5000).etat, EtatLecture::Absent);
-        QCOMPARE(lireFichierBorne(dossier.filePath("lien mort"), 5000).etat, EtatLecture::Absent);
-        QCOMPARE(lireFichierBorne(dossier.filePath("classeur.ren/x"), 5000).etat, EtatLecture::Absent);
-
-        QCOMPARE(QFileInfo("/proc/self/status").size(), 0);
-        QVERIFY(lireFichierBorne("/proc/self/status", 1 << 20).octets.contains("Name:"));
-        QCOMPARE(lireFichierBorne("/proc/self/status", 10).etat, EtatLecture::TropGrand);
     }
 
     void copieDeDossier() {

@@ -1,11 +1,51 @@
 #include "platform/Dialogues.h"
+#include "platform/FichierBorne.h"
 #include "platform/Programme.h"
+#include "platform/Reglages.h"
 #include "platform/Windows1252.h"
+#include "support/CheminsSansFichier.h"
 #include "support/DialoguesScriptes.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+void ecrire(const QString& chemin, const QByteArray& octets) {
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    QCOMPARE(fichier.write(octets), octets.size());
+}
+
+QByteArray lire(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+// A program folder of its own with its "VORENini" folder, for the settings file.
+class DossierReglages {
+public:
+    DossierReglages() {
+        QDir().mkpath(m_dossier.filePath(QStringLiteral("VORENini")));
+        qputenv("VOREN_HOME", m_dossier.path().toUtf8());
+    }
+    ~DossierReglages() { qunsetenv("VOREN_HOME"); }
+    DossierReglages(const DossierReglages&) = delete;
+    DossierReglages& operator=(const DossierReglages&) = delete;
+
+    QString fichier() const { return m_dossier.filePath(QStringLiteral("VORENini/VorenReglages.ini")); }
+
+private:
+    QTemporaryDir m_dossier;
+};
+
+const QString k_defaut = QStringLiteral("défaut");
+
+} // namespace
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -96,6 +136,174 @@ private Q_SLOTS:
         QCOMPARE(dossierProgramme(), dossier.path() + QLatin1Char('/'));
         qunsetenv("VOREN_HOME");
         QVERIFY(dossierProgramme().endsWith(QLatin1Char('/')));
+    }
+
+    void lectureDeCheminsSansFichier_data() { lignesCheminsSansFichier(); }
+
+    // Refused at once, without a byte read, whatever the limit.
+    void lectureDeCheminsSansFichier() {
+        QFETCH(QString, genre);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("special");
+        QVERIFY(creerCheminSansFichier(genre, chemin));
+        GardeBlocage garde;
+        const FichierLu lu = lireFichierBorne(chemin, 1 << 20);
+        QCOMPARE(lu.etat, EtatLecture::PasUnFichier);
+        QVERIFY(lu.octets.isEmpty());
+        QCOMPARE(raisonLecture(lu.etat), QStringLiteral("ce n'est pas un fichier ordinaire (dossier, tube ou "
+                                                        "périphérique)"));
+    }
+
+    // At most the limit is taken, whatever size the file claims (a file of the system claims 0).
+    void lectureBornee() {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("classeur.ren");
+        const QByteArray octets(5000, 'v');
+        ecrire(chemin, octets);
+        QVERIFY(QFile::link(chemin, dossier.filePath("lien")));
+        QVERIFY(QFile::link(dossier.filePath("absent"), dossier.filePath("lien mort")));
+
+        FichierLu lu = lireFichierBorne(chemin, 5000);
+        QCOMPARE(lu.etat, EtatLecture::Lu);
+        QCOMPARE(lu.octets, octets);
+        QCOMPARE(lireFichierBorne(dossier.filePath("lien"), 5000).octets, octets);
+        lu = lireFichierBorne(chemin, 4999);
+        QCOMPARE(lu.etat, EtatLecture::TropGrand);
+        QVERIFY(lu.octets.isEmpty());
+        QCOMPARE(lireFichierBorne(dossier.filePath("absent"), 5000).etat, EtatLecture::Absent);
+        QCOMPARE(lireFichierBorne(dossier.filePath("lien mort"), 5000).etat, EtatLecture::Absent);
+        QCOMPARE(lireFichierBorne(dossier.filePath("classeur.ren/x"), 5000).etat, EtatLecture::Absent);
+
+        QCOMPARE(QFileInfo("/proc/self/status").size(), 0);
+        QVERIFY(lireFichierBorne("/proc/self/status", 1 << 20).octets.contains("Name:"));
+        QCOMPARE(lireFichierBorne("/proc/self/status", 10).etat, EtatLecture::TropGrand);
+    }
+
+    // Files as a person or QSettings may write them: each key reads as QSettings reads it.
+    void reglagesLusCommeQSettings_data() {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("cle");
+        QTest::newRow("plain") << QByteArray("[federation]\nserveurWeb=http://127.0.0.1:8080/\n")
+                               << "federation/serveurWeb";
+        QTest::newRow("blanks and CRLF")
+            << QByteArray("\r\n  [ federation ]  \r\n\tutilisateurFtp =  jean  \r\n")
+            << "federation/utilisateurFtp";
+        QTest::newRow("missing key") << QByteArray("[federation]\nautre=1\n") << "federation/serveurWeb";
+        QTest::newRow("other section")
+            << QByteArray("[administration]\nserveurWeb=x\n") << "federation/serveurWeb";
+        QTest::newRow("comment lines and trailing comment")
+            << QByteArray("; réglages\n[federation]\n;serveurWeb=non\nserveurWeb=oui ; pas ceci\n")
+            << "federation/serveurWeb";
+        QTest::newRow("quoted, with ; , = and blanks")
+            << QByteArray("[federation]\nmotDePasseFtp=\" a;b,c=d \"\n") << "federation/motDePasseFtp";
+        QTest::newRow("escapes") << QByteArray("[federation]\nmotDePasseFtp=a\\\\b\\\"c\\td\\x41\\101\\qe\n")
+                                 << "federation/motDePasseFtp";
+        QTest::newRow("comma makes a list")
+            << QByteArray("[federation]\nmotDePasseFtp=a, b\n") << "federation/motDePasseFtp";
+        QTest::newRow("one-item list")
+            << QByteArray("[federation]\nmotDePasseFtp=\"a\",\n") << "federation/motDePasseFtp";
+        QTest::newRow("quotes across lines")
+            << QByteArray("[federation]\nmotDePasseFtp=\"a\nb\"\nautre=1\n") << "federation/motDePasseFtp";
+        QTest::newRow("line continued after \\")
+            << QByteArray("[federation]\nmotDePasseFtp=a\\\n  b\n") << "federation/motDePasseFtp";
+        QTest::newRow("last occurrence wins")
+            << QByteArray(
+                   "[federation]\nmotDePasseFtp=1\n[administration]\nx=2\n[federation]\nmotDePasseFtp=3\n")
+            << "federation/motDePasseFtp";
+        QTest::newRow("key with %XX and \\") << QByteArray("[f%C3%A9d]\na\\b=1\n") << "féd/a/b";
+        QTest::newRow("General section is the top") << QByteArray("[General]\nclef=1\n") << "clef";
+        QTest::newRow("UTF-8 and a byte mark")
+            << QByteArray("\xef\xbb\xbf[federation]\nmailRapportJA=André\n") << "federation/mailRapportJA";
+        QTest::newRow("Latin-1 byte")
+            << QByteArray("[federation]\nmailRapportJA=Andr\xe9\n") << "federation/mailRapportJA";
+        QTest::newRow("escape at the end")
+            << QByteArray("[federation]\nmotDePasseFtp= a \\x4") << "federation/motDePasseFtp";
+        QTest::newRow("character cut by an escape")
+            << QByteArray("[federation]\nmotDePasseFtp=\xc3\\t\xa9 \xc3") << "federation/motDePasseFtp";
+        QTest::newRow("@ forms") << QByteArray("[federation]\na=@@x\nb=@String(y)\nc=@ByteArray(z)\n")
+                                 << "federation/c";
+        QTest::newRow("@@ text") << QByteArray("[federation]\na=@@x\n") << "federation/a";
+        QTest::newRow("@String") << QByteArray("[federation]\na=@String( y )\n") << "federation/a";
+        QTest::newRow("empty value") << QByteArray("[federation]\nmotDePasseFtp=\n")
+                                     << "federation/motDePasseFtp";
+        QTest::newRow("no =") << QByteArray("[federation]\nmotDePasseFtp\n") << "federation/motDePasseFtp";
+        QTest::newRow("unclosed section")
+            << QByteArray("[federation\nmotDePasseFtp=1\n") << "federation/motDePasseFtp";
+        QTest::newRow("empty file") << QByteArray() << "federation/motDePasseFtp";
+    }
+
+    void reglagesLusCommeQSettings() {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, cle);
+        DossierReglages dossier;
+        ecrire(dossier.fichier(), contenu);
+        const QString attendu =
+            QSettings(dossier.fichier(), QSettings::IniFormat).value(cle, k_defaut).toString();
+        QCOMPARE(reglage(cle, k_defaut), attendu);
+        QCOMPARE(lire(dossier.fichier()), contenu);
+    }
+
+    // Whatever QSettings writes comes back as it was.
+    void reglagesEcritsParQSettings_data() {
+        QTest::addColumn<QString>("valeur");
+        QTest::newRow("plain") << "zedok5831";
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks around") << "  a b  ";
+        QTest::newRow("separators") << "a;b,c=d";
+        QTest::newRow("quotes and backslashes") << "\"a\\b\"";
+        QTest::newRow("control characters") << "a\tb\nc\rd\x01e\x7f";
+        QTest::newRow("accents") << "Éric Müller — œ";
+        QTest::newRow("starts with @") << "@String(x)";
+        QTest::newRow("URL") << "ftp://user@127.0.0.1:2121/dossier/?a=1&b=2";
+    }
+
+    void reglagesEcritsParQSettings() {
+        QFETCH(QString, valeur);
+        DossierReglages dossier;
+        {
+            QSettings fichier(dossier.fichier(), QSettings::IniFormat);
+            fichier.setValue(QStringLiteral("federation/motDePasseFtp"), valeur);
+        }
+        QCOMPARE(reglage(QStringLiteral("federation/motDePasseFtp"), k_defaut), valeur);
+    }
+
+    void reglageDeLEnvironnement() {
+        DossierReglages dossier;
+        ecrire(dossier.fichier(), "[federation]\nmotDePasseFtp=fichier\n");
+        qputenv("VOREN_FEDERATION_MOTDEPASSEFTP", "environnement");
+        QCOMPARE(reglage(QStringLiteral("federation/motDePasseFtp"), k_defaut),
+                 QStringLiteral("environnement"));
+        qunsetenv("VOREN_FEDERATION_MOTDEPASSEFTP");
+        QCOMPARE(reglage(QStringLiteral("federation/motDePasseFtp"), k_defaut), QStringLiteral("fichier"));
+    }
+
+    void reglagesIllisibles_data() {
+        lignesCheminsSansFichier();
+        QTest::newRow("larger than a megabyte") << QStringLiteral("grand");
+    }
+
+    // A settings file that is no regular file or is too large gives the defaults at once and stays
+    // as it was.
+    void reglagesIllisibles() {
+        QFETCH(QString, genre);
+        DossierReglages dossier;
+        const QByteArray grand = "[federation]\nmotDePasseFtp=x\n" + QByteArray(1024 * 1024, ';');
+        if (genre == QLatin1String("grand"))
+            ecrire(dossier.fichier(), grand);
+        else
+            QVERIFY(creerCheminSansFichier(genre, dossier.fichier()));
+        const QFileInfo avant(dossier.fichier());
+        {
+            GardeBlocage garde;
+            QCOMPARE(reglage(QStringLiteral("federation/motDePasseFtp"), k_defaut), k_defaut);
+        }
+        const QFileInfo apres(dossier.fichier());
+        QCOMPARE(apres.isFile(), avant.isFile());
+        QCOMPARE(apres.isDir(), avant.isDir());
+        QCOMPARE(apres.isSymLink(), avant.isSymLink());
+        QCOMPARE(apres.lastModified(), avant.lastModified());
+        if (genre == QLatin1String("grand"))
+            QCOMPARE(lire(dossier.fichier()), grand);
     }
 
     void scriptedDialogsAnswerInOrder() {
