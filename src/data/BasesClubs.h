@@ -21,8 +21,9 @@ struct typeBase {
 
 extern std::vector<typeBase> basesClubs;
 
-// Hand-over between a window and a search: the club number (or "club/joint team's club") to look
-// in, and what the search chose: a licence number, or an index in basesClubs (-1 for none).
+// Hand-over between a window and a search, kept up to date by the searches: the club number (or
+// "club/joint team's club") to look in, and what the search chose: a licence number, or an index in
+// basesClubs (-1 for none). The windows take the choice from the search's answer itself.
 extern QString clubsRecherche;
 extern QString licenceChoisie;
 extern int indexBaseChoisie;

@@ -25,6 +25,9 @@
 #include "editor/verso/TFrapportJugeArbitrageSaisie.h"
 #include "editor/verso/TFreserves.h"
 #include "editor/verso/TFsignature.h"
+#include "exchange/recherche/TFclubs.h"
+#include "exchange/recherche/TFsaisieVexo.h"
+#include "exchange/recherche/TFsaisieVexoDroit.h"
 #include "sheets/ServicesDeTest.h"
 #include "sheets/TFeditions.h"
 #include "sheets/TFfeuilleDeFrais.h"
@@ -109,6 +112,9 @@ private Q_SLOTS:
              [](FenetresEditeur& f) -> QWidget& { return f.recapitulationReglages(); }, false},
             {"identificationAdmin", [](FenetresEditeur& f) -> QWidget& { return f.identificationAdmin(); },
              false},
+            {"clubs", [](FenetresEditeur& f) -> QWidget& { return f.clubs(); }, true},
+            {"saisieVexo", [](FenetresEditeur& f) -> QWidget& { return f.saisieVexo(); }, true},
+            {"saisieVexoDroit", [](FenetresEditeur& f) -> QWidget& { return f.saisieVexoDroit(); }, false},
         };
         for (const Fenetre& cas : liste) {
             QWidget& fenetre = cas.obtenir(fenetres);

@@ -20,6 +20,7 @@
 #include "preview/TApPreview.h"
 #include "sheets/ModesImpression.h"
 #include "sheets/ServicesPrincipale.h"
+#include "support/RecherchesScriptees.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -403,13 +404,7 @@ private Q_SLOTS:
         f.champNumeroClub->setText("01750001");
         f.champNumeroEntente->setText("01750009");
         const auto choisir = [](const char* classe, const QString& licence) {
-            return [classe, licence](QDialog* d) {
-                if (QString(d->metaObject()->className()) != classe ||
-                    clubsRecherche != "01750001 / 01750009")
-                    return 0;
-                licenceChoisie = licence;
-                return 1;
-            };
+            return licenceChoisieDans(classe, "01750001 / 01750009", licence);
         };
         script.attendreModal(choisir("TFsaisieVexo", "111"));
         script.attendreMessage("Licence non validée");
@@ -421,9 +416,10 @@ private Q_SLOTS:
         QCOMPARE(f.champNomCapitaine->text(), QString("L'SECOND"));
         // The club list: the club chosen, its team number emptied.
         script.attendreModal([](QDialog* d) {
-            if (QString(d->metaObject()->className()) != "TFclubs")
+            auto* clubs = qobject_cast<TFclubs*>(d);
+            if (!clubs)
                 return 0;
-            indexBaseChoisie = 0;
+            clubs->choisir(0);
             return 1;
         });
         QTest::mouseClick(f.BTNentente, Qt::LeftButton);

@@ -1,7 +1,10 @@
+#include "FenetresDeTest.h"
 #include "config/Configuration.h"
 #include "data/BasesClubs.h"
 #include "data/FeuillesDeTest.h"
 #include "editor/cartouches/TFsaisieJA.h"
+#include "exchange/recherche/TFclubs.h"
+#include "exchange/recherche/TFsaisieVexo.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/LicenciesDeTest.h"
@@ -13,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -54,10 +59,14 @@ private Q_SLOTS:
         m_feuille = creerFeuilleDeTest(205);
         feuilleCourante.DATERENCONTRE = "20/09/2026";
         enregistrerFeuille(m_feuille);
-        m_ja.reset(new TFsaisieJA);
+        m_fenetres.emplace();
+        m_ja = &m_fenetres->fenetres.saisieJA();
         m_ja->FormShow();
     }
-    void cleanup() { m_ja.reset(); }
+    void cleanup() {
+        m_ja = nullptr;
+        m_fenetres.reset();
+    }
 
     // Enter in the licence field: the registered players first (any club's), else the club's base
     // file; each refusal with its message.
@@ -230,7 +239,8 @@ private Q_SLOTS:
         script.attendreModal([&](QDialog* fenetre) {
             fenetreMontree = fenetre->metaObject()->className();
             clubsMontres = clubsRecherche;
-            licenceChoisie = "C1";
+            if (auto* recherche = qobject_cast<TFsaisieVexo*>(fenetre))
+                recherche->choisir("C1");
             return 0;
         });
         QTest::mouseClick(m_ja->BTNlancerRechercheVexoJA, Qt::LeftButton);
@@ -254,8 +264,8 @@ private Q_SLOTS:
             if (basesClubs[i].NUMEROCLUB == "03")
                 index = int(i);
         QVERIFY(index >= 0);
-        script.attendreModal([index](QDialog*) {
-            indexBaseChoisie = index;
+        script.attendreModal([index](QDialog* fenetre) {
+            qobject_cast<TFclubs*>(fenetre)->choisir(index);
             return 1;
         });
         m_ja->BTNclubClick();
@@ -285,7 +295,8 @@ private:
     }
 
     DossierProgrammeTemporaire m_dossier;
-    std::unique_ptr<TFsaisieJA> m_ja;
+    std::optional<FenetresDeTest> m_fenetres;
+    TFsaisieJA* m_ja = nullptr;
     int m_feuille = 0;
 };
 

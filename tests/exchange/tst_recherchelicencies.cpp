@@ -114,38 +114,50 @@ private Q_SLOTS:
         QFETCH(QString, choisie);
         DialoguesScriptes script;
         licenceChoisie = QStringLiteral("ancienne");
-        clubsRecherche = clubs;
         TFsaisieVexo fenetre;
-        fenetre.show();
-        QVERIFY(licenceChoisie.isEmpty());
-        QTest::keyClicks(fenetre.champNomVexo, frappe);
-        QCOMPARE(fenetre.champNomVexo->text(), frappe.toUpper());
-        QTest::keyClick(fenetre.champNomVexo, Qt::Key_Return);
+        script.attendreModal([&](QDialog*) {
+            fenetre.show();
+            [&] {
+                QVERIFY(licenceChoisie.isEmpty());
+                QCOMPARE(clubsRecherche, clubs);
+                QTest::keyClicks(fenetre.champNomVexo, frappe);
+                QCOMPARE(fenetre.champNomVexo->text(), frappe.toUpper());
+            }();
+            QTest::keyClick(fenetre.champNomVexo, Qt::Key_Return);
+            return fenetre.result();
+        });
+        const QString reponse = fenetre.choisirLicence(clubs);
         QCOMPARE(lignesGrille(fenetre.grille), lignes);
+        QCOMPARE(reponse, choisie);
         QCOMPARE(licenceChoisie, choisie);
         QCOMPARE(fenetre.isVisible(), choisie.isEmpty());
     }
 
     void doubleClicDonneLaLicence() {
         DialoguesScriptes script;
-        clubsRecherche = QStringLiteral("08950012");
         TFsaisieVexo fenetre;
-        fenetre.show();
-        QTest::keyClicks(fenetre.champNomVexo, "D");
-        QTest::keyClick(fenetre.champNomVexo, Qt::Key_Return);
-        QCOMPARE(lignesGrille(fenetre.grille),
-                 QStringList({"D'ARTAGNAN|Jean|9512345 ", "DAMAS|Léo|9512002"}));
-        QVERIFY(fenetre.isVisible());
-        // The columns are headed.
-        QVERIFY(fenetre.grille->horizontalHeader()->isVisible());
-        QStringList titres;
-        for (int c = 0; c < fenetre.grille->columnCount(); ++c)
-            titres << fenetre.grille->horizontalHeaderItem(c)->text();
-        QCOMPARE(titres, QStringList({"Nom", "Prénom", "N° de licence"}));
-        QWidget* vue = fenetre.grille->viewport();
-        const QPoint cellule = fenetre.grille->visualItemRect(fenetre.grille->item(0, 1)).center();
-        QTest::mouseClick(vue, Qt::LeftButton, {}, cellule);
-        QTest::mouseDClick(vue, Qt::LeftButton, {}, cellule);
+        script.attendreModal([&](QDialog*) {
+            fenetre.show();
+            [&] {
+                QTest::keyClicks(fenetre.champNomVexo, "D");
+                QTest::keyClick(fenetre.champNomVexo, Qt::Key_Return);
+                QCOMPARE(lignesGrille(fenetre.grille),
+                         QStringList({"D'ARTAGNAN|Jean|9512345 ", "DAMAS|Léo|9512002"}));
+                QVERIFY(fenetre.isVisible());
+                // The columns are headed.
+                QVERIFY(fenetre.grille->horizontalHeader()->isVisible());
+                QStringList titres;
+                for (int c = 0; c < fenetre.grille->columnCount(); ++c)
+                    titres << fenetre.grille->horizontalHeaderItem(c)->text();
+                QCOMPARE(titres, QStringList({"Nom", "Prénom", "N° de licence"}));
+            }();
+            QWidget* vue = fenetre.grille->viewport();
+            const QPoint cellule = fenetre.grille->visualItemRect(fenetre.grille->item(0, 1)).center();
+            QTest::mouseClick(vue, Qt::LeftButton, {}, cellule);
+            QTest::mouseDClick(vue, Qt::LeftButton, {}, cellule);
+            return fenetre.result();
+        });
+        QCOMPARE(fenetre.choisirLicence(QStringLiteral("08950012")), QStringLiteral("9512345"));
         QCOMPARE(licenceChoisie, QStringLiteral("9512345"));
         QVERIFY(!fenetre.isVisible());
     }
@@ -153,23 +165,30 @@ private Q_SLOTS:
     void listeDesLicencies() {
         DialoguesScriptes script;
         licenceChoisie = QStringLiteral("ancienne");
-        clubsRecherche = QStringLiteral(" 08950012 / 08950013 ");
+        const QString clubs = QStringLiteral(" 08950012 / 08950013 ");
         TFsaisieVexoDroit fenetre;
-        fenetre.show();
-        QVERIFY(licenceChoisie.isEmpty());
-        QStringList items;
-        for (int k = 0; k < fenetre.liste->count(); ++k)
-            items << fenetre.liste->item(k)->text();
-        QCOMPARE(items,
-                 QStringList({"MARTIN\tPaul\t9512001", "D'ARTAGNAN\tJean\t9512345 ", "DAMAS\tLéo\t9512002",
-                              "MARTIN\tAlbert\t9512003", "MARCHAND\tZoé\t9513001", "O'NEIL\tKate\t9513002"}));
-        // No item selected: nothing happens.
-        fenetre.listeDblClick();
-        QVERIFY(fenetre.isVisible());
-        QWidget* vue = fenetre.liste->viewport();
-        const QPoint point = fenetre.liste->visualItemRect(fenetre.liste->item(4)).center();
-        QTest::mouseClick(vue, Qt::LeftButton, {}, point);
-        QTest::mouseDClick(vue, Qt::LeftButton, {}, point);
+        script.attendreModal([&](QDialog*) {
+            fenetre.show();
+            [&] {
+                QVERIFY(licenceChoisie.isEmpty());
+                QCOMPARE(clubsRecherche, clubs);
+                QStringList items;
+                for (int k = 0; k < fenetre.liste->count(); ++k)
+                    items << fenetre.liste->item(k)->text();
+                QCOMPARE(items, QStringList({"MARTIN\tPaul\t9512001", "D'ARTAGNAN\tJean\t9512345 ",
+                                             "DAMAS\tLéo\t9512002", "MARTIN\tAlbert\t9512003",
+                                             "MARCHAND\tZoé\t9513001", "O'NEIL\tKate\t9513002"}));
+                // No item selected: nothing happens.
+                fenetre.listeDblClick();
+                QVERIFY(fenetre.isVisible());
+            }();
+            QWidget* vue = fenetre.liste->viewport();
+            const QPoint point = fenetre.liste->visualItemRect(fenetre.liste->item(4)).center();
+            QTest::mouseClick(vue, Qt::LeftButton, {}, point);
+            QTest::mouseDClick(vue, Qt::LeftButton, {}, point);
+            return fenetre.result();
+        });
+        QCOMPARE(fenetre.choisirLicence(clubs), QStringLiteral("9513001"));
         QCOMPARE(licenceChoisie, QStringLiteral("9513001"));
         QVERIFY(!fenetre.isVisible());
     }
@@ -204,6 +223,24 @@ private Q_SLOTS:
         fenetre.show();
         QTest::mouseClick(fenetre.BTNfermer, Qt::LeftButton);
         QCOMPARE(indexBaseChoisie, -1);
+
+        // Shown for a choice, the window answers a copy of the club's entry and leaves no index.
+        script.attendreModal([&](QDialog*) {
+            fenetre.show();
+            fenetre.lignes()[1]->cac->setChecked(true);
+            QTest::mouseClick(fenetre.BTNselection, Qt::LeftButton);
+            return fenetre.result();
+        });
+        const std::optional<typeBase> choisie = fenetre.choisirBase();
+        QVERIFY(choisie);
+        QCOMPARE(choisie->NUMEROCLUB, QStringLiteral("08950099"));
+        QCOMPARE(indexBaseChoisie, -1);
+        script.attendreModal([&](QDialog*) {
+            fenetre.show();
+            QTest::mouseClick(fenetre.BTNfermer, Qt::LeftButton);
+            return fenetre.result();
+        });
+        QVERIFY(!fenetre.choisirBase());
     }
 
     void analyseDesBases() {

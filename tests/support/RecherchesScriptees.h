@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/BasesClubs.h"
+#include "exchange/recherche/TFclubs.h"
+#include "exchange/recherche/TFsaisieVexo.h"
+#include "exchange/recherche/TFsaisieVexoDroit.h"
 
 #include <QDialog>
 #include <QString>
@@ -10,27 +13,39 @@
 // Scripted answers of the club list and of the licensee searches, for DialoguesScriptes's modal
 // calls (windows' tests only).
 
-// The club list's answer: that club chosen, or a cancel when it is not listed.
+// The club list's answer: that club chosen (its last entry, as the window picks it), or a cancel
+// when it is not listed.
 inline std::function<int(QDialog*)> clubChoisi(const QString& numero) {
     return [numero](QDialog* d) {
-        if (QString(d->metaObject()->className()) != "TFclubs")
+        auto* fenetre = qobject_cast<TFclubs*>(d);
+        if (!fenetre)
             return 0;
-        indexBaseChoisie = -1;
+        int index = -1;
         for (size_t i = 0; i < basesClubs.size(); ++i)
             if (basesClubs[i].NUMEROCLUB == numero)
-                indexBaseChoisie = int(i);
-        return indexBaseChoisie < 0 ? 0 : 1;
+                index = int(i);
+        if (index < 0)
+            return 0;
+        fenetre->choisir(index);
+        return 1;
     };
 }
 
-// A licensee search of that window class over those clubs (as clubsRecherche names them),
-// answering that licence; any other window is cancelled.
+// A licensee search of that window class over those clubs (as the caller names them), answering
+// that licence; any other window is cancelled.
 inline std::function<int(QDialog*)> licenceChoisieDans(const char* classe, const QString& clubs,
                                                        const QString& licence) {
     return [classe, clubs, licence](QDialog* d) {
-        if (QString(d->metaObject()->className()) != classe || clubsRecherche != clubs)
+        if (QString(d->metaObject()->className()) != classe)
             return 0;
-        licenceChoisie = licence;
-        return 1;
+        if (auto* f = qobject_cast<TFsaisieVexo*>(d); f && f->clubs() == clubs) {
+            f->choisir(licence);
+            return 1;
+        }
+        if (auto* f = qobject_cast<TFsaisieVexoDroit*>(d); f && f->clubs() == clubs) {
+            f->choisir(licence);
+            return 1;
+        }
+        return 0;
     };
 }

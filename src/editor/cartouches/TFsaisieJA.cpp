@@ -7,9 +7,7 @@
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "data/VerrouFeuille.h"
-#include "exchange/recherche/TFclubs.h"
-#include "exchange/recherche/TFsaisieVexo.h"
-#include "exchange/recherche/TFsaisieVexoDroit.h"
+#include "editor/principale/FenetresEditeur.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 
@@ -34,7 +32,7 @@ QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent) {
 
 } // namespace
 
-TFsaisieJA::TFsaisieJA(QWidget* parent) : QDialog(parent) {
+TFsaisieJA::TFsaisieJA(FenetresEditeur& fenetres, QWidget* parent) : QDialog(parent), m_fenetres(fenetres) {
     setObjectName(QStringLiteral("FsaisieJA"));
     setWindowTitle(QStringLiteral("Saisie Juge-Arbitre"));
     // No close button: the window ends by its two buttons.
@@ -204,7 +202,7 @@ void TFsaisieJA::champJAnumeroClubKeyDown() {
 }
 
 void TFsaisieJA::BTNclubClick() {
-    const std::optional<typeBase> base = choisirBaseClub(this);
+    const std::optional<typeBase> base = m_fenetres.choisirBaseClub();
     if (!base)
         return;
     champJAnumeroClub->setText(base->NUMEROCLUB);
@@ -219,7 +217,7 @@ void TFsaisieJA::BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton) {
         avertir(QStringLiteral("Vous devez commencer par saisir le n° du club ou choisir le club"));
         return;
     }
-    const QString licence = choisirLicencieDuClub(this, numero, bouton != Qt::LeftButton);
+    const QString licence = m_fenetres.choisirLicencieDuClub(numero, bouton != Qt::LeftButton);
     if (!licence.isEmpty()) {
         const typeInscrit joueur = lireInscritParLicence(numero, licence);
         afficherFiche(ficheLicencie(joueur, nomClubNumero(joueur.NUMEROCLUB)));

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class FenetresEditeur;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -16,7 +17,8 @@ class TFsaisieJA : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFsaisieJA(QWidget* parent = nullptr);
+    // The club choice and the licensee searches are reached through fenetres.
+    explicit TFsaisieJA(FenetresEditeur& fenetres, QWidget* parent = nullptr);
 
     // 1 after a save, 0 after an abandon.
     int Tag = 0;
@@ -58,5 +60,6 @@ private:
     void afficherFiche(const FicheJA& fiche);
     void viderPersonne();
 
+    FenetresEditeur& m_fenetres;
     int m_IDJA = -1; // the configured referee last picked
 };

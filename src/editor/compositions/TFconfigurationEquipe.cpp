@@ -3,9 +3,6 @@
 #include "data/BasesClubs.h"
 #include "editor/compositions/TcadreJoueur.h"
 #include "editor/principale/FenetresEditeur.h"
-#include "exchange/recherche/TFclubs.h"
-#include "exchange/recherche/TFsaisieVexo.h"
-#include "exchange/recherche/TFsaisieVexoDroit.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 
@@ -220,7 +217,7 @@ void TFconfigurationEquipe::BTNbasesClick() {
 
 void TFconfigurationEquipe::BTNclubLocalClick() {
     // A cancelled choice changes nothing.
-    const std::optional<typeBase> base = choisirBaseClub(this);
+    const std::optional<typeBase> base = m_fenetres.choisirBaseClub();
     if (!base)
         return;
     m_equipe.choisirClub(base->NUMEROCLUB, base->NOMCLUB);
@@ -228,7 +225,7 @@ void TFconfigurationEquipe::BTNclubLocalClick() {
 }
 
 void TFconfigurationEquipe::BTNententeLocalClick() {
-    const std::optional<typeBase> base = choisirBaseClub(this);
+    const std::optional<typeBase> base = m_fenetres.choisirBaseClub();
     if (!base)
         return;
     m_equipe.choisirEntente(base->NUMEROCLUB, base->NOMCLUB);
@@ -240,11 +237,8 @@ void TFconfigurationEquipe::rechercherJoueur(int place, Qt::MouseButton bouton) 
         avertir(QStringLiteral("Le club n'a pas été choisi\rRecommencez."));
         return;
     }
-    licenceChoisie.clear();
-    const QString clubs = m_equipe.clubsRecherche();
     // Right button: the clubs' whole lists; any other: by surname.
-    const QString licence =
-        bouton == Qt::RightButton ? choisirLicencieDansListe(this, clubs) : choisirLicencie(this, clubs);
+    const QString licence = m_fenetres.choisirLicencie(m_equipe.clubsRecherche(), bouton == Qt::RightButton);
     if (licence.isEmpty())
         return;
     if (m_equipe.placerLicence(place, licence))

@@ -13,9 +13,6 @@
 #include "editor/principale/Session.h"
 #include "exchange/RechercheLicence.h"
 #include "exchange/ServiceWeb.h"
-#include "exchange/recherche/TFclubs.h"
-#include "exchange/recherche/TFsaisieVexo.h"
-#include "exchange/recherche/TFsaisieVexoDroit.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 #include "sheets/ServicesPrincipale.h"
@@ -364,7 +361,7 @@ void TFsaisieJoueurs::BTNententeMouseDown(Qt::MouseButton bouton) {
 
 void TFsaisieJoueurs::choisirClubDeBase(QLineEdit* numero, QLineEdit* nom, bool club) {
     // A copy: the import below rebuilds the club list.
-    const std::optional<typeBase> choix = choisirBaseClub(this);
+    const std::optional<typeBase> choix = m_fenetres.choisirBaseClub();
     if (!choix)
         return;
     const typeBase& base = *choix;
@@ -491,10 +488,11 @@ void TFsaisieJoueurs::cadreJoueur1champNumeroLicenceJKeyDown(int ligne) {
             remplirLigne(ligne, *inscrit);
         return;
     }
-    licenceChoisie = cadre->champNumeroLicenceJ->text().trimmed();
-    typeInscrit inscrit = lireInscritParLicence(club, licenceChoisie);
+    const QString licence = cadre->champNumeroLicenceJ->text().trimmed();
+    licenceChoisie = licence;
+    typeInscrit inscrit = lireInscritParLicence(club, licence);
     if (inscrit.IDLICENCIE == 0)
-        inscrit = lireInscritParLicence(entente, licenceChoisie);
+        inscrit = lireInscritParLicence(entente, licence);
     if (inscrit.IDLICENCIE == 0) {
         avertir(k_aucunJoueur);
         cadre->champNumeroLicenceJ->clear();
@@ -522,11 +520,12 @@ void TFsaisieJoueurs::champNumeroLicenceCapitaineKeyDown() {
             remplirCapitaine(*inscrit);
         return;
     }
-    licenceChoisie = champNumeroLicenceCapitaine->text().trimmed();
-    if (licenceChoisie.isEmpty())
+    const QString licence = champNumeroLicenceCapitaine->text().trimmed();
+    licenceChoisie = licence;
+    if (licence.isEmpty())
         return;
     // The registered players only: lireInscritParLicence without a club reads no base file.
-    const typeInscrit inscrit = lireInscritParLicence(QString(), licenceChoisie);
+    const typeInscrit inscrit = lireInscritParLicence(QString(), licence);
     if (inscrit.IDLICENCIE == 0) {
         avertir(k_aucunJoueur);
         champNumeroLicenceCapitaine->clear();
@@ -573,11 +572,9 @@ std::optional<typeInscrit> TFsaisieJoueurs::rechercherDansLesBases(Qt::MouseButt
         avertir(QStringLiteral("Le club n'a pas été choisi\rRecommencez."));
         return std::nullopt;
     }
-    clubsRecherche = entente.isEmpty() ? club : club + QStringLiteral(" / ") + entente;
-    licenceChoisie.clear();
+    const QString clubs = entente.isEmpty() ? club : club + QStringLiteral(" / ") + entente;
     // Left button: by surname; any other: the clubs' whole lists.
-    const QString licence = bouton == Qt::LeftButton ? choisirLicencie(this, clubsRecherche)
-                                                     : choisirLicencieDansListe(this, clubsRecherche);
+    const QString licence = m_fenetres.choisirLicencie(clubs, bouton != Qt::LeftButton);
     if (licence.isEmpty())
         return std::nullopt;
     typeInscrit inscrit = lireInscritParLicence(club, licence);

@@ -8,9 +8,6 @@
 #include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "editor/principale/FenetresEditeur.h"
-#include "exchange/recherche/TFclubs.h"
-#include "exchange/recherche/TFsaisieVexo.h"
-#include "exchange/recherche/TFsaisieVexoDroit.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/TraductionsQt.h"
@@ -489,7 +486,7 @@ void TFconfiguration::choixFichierJourneeClick(int index) {
 }
 
 bool TFconfiguration::choisirClubDans(QLineEdit* nom, QLineEdit* numero) {
-    const std::optional<typeBase> base = choisirBaseClub(this);
+    const std::optional<typeBase> base = m_fenetres.choisirBaseClub();
     if (!base)
         return false;
     nom->setText(base->NOMCLUB);
@@ -503,7 +500,7 @@ void TFconfiguration::BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton) 
         avertir(QStringLiteral("Vous devez commencer par choisir le club"));
         return;
     }
-    const QString licence = choisirLicencieDuClub(this, numero, bouton == Qt::RightButton);
+    const QString licence = m_fenetres.choisirLicencieDuClub(numero, bouton == Qt::RightButton);
     if (!licence.isEmpty()) {
         const typeInscrit inscrit = lireInscritParLicence(numero, licence);
         const FicheJA f = ficheLicencie(inscrit, nomClubNumero(inscrit.NUMEROCLUB));

@@ -4,9 +4,6 @@
 #include "data/Enregistrements.h"
 #include "editor/configuration/BoutonRecherche.h"
 #include "editor/principale/FenetresEditeur.h"
-#include "exchange/recherche/TFclubs.h"
-#include "exchange/recherche/TFsaisieVexo.h"
-#include "exchange/recherche/TFsaisieVexoDroit.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 
@@ -180,7 +177,7 @@ void TFconfigurationArbitres::BTNbasesClick() {
 
 void TFconfigurationArbitres::BTNclubClick() {
     // A cancelled choice leaves the club as it was.
-    const std::optional<typeBase> base = choisirBaseClub(this);
+    const std::optional<typeBase> base = m_fenetres.choisirBaseClub();
     if (!base)
         return;
     champNumeroClub->setText(base->NUMEROCLUB);
@@ -194,7 +191,7 @@ void TFconfigurationArbitres::BTNvexoMouseDown(Qt::MouseButton bouton) {
                                "directement nom et prénom"));
         return;
     }
-    const QString licence = choisirLicencieDuClub(this, club, bouton == Qt::RightButton);
+    const QString licence = m_fenetres.choisirLicencieDuClub(club, bouton == Qt::RightButton);
     if (licence.isEmpty())
         return;
     const typeInscrit inscrit = lireInscritParLicence(club, licence);

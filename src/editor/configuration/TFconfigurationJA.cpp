@@ -4,9 +4,6 @@
 #include "data/Enregistrements.h"
 #include "editor/configuration/BoutonRecherche.h"
 #include "editor/principale/FenetresEditeur.h"
-#include "exchange/recherche/TFclubs.h"
-#include "exchange/recherche/TFsaisieVexo.h"
-#include "exchange/recherche/TFsaisieVexoDroit.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 
@@ -193,7 +190,7 @@ void TFconfigurationJA::BTNbasesClick() {
 
 void TFconfigurationJA::BTNclubClick() {
     // A cancelled choice imports nothing and keeps the card.
-    const std::optional<typeBase> base = choisirBaseClub(this);
+    const std::optional<typeBase> base = m_fenetres.choisirBaseClub();
     if (!base)
         return;
     m_ja.choisirClub(base->NUMEROCLUB, base->NOMCLUB);
@@ -206,7 +203,7 @@ void TFconfigurationJA::BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton
         avertir(QStringLiteral("Vous devez commencer par saisir le n° du club ou choisir le club"));
         return;
     }
-    const QString licence = choisirLicencieDuClub(this, club, bouton == Qt::RightButton);
+    const QString licence = m_fenetres.choisirLicencieDuClub(club, bouton == Qt::RightButton);
     if (licence.isEmpty())
         return;
     const typeInscrit inscrit = lireInscritParLicence(club, licence);

@@ -5,6 +5,7 @@
 #include "config/TFrecapitulation.h"
 #include "config/TFrecapitulationReglages.h"
 #include "config/TFverification.h"
+#include "data/BasesClubs.h"
 #include "data/FormatsFeuille.h"
 #include "data/LiguesDepartements.h"
 #include "editor/cartouches/TFconfigurationComplement.h"
@@ -39,6 +40,9 @@
 #include "exchange/TFexportResultats.h"
 #include "exchange/TFidentification.h"
 #include "exchange/recherche/TFanalyseBases.h"
+#include "exchange/recherche/TFclubs.h"
+#include "exchange/recherche/TFsaisieVexo.h"
+#include "exchange/recherche/TFsaisieVexoDroit.h"
 #include "platform/Dialogues.h"
 #include "sheets/TFeditions.h"
 #include "sheets/TFfeuilleDeFrais.h"
@@ -153,7 +157,7 @@ TFreserves& FenetresEditeur::reserves() {
 }
 
 TFsaisieJA& FenetresEditeur::saisieJA() {
-    return fenetre(m_saisieJA);
+    return fenetre(m_saisieJA, *this);
 }
 
 TFarbitrage& FenetresEditeur::arbitrage() {
@@ -234,6 +238,33 @@ void FenetresEditeur::gererBases() {
 void FenetresEditeur::analyserBases() {
     TFanalyseBases fenetre(&m_principale);
     dialogues().executerModal(&fenetre);
+}
+
+TFclubs& FenetresEditeur::clubs() {
+    return fenetre(m_clubs);
+}
+
+TFsaisieVexo& FenetresEditeur::saisieVexo() {
+    return fenetre(m_saisieVexo);
+}
+
+TFsaisieVexoDroit& FenetresEditeur::saisieVexoDroit() {
+    return fenetre(m_saisieVexoDroit);
+}
+
+std::optional<typeBase> FenetresEditeur::choisirBaseClub() {
+    return clubs().choisirBase();
+}
+
+QString FenetresEditeur::choisirLicencie(const QString& clubs, bool dansListe) {
+    return dansListe ? saisieVexoDroit().choisirLicence(clubs) : saisieVexo().choisirLicence(clubs);
+}
+
+QString FenetresEditeur::choisirLicencieDuClub(const QString& club, bool dansListe) {
+    const QString clubsAvant = clubsRecherche;
+    const QString licence = choisirLicencie(club, dansListe);
+    clubsRecherche = clubsAvant;
+    return licence;
 }
 
 TFchoixRencontreChampionnatAPI& FenetresEditeur::choixRencontreChampionnat() {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class FenetreCartouche;
 class QMenu;
 class QWidget;
@@ -9,6 +11,7 @@ class ServicesPrincipale;
 class TFarbitrage;
 class TFcartons;
 class TFchoixRencontreChampionnatAPI;
+class TFclubs;
 class TFcommunicationVorenVexo;
 class TFconfigurationComplement;
 class TFidentification;
@@ -37,10 +40,13 @@ class TFsaisieJoueurs;
 class TFsaisieRencontre;
 class TFsaisieRencontreCDF;
 class TFsaisieRencontreProAB;
+class TFsaisieVexo;
+class TFsaisieVexoDroit;
 class TFsignature;
 class TFverification;
 class TFverificationCFG;
 class TFvoren;
+struct typeBase;
 
 // The editor's windows, each made the first time it is asked for and kept until the main window
 // goes: every caller gets the same window, which keeps what it was last shown with. The main
@@ -119,6 +125,19 @@ public:
     void maintenanceConfiguration();
     void analyserBases();
 
+    // The club choice and the licensee searches, by surname and in the clubs' whole list.
+    TFclubs& clubs();
+    TFsaisieVexo& saisieVexo();
+    TFsaisieVexoDroit& saisieVexoDroit();
+    // A club of the club list, copied; nothing when none was chosen.
+    std::optional<typeBase> choisirBaseClub();
+    // A licensee of the clubs given ("club" or "club / joint club"), by surname or in their whole
+    // list; the licence number picked, empty when none. clubsRecherche is left naming those clubs.
+    QString choisirLicencie(const QString& clubs, bool dansListe);
+    // The same for a window of its own (a referee, an umpire): the clubs the line-ups search
+    // (clubsRecherche) are kept as they were.
+    QString choisirLicencieDuClub(const QString& club, bool dansListe);
+
     // The score entry's question of a player forfeit.
     TFforfaitJoueurs& forfaitJoueurs();
 
@@ -166,6 +185,9 @@ private:
     TFconfigurationArbitres* m_configurationArbitres = nullptr;
     TFconfigurationJA* m_configurationJA = nullptr;
     TFforfaitJoueurs* m_forfaitJoueurs = nullptr;
+    TFclubs* m_clubs = nullptr;
+    TFsaisieVexo* m_saisieVexo = nullptr;
+    TFsaisieVexoDroit* m_saisieVexoDroit = nullptr;
     TFchoixRencontreChampionnatAPI* m_choixRencontreChampionnat = nullptr;
     TFidentification* m_identification = nullptr;
     TFcommunicationVorenVexo* m_communicationVorenVexo = nullptr;

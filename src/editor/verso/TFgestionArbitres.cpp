@@ -7,9 +7,6 @@
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
-#include "exchange/recherche/TFclubs.h"
-#include "exchange/recherche/TFsaisieVexo.h"
-#include "exchange/recherche/TFsaisieVexoDroit.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 
@@ -244,11 +241,12 @@ void TFgestionArbitres::grilleARBautresMouseDown(int ligne, int colonne) {
 }
 
 void TFgestionArbitres::ElicenceKeyDown() {
-    licenceChoisie = Elicence->text().trimmed();
-    if (licenceChoisie.isEmpty())
+    const QString licence = Elicence->text().trimmed();
+    licenceChoisie = licence;
+    if (licence.isEmpty())
         return;
     Table& inscrits = *::data().CDSinscrits;
-    if (chercher(inscrits, QStringLiteral("NUMEROLICENCE"), licenceChoisie)) {
+    if (chercher(inscrits, QStringLiteral("NUMEROLICENCE"), licence)) {
         Enom->setText(nomAffiche(inscrits.texte("NOM")));
         Eprenom->setText(nomPropre(inscrits.texte("PRENOM")));
         Elicence->setFocus();
@@ -262,7 +260,7 @@ void TFgestionArbitres::ElicenceKeyDown() {
 
 void TFgestionArbitres::BTNvexoMouseDown(Qt::MouseButton bouton) {
     const QString numero = champNumeroClub->text().trimmed();
-    const QString licence = choisirLicencieDuClub(this, numero, bouton != Qt::LeftButton);
+    const QString licence = m_fenetres.choisirLicencieDuClub(numero, bouton != Qt::LeftButton);
     Table& inscrits = *::data().CDSinscrits;
     if (!licence.isEmpty() && chercher(inscrits, QStringLiteral("NUMEROLICENCE"), licence)) {
         Elicence->setText(licence);
@@ -272,7 +270,7 @@ void TFgestionArbitres::BTNvexoMouseDown(Qt::MouseButton bouton) {
 }
 
 void TFgestionArbitres::BTNclubClick() {
-    const std::optional<typeBase> base = choisirBaseClub(this);
+    const std::optional<typeBase> base = m_fenetres.choisirBaseClub();
     if (!base)
         return;
     champNumeroClub->setText(base->NUMEROCLUB);

@@ -88,30 +88,33 @@ void TFclubs::BTNselectionClick() {
         avertir(QStringLiteral("Vous ne devez sélectionner qu'une seule base.\rRecommencez"));
         return;
     }
-    indexBaseChoisie = -1;
+    int index = -1;
     for (size_t i = 0; i < basesClubs.size(); ++i) {
         if (basesClubs[i].NUMEROCLUB == numero)
-            indexBaseChoisie = int(i);
+            index = int(i);
     }
+    choisir(index);
+}
+
+void TFclubs::choisir(int index) {
+    m_index = index;
+    indexBaseChoisie = index;
     detruireLignes();
     accept();
 }
 
 void TFclubs::BTNfermerClick() {
     detruireLignes();
+    m_index = -1;
     indexBaseChoisie = -1;
     reject();
 }
 
-int choisirClub(QWidget* parent) {
+std::optional<typeBase> TFclubs::choisirBase() {
+    m_index = -1;
     indexBaseChoisie = -1;
-    TFclubs fenetre(parent);
-    dialogues().executerModal(&fenetre);
-    return indexBaseChoisie;
-}
-
-std::optional<typeBase> choisirBaseClub(QWidget* parent) {
-    const int index = choisirClub(parent);
+    dialogues().executerModal(this);
+    const int index = m_index;
     indexBaseChoisie = -1;
     if (index < 0 || index >= int(basesClubs.size()))
         return std::nullopt;

@@ -12,13 +12,20 @@ class QShowEvent;
 class QToolButton;
 class TFcadreBaseLicencies;
 
-// " Choix du club": exactly one club of the club list is ticked; its position in basesClubs goes
-// in indexBaseChoisie (-1 when the window closes without a choice).
+// " Choix du club": exactly one club of the club list is ticked; that club is what the window
+// answers (its position in basesClubs is also left in indexBaseChoisie, -1 when the window closes
+// without a choice, for the windows that take it from there).
 class TFclubs : public QDialog {
     Q_OBJECT
 
 public:
     explicit TFclubs(QWidget* parent = nullptr);
+
+    // Shows the window modally; the club chosen, copied (an import that follows may rebuild the
+    // club list), nothing when the window closes without a choice. indexBaseChoisie is left at -1.
+    std::optional<typeBase> choisirBase();
+    // Picks the entry at that position in basesClubs (-1: none) and closes the window.
+    void choisir(int index);
 
     QToolButton* BTNselection;
     QToolButton* BTNfermer;
@@ -37,10 +44,5 @@ private:
 
     QWidget* m_panneau;
     std::vector<TFcadreBaseLicencies*> m_lignes;
+    int m_index = -1;
 };
-
-// Shows the window modally over parent; indexBaseChoisie afterwards.
-int choisirClub(QWidget* parent);
-// The club chosen in the window, copied (an import that follows may rebuild the club list);
-// nothing when the window closes without a choice. indexBaseChoisie is left at -1.
-std::optional<typeBase> choisirBaseClub(QWidget* parent);

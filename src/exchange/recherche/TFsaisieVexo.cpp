@@ -69,7 +69,23 @@ void TFsaisieVexo::showEvent(QShowEvent* event) {
         FormShow();
 }
 
+QString TFsaisieVexo::choisirLicence(const QString& clubs) {
+    m_clubs = clubs;
+    clubsRecherche = clubs;
+    m_licence.clear();
+    licenceChoisie.clear();
+    dialogues().executerModal(this);
+    return m_licence;
+}
+
+void TFsaisieVexo::choisir(const QString& licence) {
+    m_licence = licence;
+    licenceChoisie = licence;
+    accept();
+}
+
 void TFsaisieVexo::FormShow() {
+    m_licence.clear();
     licenceChoisie.clear();
     centrerFenetre(this);
     champNomVexo->clear();
@@ -85,7 +101,7 @@ void TFsaisieVexo::viderGrille() {
 void TFsaisieVexo::rechercher() {
     viderGrille();
     QList<LicencieTrouve> trouves;
-    chercherLicencies(clubsRecherche, doublerApostrophes(champNomVexo->text()), trouves);
+    chercherLicencies(m_clubs, doublerApostrophes(champNomVexo->text()), trouves);
     grille->setRowCount(qMax(1, int(trouves.size())));
     for (int r = 0; r < trouves.size(); ++r) {
         const LicencieTrouve& l = trouves.at(r);
@@ -95,10 +111,8 @@ void TFsaisieVexo::rechercher() {
     }
     trierGrille();
     grille->setCurrentCell(0, 0);
-    if (trouves.size() == 1 && !trouves.first().licence.trimmed().isEmpty()) {
-        licenceChoisie = trouves.first().licence.trimmed();
-        accept();
-    }
+    if (trouves.size() == 1 && !trouves.first().licence.trimmed().isEmpty())
+        choisir(trouves.first().licence.trimmed());
 }
 
 void TFsaisieVexo::trierGrille() {
@@ -126,13 +140,5 @@ void TFsaisieVexo::trierGrille() {
 void TFsaisieVexo::grilleDblClick() {
     const int ligne = grille->currentRow();
     const QTableWidgetItem* licence = ligne >= 0 ? grille->item(ligne, 2) : nullptr;
-    licenceChoisie = licence ? licence->text().trimmed() : QString();
-    accept();
-}
-
-QString choisirLicencie(QWidget* parent, const QString& clubs) {
-    clubsRecherche = clubs;
-    TFsaisieVexo fenetre(parent);
-    dialogues().executerModal(&fenetre);
-    return licenceChoisie;
+    choisir(licence ? licence->text().trimmed() : QString());
 }

@@ -7,13 +7,22 @@ class QPushButton;
 class QShowEvent;
 class QTableWidget;
 
-// "Recherche d'un joueur sur fichier Licenciés": the licensees of the clubs of clubsRecherche whose
-// surname begins with the text typed; the one picked (or the only one found) goes in licenceChoisie.
+// "Recherche d'un joueur sur fichier Licenciés": the licensees of the clubs searched whose surname
+// begins with the text typed; the one picked, or the only one found, is what the window answers (and
+// is left in licenceChoisie, for the windows that take it from there).
 class TFsaisieVexo : public QDialog {
     Q_OBJECT
 
 public:
     explicit TFsaisieVexo(QWidget* parent = nullptr);
+
+    // Shows the window modally over the clubs given ("club" or "club / joint club", also handed
+    // over in clubsRecherche); the licence number picked, empty when none.
+    QString choisirLicence(const QString& clubs);
+    // The clubs of the search under way.
+    const QString& clubs() const { return m_clubs; }
+    // Picks that licence number and closes the window.
+    void choisir(const QString& licence);
 
     QLineEdit* champNomVexo;
     QTableWidget* grille; // surname, first name, licence number
@@ -30,8 +39,7 @@ protected:
 private:
     void viderGrille();
     void trierGrille();
-};
 
-// Shows the window modally over parent for the clubs given; the licence number picked, empty when
-// none.
-QString choisirLicencie(QWidget* parent, const QString& clubs);
+    QString m_clubs;
+    QString m_licence;
+};

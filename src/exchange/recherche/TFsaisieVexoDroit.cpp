@@ -2,7 +2,6 @@
 
 #include "data/BasesClubs.h"
 #include "exchange/recherche/RechercheLicencies.h"
-#include "exchange/recherche/TFsaisieVexo.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 
@@ -67,14 +66,30 @@ void TFsaisieVexoDroit::showEvent(QShowEvent* event) {
         FormShow();
 }
 
+QString TFsaisieVexoDroit::choisirLicence(const QString& clubs) {
+    m_clubs = clubs;
+    clubsRecherche = clubs;
+    m_licence.clear();
+    licenceChoisie.clear();
+    dialogues().executerModal(this);
+    return m_licence;
+}
+
+void TFsaisieVexoDroit::choisir(const QString& licence) {
+    m_licence = licence;
+    licenceChoisie = licence;
+    accept();
+}
+
 void TFsaisieVexoDroit::FormShow() {
     liste->clear();
     centrerFenetre(this);
-    if (clubsRecherche.isEmpty())
+    if (m_clubs.isEmpty())
         return;
+    m_licence.clear();
     licenceChoisie.clear();
     QList<LicencieTrouve> trouves;
-    chercherLicencies(clubsRecherche, QString(), trouves);
+    chercherLicencies(m_clubs, QString(), trouves);
     for (const LicencieTrouve& l : trouves)
         liste->addItem(texteAffiche(l.nom) + QLatin1Char('\t') + l.prenom + QLatin1Char('\t') + l.licence);
 }
@@ -83,23 +98,5 @@ void TFsaisieVexoDroit::listeDblClick() {
     const QListWidgetItem* element = liste->currentItem();
     if (!element || !element->isSelected())
         return;
-    licenceChoisie = element->text().section(QLatin1Char('\t'), 2);
-    accept();
-}
-
-QString choisirLicencieDansListe(QWidget* parent, const QString& clubs) {
-    clubsRecherche = clubs;
-    licenceChoisie.clear();
-    TFsaisieVexoDroit fenetre(parent);
-    dialogues().executerModal(&fenetre);
-    return licenceChoisie;
-}
-
-QString choisirLicencieDuClub(QWidget* parent, const QString& club, bool dansListe) {
-    const QString clubsAvant = clubsRecherche;
-    licenceChoisie.clear();
-    const QString licence =
-        dansListe ? choisirLicencieDansListe(parent, club) : choisirLicencie(parent, club);
-    clubsRecherche = clubsAvant;
-    return licence;
+    choisir(element->text().section(QLatin1Char('\t'), 2));
 }
