@@ -448,12 +448,17 @@ bool enregistrerConfiguration() {
         image.append(tampon);
     }
     // The reason is said in French, as for the workbook: the system's own text is not.
-    if (!enregistrerFichierAtomique(cheminConfiguration, image)) {
-        // The refused file is still in place: the next try keeps it again.
-        if (copie)
-            QFile::remove(*copie);
-        avertirEchecEcriture(QStringLiteral("Le fichier de configuration"), cheminConfiguration);
-        return false;
+    QString raison;
+    if (!enregistrerFichierAtomique(cheminConfiguration, image, &raison)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier de configuration"), cheminConfiguration, raison);
+        // Only its folder could not be synced: the new file is in place and holds the tables, and
+        // the refused one lives on only in its copy.
+        if (raison != raisonDossierNonSynchronise()) {
+            // The refused file is still in place: the next try keeps it again.
+            if (copie)
+                QFile::remove(*copie);
+            return false;
+        }
     }
     g_cheminRefuse.clear();
     return true;

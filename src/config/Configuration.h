@@ -53,7 +53,8 @@ QString cheminFichierConfiguration();
 bool chargerConfiguration();
 // Loads another configuration file into the maintenance copies (emptied first), all or none.
 bool chargerConfigurationMaintenance(const QString& chemin);
-// Writes the six tables to cheminConfiguration atomically; a failed write is said, false. Over a
+// Writes the six tables to cheminConfiguration atomically; a failed write is said, false. A file
+// put in place whose folder could not be synced is said too, but it holds the tables: true. Over a
 // file refused at its loading it first asks whether to start again from an empty configuration,
 // keeping a copy of the damaged file beside it: No writes nothing and answers false.
 bool enregistrerConfiguration();

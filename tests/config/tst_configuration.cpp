@@ -191,6 +191,62 @@ private Q_SLOTS:
         QVERIFY2(dossierSynchroniseApres(appels, cheminConfiguration), qPrintable(appels.join('\n')));
     }
 
+    void ecritureRateeSurFichierRefuse_data() {
+        // The calls that fail (every rename; the syncs of the configuration's folder) and whether the
+        // new file is put in place all the same.
+        QTest::addColumn<QString>("appels");
+        QTest::addColumn<bool>("enPlace");
+        QTest::newRow("rename refused") << "rename,renameat,renameat2" << false;
+        QTest::newRow("folder not synced") << "fsync" << true;
+    }
+
+    // Yes to starting again over a refused file, then the write fails. Not in place: the refused
+    // file is still there and still guarded, its copy goes. Only the folder's sync failed: the new
+    // file is in place and said so, the copy of the refused one stays, byte for byte.
+    void ecritureRateeSurFichierRefuse() {
+        QFETCH(QString, appels);
+        QFETCH(bool, enPlace);
+        const QByteArray abime("abîmé");
+        ecrire(cheminConfiguration, abime);
+        ajouterLigne(*data().CDScfgArbitres, "IDARBITRES", 1);
+        const QString copie = ini() + "/VorenConfig endommagé.vcfg";
+        DialoguesScriptes script;
+        script.attendreMessage(messageEndommage(cheminConfiguration));
+        QVERIFY(!chargerConfiguration());
+        script.attendreMessage(
+            QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il n'a pas été "
+                           "chargé.\rVoulez-vous repartir d'une configuration vide ?\rLe fichier endommagé "
+                           "sera conservé tel quel sous le nom\r%2\rNon : rien n'est enregistré.")
+                .arg(cheminConfiguration, copie),
+            Reponse::Oui);
+        script.attendreMessage(
+            (enPlace
+                 ? QStringLiteral("Le fichier de configuration\r%1\ra été écrit, mais son dossier n'a pas pu "
+                                  "être synchronisé : il pourrait ne pas survivre à une coupure de courant.\r"
+                                  "Enregistrez à nouveau avant de retirer le support ou d'éteindre "
+                                  "l'ordinateur.")
+                 : QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : dossier "
+                                  "absent, disque plein ou accès refusé ?\rLe fichier précédent n'a pas été "
+                                  "modifié."))
+                .arg(cheminConfiguration));
+        TraceFichiers panne;
+        QVERIFY2(panne.demarrerEnPanne(appels, enPlace ? QFileInfo(ini()).canonicalFilePath() : QString()),
+                 qPrintable(panne.erreur()));
+        QCOMPARE(enregistrerConfiguration(), enPlace);
+        panne.arreter();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(configurationRefusee(), !enPlace);
+        QCOMPARE(QFileInfo::exists(copie), enPlace);
+        if (enPlace) {
+            QCOMPARE(lire(copie), abime);
+            creerTablesConfiguration();
+            QVERIFY(chargerConfiguration());
+            QCOMPARE(lignes(data().CDScfgArbitres), 1);
+        } else {
+            QCOMPARE(lire(cheminConfiguration), abime);
+        }
+    }
+
     void cheminSansFichier_data() { lignesCheminsSansFichier(); }
 
     // The configuration file, a second one opened for maintenance, or an older file to convert,

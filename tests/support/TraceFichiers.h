@@ -21,25 +21,18 @@ public:
     ~TraceFichiers() { arreter(); }
 
     bool demarrer() {
-        m_strace.setProgram(QStringLiteral("strace"));
-        m_strace.setArguments({"-y", "-e", "trace=rename,renameat,renameat2,link,linkat,fsync,fdatasync",
-                               "-o", m_dossier.filePath("appels"), "-p",
-                               QString::number(QCoreApplication::applicationPid())});
-        m_strace.setReadChannel(QProcess::StandardError);
-        m_strace.start();
-        if (!m_strace.waitForStarted(10000)) {
-            m_erreur = QStringLiteral("strace does not start (is it installed?)");
-            return false;
-        }
-        // strace says on its error output when it holds the process.
-        QByteArray dit;
-        while (!dit.contains("attached") && m_strace.waitForReadyRead(10000))
-            dit += m_strace.readAll();
-        if (!dit.contains("attached")) {
-            m_erreur = QStringLiteral("strace cannot attach to the test: ") + QString::fromLocal8Bit(dit);
-            return false;
-        }
-        return true;
+        return lancer({"-y", "-e", "trace=rename,renameat,renameat2,link,linkat,fsync,fdatasync"});
+    }
+
+    // Instead of tracing, makes the calls named (strace's names, "," between them) fail with EIO
+    // until the trace stops: a disk that refuses a rename or cannot sync a folder, which a test run
+    // as root cannot get from file permissions. With a path, only the calls on that path fail (a
+    // file descriptor's path counts, a rename's destination does not).
+    bool demarrerEnPanne(const QString& appels, const QString& chemin = QString()) {
+        QStringList arguments{"-e", "trace=" + appels, "-e", "inject=" + appels + ":error=EIO"};
+        if (!chemin.isEmpty())
+            arguments << "-P" << chemin;
+        return lancer(arguments);
     }
 
     QString erreur() const { return m_erreur; }
@@ -57,6 +50,28 @@ public:
     }
 
 private:
+    bool lancer(QStringList arguments) {
+        arguments << "-o" << m_dossier.filePath("appels") << "-p"
+                  << QString::number(QCoreApplication::applicationPid());
+        m_strace.setProgram(QStringLiteral("strace"));
+        m_strace.setArguments(arguments);
+        m_strace.setReadChannel(QProcess::StandardError);
+        m_strace.start();
+        if (!m_strace.waitForStarted(10000)) {
+            m_erreur = QStringLiteral("strace does not start (is it installed?)");
+            return false;
+        }
+        // strace says on its error output when it holds the process.
+        QByteArray dit;
+        while (!dit.contains("attached") && m_strace.waitForReadyRead(10000))
+            dit += m_strace.readAll();
+        if (!dit.contains("attached")) {
+            m_erreur = QStringLiteral("strace cannot attach to the test: ") + QString::fromLocal8Bit(dit);
+            return false;
+        }
+        return true;
+    }
+
     QTemporaryDir m_dossier;
     QProcess m_strace;
     QString m_erreur;
