@@ -381,10 +381,7 @@ private Q_SLOTS:
         fichiersConfigurationAnciens << cfg;
         QVERIFY(QDir(ini()).removeRecursively());
         DialoguesScriptes script;
-        script.attendreMessage(
-            QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : dossier absent, "
-                           "disque plein ou accès refusé ?\rLe fichier précédent n'a pas été modifié.")
-                .arg(cheminFichierConfiguration()));
+        script.attendreMessage(configurationNonEnregistree());
         QVERIFY(!initialiserConfiguration());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(QFile::exists(cfg));

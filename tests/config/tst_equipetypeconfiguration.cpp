@@ -269,21 +269,16 @@ private Q_SLOTS:
         e.choisirClub("01750001", "Club A");
         placer(e, {"1", "3"});
         // A folder where the file should be: the save cannot replace it.
-        const QString chemin = cheminFichierConfiguration();
-        QVERIFY(QFile::remove(chemin));
-        QVERIFY(QDir().mkpath(chemin));
+        QVERIFY(dossierALaPlaceDeLaConfiguration());
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : "
-                                              "dossier absent, disque plein ou accès refusé ?\rLe fichier "
-                                              "précédent n'a pas été modifié.")
-                                   .arg(chemin));
+        script.attendreMessage(configurationNonEnregistree());
         QVERIFY(!e.enregistrer("Equipe"));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lignes(data().CDScfgEquipe), 0);
         QCOMPARE(lignes(data().CDScfgTableGenerale), 0);
         QCOMPARE(ids(e).mid(0, 2), (QStringList{"1", "3"}));
         QCOMPARE(e.indexFichierEquipe, -1);
-        QVERIFY(QFileInfo(chemin).isDir());
+        QVERIFY(QFileInfo(cheminFichierConfiguration()).isDir());
     }
 };
 

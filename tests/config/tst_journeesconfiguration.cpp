@@ -430,21 +430,16 @@ private Q_SLOTS:
         j.choisirFichierJournee(1);
         j.journeesCFG[0].LIEURENCONTRE = "CHANGE";
         // A folder where the file should be: the save cannot replace it.
-        const QString chemin = cheminFichierConfiguration();
-        QVERIFY(QFile::remove(chemin));
-        QVERIFY(QDir().mkpath(chemin));
+        QVERIFY(dossierALaPlaceDeLaConfiguration());
         DialoguesScriptes script;
         if (!destruction)
             script.attendreSaisie(QString("Phase 2"));
-        script.attendreMessage(QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : "
-                                              "dossier absent, disque plein ou accès refusé ?\rLe fichier "
-                                              "précédent n'a pas été modifié.")
-                                   .arg(chemin));
+        script.attendreMessage(configurationNonEnregistree());
         QVERIFY(destruction ? !j.detruire() : !j.sauverJourneesCFG());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(joursDuFichier(), jours);
         QCOMPARE(entreesDuFichier(), entrees);
-        QVERIFY(QFileInfo(chemin).isDir());
+        QVERIFY(QFileInfo(cheminFichierConfiguration()).isDir());
     }
 
     // The one league beginning with the letters typed, in either case; none when several or none do.

@@ -7,6 +7,7 @@
 #include "data/BasesClubs.h"
 #include "data/Tdata.h"
 #include "data/TypesFeuille.h"
+#include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/LicenciesDeTest.h"
@@ -213,13 +214,8 @@ private Q_SLOTS:
         ajouterJA(1, "DURAND", "paul", "11");
         JugesArbitresConfiguration ja;
         ja.chargerListeJA();
-        const QString chemin = cheminFichierConfiguration();
-        QVERIFY(QFile::remove(chemin));
-        QVERIFY(QDir().mkpath(chemin));
-        const QString echec = QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : "
-                                             "dossier absent, disque plein ou accès refusé ?\rLe fichier "
-                                             "précédent n'a pas été modifié.")
-                                  .arg(chemin);
+        QVERIFY(dossierALaPlaceDeLaConfiguration());
+        const QString echec = configurationNonEnregistree();
         DialoguesScriptes script;
         script.attendreMessage(echec);
         ja.fiche = fiche("MARTIN", "anne", "22");

@@ -220,14 +220,9 @@ private Q_SLOTS:
         ArbitresConfiguration liste;
         liste.charger();
         const QList<QByteArray> avant = contenus();
-        const QString chemin = cheminFichierConfiguration();
-        QVERIFY(QFile::remove(chemin));
-        QVERIFY(QDir().mkpath(chemin));
+        QVERIFY(dossierALaPlaceDeLaConfiguration());
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : "
-                                              "dossier absent, disque plein ou accès refusé ?\rLe fichier "
-                                              "précédent n'a pas été modifié.")
-                                   .arg(chemin));
+        script.attendreMessage(configurationNonEnregistree());
         using M = MaintenanceConfiguration;
         if (changement == "renommer") {
             QVERIFY(!M::renommer(3, "Phase 2"));

@@ -1,10 +1,13 @@
 #pragma once
 
-// Signatures drawn on the pad the way a mouse or a pen tablet's mouse events draw them, for the
-// tests of the pad and of the windows that open it.
+// Signatures drawn on the pad the way a mouse or a pen tablet's mouse events draw them, and the sheet
+// a pad signs, for the tests of the pad and of the windows that open it.
 
+#include "data/Classeur.h"
+#include "data/FeuillesDeTest.h"
 #include "editor/verso/SurfaceSignature.h"
 #include "editor/verso/TFsignature.h"
+#include "support/DossierTemporaire.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -12,6 +15,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 // One pointer event on the surface.
 inline void souris(QWidget* surface, QEvent::Type type, QPoint point, Qt::MouseButtons boutons) {
@@ -51,3 +55,26 @@ inline std::function<int(QDialog*)> signerAuPad(int tagAttendu, const QList<QPoi
         return pad->Tag;
     };
 }
+
+// A pad and the sheet it signs: the workbook emptied, `feuilles` test sheets made (the last one
+// current), the workbook file named in a temporary program folder (written when a signature is
+// stored); all undone when it goes.
+struct FeuilleEtPad {
+    explicit FeuilleEtPad(int feuilles = 1) {
+        viderClasseur();
+        for (int n = 0; n < feuilles; ++n)
+            id = creerFeuilleDeTest(305);
+        cheminClasseur = dossier.chemin("essai.ren");
+        pad = std::make_unique<TFsignature>();
+    }
+    ~FeuilleEtPad() {
+        pad.reset();
+        cheminClasseur.clear();
+    }
+    FeuilleEtPad(const FeuilleEtPad&) = delete;
+    FeuilleEtPad& operator=(const FeuilleEtPad&) = delete;
+
+    DossierProgrammeTemporaire dossier;
+    int id = 0;
+    std::unique_ptr<TFsignature> pad;
+};

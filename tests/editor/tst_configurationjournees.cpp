@@ -50,12 +50,8 @@ QStringList journees(int premiere) {
 TFconfiguration* ouvrir(PrincipaleDeTest& principale, DialoguesScriptes& script) {
     TFconfiguration* fenetre = nullptr;
     script.attendreMessage(k_question, Reponse::Oui);
-    script.attendreModal(
-        fenetreAttendue("TFconfiguration", "  Les fichiers de configuration ", [&fenetre](QDialog* d) {
-            fenetre = static_cast<TFconfiguration*>(d);
-            fenetre->show();
-            return 1;
-        }));
+    script.attendreModal(fenetreMenee<TFconfiguration>("  Les fichiers de configuration ",
+                                                       [&fenetre](TFconfiguration& f) { fenetre = &f; }));
     principale.fenetre().findChild<QAction*>("rencontreparjourne1")->trigger();
     return fenetre;
 }

@@ -69,6 +69,17 @@ QString questionRepartir(const QString& chemin, const QString& copie) {
         .arg(chemin, copie);
 }
 
+// The referee address book: one referee saved, then the window closed.
+std::function<int(QDialog*)> arbitreEnregistre() {
+    return fenetreMenee<TFconfigurationJA>("Configuration Juge Arbitre", [](TFconfigurationJA& f) {
+        f.champJAnom->setText("LEROY");
+        f.champJAprenom->setText("Marie");
+        f.champJAnumerolicence->setText("555");
+        f.BTNsauvegarde->click();
+        f.BTNfermer->click();
+    });
+}
+
 int lignes(Table* t) {
     t->effacerFiltre();
     return t->nombreLignes();
@@ -138,26 +149,18 @@ private Q_SLOTS:
         DialoguesScriptes script;
 
         // The umpire list reads the file as it opens; closed unchanged it has nothing to ask.
-        script.attendreModal(
-            fenetreAttendue("TFconfigurationArbitres", "Configuration : Arbitres", [](QDialog* d) {
-                auto* f = static_cast<TFconfigurationArbitres*>(d);
-                f->show();
-                f->BTNfermer->click();
-                return 1;
-            }));
+        script.attendreModal(fenetreMenee<TFconfigurationArbitres>(
+            "Configuration : Arbitres", [](TFconfigurationArbitres& f) { f.BTNfermer->click(); }));
         script.attendreMessage(messageEndommage(m_config));
         commande("arbitres1");
         QCOMPARE(lire(m_config), m_endommage);
 
         script.attendreModal(
-            fenetreAttendue("TFconfigurationArbitres", "Configuration : Arbitres", [](QDialog* d) {
-                auto* f = static_cast<TFconfigurationArbitres*>(d);
-                f->show();
-                f->Enom->setText("PETIT");
-                f->Eprenom->setText("luc");
-                f->BTNJAenregistrer->click();
-                f->BTNfermer->click();
-                return 1;
+            fenetreMenee<TFconfigurationArbitres>("Configuration : Arbitres", [](TFconfigurationArbitres& f) {
+                f.Enom->setText("PETIT");
+                f.Eprenom->setText("luc");
+                f.BTNJAenregistrer->click();
+                f.BTNfermer->click();
             }));
         script.attendreMessage(messageEndommage(m_config));
         script.attendreMessage(repartir, Reponse::Non);
@@ -168,14 +171,11 @@ private Q_SLOTS:
         // without saving.
         script.attendreMessage(k_questionJournees, Reponse::Oui);
         script.attendreModal(
-            fenetreAttendue("TFconfiguration", "  Les fichiers de configuration ", [](QDialog* d) {
-                auto* f = static_cast<TFconfiguration*>(d);
-                f->show();
-                f->champLieuRencontre->setText("HALLE");
-                f->BTNfermer->click();
-                [&] { QVERIFY(f->isVisible()); }();
-                f->BTNfermer->click();
-                return 1;
+            fenetreMenee<TFconfiguration>("  Les fichiers de configuration ", [](TFconfiguration& f) {
+                f.champLieuRencontre->setText("HALLE");
+                f.BTNfermer->click();
+                [&] { QVERIFY(f.isVisible()); }();
+                f.BTNfermer->click();
             }));
         script.attendreMessage(messageEndommage(m_config));
         script.attendreMessage(k_sauvegarde, Reponse::Oui);
@@ -187,15 +187,12 @@ private Q_SLOTS:
 
         // A team type of a club and its captain.
         script.attendreMessage(k_questionEquipe, Reponse::Oui);
-        script.attendreModal(
-            fenetreAttendue("TFconfigurationEquipe", "  Configuration Equipe type", [&script](QDialog* d) {
-                auto* f = static_cast<TFconfigurationEquipe*>(d);
-                f->show();
-                f->BTNclubLocal->click();
-                QTest::mouseClick(f->cadreCapitaine->BTNlancerRechercheVexoJA, Qt::LeftButton);
-                f->BTNsauvegarde->click();
-                f->BTNfermer->click();
-                return 1;
+        script.attendreModal(fenetreMenee<TFconfigurationEquipe>(
+            "  Configuration Equipe type", [&script](TFconfigurationEquipe& f) {
+                f.BTNclubLocal->click();
+                QTest::mouseClick(f.cadreCapitaine->BTNlancerRechercheVexoJA, Qt::LeftButton);
+                f.BTNsauvegarde->click();
+                f.BTNfermer->click();
             }));
         script.attendreMessage(messageEndommage(m_config));
         script.attendreModal(clubChoisi("01750001"));
@@ -206,35 +203,21 @@ private Q_SLOTS:
         QCOMPARE(lire(m_config), m_endommage);
 
         // A referee saved in the address book.
-        script.attendreModal(
-            fenetreAttendue("TFconfigurationJA", "Configuration Juge Arbitre", [](QDialog* d) {
-                auto* f = static_cast<TFconfigurationJA*>(d);
-                f->show();
-                f->champJAnom->setText("LEROY");
-                f->champJAprenom->setText("Marie");
-                f->champJAnumerolicence->setText("555");
-                f->BTNsauvegarde->click();
-                f->BTNfermer->click();
-                return 1;
-            }));
+        script.attendreModal(arbitreEnregistre());
         script.attendreMessage(messageEndommage(m_config));
         script.attendreMessage(repartir, Reponse::Non);
         commande("JugeArbitre2");
         QCOMPARE(lire(m_config), m_endommage);
 
         // The maintenance window: a tab change has nothing to write; a merge asks.
-        script.attendreModal(fenetreAttendue("TFcfgMaintenanceJournees",
-                                             "Maintenance du fichier de configuration - Journées",
-                                             [this](QDialog* d) {
-                                                 auto* f = static_cast<TFcfgMaintenanceJournees*>(d);
-                                                 f->show();
-                                                 f->classeur->setCurrentIndex(2);
-                                                 [&] { QVERIFY(f->cadres().empty()); }();
-                                                 f->BTNfusion->click();
-                                                 [&] { QVERIFY(f->cadres().empty()); }();
-                                                 f->BTNfermer->click();
-                                                 return 1;
-                                             }));
+        script.attendreModal(fenetreMenee<TFcfgMaintenanceJournees>(
+            "Maintenance du fichier de configuration - Journées", [this](TFcfgMaintenanceJournees& f) {
+                f.classeur->setCurrentIndex(2);
+                [&] { QVERIFY(f.cadres().empty()); }();
+                f.BTNfusion->click();
+                [&] { QVERIFY(f.cadres().empty()); }();
+                f.BTNfermer->click();
+            }));
         script.attendreMessage(messageEndommage(m_config));
         script.attendreOuvrirFichier(m_autre);
         script.attendreMessage(repartir, Reponse::Non);
@@ -274,17 +257,7 @@ private Q_SLOTS:
         QVERIFY(ecrire(ancienneCopie, "plus ancien"));
         demarrer();
         DialoguesScriptes script;
-        script.attendreModal(
-            fenetreAttendue("TFconfigurationJA", "Configuration Juge Arbitre", [](QDialog* d) {
-                auto* f = static_cast<TFconfigurationJA*>(d);
-                f->show();
-                f->champJAnom->setText("LEROY");
-                f->champJAprenom->setText("Marie");
-                f->champJAnumerolicence->setText("555");
-                f->BTNsauvegarde->click();
-                f->BTNfermer->click();
-                return 1;
-            }));
+        script.attendreModal(arbitreEnregistre());
         script.attendreMessage(messageEndommage(m_config));
         script.attendreMessage(questionRepartir(m_config, copie("VorenConfig endommagé 2.vcfg")),
                                Reponse::Oui);

@@ -10,7 +10,6 @@
 #include "editor/verso/TFreserves.h"
 #include "sheets/ConvDisplay.h"
 #include "support/DialoguesScriptes.h"
-#include "support/DossierTemporaire.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,28 +52,16 @@ void choisir(TRadioGroup* groupe, int index) {
 class TestFenetresVerso : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
-    std::unique_ptr<TFsignature> m_pad;
-    int m_id = 0;
+    std::unique_ptr<FeuilleEtPad> m_feuille;
 
 private Q_SLOTS:
     void initTestCase() {
         creerTablesClasseur();
         fixerResolutionEcran(96, 96);
     }
-    void init() {
-        viderClasseur();
-        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
-        creerFeuilleDeTest(305);
-        m_id = creerFeuilleDeTest(305); // the second sheet is the current one
-        cheminClasseur = m_dossier->chemin("essai.ren");
-        m_pad = std::make_unique<TFsignature>();
-    }
-    void cleanup() {
-        m_pad.reset();
-        cheminClasseur.clear();
-        m_dossier.reset();
-    }
+    // Two sheets: the second one is the current one.
+    void init() { m_feuille = std::make_unique<FeuilleEtPad>(2); }
+    void cleanup() { m_feuille.reset(); }
 
     // The panel refuses with its messages and stays open; "ok" fills the grid row; closing asks, and
     // only Yes stores the ten cards and writes the file.
@@ -85,7 +72,7 @@ private Q_SLOTS:
     }
     void cardEnteredThenClosed() {
         QFETCH(Reponse, reponse);
-        TFcartons fenetre(*m_pad);
+        TFcartons fenetre(*m_feuille->pad);
         fenetre.show();
         QVERIFY(!fenetre.PNajoutCarton->isVisible());
         cliquer(fenetre, "BTN2");
@@ -107,14 +94,14 @@ private Q_SLOTS:
         QVERIFY(!fenetre.PNajoutCarton->isVisible());
         QCOMPARE(ligneGrille(fenetre, 3, 10),
                  QStringList({"jY  prenom", "Club X", "", "", "X", "", "geste", "1", "1"}));
-        QCOMPARE(lireCarton(m_id * 100 + 2), typeCarton{}); // nothing stored yet
+        QCOMPARE(lireCarton(m_feuille->id * 100 + 2), typeCarton{}); // nothing stored yet
 
         script.attendreMessage(questionSauvegarde, reponse);
         fenetre.BTNfermer->click();
         QVERIFY(!fenetre.isVisible());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         const bool sauve = reponse == Reponse::Oui;
-        QCOMPARE(lireCarton(m_id * 100 + 2).JAUNEROUGE2, sauve ? 1 : 0);
+        QCOMPARE(lireCarton(m_feuille->id * 100 + 2).JAUNEROUGE2, sauve ? 1 : 0);
         QCOMPARE(data().CDScartons->nombreLignes(), sauve ? 10 : 0);
         QCOMPARE(QFile::exists(cheminClasseur), sauve);
     }
@@ -122,8 +109,8 @@ private Q_SLOTS:
     // A stored card without a kind opens on "Néant"; choosing "Néant" clears the reason and the
     // player; the panel shows the row as the grid holds it; abandon leaves the row.
     void cardPanelOpening() {
-        ecrireCarton({0, "jB  prenom", "Club A", 0, 0, 0, 0, "rien", 0, 1}, m_id * 100 + 4);
-        TFcartons fenetre(*m_pad);
+        ecrireCarton({0, "jB  prenom", "Club A", 0, 0, 0, 0, "rien", 0, 1}, m_feuille->id * 100 + 4);
+        TFcartons fenetre(*m_feuille->pad);
         fenetre.show();
         cliquer(fenetre, "BTN4");
         QCOMPARE(fenetre.RGcarton->ItemIndex(), 0);
@@ -159,23 +146,23 @@ private Q_SLOTS:
             image.fill(Qt::black);
             return imageSignature(image, image.rect(), true);
         };
-        ecrireSignature(m_id * 100 + 30001, jpeg(200, 40));
-        ecrireSignature(m_id * 100 + 30003, jpeg(61, 106));
-        TFcartons fenetre(*m_pad);
+        ecrireSignature(m_feuille->id * 100 + 30001, jpeg(200, 40));
+        ecrireSignature(m_feuille->id * 100 + 30003, jpeg(61, 106));
+        TFcartons fenetre(*m_feuille->pad);
         fenetre.show();
         QCOMPARE(fenetre.Image1->pixmap().size(), QSize(94, 19));
         QVERIFY(fenetre.Image2->pixmap().isNull());
         QCOMPARE(fenetre.Image3->pixmap().size(), QSize(30, 53));
 
         DialoguesScriptes script;
-        script.attendreModal(signerAuPad(m_id * 100 + 30002, {{10, 10}, {210, 10}, {210, 50}}));
+        script.attendreModal(signerAuPad(m_feuille->id * 100 + 30002, {{10, 10}, {210, 10}, {210, 50}}));
         fenetre.BTNsignatureA->click();
-        QVERIFY(signatureExiste(m_id * 100 + 30002));
+        QVERIFY(signatureExiste(m_feuille->id * 100 + 30002));
         QCOMPARE(fenetre.Image2->pixmap().width(), 94);
-        script.attendreModal(signerAuPad(m_id * 100 + 30002, {}));
+        script.attendreModal(signerAuPad(m_feuille->id * 100 + 30002, {}));
         script.attendreMessage("Voulez-vous effacer la signature existante ?", Reponse::Oui);
         fenetre.BTNsignatureA->click();
-        QVERIFY(!signatureExiste(m_id * 100 + 30002));
+        QVERIFY(!signatureExiste(m_feuille->id * 100 + 30002));
         QVERIFY(fenetre.Image2->pixmap().isNull());
         fenetre.BTNfermer->click(); // nothing changed: no question
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
@@ -184,7 +171,7 @@ private Q_SLOTS:
     // Reserves entered in rows 1 and 3, the captains signing under row 3 (shown at once in "Sign"),
     // come back from the save as the first two reserves with their signatures.
     void reservesEnteredSignedAndSaved() {
-        TFreserves fenetre(*m_pad);
+        TFreserves fenetre(*m_feuille->pad);
         fenetre.show();
         const auto saisir = [&](const QString& bouton, int genre, const QString& heures,
                                 const QString& minutes, const QString& notes) {
@@ -200,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(fenetre.RG->ItemIndex(), -1);
         QCOMPARE(fenetre.Eheures->text(), QString("0"));
         DialoguesScriptes script;
-        script.attendreModal(signerAuPad(m_id * 100 + 20003, {{10, 10}, {60, 10}}));
+        script.attendreModal(signerAuPad(m_feuille->id * 100 + 20003, {{10, 10}, {60, 10}}));
         fenetre.BTNsignatureX->click();
         QCOMPARE(cellule(fenetre, 3, 7), QString("X"));
         fenetre.BTNabandon->click();
@@ -211,11 +198,11 @@ private Q_SLOTS:
                  QStringList({"Réserve", "15", "05", "0", "0", "joueur non licencié", ""}));
 
         fenetre.BTNsauver->click();
-        QCOMPARE(lireReserve(m_id * 100 + 1),
-                 (typeReserve{m_id * 100 + 1, 16, 40, 0, 0, "balle\r\ncassée", 2}));
-        QCOMPARE(lireReserve(m_id * 100).NOTERESERVE, QString("joueur non licencié"));
-        QCOMPARE(signatairesReserve(m_id, 1), QString("X"));
-        QCOMPARE(signatairesReserve(m_id, 2), QString());
+        QCOMPARE(lireReserve(m_feuille->id * 100 + 1),
+                 (typeReserve{m_feuille->id * 100 + 1, 16, 40, 0, 0, "balle\r\ncassée", 2}));
+        QCOMPARE(lireReserve(m_feuille->id * 100).NOTERESERVE, QString("joueur non licencié"));
+        QCOMPARE(signatairesReserve(m_feuille->id, 1), QString("X"));
+        QCOMPARE(signatairesReserve(m_feuille->id, 2), QString());
         QCOMPARE(ligneGrille(fenetre, 2, 8),
                  QStringList({"Réclamation", "16", "40", "0", "0", "balle\ncassée", "X"}));
         QCOMPARE(cellule(fenetre, 3, 1), QString());
@@ -248,8 +235,8 @@ private Q_SLOTS:
         QFETCH(QString, minutes);
         QFETCH(QString, notes);
         QFETCH(QString, refus);
-        ecrireReserve({0, 9, 5, 1, 0, "ancienne", 1}, m_id * 100 + 1);
-        TFreserves fenetre(*m_pad);
+        ecrireReserve({0, 9, 5, 1, 0, "ancienne", 1}, m_feuille->id * 100 + 1);
+        TFreserves fenetre(*m_feuille->pad);
         fenetre.show();
         cliquer(fenetre, "BTN1");
         fenetre.RG->setItemIndex(genre);
@@ -270,7 +257,7 @@ private Q_SLOTS:
     // The remarks open on the stored text with its line breaks; every closing asks, Yes stores the
     // memo with "\r\n" breaks and writes the file.
     void remarks() {
-        ecrireVerso({m_id, "ligne 1\r\nligne 2"}, m_id);
+        ecrireVerso({m_feuille->id, "ligne 1\r\nligne 2"}, m_feuille->id);
         TFrapportJA fenetre;
         fenetre.show();
         QCOMPARE(fenetre.windowTitle(), QString("Rapport du Juge Arbitre"));
@@ -284,7 +271,7 @@ private Q_SLOTS:
         fenetre.Memo->appendPlainText("ligne 3");
         script.attendreMessage(questionSauvegarde, Reponse::Oui);
         fenetre.BTNfermer->click();
-        QCOMPARE(lireVerso(m_id).RAPPORTJA, QString("ligne 1\r\nligne 2\r\nligne 3"));
+        QCOMPARE(lireVerso(m_feuille->id).RAPPORTJA, QString("ligne 1\r\nligne 2\r\nligne 3"));
         QVERIFY(QFile::exists(cheminClasseur));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
@@ -307,7 +294,7 @@ private Q_SLOTS:
         std::unique_ptr<FenetreVerso> f;
         std::function<QString()> lireSaisie;
         if (fenetre == QLatin1String("Fcartons")) {
-            auto* cartons = new TFcartons(*m_pad);
+            auto* cartons = new TFcartons(*m_feuille->pad);
             f.reset(cartons);
             f->show();
             cliquer(*f, "BTN0");
@@ -315,22 +302,22 @@ private Q_SLOTS:
             choisir(cartons->RGjoueurs, 0);
             cartons->Emotif->setText("geste");
             cartons->BTNok->click();
-            lireSaisie = [this] { return lireCarton(m_id * 100).MOTIF; };
+            lireSaisie = [this] { return lireCarton(m_feuille->id * 100).MOTIF; };
         } else if (fenetre == QLatin1String("Freserves")) {
-            auto* reserves = new TFreserves(*m_pad);
+            auto* reserves = new TFreserves(*m_feuille->pad);
             f.reset(reserves);
             f->show();
             cliquer(*f, "BTN0");
             choisir(reserves->RG, 1);
             reserves->Memo->setPlainText("geste");
             reserves->BTNok->click();
-            lireSaisie = [this] { return lireReserve(m_id * 100).NOTERESERVE; };
+            lireSaisie = [this] { return lireReserve(m_feuille->id * 100).NOTERESERVE; };
         } else {
             auto* remarques = new TFrapportJA;
             f.reset(remarques);
             f->show();
             remarques->Memo->setPlainText("geste");
-            lireSaisie = [this] { return lireVerso(m_id).RAPPORTJA; };
+            lireSaisie = [this] { return lireVerso(m_feuille->id).RAPPORTJA; };
         }
 
         DialoguesScriptes script;
@@ -339,7 +326,7 @@ private Q_SLOTS:
             script.attendreMessage("Le classeur a été mis en lecture seule\r"
                                    "impossible d'enregistrer les modifications s'il y en a eu");
         } else {
-            cheminClasseur = m_dossier->chemin("parti/essai.ren");
+            cheminClasseur = m_feuille->dossier.chemin("parti/essai.ren");
             script.attendreMessage("Le classeur\r" + cheminClasseur +
                                    "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès "
                                    "refusé ?\rLe fichier précédent n'a pas été modifié.");
@@ -369,9 +356,9 @@ private Q_SLOTS:
         QFETCH(QString, fenetre);
         std::unique_ptr<FenetreVerso> f;
         if (fenetre == QLatin1String("Fcartons"))
-            f = std::make_unique<TFcartons>(*m_pad);
+            f = std::make_unique<TFcartons>(*m_feuille->pad);
         else
-            f = std::make_unique<TFreserves>(*m_pad);
+            f = std::make_unique<TFreserves>(*m_feuille->pad);
         const auto* grille = f->findChild<QTableWidget*>("grille");
         for (int c = 0; c < grille->columnCount(); ++c) {
             const QTableWidgetItem* titre = grille->item(0, c);
@@ -404,9 +391,9 @@ private Q_SLOTS:
         QCOMPARE(ecran.size(), QSize(1366, 768));
         std::unique_ptr<FenetreVerso> f;
         if (fenetre == QLatin1String("Fcartons"))
-            f = std::make_unique<TFcartons>(*m_pad);
+            f = std::make_unique<TFcartons>(*m_feuille->pad);
         else if (fenetre == QLatin1String("Freserves"))
-            f = std::make_unique<TFreserves>(*m_pad);
+            f = std::make_unique<TFreserves>(*m_feuille->pad);
         else
             f = std::make_unique<TFrapportJA>();
         f->show();

@@ -4,7 +4,6 @@
 #include "data/RequetesFeuille.h"
 #include "data/Signatures.h"
 #include "support/DialoguesScriptes.h"
-#include "support/DossierTemporaire.h"
 
 #include <QImageWriter>
 #include <QTest>
@@ -14,14 +13,12 @@
 class TestSignatureSansJpeg : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
-    std::unique_ptr<TFsignature> m_pad;
-    int m_id = 0;
+    std::unique_ptr<FeuilleEtPad> m_feuille;
 
     void signer(int tag) {
-        m_pad->Tag = tag;
-        tracer(ouvrirPad(m_pad.get()), {{10, 10}, {60, 10}, {60, 40}});
-        m_pad->BTNfermer->click();
+        m_feuille->pad->Tag = tag;
+        tracer(ouvrirPad(m_feuille->pad.get()), {{10, 10}, {60, 10}, {60, 40}});
+        m_feuille->pad->BTNfermer->click();
     }
 
 private Q_SLOTS:
@@ -31,18 +28,8 @@ private Q_SLOTS:
         QVERIFY(!QImageWriter::supportedImageFormats().contains("jpeg"));
         creerTablesClasseur();
     }
-    void init() {
-        viderClasseur();
-        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
-        m_id = creerFeuilleDeTest(305);
-        cheminClasseur = m_dossier->chemin("essai.ren");
-        m_pad = std::make_unique<TFsignature>();
-    }
-    void cleanup() {
-        m_pad.reset();
-        cheminClasseur.clear();
-        m_dossier.reset();
-    }
+    void init() { m_feuille = std::make_unique<FeuilleEtPad>(); }
+    void cleanup() { m_feuille.reset(); }
 
     // The pad says so and stores nothing: no record made, a signature already there kept as it
     // was, the workbook file not written; the callers see the pad refused.
@@ -55,7 +42,7 @@ private Q_SLOTS:
     void jpegSignatureRefused() {
         QFETCH(int, decalage);
         QFETCH(QByteArray, ancienne);
-        const int id = m_id * 100 + decalage;
+        const int id = m_feuille->id * 100 + decalage;
         if (!ancienne.isEmpty())
             ecrireSignature(id, ancienne);
         DialoguesScriptes script;
@@ -63,7 +50,7 @@ private Q_SLOTS:
             "L'image de la signature n'a pas pu être créée : la signature n'est pas enregistrée.");
         signer(id);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QCOMPARE(m_pad->Tag, TFsignature::k_signatureRefusee);
+        QCOMPARE(m_feuille->pad->Tag, TFsignature::k_signatureRefusee);
         QCOMPARE(signatureExiste(id), !ancienne.isEmpty());
         QCOMPARE(lireSignature(id), ancienne);
         QCOMPARE(data().CDSsignatures->nombreLignes(), ancienne.isEmpty() ? 0 : 1);
@@ -74,8 +61,8 @@ private Q_SLOTS:
         DialoguesScriptes script;
         signer(2);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QCOMPARE(m_pad->Tag, 0);
-        QVERIFY(lireSignature(m_id * 100 + 2).startsWith("BM"));
+        QCOMPARE(m_feuille->pad->Tag, 0);
+        QVERIFY(lireSignature(m_feuille->id * 100 + 2).startsWith("BM"));
         QVERIFY(QFile::exists(cheminClasseur));
     }
 };

@@ -101,6 +101,44 @@ struct Essai {
     }
 };
 
+// A write made in the window a command of the main window opens: the window worked (and, given a
+// signature's place in the sheet's keys, the pad it opens signed), the refusal where the state
+// refuses it, then the command.
+template <class F>
+std::function<void(Essai&)> parFenetre(std::function<void(F&)> travail, const char* commande,
+                                       int signature = 0) {
+    return [commande, travail, signature](Essai& e) {
+        e.fenetre<F>(travail);
+        if (signature)
+            e.script.attendreModal(signerAuPad(e.cle(signature), k_trait));
+        e.refus();
+        e.commande(commande);
+    };
+}
+
+// The first row of a back-page grid entered in its panel (the fields filled by `remplir`), then the
+// grid saved.
+template <class F> void premiereLigne(F& f, const std::function<void()>& remplir) {
+    f.template findChild<QPushButton*>("BTN0")->click();
+    remplir();
+    f.BTNok->click();
+    f.BTNsauver->click();
+}
+
+// A signature of the sheet's front (the pad's tag: 1 the referee, 2 captain A) drawn on the pad after
+// the question about the pen tablet.
+std::function<void(Essai&)> signatureAuRecto(int tag, const char* commande) {
+    return [tag, commande](Essai& e) {
+        e.refus();
+        e.attendre("Cette fonction nécessite l'utilisation d'une tablette graphique à stylet\r"
+                   "Voulez-vous continuer?",
+                   Reponse::Oui);
+        if (e.permis)
+            e.script.attendreModal(signerAuPad(tag, k_trait));
+        e.commande(commande);
+    };
+}
+
 struct Ecriture {
     int etats = k_modifiable;
     std::function<void(Essai&)> faire;
@@ -192,50 +230,38 @@ const std::map<QString, Ecriture>& ecritures() {
               e.commande("CartouchequipeA1Click");
           }}},
         {"doubles",
-         {k_modifiable,
-          [](Essai& e) {
-              e.fenetre<TFsaisieDoubles>([](TFsaisieDoubles& f) {
-                  for (int cadre : {k_doubleA1, k_doubleX1})
-                      for (int n : {0, 1})
-                          f.cadres[size_t(cadre)]->cac[size_t(n)]->setChecked(true);
-                  f.BTNJAenregistrer->click();
-              });
-              e.refus();
-              e.commande("Saisiedesdoubles1Click");
-          }}},
+         {k_modifiable, parFenetre<TFsaisieDoubles>(
+                            [](TFsaisieDoubles& f) {
+                                for (int cadre : {k_doubleA1, k_doubleX1})
+                                    for (int n : {0, 1})
+                                        f.cadres[size_t(cadre)]->cac[size_t(n)]->setChecked(true);
+                                f.BTNJAenregistrer->click();
+                            },
+                            "Saisiedesdoubles1Click")}},
         {"referee block",
-         {k_modifiable,
-          [](Essai& e) {
-              e.fenetre<TFsaisieJA>([](TFsaisieJA& f) {
-                  f.champJAnom->setText(QStringLiteral("DURAND"));
-                  f.champJAprenom->setText(QStringLiteral("Luc"));
-                  f.champJAnumerolicence->setText(QStringLiteral("9312345"));
-                  f.champJAnumeroClub->clear();
-                  f.BTNJAenregistrerClick();
-              });
-              e.refus();
-              e.commande("CartoucheJugeArbitre1Click");
-          }}},
+         {k_modifiable, parFenetre<TFsaisieJA>(
+                            [](TFsaisieJA& f) {
+                                f.champJAnom->setText(QStringLiteral("DURAND"));
+                                f.champJAprenom->setText(QStringLiteral("Luc"));
+                                f.champJAnumerolicence->setText(QStringLiteral("9312345"));
+                                f.champJAnumeroClub->clear();
+                                f.BTNJAenregistrerClick();
+                            },
+                            "CartoucheJugeArbitre1Click")}},
         {"match block",
-         {k_modifiable,
-          [](Essai& e) {
-              e.fenetre<TFsaisieRencontre>([](TFsaisieRencontre& f) {
-                  remplirCartoucheStandard(f);
-                  f.BTNsauvegarderRencontre->click();
-              });
-              e.refus();
-              e.commande("CartoucheRencontre1Click");
-          }}},
+         {k_modifiable, parFenetre<TFsaisieRencontre>(
+                            [](TFsaisieRencontre& f) {
+                                remplirCartoucheStandard(f);
+                                f.BTNsauvegarderRencontre->click();
+                            },
+                            "CartoucheRencontre1Click")}},
         {"umpire plan",
-         {k_modifiable,
-          [](Essai& e) {
-              e.fenetre<TFarbitrage>([](TFarbitrage& f) {
-                  f.CBtypeChange(1);
-                  f.BTNfermerClick();
-              });
-              e.refus();
-              e.commande("Arbitrage1Click");
-          }}},
+         {k_modifiable, parFenetre<TFarbitrage>(
+                            [](TFarbitrage& f) {
+                                f.CBtypeChange(1);
+                                f.BTNfermerClick();
+                            },
+                            "Arbitrage1Click")}},
         {"umpire of the sheet",
          {k_modifiable,
           [](Essai& e) {
@@ -250,61 +276,41 @@ const std::map<QString, Ecriture>& ecritures() {
               e.commande("Arbitrage1Click");
           }}},
         {"cards",
-         {k_modifiable,
-          [](Essai& e) {
-              e.fenetre<TFcartons>([](TFcartons& f) {
-                  f.findChild<QPushButton*>("BTN0")->click();
-                  f.RGcarton->bouton(1)->click();
-                  f.RGjoueurs->bouton(0)->click();
-                  f.Emotif->setText(QStringLiteral("Retard"));
-                  f.BTNok->click();
-                  f.BTNsauver->click();
-              });
-              e.refus();
-              e.commande("Saisiecartons1Click");
-          }}},
+         {k_modifiable, parFenetre<TFcartons>(
+                            [](TFcartons& f) {
+                                premiereLigne(f, [&f] {
+                                    f.RGcarton->bouton(1)->click();
+                                    f.RGjoueurs->bouton(0)->click();
+                                    f.Emotif->setText(QStringLiteral("Retard"));
+                                });
+                            },
+                            "Saisiecartons1Click")}},
         {"cards-page signature",
-         {k_modifiable,
-          [](Essai& e) {
-              e.fenetre<TFcartons>([](TFcartons& f) { f.BTNsignatureJA->click(); });
-              e.script.attendreModal(signerAuPad(e.cle(30001), k_trait));
-              e.refus();
-              e.commande("Saisiecartons1Click");
-          }}},
+         {k_modifiable, parFenetre<TFcartons>([](TFcartons& f) { f.BTNsignatureJA->click(); },
+                                              "Saisiecartons1Click", 30001)}},
         {"reserves",
-         {k_modifiable,
-          [](Essai& e) {
-              e.fenetre<TFreserves>([](TFreserves& f) {
-                  f.findChild<QPushButton*>("BTN0")->click();
-                  f.RG->bouton(1)->click();
-                  f.Memo->setPlainText(QStringLiteral("Joueur non qualifié"));
-                  f.BTNok->click();
-                  f.BTNsauver->click();
-              });
-              e.refus();
-              e.commande("Rclamationsrserves1Click");
-          }}},
+         {k_modifiable, parFenetre<TFreserves>(
+                            [](TFreserves& f) {
+                                premiereLigne(f, [&f] {
+                                    f.RG->bouton(1)->click();
+                                    f.Memo->setPlainText(QStringLiteral("Joueur non qualifié"));
+                                });
+                            },
+                            "Rclamationsrserves1Click")}},
         {"reserve signature",
-         {k_modifiable,
-          [](Essai& e) {
-              e.fenetre<TFreserves>([](TFreserves& f) {
-                  f.findChild<QPushButton*>("BTN0")->click();
-                  f.BTNsignatureA->click();
-              });
-              e.script.attendreModal(signerAuPad(e.cle(10001), k_trait));
-              e.refus();
-              e.commande("Rclamationsrserves1Click");
-          }}},
+         {k_modifiable, parFenetre<TFreserves>(
+                            [](TFreserves& f) {
+                                f.findChild<QPushButton*>("BTN0")->click();
+                                f.BTNsignatureA->click();
+                            },
+                            "Rclamationsrserves1Click", 10001)}},
         {"referee's remarks",
-         {k_modifiable,
-          [](Essai& e) {
-              e.fenetre<TFrapportJA>([](TFrapportJA& f) {
-                  f.Memo->setPlainText(QStringLiteral("Salle froide"));
-                  f.BTNsauver->click();
-              });
-              e.refus();
-              e.commande("RapportJA1Click");
-          }}},
+         {k_modifiable, parFenetre<TFrapportJA>(
+                            [](TFrapportJA& f) {
+                                f.Memo->setPlainText(QStringLiteral("Salle froide"));
+                                f.BTNsauver->click();
+                            },
+                            "RapportJA1Click")}},
         {"venue report",
          {k_jusquAuBlocage,
           [](Essai& e) {
@@ -319,12 +325,8 @@ const std::map<QString, Ecriture>& ecritures() {
           }}},
         {"substitutes",
          {k_modifiable,
-          [](Essai& e) {
-              e.fenetre<TFgestionRemplacants>(
-                  [](TFgestionRemplacants& f) { f.BTNsauvegardeJoueurs->click(); });
-              e.refus();
-              e.commande("ProABgestiondesremplaants1Click");
-          },
+          parFenetre<TFgestionRemplacants>([](TFgestionRemplacants& f) { f.BTNsauvegardeJoueurs->click(); },
+                                           "ProABgestiondesremplaants1Click"),
           6500,
           {},
           false}},
@@ -343,28 +345,8 @@ const std::map<QString, Ecriture>& ecritures() {
                   Reponse::Oui);
               e.commande("Dtruirelafeuille1Click");
           }}},
-        {"captain's signature",
-         {k_modifiable,
-          [](Essai& e) {
-              e.refus();
-              e.attendre("Cette fonction nécessite l'utilisation d'une tablette graphique à stylet\r"
-                         "Voulez-vous continuer?",
-                         Reponse::Oui);
-              if (e.permis)
-                  e.script.attendreModal(signerAuPad(2, k_trait));
-              e.commande("CapitaineA1Click");
-          }}},
-        {"referee's signature",
-         {k_jusquAuBlocage,
-          [](Essai& e) {
-              e.refus();
-              e.attendre("Cette fonction nécessite l'utilisation d'une tablette graphique à stylet\r"
-                         "Voulez-vous continuer?",
-                         Reponse::Oui);
-              if (e.permis)
-                  e.script.attendreModal(signerAuPad(1, k_trait));
-              e.commande("JugeArbitre1Click");
-          }}},
+        {"captain's signature", {k_modifiable, signatureAuRecto(2, "CapitaineA1Click")}},
+        {"referee's signature", {k_jusquAuBlocage, signatureAuRecto(1, "JugeArbitre1Click")}},
         {"block",
          {k_jusquAuBlocage,
           [](Essai& e) {

@@ -23,3 +23,15 @@ inline std::function<int(QDialog*)> fenetreAttendue(const QString& classe, const
         return gestionnaire ? gestionnaire(d) : 1;
     };
 }
+
+// The same for a window of class F: shown, then driven by the handler; answers 1.
+template <class F>
+std::function<int(QDialog*)> fenetreMenee(const QString& titre, std::function<void(F&)> travail) {
+    return fenetreAttendue(QString::fromLatin1(F::staticMetaObject.className()), titre,
+                           [travail](QDialog* d) {
+                               auto& f = static_cast<F&>(*d);
+                               f.show();
+                               travail(f);
+                               return 1;
+                           });
+}
