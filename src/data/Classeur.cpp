@@ -102,13 +102,13 @@ bool lireBlocs(const QByteArray& image, std::vector<Table>& brouillons, int& blo
     return position == image.size();
 }
 
+} // namespace
+
 QString messageClasseurOccupe(const QString& chemin, const QString& detenteur, const QString& suite) {
     return QStringLiteral(
                "Le classeur\r%1\rest ouvert par un autre exemplaire du logiciel (%2) :\r%3\rAbandon")
         .arg(chemin, detenteur, suite);
 }
-
-} // namespace
 
 void avertirEchecEcriture(const QString& debut, const QString& chemin, const QString& raison) {
     if (raison == raisonDossierNonSynchronise()) {

@@ -35,6 +35,9 @@ bool tablesDuClasseur(const QString& chemin);
 bool versionClasseurCompatible();
 // The version rule on one text: from version 2.0 on.
 bool versionCompatible(const QString& version);
+// The warning that another running copy of the program (detenteur, as the lock names it) has the
+// workbook at chemin open; suite says what is not done because of it.
+QString messageClasseurOccupe(const QString& chemin, const QString& detenteur, const QString& suite);
 // Tells the user that a file was not written and that the previous one is intact, or, when the
 // write's reason says the new file is in place but its folder was not synced, just that; debut
 // names it ("Le classeur", "La copie de sauvegarde", "Le fichier").

@@ -125,6 +125,16 @@ class TestCommandesClasseur : public QObject {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // A lock held by a holder of this test, as the warnings name it.
+    static QString detenteurIci() {
+        return QStringLiteral("ordinateur %1, processus %2 n° %3")
+            .arg(QSysInfo::machineHostName(), QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+            .arg(QCoreApplication::applicationPid());
+    }
+
+    static inline const QString k_classeurOccupe =
+        QStringLiteral("Le classeur\r%1\rest ouvert par un autre exemplaire du logiciel (%2) :\r%3\rAbandon");
+
     // The first questions of a load from the USB drive: the drive, then the workbook on it.
     void attendreClasseurSurCle(DialoguesScriptes& script, const QString& fichier) {
         script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
@@ -399,23 +409,19 @@ private Q_SLOTS:
         VerrouClasseur autreCopie;
         QVERIFY(autreCopie.prendre(ailleurs));
         const QByteArray octets = octetsDe(ailleurs);
-        const QString detenteur = QStringLiteral("ordinateur %1, processus %2 n° %3")
-                                      .arg(QSysInfo::machineHostName(),
-                                           QFileInfo(QCoreApplication::applicationFilePath()).fileName())
-                                      .arg(QCoreApplication::applicationPid());
-        const QString occupe = QStringLiteral(
-            "Le classeur\r%1\rest ouvert par un autre exemplaire du logiciel (%2) :\r%3\rAbandon");
         {
             DialoguesScriptes script;
             script.attendreOuvrirFichier(ailleurs);
-            script.attendreMessage(occupe.arg(ailleurs, detenteur,
-                                              QStringLiteral("il n'est pas ouvert ici. Fermez-le d'abord "
-                                                             "dans l'autre exemplaire.")));
+            script.attendreMessage(
+                k_classeurOccupe.arg(ailleurs, detenteurIci(),
+                                     QStringLiteral("il n'est pas ouvert ici. Fermez-le d'abord "
+                                                    "dans l'autre exemplaire.")));
             declencher(p(), "Ouvrirunclasseur1");
             script.attendreEnregistrerFichier(ailleurs);
-            script.attendreMessage(occupe.arg(ailleurs, detenteur,
-                                              QStringLiteral("il n'est pas remplacé par les feuilles "
-                                                             "affichées.")));
+            script.attendreMessage(
+                k_classeurOccupe.arg(ailleurs, detenteurIci(),
+                                     QStringLiteral("il n'est pas remplacé par les feuilles "
+                                                    "affichées.")));
             declencher(p(), "Enregistrerleclasseursous1");
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
         }
@@ -767,6 +773,37 @@ private Q_SLOTS:
         cheminClasseur = ouvert;
         QVERIFY(chargerClasseur());
         QCOMPARE(ongletsParPlace(), (QList<int>{1, 2}));
+    }
+
+    // A workbook that another copy of the program has open is not replaced by the one on the key:
+    // said before any question, nothing copied, the workbook open here still open.
+    void chargementSurClasseurOuvertAilleurs() {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        const QString ouvert = cheminClasseur;
+        QDir().mkpath(chemin(QStringLiteral("cle")));
+        QVERIFY(QFile::copy(ouvert, chemin(QStringLiteral("cle/ailleurs.ren"))));
+        const QString ailleurs = chemin(QStringLiteral("VORENclasseur/ailleurs.ren"));
+        {
+            QFile fichier(ailleurs);
+            QVERIFY(fichier.open(QIODevice::WriteOnly));
+            fichier.write("les feuilles de l'autre exemplaire");
+        }
+        VerrouClasseur autreCopie;
+        QVERIFY(autreCopie.prendre(ailleurs));
+        DialoguesScriptes script;
+        attendreClasseurSurCle(script, chemin(QStringLiteral("cle/ailleurs.ren")));
+        script.attendreMessage(
+            QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."));
+        script.attendreDossier(chemin(QStringLiteral("VORENclasseur")));
+        script.attendreMessage(
+            k_classeurOccupe.arg(ailleurs, detenteurIci(),
+                                 QStringLiteral("il n'est pas remplacé par le classeur de la clé USB.")));
+        declencher(p(), "chargerleclasseurdepuislaclUSB1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(octetsDe(ailleurs), QByteArray("les feuilles de l'autre exemplaire"));
+        QVERIFY(autreCopie.tient(ailleurs));
+        QCOMPARE(cheminClasseur, ouvert);
+        QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("Un")});
     }
 
     // The match block asked by a save is the window of the sheet's format, as the match block

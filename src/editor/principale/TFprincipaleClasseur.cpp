@@ -322,6 +322,11 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
     if (dossier.isEmpty())
         return avertir(echec);
     const QString copie = barreFinale(dossier) + QFileInfo(source).fileName();
+    // Another copy of the program would go on writing its own sheets over the copy.
+    QString detenteur;
+    if (!::data().verrouClasseur().libre(copie, &detenteur))
+        return avertir(messageClasseurOccupe(
+            copie, detenteur, QStringLiteral("il n'est pas remplacé par le classeur de la clé USB.")));
     if (QFileInfo::exists(copie) &&
         !demanderOuiNon(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?")))
         return avertir(echec);
