@@ -553,9 +553,18 @@ private Q_SLOTS:
         listeBasesClubs();
         const int id = creerFeuilleDeTest(405);
         feuilleCourante.DATERENCONTRE = "14/09/2026";
+        // A long compound name shows whole, from its start.
+        ecrireJoueurEquipe(joueurDeTest("DE LA FONTAINE-LAMBERTIN", "Marie-Christine"), id * 100);
+        chargerFeuille(id);
         TFsaisieJoueurs f(m_services, m_fenetres);
         preparer(f, 0);
         QVERIFY(f.width() <= 1366 && f.height() <= 740);
+        QCOMPARE(f.cadreJoueur[0]->champNomJ->text(), QString("DE LA FONTAINE-LAMBERTIN"));
+        for (QLineEdit* champ : {f.cadreJoueur[0]->champNomJ, f.cadreJoueur[0]->champPrenomJ}) {
+            QCOMPARE(champ->cursorPosition(), 0);
+            const int texte = champ->fontMetrics().horizontalAdvance(champ->text());
+            QVERIFY2(texte + 8 <= champ->width(), qPrintable(champ->text()));
+        }
         DialoguesScriptes script;
         script.attendreMessage("Ceci ne correspond à aucune base disponible");
         entree(f.champNumeroClub, "0175");

@@ -19,8 +19,8 @@ struct Champ {
     const char* entete;
 };
 constexpr Champ k_champs[] = {
-    {"champNomJ", 140, "Nom"},
-    {"champPrenomJ", 120, "Prénom"},
+    {"champNomJ", 190, "Nom"},
+    {"champPrenomJ", 130, "Prénom"},
     {"champNumeroLicenceJ", 80, "Licence"},
     {"champPointsJ", 90, "Points"},
     {"champMutationJ", 80, "Mutation"},
@@ -72,6 +72,12 @@ TcadreJoueur::TcadreJoueur(const QString& nom, QWidget* parent) : QFrame(parent)
         auto* champ = new QLineEdit(this);
         champ->setObjectName(QLatin1String(c.nom));
         champ->setFixedWidth(c.largeur);
+        // A text put in by the program (a line read, a licensee found), not typed, shows from its
+        // start: the end of a long name matters less than its beginning.
+        connect(champ, &QLineEdit::textChanged, champ, [champ] {
+            if (!champ->isModified())
+                champ->setCursorPosition(0);
+        });
         disposition->addWidget(champ);
         liste << champ;
     }
