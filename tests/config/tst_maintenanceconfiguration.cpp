@@ -277,6 +277,7 @@ private Q_SLOTS:
 
         script.attendreOuvrirFichier(QString());
         f.BTNfusion->click();
+        QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichiers config VOREN (*.vcfg)")});
         QCOMPARE(f.cadres().size(), size_t(1));
         f.BTNfermer->click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));

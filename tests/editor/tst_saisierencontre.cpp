@@ -294,6 +294,7 @@ private Q_SLOTS:
             script.attendreEnregistrerFichier(QString());
             f.BTNsauvegarderRencontre->click();
             QCOMPARE(script.cheminsProposes(), QStringList{propose});
+            QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichier classeur (*.ren)")});
         }
         QCOMPARE(cheminClasseur, propose);
         QVERIFY(QFileInfo::exists(propose));
