@@ -162,6 +162,70 @@ private Q_SLOTS:
         QVERIFY(!fenetre.isVisible());
     }
 
+    // A choice from the keyboard: the search's Enter puts the arrows in the found rows, Enter on one
+    // takes its licence; in the club's whole list, Enter on the current row does the same.
+    void entreeDonneLaLicence() {
+        DialoguesScriptes script;
+        TFsaisieVexo recherche;
+        script.attendreModal([&](QDialog*) {
+            recherche.show();
+            QTest::keyClicks(recherche.champNomVexo, "D");
+            QTest::keyClick(recherche.champNomVexo, Qt::Key_Return);
+            [&] {
+                QVERIFY(recherche.isVisible());
+                QCOMPARE(recherche.focusWidget(), recherche.grille);
+            }();
+            QTest::keyClick(recherche.grille, Qt::Key_Down);
+            QTest::keyClick(recherche.grille, Qt::Key_Return);
+            return recherche.result();
+        });
+        QCOMPARE(recherche.choisirLicence(QStringLiteral("08950012")), QStringLiteral("9512002"));
+        QVERIFY(!recherche.isVisible());
+
+        TFsaisieVexoDroit liste;
+        script.attendreModal([&](QDialog*) {
+            liste.show();
+            liste.liste->setFocus();
+            liste.liste->setCurrentRow(3);
+            QTest::keyClick(liste.liste, Qt::Key_Enter);
+            return liste.result();
+        });
+        QCOMPARE(liste.choisirLicence(QStringLiteral("08950012")), QStringLiteral("9512003"));
+        QVERIFY(!liste.isVisible());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // Long compound surnames show whole, on one line, in the search's grid.
+    void nomsLongsSurUneLigne() {
+        Table& inscrits = *data().CDSinscrits;
+        ajouterLicencie(inscrits, "08950012", "AS Pont", "DE LA FONTAINE-LAMBERTIN", "Marie-Christine",
+                        "9512777");
+        ajouterLicencie(inscrits, "08950012", "AS Pont", "DELACROIX-SAINT-HILAIRE", "Jean-Baptiste",
+                        "9512778");
+        DialoguesScriptes script;
+        TFsaisieVexo fenetre;
+        script.attendreModal([&](QDialog*) {
+            fenetre.show();
+            QTest::keyClicks(fenetre.champNomVexo, "DE");
+            QTest::keyClick(fenetre.champNomVexo, Qt::Key_Return);
+            [&] {
+                QCOMPARE(fenetre.grille->rowCount(), 2);
+                QVERIFY(!fenetre.grille->wordWrap());
+                for (int r = 0; r < 2; ++r) {
+                    for (int c = 0; c < fenetre.grille->columnCount(); ++c) {
+                        const QString texte = fenetre.grille->item(r, c)->text();
+                        const int largeur = fenetre.grille->fontMetrics().horizontalAdvance(texte) + 8;
+                        QVERIFY2(largeur <= fenetre.grille->columnWidth(c), qPrintable(texte));
+                    }
+                }
+                QVERIFY(fenetre.grille->horizontalHeader()->length() <= fenetre.grille->viewport()->width());
+            }();
+            return QDialog::Rejected;
+        });
+        QVERIFY(fenetre.choisirLicence(QStringLiteral("08950012")).isEmpty());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
     void listeDesLicencies() {
         DialoguesScriptes script;
         licenceChoisie = QStringLiteral("ancienne");

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr int k_largeurColonne = 130;
+// Surname, first name, licence: a long compound surname shows on one line.
+constexpr int k_largeurs[3] = {210, 150, 110};
 
 } // namespace
 
@@ -42,12 +44,18 @@ TFsaisieVexo::TFsaisieVexo(QWidget* parent) : QDialog(parent) {
     grille->setHorizontalHeaderLabels(
         {QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("N° de licence")});
     grille->verticalHeader()->hide();
-    for (int c = 0; c < 3; ++c)
-        grille->setColumnWidth(c, k_largeurColonne);
+    int largeur = 0;
+    for (int c = 0; c < 3; ++c) {
+        grille->setColumnWidth(c, k_largeurs[c]);
+        largeur += k_largeurs[c];
+    }
+    grille->setWordWrap(false);
     grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grille->setSelectionBehavior(QAbstractItemView::SelectRows);
     grille->setSelectionMode(QAbstractItemView::SingleSelection);
-    grille->setMinimumSize(3 * k_largeurColonne + 24, 260);
+    grille->setMinimumSize(largeur + 2 * grille->frameWidth() +
+                               grille->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grille),
+                           260);
     BTNabandon = new QPushButton(QStringLiteral("   abandon"), this);
     BTNabandon->setObjectName(QStringLiteral("BTNabandon"));
     BTNabandon->setAutoDefault(false);
@@ -60,6 +68,7 @@ TFsaisieVexo::TFsaisieVexo(QWidget* parent) : QDialog(parent) {
 
     connect(champNomVexo, &QLineEdit::returnPressed, this, &TFsaisieVexo::rechercher);
     connect(grille, &QTableWidget::cellDoubleClicked, this, &TFsaisieVexo::grilleDblClick);
+    choisirParEntree(grille, [this] { grilleDblClick(); });
     connect(BTNabandon, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -111,6 +120,9 @@ void TFsaisieVexo::rechercher() {
     }
     trierGrille();
     grille->setCurrentCell(0, 0);
+    // Several found: the arrows go through them at once and Enter takes one.
+    if (trouves.size() > 1)
+        grille->setFocus();
     if (trouves.size() == 1 && !trouves.first().licence.trimmed().isEmpty())
         choisir(trouves.first().licence.trimmed());
 }

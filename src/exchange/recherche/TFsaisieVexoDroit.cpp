@@ -58,6 +58,7 @@ TFsaisieVexoDroit::TFsaisieVexoDroit(QWidget* parent) : QDialog(parent) {
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(liste);
     connect(liste, &QListWidget::itemDoubleClicked, this, &TFsaisieVexoDroit::listeDblClick);
+    choisirParEntree(liste, [this] { listeDblClick(); });
 }
 
 void TFsaisieVexoDroit::showEvent(QShowEvent* event) {

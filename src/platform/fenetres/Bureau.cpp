@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -69,6 +70,36 @@ QToolButton* boutonBarre(QToolBar* barre, const QString& nom, const QString& bul
     b->setFixedSize(42, 41);
     barre->addWidget(b);
     return b;
+}
+
+namespace {
+
+// Takes Enter from the view before the view (which would pass it on to the dialog's default button).
+class EntreeChoisit : public QObject {
+public:
+    EntreeChoisit(QWidget* vue, std::function<void()> choisir)
+        : QObject(vue), m_choisir(std::move(choisir)) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int touche = static_cast<QKeyEvent*>(event)->key();
+            if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+                m_choisir();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objet, event);
+    }
+
+private:
+    std::function<void()> m_choisir;
+};
+
+} // namespace
+
+void choisirParEntree(QWidget* vue, const std::function<void()>& choisir) {
+    vue->installEventFilter(new EntreeChoisit(vue, choisir));
 }
 
 QLineEdit* champTexte(const QString& nom, QWidget* parent, int longueur) {

@@ -37,6 +37,9 @@ QToolButton* boutonBarre(QToolBar* barre, const QString& nom, const QString& bul
 // menu closes, the button is drawn at rest again: the menu had the mouse, so the button never
 // heard it leave.
 void attacherMenuDeroulant(QToolButton* bouton, QMenu* menu);
+// Enter (either key) on the list or grid does what a double click on its current row does, so a
+// choice can be made from the keyboard.
+void choisirParEntree(QWidget* vue, const std::function<void()>& choisir);
 // A line edit named for the tests, its length bounded when longueur is given.
 QLineEdit* champTexte(const QString& nom, QWidget* parent, int longueur = 0);
 // The tool buttons the configuration windows share, named for the tests: the licence bases
