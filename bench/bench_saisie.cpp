@@ -7,13 +7,13 @@
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/ServicesPrincipale.h"
 #include "editor/saisie/SaisieScores.h"
 #include "platform/Dialogues.h"
 #include "preview/ApCanvas.h"
 #include "preview/TApPreview.h"
 #include "sheets/ConvDisplay.h"
 #include "sheets/FeuilleCourante.h"
-#include "sheets/ServicesPrincipale.h"
 
 #include <QApplication>
 #include <QLineEdit>

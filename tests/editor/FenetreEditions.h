@@ -8,6 +8,7 @@
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
 #include "data/Tdata.h"
+#include "editor/ServicesDeTest.h"
 #include "editor/controles/TSheetTabSet.h"
 #include "editor/controles/TTabCollection.h"
 #include "editor/principale/AffichageFeuille.h"
@@ -16,7 +17,6 @@
 #include "editor/principale/Session.h"
 #include "preview/TApPreview.h"
 #include "sheets/ModesImpression.h"
-#include "sheets/ServicesDeTest.h"
 
 #include <QFrame>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 #include "FenetreEditions.h"
 
-#include "config/TFrecapitulation.h"
-#include "config/TFrecapitulationReglages.h"
+#include "config/fenetres/TFrecapitulation.h"
+#include "config/fenetres/TFrecapitulationReglages.h"
 #include "platform/Dialogues.h"
 #include "preview/ApObjects.h"
 #include "preview/ApPageList.h"

@@ -3,8 +3,8 @@
 #include "data/BasesClubs.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
-#include "exchange/TFbases.h"
-#include "exchange/recherche/TFanalyseBases.h"
+#include "exchange/fenetres/TFbases.h"
+#include "exchange/fenetres/recherche/TFanalyseBases.h"
 #include "sheets/ModesImpression.h"
 
 #include <QPushButton>

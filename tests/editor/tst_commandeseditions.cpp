@@ -3,10 +3,10 @@
 
 #include "data/Coupe.h"
 #include "editor/controles/TUpDown.h"
+#include "editor/editions/TFeditions.h"
 #include "editor/principale/TFprincipale.h"
 #include "platform/Dialogues.h"
 #include "preview/ApPrinter.h"
-#include "sheets/TFeditions.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/Programmes.h"

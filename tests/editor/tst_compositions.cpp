@@ -11,6 +11,7 @@
 #include "editor/compositions/TcadreJoueur.h"
 #include "editor/controles/TRadioGroup.h"
 #include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/ServicesPrincipale.h"
 #include "editor/principale/Session.h"
 #include "exchange/ServeurFederation.h"
 #include "exchange/ServiceWeb.h"
@@ -19,7 +20,6 @@
 #include "preview/ApPageList.h"
 #include "preview/TApPreview.h"
 #include "sheets/ModesImpression.h"
-#include "sheets/ServicesPrincipale.h"
 #include "support/RecherchesScriptees.h"
 
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 // write, answered Yes, keeps a copy of it beside it and starts again from an empty configuration.
 
 #include "config/Configuration.h"
-#include "config/TFcfgMaintenanceJournees.h"
-#include "config/TFrecapitulation.h"
-#include "config/TFrecapitulationReglages.h"
+#include "config/fenetres/TFcfgMaintenanceJournees.h"
+#include "config/fenetres/TFrecapitulation.h"
+#include "config/fenetres/TFrecapitulationReglages.h"
 #include "data/BasesClubs.h"
 #include "data/Classeur.h"
 #include "data/Tdata.h"

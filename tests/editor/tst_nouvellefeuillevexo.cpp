@@ -9,7 +9,7 @@
 #include "editor/controles/TSheetTabSet.h"
 #include "exchange/ServeurFederation.h"
 #include "exchange/ServiceWeb.h"
-#include "exchange/TFchoixRencontreChampionnatAPI.h"
+#include "exchange/fenetres/TFchoixRencontreChampionnatAPI.h"
 #include "platform/Reseau.h"
 #include "support/DialoguesScriptes.h"
 

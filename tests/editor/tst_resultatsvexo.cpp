@@ -7,8 +7,8 @@
 #include "exchange/ServeurFederation.h"
 #include "exchange/ServeurFtpDeTest.h"
 #include "exchange/ServiceWeb.h"
-#include "exchange/TFcommunicationVorenVexo.h"
-#include "exchange/TFidentification.h"
+#include "exchange/fenetres/TFcommunicationVorenVexo.h"
+#include "exchange/fenetres/TFidentification.h"
 #include "platform/Reseau.h"
 #include "support/DialoguesScriptes.h"
 

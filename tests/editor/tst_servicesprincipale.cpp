@@ -5,11 +5,11 @@
 #include "data/FeuillesDeTest.h"
 #include "data/Tdata.h"
 #include "editor/controles/TSheetTabSet.h"
+#include "editor/editions/TFcadreFrais.h"
+#include "editor/editions/TFeditions.h"
+#include "editor/editions/TFfeuilleDeFrais.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/TFprincipale.h"
-#include "sheets/TFcadreFrais.h"
-#include "sheets/TFeditions.h"
-#include "sheets/TFfeuilleDeFrais.h"
 #include "support/DialoguesScriptes.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/BasesClubs.h"
-#include "exchange/recherche/TFclubs.h"
-#include "exchange/recherche/TFsaisieVexo.h"
-#include "exchange/recherche/TFsaisieVexoDroit.h"
+#include "exchange/fenetres/recherche/TFclubs.h"
+#include "exchange/fenetres/recherche/TFsaisieVexo.h"
+#include "exchange/fenetres/recherche/TFsaisieVexoDroit.h"
 
 #include <QDialog>
 #include <QString>

@@ -10,12 +10,12 @@
 #include "editor/compositions/TcadreJoueur.h"
 #include "editor/controles/TRadioGroup.h"
 #include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/ServicesPrincipale.h"
 #include "editor/principale/Session.h"
 #include "exchange/RechercheLicence.h"
 #include "exchange/ServiceWeb.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
-#include "sheets/ServicesPrincipale.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "editor/principale/AffichageFeuille.h"
 
-#include "config/TFrecapitulation.h"
+#include "config/fenetres/TFrecapitulation.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
@@ -8,13 +8,13 @@
 #include "data/Uchaines.h"
 #include "editor/controles/TSheetTabSet.h"
 #include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/ServicesPrincipale.h"
 #include "platform/Programme.h"
 #include "preview/TApPreview.h"
 #include "sheets/FeuilleCoupe.h"
 #include "sheets/FeuilleCourante.h"
 #include "sheets/FeuillePro.h"
 #include "sheets/ModesImpression.h"
-#include "sheets/ServicesPrincipale.h"
 
 #include <QAbstractButton>
 #include <QApplication>

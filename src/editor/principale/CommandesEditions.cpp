@@ -1,13 +1,15 @@
 #include "editor/principale/CommandesEditions.h"
 
-#include "config/TFrecapitulation.h"
-#include "config/TFrecapitulationReglages.h"
+#include "config/fenetres/TFrecapitulation.h"
+#include "config/fenetres/TFrecapitulationReglages.h"
 #include "data/Classeur.h"
 #include "data/Coupe.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "editor/controles/TUpDown.h"
+#include "editor/editions/TFeditions.h"
+#include "editor/editions/TFfeuilleDeFrais.h"
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/Session.h"
@@ -15,8 +17,6 @@
 #include "preview/ApPrinter.h"
 #include "preview/TApPreview.h"
 #include "sheets/ModesImpression.h"
-#include "sheets/TFeditions.h"
-#include "sheets/TFfeuilleDeFrais.h"
 
 #include <QApplication>
 #include <QFrame>

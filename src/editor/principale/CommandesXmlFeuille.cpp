@@ -5,9 +5,9 @@
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "editor/principale/ServicesPrincipale.h"
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
-#include "sheets/ServicesPrincipale.h"
 
 #include <QDir>
 #include <QFileInfo>

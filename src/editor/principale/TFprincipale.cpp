@@ -1,8 +1,8 @@
 #include "editor/principale/TFprincipale.h"
 
 #include "config/Configuration.h"
-#include "config/TFidentificationAdmin.h"
-#include "config/TFverification.h"
+#include "config/fenetres/TFidentificationAdmin.h"
+#include "config/fenetres/TFverification.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/principale/CommandesEditions.h"
-#include "sheets/ServicesPrincipale.h"
+#include "editor/principale/ServicesPrincipale.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>

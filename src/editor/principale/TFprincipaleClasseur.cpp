@@ -22,7 +22,7 @@
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/TFprincipale.h"
 #include "exchange/ServiceWeb.h"
-#include "exchange/TFchoixRencontreChampionnatAPI.h"
+#include "exchange/fenetres/TFchoixRencontreChampionnatAPI.h"
 #include "pdf/CopieHTML.h"
 #include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"

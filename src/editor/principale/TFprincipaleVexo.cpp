@@ -9,8 +9,8 @@
 #include "exchange/FormulaireResultats.h"
 #include "exchange/IdentificationVexo.h"
 #include "exchange/ServiceWeb.h"
-#include "exchange/TFcommunicationVorenVexo.h"
-#include "exchange/TFidentification.h"
+#include "exchange/fenetres/TFcommunicationVorenVexo.h"
+#include "exchange/fenetres/TFidentification.h"
 #include "platform/Dialogues.h"
 
 void TFprincipale::ExporterResultatsClick() {

@@ -8,12 +8,12 @@
 #include "data/Uchaines.h"
 #include "data/VerrouFeuille.h"
 #include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/ServicesPrincipale.h"
 #include "editor/principale/Session.h"
 #include "editor/saisie/TFforfaitJoueurs.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "preview/TApPreview.h"
-#include "sheets/ServicesPrincipale.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -5,9 +5,9 @@
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/VerrouFeuille.h"
+#include "editor/principale/ServicesPrincipale.h"
 #include "editor/verso/TFsignature.h"
 #include "platform/Dialogues.h"
-#include "sheets/ServicesPrincipale.h"
 
 namespace {
 

@@ -1,0 +1,271 @@
+#include "exchange/fenetres/TFcommunicationVorenVexo.h"
+
+#include "data/Enregistrements.h"
+#include "exchange/ClientHttp.h"
+#include "exchange/ReglagesEchange.h"
+#include "pdf/TdataPDF.h"
+#include "platform/Dialogues.h"
+#include "platform/Programme.h"
+#include "platform/Windows1252.h"
+#include "platform/fenetres/Bureau.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TFcommunicationVorenVexo::TFcommunicationVorenVexo(QWidget* parent)
+    : QDialog(parent), m_ftp(std::make_unique<ClientFtp>()) {
+    setObjectName(QStringLiteral("FcommunicationVorenVexo"));
+    setWindowTitle(QStringLiteral("Communication Voren - Vexo"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* disposition = new QVBoxLayout(this);
+    GBresultats = new QGroupBox(QStringLiteral(" Export résultats"), this);
+    GBresultats->setObjectName(QStringLiteral("GBresultats"));
+    auto* groupe = new QVBoxLayout(GBresultats);
+    // Plain text items: nothing the sheet holds is read as markup.
+    Tchamps = new QTableWidget(0, 2, GBresultats);
+    Tchamps->setObjectName(QStringLiteral("Tchamps"));
+    Tchamps->setHorizontalHeaderLabels({QStringLiteral("champ"), QStringLiteral("valeur")});
+    Tchamps->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tchamps->verticalHeader()->hide();
+    Tchamps->horizontalHeader()->setStretchLastSection(true);
+    groupe->addWidget(Tchamps);
+    BTNenvoyer = new QPushButton(QStringLiteral("Envoyer"), GBresultats);
+    BTNenvoyer->setObjectName(QStringLiteral("BTNenvoyer"));
+    BTNenvoyer->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    groupe->addWidget(BTNenvoyer, 0, Qt::AlignRight);
+    disposition->addWidget(GBresultats, 1);
+    GBpdf = new QGroupBox(QStringLiteral(" Construction puis exportation du PDF "), this);
+    GBpdf->setObjectName(QStringLiteral("GBpdf"));
+    auto* pdf = new QHBoxLayout(GBpdf);
+    Epdf = new QLineEdit(GBpdf);
+    Epdf->setObjectName(QStringLiteral("Epdf"));
+    Epdf->setReadOnly(true);
+    pdf->addWidget(Epdf, 1);
+    ProgressBar1 = new QProgressBar(GBpdf);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    pdf->addWidget(ProgressBar1, 1);
+    BTNpdf = new QPushButton(QStringLiteral("Go !"), GBpdf);
+    BTNpdf->setObjectName(QStringLiteral("BTNpdf"));
+    BTNpdf->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    pdf->addWidget(BTNpdf);
+    disposition->addWidget(GBpdf);
+    BTNabandon = new QPushButton(QStringLiteral("  abandon"), this);
+    BTNabandon->setObjectName(QStringLiteral("BTNabandon"));
+    BTNabandon->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BTNfermer = new QPushButton(QStringLiteral("   fermer"), this);
+    BTNfermer->setObjectName(QStringLiteral("BTNfermer"));
+    BTNfermer->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    auto* bas = new QHBoxLayout;
+    bas->addStretch(1);
+    bas->addWidget(BTNabandon);
+    bas->addWidget(BTNfermer);
+    disposition->addLayout(bas);
+    connect(BTNenvoyer, &QPushButton::clicked, this, &TFcommunicationVorenVexo::BTNenvoyerClick);
+    connect(BTNfermer, &QPushButton::clicked, this, &TFcommunicationVorenVexo::BTNfermerClick);
+    connect(BTNpdf, &QPushButton::clicked, this, &TFcommunicationVorenVexo::televersementPdf);
+    connect(BTNabandon, &QPushButton::clicked, this, &TFcommunicationVorenVexo::BTNabandonClick);
+    resize(640, 560);
+}
+
+void TFcommunicationVorenVexo::preparer(const QString& idControle) {
+    m_idControle = idControle;
+    m_champs = champsResultats(idControle);
+    Tchamps->setRowCount(int(m_champs.size()));
+    for (int i = 0; i < m_champs.size(); ++i) {
+        Tchamps->setItem(i, 0, new QTableWidgetItem(m_champs.at(i).nom));
+        Tchamps->setItem(i, 1, new QTableWidgetItem(m_champs.at(i).valeur));
+    }
+    Tchamps->resizeColumnToContents(0);
+}
+
+void TFcommunicationVorenVexo::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    centrerFenetre(this);
+    GBresultats->show();
+    BTNenvoyer->setEnabled(true);
+    BTNfermer->setEnabled(false);
+    GBpdf->setTitle(QStringLiteral(" Construction puis exportation du fichier PDF "));
+    Epdf->clear();
+    BTNpdf->show();
+    BTNpdf->setEnabled(false);
+    BTNabandon->hide();
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
+    m_etatTransfert = 0;
+    m_transfertEnCours = false;
+    m_annulation = false;
+    m_cheminPdf.clear();
+    m_taillePdf = 0;
+    BTNenvoyer->setFocus();
+}
+
+void TFcommunicationVorenVexo::BTNenvoyerClick() {
+    QString raison;
+    const std::optional<QString> serveur = adresseServeurWeb(&raison);
+    if (!serveur) {
+        avertir(raison);
+        return;
+    }
+    QList<QPair<QString, QString>> champs;
+    for (const ChampResultat& c : m_champs)
+        champs.append({c.nom, c.valeur});
+    const ReponseHttp reponse = clientHttp().post(
+        *serveur + QStringLiteral("/sportif/apirencontre/traitement_rencontre.php"), champs);
+    if (reponse.echec) {
+        signalerEchec(*reponse.echec);
+        return;
+    }
+    GBresultats->hide();
+    const VerdictResultats verdict = lireVerdictResultats(Windows1252::decoder(reponse.corps));
+    if (verdict.traitement == 1) {
+        informer(verdict.rapport);
+        Tag = 1;
+        BTNpdf->setEnabled(true);
+        BTNpdf->setFocus();
+        return;
+    }
+    avertir(QStringLiteral("Le traitement ne s'est pas terminé correctement\r\r") + verdict.erreur);
+    Tag = 0;
+    accept();
+}
+
+void TFcommunicationVorenVexo::BTNfermerClick() {
+    accept();
+}
+
+void TFcommunicationVorenVexo::BTNabandonClick() {
+    m_annulation = true;
+    Tag = -1;
+    reject();
+}
+
+void TFcommunicationVorenVexo::done(int resultat) {
+    // A transfer under way sees the flag at its next watch and aborts.
+    if (m_transfertEnCours)
+        m_annulation = true;
+    supprimerPdf();
+    QDialog::done(resultat);
+}
+
+void TFcommunicationVorenVexo::supprimerPdf() {
+    if (!m_cheminPdf.isEmpty() && QFile::exists(m_cheminPdf))
+        QFile::remove(m_cheminPdf);
+}
+
+void TFcommunicationVorenVexo::televersementPdf() {
+    BTNpdf->setEnabled(false);
+    BTNabandon->show();
+    GBpdf->setTitle(QStringLiteral(" Attendez quelques instants "));
+    m_annulation = false;
+
+    const QString nom =
+        QString::number(rencontreCourante.IDrencontre) + QLatin1Char('_') + m_idControle.left(10);
+    const QString dossier = dossierProgramme() + QStringLiteral("VOREN_VEXO/");
+    m_cheminPdf = dossier + nom + QStringLiteral(".pdf");
+    // Never an earlier file of that name sent in place of this sheet.
+    supprimerPdf();
+    if (!QDir().mkpath(dossier) || !editerFeuillePDF(m_cheminPdf, 0)) {
+        if (!QDir(dossier).exists())
+            signalerErreur(
+                QStringLiteral("Le fichier PDF n'a pas pu être créé : le dossier \"VOREN_VEXO\" n'a "
+                               "pas pu être créé."));
+        echecEnvoi(QString());
+        return;
+    }
+    const QFileInfo informations(m_cheminPdf);
+    m_taillePdf = informations.exists() ? informations.size() : -1;
+
+    QString raison;
+    const std::optional<ServeurFtp> serveur = serveurFtp(&raison);
+    if (!serveur) {
+        echecEnvoi(raison);
+        return;
+    }
+    if (m_annulation || m_etatTransfert != 0)
+        return;
+    m_etatTransfert = 1;
+    m_transfertEnCours = true;
+    finTransfert(m_ftp->deposer(*serveur, utilisateurFtp(), motDePasseFtp(), m_cheminPdf, *this));
+}
+
+void TFcommunicationVorenVexo::echecEnvoi(const QString& message) {
+    if (!message.isEmpty())
+        signalerErreur(message);
+    m_etatTransfert = 2;
+    // The window keeps saying it once the box is closed: "  abandon" is then the only way left.
+    const QString raison = message.isEmpty() ? QStringLiteral("Le fichier PDF n'a pas pu être créé.")
+                                             : message.section(QLatin1Char('\r'), 0, 0);
+    GBpdf->setTitle(QLatin1Char(' ') + raison + QLatin1Char(' '));
+    Epdf->setText(QStringLiteral("Erreur"));
+    m_transfertEnCours = false;
+}
+
+bool TFcommunicationVorenVexo::poursuivre() {
+    // Every event, the user's clicks included: "  abandon" must be pressable during the transfer.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!m_annulation)
+        return true;
+    Epdf->setText(QStringLiteral("abandon"));
+    BTNabandon->hide();
+    return false;
+}
+
+void TFcommunicationVorenVexo::debut(qint64 total) {
+    m_transfertEnCours = true;
+    m_taillePdf = qMax(m_taillePdf, total);
+    Epdf->setText(QStringLiteral("0 / %1 octets").arg(m_taillePdf));
+    ProgressBar1->setRange(0, int(qMin<qint64>(total, INT_MAX)));
+    ProgressBar1->setValue(0);
+}
+
+void TFcommunicationVorenVexo::progression(qint64 envoyes) {
+    ProgressBar1->setValue(int(qMin<qint64>(envoyes, ProgressBar1->maximum())));
+    Epdf->setText(QStringLiteral("%1/%2 octets").arg(envoyes).arg(m_taillePdf));
+    if (!m_annulation)
+        BTNabandon->show();
+    Epdf->repaint();
+}
+
+void TFcommunicationVorenVexo::finTransfert(const ResultatEnvoiFtp& resultat) {
+    using Issue = ResultatEnvoiFtp::Issue;
+    m_taillePdf = 0;
+    m_transfertEnCours = false;
+    ProgressBar1->setValue(0);
+    switch (resultat.issue) {
+    case Issue::Annule:
+        Epdf->setText(QStringLiteral("Transfert Annulé"));
+        break;
+    case Issue::Envoye:
+        GBpdf->setTitle(QStringLiteral(" fichier PDF exporté"));
+        informer(QStringLiteral("Le fichier PDF (recto-verso)  a été copié sur le serveur\rToutes les "
+                                "informations concernant la rencontre sont maintenant à la disposition des "
+                                "responsables de l'épreuve."));
+        m_etatTransfert = 2;
+        BTNabandon->hide();
+        Epdf->setText(QStringLiteral("PDF remonté"));
+        BTNfermer->setEnabled(true);
+        BTNfermer->setFocus();
+        break;
+    case Issue::EchecConnexion:
+        echecEnvoi(resultat.message);
+        break;
+    case Issue::EchecTransfert:
+        echecEnvoi(QStringLiteral("Une erreur est survenue lors du transfert du fichier PDF sur le serveur"));
+        break;
+    }
+}

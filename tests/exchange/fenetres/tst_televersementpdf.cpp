@@ -1,0 +1,185 @@
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "data/FeuillesDeTest.h"
+#include "exchange/ServeurFtpDeTest.h"
+#include "exchange/fenetres/TFcommunicationVorenVexo.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString k_envoye = QStringLiteral(
+    "Le fichier PDF (recto-verso)  a été copié sur le serveur\rToutes les informations concernant la "
+    "rencontre sont maintenant à la disposition des responsables de l'épreuve.");
+const QString k_echecTransfert =
+    QStringLiteral("Une erreur est survenue lors du transfert du fichier PDF sur le serveur");
+
+QByteArray lire(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+} // namespace
+
+// "Go !" of "Communication Voren - Vexo": the sheet's PDF put on the stand-in FTP server.
+class TestTeleversementPdf : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ServeurFtpDeTest> m_serveur;
+    std::optional<DossierProgrammeTemporaire> m_programme;
+
+    // The window as the accepted answer leaves it, for match 815 and that control identifier.
+    static void ouvrir(TFcommunicationVorenVexo& fenetre, const QString& idControle) {
+        fenetre.preparer(idControle);
+        fenetre.show();
+        QVERIFY(!fenetre.BTNpdf->isEnabled());
+        QVERIFY(fenetre.BTNabandon->isHidden());
+        QVERIFY(!fenetre.BTNfermer->isEnabled());
+        fenetre.BTNpdf->setEnabled(true);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        creerTablesClasseur();
+        m_serveur = std::make_unique<ServeurFtpDeTest>();
+    }
+    void cleanupTestCase() { m_serveur.reset(); }
+    void init() {
+        m_serveur->oublier();
+        m_programme.emplace();
+        viderClasseur();
+        creerFeuilleDeTest(4010);
+        rencontreCourante = typeRencontre{.IDrencontre = 815};
+    }
+    void cleanup() { m_programme.reset(); }
+
+    // The PDF under "VOREN_VEXO" named by the match and the first ten characters of the control
+    // identifier, received byte for byte; the texts of the end; closing removes the local PDF.
+    void envoi() {
+        DialoguesScriptes script;
+        TFcommunicationVorenVexo fenetre;
+        ouvrir(fenetre, QStringLiteral("CTRL_42-abcdefgh"));
+        script.attendreMessage(k_envoye);
+        fenetre.BTNpdf->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        const QString chemin = m_programme->chemin("VOREN_VEXO/815_CTRL_42-ab.pdf");
+        QCOMPARE(fenetre.cheminPdf(), chemin);
+        const QByteArray local = lire(chemin);
+        QVERIFY(local.startsWith("%PDF"));
+        QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray{"815_CTRL_42-ab.pdf"});
+        QCOMPARE(m_serveur->fichierRecu("815_CTRL_42-ab.pdf"), local);
+        QCOMPARE(fenetre.Epdf->text(), QStringLiteral("PDF remonté"));
+        QCOMPARE(fenetre.GBpdf->title(), QStringLiteral(" fichier PDF exporté"));
+        QVERIFY(fenetre.BTNabandon->isHidden());
+        QVERIFY(!fenetre.BTNpdf->isEnabled());
+        QVERIFY(fenetre.BTNfermer->isEnabled());
+        fenetre.BTNfermer->click();
+        QVERIFY(!fenetre.isVisible());
+        QVERIFY(!QFile::exists(chemin));
+    }
+
+    // Each failure: its one message, "Erreur", "  abandon" the way out, which removes the local PDF.
+    void pannes_data() {
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("login refused") << "login"
+                                       << "La connexion au serveur FTP de la fédération a échoué : nom "
+                                          "d'utilisateur ou mot de passe refusé.";
+        QTest::newRow("no server") << "absent"
+                                   << "La connexion au serveur FTP de la fédération a échoué : le serveur "
+                                      "ne répond pas.";
+        QTest::newRow("STOR refused") << "stor" << k_echecTransfert;
+        QTest::newRow("closed mid-transfer") << "coupure" << k_echecTransfert;
+        QTest::newRow("no FTP server set")
+            << "reglage"
+            << "Le serveur FTP de la fédération n'est pas réglé.\rIndiquez le serveur FTP de la fédération "
+               "(par "
+               "exemple serveur:21) au réglage \"federation/serveurFtp\" du fichier "
+               "VORENini/VorenReglages.ini.\rAbandon";
+    }
+    void pannes() {
+        QFETCH(QString, panne);
+        QFETCH(QString, message);
+        if (panne == QLatin1String("absent"))
+            ServeurFtpDeTest::pointerSurAucunServeur();
+        else if (panne == QLatin1String("reglage"))
+            qputenv("VOREN_FEDERATION_SERVEURFTP", "");
+        else
+            m_serveur->panne(panne, 2000);
+        DialoguesScriptes script;
+        TFcommunicationVorenVexo fenetre;
+        ouvrir(fenetre, QStringLiteral("CTRL"));
+        script.attendreMessage(message);
+        fenetre.BTNpdf->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(fenetre.Epdf->text(), QStringLiteral("Erreur"));
+        // The window says why too, in place of "Attendez quelques instants".
+        QCOMPARE(fenetre.GBpdf->title(),
+                 QLatin1Char(' ') + message.section(QLatin1Char('\r'), 0, 0) + QLatin1Char(' '));
+        QVERIFY(!fenetre.BTNabandon->isHidden());
+        QVERIFY(!fenetre.BTNfermer->isEnabled());
+        QVERIFY(!fenetre.BTNpdf->isEnabled());
+        QVERIFY(QFile::exists(fenetre.cheminPdf()));
+        fenetre.BTNabandon->click();
+        QVERIFY(!fenetre.isVisible());
+        QCOMPARE(fenetre.Tag, -1);
+        QVERIFY(!QFile::exists(fenetre.cheminPdf()));
+        QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
+    }
+
+    // A PDF that cannot be written is not sent, nor an earlier file of its name.
+    void pdfNonEcrit() {
+        QVERIFY(QDir().mkpath(m_programme->chemin("VOREN_VEXO/815_CTRL.pdf")));
+        DialoguesScriptes script;
+        TFcommunicationVorenVexo fenetre;
+        ouvrir(fenetre, QStringLiteral("CTRL"));
+        fenetre.BTNpdf->click();
+        QVERIFY(!script.messagesVus().isEmpty());
+        QVERIFY2(
+            script.messagesVus().first().startsWith(QStringLiteral("Le fichier PDF n'a pas pu être créé : ")),
+            qPrintable(script.messagesVus().join('|')));
+        QCOMPARE(script.messagesVus().size(), 1);
+        script.reinitialiser();
+        QCOMPARE(fenetre.Epdf->text(), QStringLiteral("Erreur"));
+        QCOMPARE(fenetre.GBpdf->title(), QStringLiteral(" Le fichier PDF n'a pas pu être créé. "));
+        QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
+        QCOMPARE(m_serveur->recus().value("incomplets").toArray(), QJsonArray());
+    }
+
+    // "  abandon" pressed while a slow transfer runs: "Transfert Annulé", the window closed, no local PDF.
+    void abandonPendantLeTransfert() {
+        m_serveur->panne(QStringLiteral("lent"), 2048);
+        DialoguesScriptes script;
+        TFcommunicationVorenVexo fenetre;
+        ouvrir(fenetre, QStringLiteral("CTRL"));
+        QStringList vus;
+        QTimer guet;
+        connect(&guet, &QTimer::timeout, &fenetre, [&] {
+            vus << fenetre.Epdf->text();
+            if (fenetre.Epdf->text().endsWith(QStringLiteral(" octets")) && fenetre.BTNabandon->isVisible())
+                fenetre.BTNabandon->click();
+        });
+        guet.start(20);
+        fenetre.BTNpdf->click();
+        guet.stop();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY2(!vus.filter(QRegularExpression(QStringLiteral("^\\d+ ?/ ?\\d+ octets$"))).isEmpty(),
+                 qPrintable(vus.join('|')));
+        QCOMPARE(fenetre.Epdf->text(), QStringLiteral("Transfert Annulé"));
+        QVERIFY(!fenetre.isVisible());
+        QCOMPARE(fenetre.Tag, -1);
+        QVERIFY(!QFile::exists(fenetre.cheminPdf()));
+        QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
+    }
+};
+
+QTEST_MAIN(TestTeleversementPdf)
+#include "tst_televersementpdf.moc"

@@ -1,0 +1,159 @@
+#include "exchange/ExportDeTest.h"
+
+#include "data/Tdata.h"
+#include "exchange/fenetres/TFexportResultats.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString k_pasDeDossier =
+    QStringLiteral("Le dossier VORENclasseur n'existe pas\rAvez-vous placé le logiciel au bon endroit?");
+
+void creerFichier(const QString& chemin) {
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile fichier(chemin);
+    fichier.open(QIODevice::WriteOnly);
+}
+
+QStringList textes(const QListWidget* liste) {
+    QStringList t;
+    for (int i = 0; i < liste->count(); ++i)
+        t << liste->item(i)->text();
+    return t;
+}
+
+QList<int> cochees(const QListWidget* liste) {
+    QList<int> c;
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->item(i)->checkState() == Qt::Checked)
+            c << i;
+    return c;
+}
+
+} // namespace
+
+class TestTFexportResultats : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { creerTablesClasseur(); }
+    void init() {
+        viderClasseur();
+        reinitialiserFeuilleCourante();
+        cheminClasseur.clear();
+    }
+
+    void sansDossierDesClasseurs() {
+        DossierProgrammeTemporaire programme;
+        DialoguesScriptes script;
+        TFexportResultats fenetre;
+        script.attendreMessage(k_pasDeDossier);
+        fenetre.show();
+        QTRY_VERIFY(!fenetre.isVisible());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // The workbooks of the folder and of its sub-folders by name, sorted, each with its own path;
+    // the first six columns ticked, the first three always.
+    void listesAuDepart() {
+        DossierProgrammeTemporaire programme;
+        DialoguesScriptes script;
+        for (const char* fichier : {"VORENclasseur/J2.ren", "VORENclasseur/2024/J1.ren",
+                                    "VORENclasseur/a.REN", "VORENclasseur/J1.ren", "VORENclasseur/notes.txt"})
+            creerFichier(programme.chemin(fichier));
+        TFexportResultats fenetre;
+        QVERIFY(fenetre.FormShow());
+        QCOMPARE(textes(fenetre.CLB1), QStringList({"a.REN", "J1.ren", "J1.ren", "J2.ren"}));
+        QCOMPARE(fenetre.CLB1->item(1)->data(Qt::UserRole).toString(),
+                 programme.chemin("VORENclasseur/2024/J1.ren"));
+        QCOMPARE(fenetre.CLB1->item(2)->data(Qt::UserRole).toString(),
+                 programme.chemin("VORENclasseur/J1.ren"));
+        QCOMPARE(cochees(fenetre.CLB1), QList<int>());
+        QCOMPARE(textes(fenetre.CLB2).mid(0, 3),
+                 QStringList({"numéro de licence du vainqueur", "numéro de licence du perdant", "date"}));
+        QCOMPARE(cochees(fenetre.CLB2), QList<int>({0, 1, 2, 3, 4, 5}));
+
+        for (int colonne : {0, 2, 3, 5})
+            fenetre.CLB2->item(colonne)->setCheckState(Qt::Unchecked);
+        fenetre.CLB2->item(13)->setCheckState(Qt::Checked);
+        QCOMPARE(cochees(fenetre.CLB2), QList<int>({0, 1, 2, 4, 13}));
+        QCOMPARE(fenetre.colonnesCochees(), colonnesCochees({4, 13}));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    void refus_data() {
+        QTest::addColumn<bool>("coche");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no workbook ticked") << false << "Aucun fichier n'est sélectionné.\r";
+        QTest::newRow("save dialog cancelled") << true << "Le fichier ne peut pas être sauvegardé.\rAbandon";
+    }
+    void refus() {
+        QFETCH(bool, coche);
+        QFETCH(QString, message);
+        DossierProgrammeTemporaire programme;
+        DialoguesScriptes script;
+        creerFichier(programme.chemin("VORENclasseur/J1.ren"));
+        TFexportResultats fenetre;
+        QVERIFY(fenetre.FormShow());
+        if (coche) {
+            fenetre.CLB1->item(0)->setCheckState(Qt::Checked);
+            script.attendreEnregistrerFichier(QString());
+        }
+        script.attendreMessage(message);
+        fenetre.BTNexport->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(QDir(programme.chemin("VORENcsv")).entryList(QDir::Files), QStringList());
+    }
+
+    // A workbook of a sub-folder is exported from its own path; the file named without an
+    // extension, or with ".csv", gets ".xls": the CSV file beside it never takes its path.
+    void exportDepuisUnSousDossier_data() {
+        QTest::addColumn<QString>("choisi");
+        QTest::newRow("sans extension") << "resultats";
+        QTest::newRow(".csv") << "resultats.csv";
+        QTest::newRow(".CSV") << "resultats.CSV";
+    }
+    void exportDepuisUnSousDossier() {
+        QFETCH(QString, choisi);
+        DossierProgrammeTemporaire programme;
+        DialoguesScriptes script;
+        feuille205();
+        enregistrerClasseurDeTest(programme.chemin("VORENclasseur/2024/J1.ren"));
+        viderClasseur();
+        reinitialiserFeuilleCourante();
+        cheminClasseur.clear();
+        QVERIFY(QDir().mkpath(programme.chemin("VORENcsv")));
+
+        TFexportResultats fenetre;
+        QVERIFY(fenetre.FormShow());
+        fenetre.CLB1->item(0)->setCheckState(Qt::Checked);
+        fenetre.CLB2->item(3)->setCheckState(Qt::Unchecked);
+        fenetre.CLB2->item(4)->setCheckState(Qt::Unchecked);
+        fenetre.CLB2->item(5)->setCheckState(Qt::Unchecked);
+        script.attendreEnregistrerFichier(programme.chemin("VORENcsv/" + choisi));
+        script.attendreMessage(
+            "Le fichier resultats.xls a été créé et sauvegardé pour vérification\r\rUn fichier "
+            "CSV a été créé pour intégration dans VEXO, expédiez-le à l'organisme responsable "
+            "de la compétition.");
+        fenetre.BTNexport->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(script.cheminsProposes(), QStringList{programme.chemin("VORENcsv")});
+        QCOMPARE(script.filtresVus(), QStringList{"Résultats (*.xls)"});
+
+        const QStringList lignes{"LjA|LjX|12/10/2024", "LjY|LjB|12/10/2024", "LjA|LjY|12/10/2024"};
+        QCOMPARE(lignesFeuilleDeCalcul(lireFichier(programme.chemin("VORENcsv/resultats.xls"))), lignes);
+        QCOMPARE(lireFichier(programme.chemin("VORENcsv/resultats.csv")),
+                 QByteArray("Licence V;Licence P;Date\r\nLjA;LjX;12/10/2024\r\nLjY;LjB;12/10/2024\r\n"
+                            "LjA;LjY;12/10/2024\r\n"));
+        QVERIFY(cheminClasseur.isEmpty());
+        QVERIFY(data().CDSfeuilles->estVide());
+    }
+};
+
+QTEST_MAIN(TestTFexportResultats)
+#include "tst_tfexportresultats.moc"
