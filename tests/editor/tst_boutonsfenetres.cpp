@@ -77,6 +77,9 @@ private Q_SLOTS:
 
     void boutonsDeLaBarreDeTitre() {
         DossierProgrammeTemporaire dossier;
+        // The configuration windows read the configuration file as they open.
+        QDir().mkpath(dossier.chemin(QStringLiteral("VORENini")));
+        creerTablesConfiguration();
         viderClasseur();
         creerFeuilleDeTest(305);
         QWidget principale;

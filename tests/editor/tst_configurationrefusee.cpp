@@ -235,9 +235,10 @@ private Q_SLOTS:
         QTest::keyClick(m_fenetre->windowHandle(), Qt::Key_F11, Qt::ControlModifier);
         QCOMPARE(lire(m_config), m_endommage);
 
-        // The scoreboard's settings saved.
+        // The scoreboard's settings, which read the file as they open, saved.
         TFrecapitulation recapitulation;
         TFrecapitulationReglages reglages(recapitulation);
+        script.attendreMessage(messageEndommage(m_config));
         reglages.show();
         script.attendreMessage(repartir, Reponse::Non);
         QTest::mouseClick(reglages.BTNsauver, Qt::LeftButton);

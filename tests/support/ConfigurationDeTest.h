@@ -24,6 +24,13 @@ inline bool dossierALaPlaceDeLaConfiguration() {
     return QFile::remove(chemin) && QDir().mkpath(chemin);
 }
 
+// What a configuration file that could not be loaded says.
+inline QString configurationNonChargee(const QString& chemin) {
+    return QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il n'est pas chargé "
+                          "et n'est pas modifié.\rAbandon")
+        .arg(chemin);
+}
+
 // What a save of the configuration file that failed says.
 inline QString configurationNonEnregistree() {
     return QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : dossier absent, "

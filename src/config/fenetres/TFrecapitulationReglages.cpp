@@ -200,6 +200,10 @@ void TFrecapitulationReglages::showEvent(QShowEvent* event) {
 
 void TFrecapitulationReglages::FormShow() {
     centrerFenetre(this);
+    // The file as it is now, for "Charger" and for "Sauver", which writes every table back: another
+    // copy of the program may have changed it. A damaged file is said by the opening and leaves the
+    // tables as they were.
+    ouvrirConfiguration();
     m_recapitulation.reglages.nbColonnes = 2;
     m_recapitulation.enConstruction = true;
     libererCadres();

@@ -222,6 +222,9 @@ private Q_SLOTS:
         const QList<QByteArray> avant = contenus();
         QVERIFY(dossierALaPlaceDeLaConfiguration());
         DialoguesScriptes script;
+        // The settings window reads the file as it opens: a folder is none.
+        if (changement == "réglages de l'écran")
+            script.attendreMessage(configurationNonChargee(cheminFichierConfiguration()));
         script.attendreMessage(configurationNonEnregistree());
         using M = MaintenanceConfiguration;
         if (changement == "renommer") {

@@ -23,9 +23,21 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 #include <sys/stat.h>
 
 namespace {
+
+QByteArray lireFichier(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool ecrireFichier(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
 
 // A tab of the sheet at that place, on the left (g) and right (d) grids as asked.
 void onglet(int id, int place, int g, int d) {
@@ -130,16 +142,24 @@ QString rgb(const QColor& c) {
 class TestRecapitulation : public QObject {
     Q_OBJECT
 
+private:
+    std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
+
 private slots:
     void initTestCase() {
         creerTablesClasseur();
         creerTablesConfiguration();
     }
 
+    // The settings window reads the configuration file of the program folder as it opens.
     void init() {
+        m_dossier = std::make_unique<DossierProgrammeTemporaire>();
+        QDir().mkpath(m_dossier->chemin("VORENini"));
         viderClasseur();
         fichierBandeau.clear();
     }
+
+    void cleanup() { m_dossier.reset(); }
 
     // A sheet's rows: its teams, then one row per game, played or not.
     void lignes() {
@@ -573,6 +593,47 @@ private slots:
         QCOMPARE(fichierBandeau, QStringLiteral("bandeau.bmp"));
         QTRY_COMPARE(f.size(), QSize(900, 600));
         QCOMPARE(f.grilleG->rowHeight(0), 20);
+    }
+
+    // The window reads the configuration file as it opens, as another copy of the program may have
+    // written it since: "charger une configuration" brings that copy's settings, and "Sauver la
+    // configuration" keeps the umpire it added.
+    void fichierReluAOuverture() {
+        creerTablesConfiguration();
+        cheminConfiguration = cheminFichierConfiguration();
+        QVERIFY(enregistrerConfiguration());
+        const QByteArray ici = lireFichier(cheminConfiguration);
+        reglagesEcranSecondaire = {1, 12, 16, 8, 8, 1, 1, 10, 20, 800, 500, "", 70, ""};
+        ecrireEcranSecondaire();
+        Table& arbitres = *data().CDScfgArbitres;
+        arbitres.ajouter();
+        arbitres.fixer("IDARBITRES", 1);
+        arbitres.fixer("NOM", "DURAND");
+        arbitres.poster();
+        QVERIFY(enregistrerConfiguration());
+        const QByteArray ailleurs = lireFichier(cheminConfiguration);
+        // This copy's tables are those of its file; the other copy's file is on the disk.
+        QVERIFY(ecrireFichier(cheminConfiguration, ici));
+        creerTablesConfiguration();
+        QVERIFY(chargerConfiguration());
+        QVERIFY(ecrireFichier(cheminConfiguration, ailleurs));
+
+        const int id = creerFeuilleDeTest(306);
+        onglet(id, 0, 1, 0);
+        TFrecapitulation f;
+        f.show();
+        TFrecapitulationReglages r(f);
+        r.show();
+        QTest::mouseClick(r.BTNcharger, Qt::LeftButton);
+        QCOMPARE(f.reglages.hauteurLigneEquipe, 12);
+        QCOMPARE(f.reglages.hauteurLigneScore, 16);
+        QCOMPARE(f.reglages.vainqueurEnGras, 1);
+        QCOMPARE(f.reglages.hauteurImage, 70);
+        QTest::mouseClick(r.BTNsauver, Qt::LeftButton);
+        creerTablesConfiguration();
+        QVERIFY(chargerConfiguration());
+        arbitres.effacerFiltre();
+        QCOMPARE(arbitres.nombreLignes(), 1);
     }
 };
 
