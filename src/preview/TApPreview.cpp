@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -166,6 +167,61 @@ void TApPageGrid::Draw(QPainter& canvas, const TApRealSize& pageInches) const {
 
 // ---- page image
 
+namespace {
+
+// The device pixels of the page's outline (its edges inclusive) when the painter draws it aliased
+// through a plain scale, the preview's case; the raster engine then puts the outline of the scaled
+// rectangle on the floor of each mapped edge and fills the pixels inside.
+std::optional<QRect> pixelsPapier(const QPainter& painter, const TRect& papier) {
+    const QTransform& t = painter.worldTransform();
+    if (painter.testRenderHint(QPainter::Antialiasing) || t.type() > QTransform::TxScale || t.m11() <= 0 ||
+        t.m22() <= 0)
+        return std::nullopt;
+    const QRectF page =
+        t.mapRect(QRectF(QPointF(papier.Left, papier.Top), QPointF(papier.Right, papier.Bottom)));
+    const QRect bords(QPoint(int(std::floor(page.left())), int(std::floor(page.top()))),
+                      QPoint(int(std::floor(page.right())), int(std::floor(page.bottom()))));
+    if (bords.width() < 2 || bords.height() < 2)
+        return std::nullopt;
+    return bords;
+}
+
+// The page's white under the current pen and brush, as DrawRectOutline draws it, but filled as a
+// rectangle of pixels instead of a scaled path that the raster engine fills span by span; the
+// outline drawn last covers its edges.
+void remplirPapier(QPainter& painter, const TRect& papier) {
+    const std::optional<QRect> bords = pixelsPapier(painter, papier);
+    if (!bords) {
+        DrawRectOutline(painter, papier);
+        return;
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.fillRect(bords->adjusted(0, 0, -1, -1), painter.brush());
+    painter.restore();
+}
+
+// The page's outline in the pen's colour, the same pixels as DrawRectOutline's cosmetic outline,
+// drawn as four one-pixel rectangles instead of four lines stroked pixel by pixel.
+void contourPapier(QPainter& painter, const TRect& papier) {
+    const std::optional<QRect> bords = pixelsPapier(painter, papier);
+    if (!bords || !painter.pen().isCosmetic() || painter.pen().style() != Qt::SolidLine) {
+        DrawRectOutline(painter, papier);
+        return;
+    }
+    const QColor couleur = painter.pen().color();
+    const QRect& b = *bords;
+    painter.save();
+    painter.resetTransform();
+    painter.fillRect(QRect(b.left(), b.top(), b.width(), 1), couleur);
+    painter.fillRect(QRect(b.left(), b.bottom(), b.width(), 1), couleur);
+    painter.fillRect(QRect(b.left(), b.top(), 1, b.height()), couleur);
+    painter.fillRect(QRect(b.right(), b.top(), 1, b.height()), couleur);
+    painter.restore();
+}
+
+} // namespace
+
 TApPaperImage::TApPaperImage(TApPreview& preview, TApPageList& pages, TApShadow& shadow, TApPageGrid& grid)
     : QWidget(preview.viewport()), m_preview(preview), m_pages(pages), m_shadow(shadow), m_grid(grid) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -224,7 +280,7 @@ void TApPaperImage::peindrePage(QPainter& painter, TApPage& page) {
     painter.setTransform(PageTransform());
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::white);
-    DrawRectOutline(painter, papier);
+    remplirPapier(painter, papier);
     painter.setClipRect(papier.versQt());
     TApMargins& marges = m_pages.Margins();
     marges.ClipToMargins(m_pageInches, page.Orientation(), ResolutionPage, painter);
@@ -234,7 +290,7 @@ void TApPaperImage::peindrePage(QPainter& painter, TApPage& page) {
     painter.setClipping(false);
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
-    DrawRectOutline(painter, papier);
+    contourPapier(painter, papier);
     painter.restore();
 }
 

@@ -1,7 +1,9 @@
 #include "editor/controles/TScroller.h"
 #include "editor/controles/TSheetTabSet.h"
+#include "editor/controles/TraitsGdi.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -87,6 +89,8 @@ private Q_SLOTS:
     void dessinLegendeTournee_data();
     void dessinLegendeTournee();
     void dessinFlechesEtOngletDesactive();
+    void traitSansSonDernierPoint_data();
+    void traitSansSonDernierPoint();
 };
 
 void TstSheetTabSet::valeursInitiales() {
@@ -690,6 +694,44 @@ void TstSheetTabSet::dessinFlechesEtOngletDesactive() {
             encreGrise |= c.red() <= 140;
         }
     QVERIFY(encreGrise);
+}
+
+void TstSheetTabSet::traitSansSonDernierPoint_data() {
+    QTest::addColumn<QPoint>("debut");
+    QTest::addColumn<QPoint>("fin");
+    QTest::addColumn<QRect>("pixels");
+    QTest::addColumn<int>("nombre");
+    QTest::newRow("vers la droite") << QPoint(2, 5) << QPoint(9, 5) << QRect(2, 5, 7, 1) << 7;
+    QTest::newRow("vers la gauche") << QPoint(9, 5) << QPoint(2, 5) << QRect(3, 5, 7, 1) << 7;
+    QTest::newRow("vers le bas") << QPoint(4, 1) << QPoint(4, 8) << QRect(4, 1, 1, 7) << 7;
+    QTest::newRow("vers le haut") << QPoint(4, 8) << QPoint(4, 1) << QRect(4, 2, 1, 7) << 7;
+    QTest::newRow("diagonale") << QPoint(1, 1) << QPoint(6, 6) << QRect(1, 1, 5, 5) << 5;
+    QTest::newRow("pente douce") << QPoint(10, 2) << QPoint(1, 5) << QRect(2, 2, 9, 4) << 9;
+    QTest::newRow("sur place") << QPoint(3, 3) << QPoint(3, 3) << QRect() << 0;
+}
+
+void TstSheetTabSet::traitSansSonDernierPoint() {
+    QFETCH(QPoint, debut);
+    QFETCH(QPoint, fin);
+    QFETCH(QRect, pixels);
+    QFETCH(int, nombre);
+    QImage image(12, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TraitsGdi t(p);
+        t.SetPen(0x0000FF); // red in the window system's BGR order
+        t.MoveTo(debut);
+        t.LineTo(fin);
+    }
+    const QRect zone = image.rect();
+    QCOMPARE(encre(image, zone, Qt::white), pixels);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        n += encreDeLaLigne(image, zone, y, Qt::white);
+    QCOMPARE(n, nombre);
+    if (nombre > 0)
+        QCOMPARE(image.pixelColor(debut), QColor(Qt::red));
 }
 
 QTEST_MAIN(TstSheetTabSet)

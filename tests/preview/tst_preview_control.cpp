@@ -3,6 +3,7 @@
 #include "preview/TApPreview.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ private slots:
     void clickGivesOneMouseUp();
     void drawnRectangleWhereTheMappingPutsIt_data();
     void drawnRectangleWhereTheMappingPutsIt();
+    void pageAsItsScaledRectangle_data();
+    void pageAsItsScaledRectangle();
     void keysAndWheel_data();
     void keysAndWheel();
     void marginValues();
@@ -264,6 +267,42 @@ void TstPreviewControl::drawnRectangleWhereTheMappingPutsIt() {
     // The paper's corner is where the page rectangle begins, with silver around it.
     QCOMPARE(preview.MillimetresToPixels(0, 0), preview.PageRect().topLeft());
     QCOMPARE(image.pixelColor(preview.PageRect().topLeft() - QPoint(3, 3)), QColor(0xC0, 0xC0, 0xC0));
+}
+
+void TstPreviewControl::pageAsItsScaledRectangle_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("portrait");
+    for (int zoom : {10, 23, 37, 64, 100, 133, 171, 250})
+        for (bool portrait : {false, true})
+            QTest::addRow("%d %s", zoom, portrait ? "portrait" : "landscape") << zoom << portrait;
+}
+
+// The paper's white and outline are drawn as device rectangles: the same pixels as the page's
+// rectangle drawn through its scale, white inside a cosmetic black outline.
+void TstPreviewControl::pageAsItsScaledRectangle() {
+    QFETCH(int, zoom);
+    QFETCH(bool, portrait);
+    TApPreview preview;
+    preview.resize(500, 400);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    preview.Shadow().setVisible(false);
+    preview.setOrientation(portrait ? apPortrait : apLandscape);
+    preview.setZoom(zoom);
+    TApPaperImage& papier = *preview.PaperImage();
+    const QImage image = papier.grab().toImage();
+    QImage reference = image.copy();
+    {
+        QPainter p(&reference);
+        p.setTransform(papier.PageTransform());
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::white);
+        const int largeur = qRound(600 * double(papier.PageInches().Width));
+        const int hauteur = qRound(600 * double(papier.PageInches().Height));
+        const QPoint coins[] = {{0, 0}, {largeur, 0}, {largeur, hauteur}, {0, hauteur}};
+        p.drawPolygon(coins, 4);
+    }
+    QVERIFY(reference == image);
 }
 
 void TstPreviewControl::keysAndWheel_data() {
