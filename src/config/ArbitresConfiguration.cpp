@@ -3,6 +3,7 @@
 #include "config/Configuration.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "platform/Windows1252.h"
 
 void ArbitresConfiguration::charger() {
     // The file as it is now: another copy of the program may have changed it. A damaged file is
@@ -72,7 +73,7 @@ QList<QStringList> ArbitresConfiguration::lignesGrille() const {
     QList<QStringList> lignes{
         {QString(), QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("N° licence")}};
     for (const typeArbitre& a : m_arbitres)
-        lignes << QStringList{QString(), a.NOM.trimmed().toUpper(), nomPropre(a.PRENOM.trimmed()),
-                              a.NUMLICENCE.trimmed()};
+        lignes << QStringList{QString(), Windows1252::majuscules(a.NOM.trimmed()),
+                              nomPropre(a.PRENOM.trimmed()), a.NUMLICENCE.trimmed()};
     return lignes;
 }

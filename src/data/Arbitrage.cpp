@@ -148,19 +148,10 @@ bool estArbitreDeFeuille(int idFeuille, int id) {
     return id >= idArbitre(idFeuille, 0) && id <= idArbitre(idFeuille, 99);
 }
 
-// Umpire records without a name are nobody: they go before the list is built.
-void supprimerArbitresSansNom() {
-    Table& t = *data().CDSarbitres;
-    t.effacerFiltre();
-    bool ligne = t.premier();
-    while (ligne) {
-        if (t.texte("NOM").trimmed().isEmpty()) {
-            t.supprimer();
-            ligne = t.editer();
-        } else {
-            ligne = t.suivant();
-        }
-    }
+// An umpire record without a name is nobody: it is not listed, and its place is free for the next
+// umpire added. It is left as it is: the list is read for any sheet, locked ones too.
+bool arbitreSansNom(const Table& arbitres) {
+    return arbitres.texte("NOM").trimmed().isEmpty();
 }
 
 typeArbitre entree(int id, const QString& nom, const QString& prenom, const QString& licence, int verso,
@@ -190,14 +181,13 @@ void trierListeArbitres(QList<typeArbitre>& liste) {
 }
 
 QList<typeArbitre> construireListeArbitres(int idFeuille, int code) {
-    supprimerArbitresSansNom();
     QList<typeArbitre> liste;
 
     Table& arbitres = *data().CDSarbitres;
     arbitres.effacerFiltre();
     for (bool ligne = arbitres.premier(); ligne; ligne = arbitres.suivant()) {
         const int id = arbitres.entier("IDARBITRE");
-        if (estArbitreDeFeuille(idFeuille, id))
+        if (estArbitreDeFeuille(idFeuille, id) && !arbitreSansNom(arbitres))
             liste << entree(id, arbitres.texte("NOM"), arbitres.texte("PRENOM"), arbitres.texte("NUMLICENCE"),
                             id < idArbitre(idFeuille, 3) ? 1 : 0, k_origineFeuille);
     }
@@ -213,8 +203,8 @@ QList<typeArbitre> construireListeArbitres(int idFeuille, int code) {
         for (int p = 1; p <= joueurs; ++p) {
             const int id = idJoueurEquipe(idFeuille, cote, p);
             const typeJoueurEquipe j = lireJoueurEquipe(id);
-            liste << entree(id, j.NOMJOUEUR.toUpper(), nomPropre(j.PRENOMJOUEUR), j.NUMEROLICENCEJOUEUR, 0,
-                            k_origineJoueur);
+            liste << entree(id, Windows1252::majuscules(j.NOMJOUEUR), nomPropre(j.PRENOMJOUEUR),
+                            j.NUMEROLICENCEJOUEUR, 0, k_origineJoueur);
         }
     }
     trierListeArbitres(liste);
@@ -234,13 +224,14 @@ AjoutArbitre ajouterArbitre(int idFeuille, bool verso, const QString& nom, const
     const int dernier = verso ? 2 : 99;
     int id = -1;
     for (int k = premier; k <= dernier && id < 0; ++k)
-        if (!chercher(*data().CDSarbitres, QStringLiteral("IDARBITRE"), idArbitre(idFeuille, k)))
+        if (!chercher(*data().CDSarbitres, QStringLiteral("IDARBITRE"), idArbitre(idFeuille, k)) ||
+            arbitreSansNom(*data().CDSarbitres))
             id = idArbitre(idFeuille, k);
     if (id < 0)
         return {-1, verso ? QStringLiteral("Les 3 arbitres du verso sont déjà placés\rAbandon.")
                           : QStringLiteral("Vous avez dépassé le nombre maximum d'abitres\rAbandon.")};
     typeArbitre a;
-    a.NOM = nom.trimmed().toUpper();
+    a.NOM = Windows1252::majuscules(nom.trimmed());
     a.PRENOM = nomPropre(prenom.trimmed());
     a.NUMLICENCE = licence.trimmed();
     ecrireArbitre(a, id);

@@ -35,14 +35,16 @@ inline const QString k_origineJoueur = QStringLiteral("3");        // a player o
 // The umpire list of sheet F: its umpires (indexListe 1 for the back page's), the usual umpires of
 // the configuration, then its players (the player record's id in IDARBITRE), sorted by name and
 // first name in Windows-1252 byte order, entries without a name last; the same person may be
-// listed twice. First removes every umpire record without a name, of every sheet.
+// listed twice. The sheet's umpire records without a name are left out of it; no record is
+// changed, so the list may be read for a locked sheet.
 QList<typeArbitre> construireListeArbitres(int idFeuille, int code);
 // The order of the list, on its own: bubble passes over adjacent pairs, as many as entries.
 void trierListeArbitres(QList<typeArbitre>& liste);
 // Name, two blanks, first name: the umpire as a game's ARBITRE shows it.
 QString texteArbitre(const typeArbitre& arbitre);
 
-// Adds an umpire to sheet F at the first free place of the back page (verso) or of the others:
+// Adds an umpire to sheet F at the first free place of the back page (verso) or of the others (a
+// place without a record, or whose record has no name):
 // the record's id, or the refusal to show (a warning, the sheet's state first) and -1. Nothing is
 // written on a refusal.
 struct AjoutArbitre {

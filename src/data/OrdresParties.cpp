@@ -3,6 +3,7 @@
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "data/Uchaines.h"
+#include "platform/Windows1252.h"
 
 #include <QHash>
 #include <QStringList>
@@ -115,7 +116,7 @@ bool estDouble(const typeJoueursParties& joueurs) {
 }
 
 QString partieDouble(const typeJoueurEquipe& joueur) {
-    return joueur.NOMJOUEUR.toUpper() + "  " + initiales(joueur.PRENOMJOUEUR);
+    return Windows1252::majuscules(joueur.NOMJOUEUR) + "  " + initiales(joueur.PRENOMJOUEUR);
 }
 
 QString texteDoubleFiche(const typeJoueursParties& joueurs) {
@@ -177,11 +178,11 @@ typeJoueursParties joueursPartie(int idFeuille, int cote, int partie, int code) 
 }
 
 QString nomCompletJoueur(const typeJoueurEquipe& joueur) {
-    return joueur.NOMJOUEUR.toUpper() + "  " + nomPropre(joueur.PRENOMJOUEUR);
+    return Windows1252::majuscules(joueur.NOMJOUEUR) + "  " + nomPropre(joueur.PRENOMJOUEUR);
 }
 
 QString nomPrenomJoueur(const typeJoueurEquipe& joueur) {
-    return joueur.NOMJOUEUR.toUpper() + " " + nomPropre(joueur.PRENOMJOUEUR);
+    return Windows1252::majuscules(joueur.NOMJOUEUR) + " " + nomPropre(joueur.PRENOMJOUEUR);
 }
 
 QString nomJoueurLettre(int idFeuille, int code, const QString& lettre) {

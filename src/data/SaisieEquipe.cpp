@@ -9,6 +9,7 @@
 #include "data/Uchaines.h"
 #include "data/VerrouFeuille.h"
 #include "platform/Dialogues.h"
+#include "platform/Windows1252.h"
 
 #include <QStringList>
 
@@ -35,7 +36,7 @@ int pointsDe(const typeJoueurEquipe& joueur) {
 }
 
 QString nomStocke(const QString& nom, bool absent) {
-    const QString n = nom.trimmed().toUpper();
+    const QString n = Windows1252::majuscules(nom.trimmed());
     if (absent || n == QLatin1String("ABSENT") || n == QLatin1String("ABS") || n == QLatin1String("ABSENTE"))
         return k_absent;
     return n;
@@ -251,7 +252,7 @@ bool enregistrerSaisieEquipe(int cote, const typeSaisieEquipe& saisie) {
     if (avecJoueurs) {
         if (!lignesAcceptees(s, lignes, genre))
             return false;
-        equipe.NOMCAPITAINE = s.NOMCAPITAINE.trimmed().toUpper();
+        equipe.NOMCAPITAINE = Windows1252::majuscules(s.NOMCAPITAINE.trimmed());
         equipe.PRENOMCAPITAINE = nomPropre(s.PRENOMCAPITAINE.trimmed());
         equipe.NUMEROLICENCECAPITAINE = s.NUMEROLICENCECAPITAINE.trimmed();
         for (int n = 0; n < 6; ++n) {

@@ -1,6 +1,7 @@
 #include "data/Uchaines.h"
 
 #include "data/VerrouClasseur.h"
+#include "platform/Windows1252.h"
 
 #include <QDate>
 #include <QDir>
@@ -336,7 +337,7 @@ QString nomPropre(const QString& nom) {
 }
 
 QString nomAffiche(const QString& nom) {
-    return nom.toUpper().replace(QStringLiteral("''"), QStringLiteral("'"));
+    return Windows1252::majuscules(nom).replace(QStringLiteral("''"), QStringLiteral("'"));
 }
 
 QString initiales(const QString& nom) {

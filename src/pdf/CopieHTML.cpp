@@ -9,6 +9,7 @@
 #include "data/Uchaines.h"
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
+#include "platform/Windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +42,8 @@ QString celluleCentree(const QString& contenu) {
 }
 
 QString nomJoueur(const typeJoueurEquipe& joueur) {
-    return html(joueur.NOMJOUEUR.toUpper() + QLatin1Char(' ') + nomPropre(joueur.PRENOMJOUEUR));
+    return html(Windows1252::majuscules(joueur.NOMJOUEUR) + QLatin1Char(' ') +
+                nomPropre(joueur.PRENOMJOUEUR));
 }
 
 const typeJoueurEquipe& joueurCote(int cote, int position) {
@@ -96,8 +98,8 @@ void tableRencontre(QStringList& l, const QString& libelleA, const QString& libe
     ligneTable(l, {cellule(QStringLiteral("Phase ") + html(f.PHASE)),
                    cellule(QStringLiteral("Journée ") + html(f.NUMEROJOURNEE)),
                    cellule(QStringLiteral("Date : ") + html(f.DATERENCONTRE.left(10))), cellule(k_nbsp)});
-    ligneTable(l, {cellule(QStringLiteral("JA ") + html(f.NOMJA.toUpper()) + QStringLiteral("&nbsp;&nbsp;") +
-                           html(nomPropre(f.PRENOMJA))),
+    ligneTable(l, {cellule(QStringLiteral("JA ") + html(Windows1252::majuscules(f.NOMJA)) +
+                           QStringLiteral("&nbsp;&nbsp;") + html(nomPropre(f.PRENOMJA))),
                    cellule(QStringLiteral("Licence ") + html(f.NUMEROLICENCEJA)), cellule(k_nbsp),
                    cellule(k_nbsp)});
     l << QStringLiteral("</tbody>") << QStringLiteral("</table>");

@@ -5,6 +5,7 @@
 #include "pdf/CanevasPDF.h"
 #include "pdf/CommunPDF.h"
 #include "pdf/FeuillesPDF.h"
+#include "platform/Windows1252.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/MarquesFeuille.h"
 #include "sheets/ModesImpression.h"
@@ -38,8 +39,8 @@ void dessinerBlocArbitre(CanevasPDF& c) {
     if (feuilleVierge)
         return;
     // The name and the town are centred left of the licence's column.
-    c.ecrireDansCadrePDF(f.NOMJA.toUpper() + QStringLiteral("   ") + nomPropre(f.PRENOMJA), 5, 7, 25, 115,
-                         30);
+    c.ecrireDansCadrePDF(Windows1252::majuscules(f.NOMJA) + QStringLiteral("   ") + nomPropre(f.PRENOMJA), 5,
+                         7, 25, 115, 30);
     c.police(48, false);
     c.ecrireDansCadrePDF(f.VILLEJA + QStringLiteral("   ") + f.CODEPOSTALJA, 5, 7, 30, 115, 35);
     c.ecrireDansCadrePDF(f.NUMEROLICENCEJA, 5, 115, 30, 142, 35);
@@ -75,8 +76,8 @@ void dessinerBlocRencontre(CanevasPDF& c) {
     c.police(48, true);
     for (int ligne = 0; ligne < 2; ++ligne) {
         for (int k = 0; k < 3; ++k)
-            c.ecrireDansCadrePDF(cases[ligne][k].valeur.toUpper(), 5, bords[2 * k + 1], 20 + 5 * ligne,
-                                 bords[2 * k + 2], 25 + 5 * ligne);
+            c.ecrireDansCadrePDF(Windows1252::majuscules(cases[ligne][k].valeur), 5, bords[2 * k + 1],
+                                 20 + 5 * ligne, bords[2 * k + 2], 25 + 5 * ligne);
     }
 }
 

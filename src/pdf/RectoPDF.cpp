@@ -6,6 +6,7 @@
 #include "data/Uchaines.h"
 #include "pdf/CanevasPDF.h"
 #include "pdf/CommunPDF.h"
+#include "platform/Windows1252.h"
 #include "sheets/ContenuFeuille.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/GrilleParties.h"
@@ -37,8 +38,8 @@ void dessinerBlocArbitre(CanevasPDF& c, const Mesures& m) {
                          Y0 + H + 1);
     c.ecrireDansCadrePDF(QStringLiteral("N° Licence du JA :"), 4, X0 + 79, Y0 + 3 * H - 1, X0 + W,
                          Y0 + 4 * H + 1);
-    c.ecrireDansCadrePDF(f.NOMJA.toUpper() + QStringLiteral("   ") + nomPropre(f.PRENOMJA), 4, X0 + 1,
-                         Y0 + H - 1, X0 + W, Y0 + 2 * H + 1);
+    c.ecrireDansCadrePDF(Windows1252::majuscules(f.NOMJA) + QStringLiteral("   ") + nomPropre(f.PRENOMJA), 4,
+                         X0 + 1, Y0 + H - 1, X0 + W, Y0 + 2 * H + 1);
     c.ecrireDansCadrePDF(f.VILLEJA, 4, X0 + 1, Y0 + 2 * H - 1, X0 + W, Y0 + 3 * H + 1);
     c.ecrireDansCadrePDF(f.CODEPOSTALJA, 4, X0 + 1, Y0 + 3 * H - 1, X0 + 77, Y0 + 4 * H + 1);
     c.ecrireDansCadrePDF(f.NUMEROLICENCEJA, 5, X0 + 105, Y0 + 3 * H - 1, X0 + W - 1, Y0 + 4 * H + 1);

@@ -120,4 +120,15 @@ QString messageCaractereRefuse(const QString& caractere) {
         .arg(caractere, code);
 }
 
+QString majuscules(const QString& texte) {
+    QString resultat;
+    resultat.reserve(texte.size());
+    for (const char32_t c : texte.toUcs4()) {
+        const QString caractere = QString::fromUcs4(&c, 1);
+        const QString majuscule = caractere.toUpper();
+        resultat += representable(majuscule) || !representable(caractere) ? majuscule : caractere;
+    }
+    return resultat;
+}
+
 } // namespace Windows1252

@@ -24,4 +24,8 @@ TexteSaisi texteSaisi(const QString& texte);
 // The French warning that names a refused character and its code point.
 QString messageCaractereRefuse(const QString& caractere);
 
+// The text in capitals, each character whose capital the code page lacks kept as it is (µ, whose
+// capital is the Greek Μ): upper-casing never makes a text the workbook cannot hold.
+QString majuscules(const QString& texte);
+
 } // namespace Windows1252

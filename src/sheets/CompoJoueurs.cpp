@@ -4,6 +4,7 @@
 #include "data/FormatsFeuille.h"
 #include "data/OrdresParties.h"
 #include "data/Uchaines.h"
+#include "platform/Windows1252.h"
 #include "preview/ApCanvas.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/ModesImpression.h"
@@ -39,7 +40,7 @@ void texteCentre(TApCanvas& canvas, long double x, long double y, const QString&
 
 QString capitaine(int cote) {
     const typeEquipe& equipe = equipesFeuille[cote];
-    const QString nom = equipe.NOMCAPITAINE.toUpper().trimmed();
+    const QString nom = Windows1252::majuscules(equipe.NOMCAPITAINE).trimmed();
     return nom.isEmpty() ? QString() : nom + QLatin1Char(' ') + nomPropre(equipe.PRENOMCAPITAINE);
 }
 
@@ -251,9 +252,9 @@ void joueursComposition(int code, long double haut, int cote, TApCanvas& canvas)
         choisirPolice(canvas, 8, false);
         const bool absent =
             (joueur.NOMJOUEUR + joueur.PRENOMJOUEUR).trimmed().toLower() == QLatin1String("absent");
-        const QString nom =
-            absent ? QString()
-                   : joueur.NOMJOUEUR.toUpper() + QStringLiteral("  ") + nomPropre(joueur.PRENOMJOUEUR);
+        const QString nom = absent ? QString()
+                                   : Windows1252::majuscules(joueur.NOMJOUEUR) + QStringLiteral("  ") +
+                                         nomPropre(joueur.PRENOMJOUEUR);
         ecrireDansCadre(canvas, joueur.NUMEROLICENCEJOUEUR, taLeftJustify, 70, y, 100, y + lignes.pas,
                         apMiddle, apMillimeters);
         ecrireDansCadre(canvas, nom, taLeftJustify, 100, y, 180, y + lignes.pas, apMiddle, apMillimeters);

@@ -5,6 +5,7 @@
 #include "data/OrdresParties.h"
 #include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
+#include "platform/Windows1252.h"
 #include "sheets/GrilleParties.h"
 
 namespace {
@@ -16,7 +17,7 @@ QString sansAbsent(const QString& texte) {
 } // namespace
 
 QString texteLigneJoueur(const typeJoueurEquipe& joueur, const QString& lettre) {
-    const QString nom = joueur.NOMJOUEUR.toUpper();
+    const QString nom = Windows1252::majuscules(joueur.NOMJOUEUR);
     const QString prenom = nomPropre(joueur.PRENOMJOUEUR);
     if ((nom + prenom).trimmed().toLower() == QLatin1String("absent"))
         return lettre + QStringLiteral("   Absent");

@@ -7,6 +7,7 @@
 #include "data/Signatures.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "platform/Windows1252.h"
 #include "preview/ApFuncs.h"
 #include "sheets/AjustementTexte.h"
 #include "sheets/ContenuFeuille.h"
@@ -42,7 +43,9 @@ void dessinerBlocArbitre(TApCanvas& canvas, const GeometrieRecto& geo) {
                 E + 4 * p + 1);
     if (feuilleVierge)
         return;
-    ecrireTexte(canvas, feuilleCourante.NOMJA.toUpper() + espace3 + nomPropre(feuilleCourante.PRENOMJA),
+    ecrireTexte(canvas,
+                Windows1252::majuscules(feuilleCourante.NOMJA) + espace3 +
+                    nomPropre(feuilleCourante.PRENOMJA),
                 taLeftJustify, G + 1, E + p - 1, G + W, E + 2 * p + 1);
     ecrireTexte(canvas, feuilleCourante.VILLEJA, taLeftJustify, G + 1, E + 2 * p - 1, G + W, E + 3 * p + 1);
     ecrireTexte(canvas, feuilleCourante.CODEPOSTALJA, taLeftJustify, G + 1, E + 3 * p - 1, G + 77,
@@ -518,5 +521,5 @@ void ecrireSignataires(TApCanvas& canvas, const ZoneSignataires& zone) {
 }
 
 QString nomSignataire(const QString& nom, const QString& prenom) {
-    return nom.toUpper() + QLatin1Char(' ') + nomPropre(prenom);
+    return Windows1252::majuscules(nom) + QLatin1Char(' ') + nomPropre(prenom);
 }

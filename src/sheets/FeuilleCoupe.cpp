@@ -4,6 +4,7 @@
 #include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
+#include "platform/Windows1252.h"
 #include "sheets/FeuilleCommun.h"
 #include "sheets/MarquesFeuille.h"
 #include "sheets/ModesImpression.h"
@@ -52,8 +53,8 @@ void dessinerBlocArbitreCoupe(TApCanvas& canvas) {
     if (feuilleVierge)
         return;
     const typeFeuille& f = feuilleCourante;
-    ecrire(canvas, f.NOMJA.toUpper() + QStringLiteral("   ") + nomPropre(f.PRENOMJA), taCenter, 7, 25, 142,
-           30, 6, true);
+    ecrire(canvas, Windows1252::majuscules(f.NOMJA) + QStringLiteral("   ") + nomPropre(f.PRENOMJA), taCenter,
+           7, 25, 142, 30, 6, true);
     ecrire(canvas, f.VILLEJA + QStringLiteral("   ") + f.CODEPOSTALJA, taCenter, 7, 30, 142, 35, 6, false);
     ecrire(canvas, f.NUMEROLICENCEJA, taCenter, 115, 30, 142, 35, 6, false);
 }
@@ -81,8 +82,8 @@ void dessinerBlocRencontreCoupe(TApCanvas& canvas) {
             ecrire(canvas, QString::fromUtf8(cases[ligne][c].libelle), taRightJustify, bords[2 * c], haut,
                    bords[2 * c + 1], bas, 6, false);
             if (!feuilleVierge)
-                ecrire(canvas, cases[ligne][c].valeur.toUpper(), taCenter, bords[2 * c + 1], haut,
-                       bords[2 * c + 2], bas, 6, true);
+                ecrire(canvas, Windows1252::majuscules(cases[ligne][c].valeur), taCenter, bords[2 * c + 1],
+                       haut, bords[2 * c + 2], bas, 6, true);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "data/Coupe.h"
 #include "data/Enregistrements.h"
 #include "data/Uchaines.h"
+#include "platform/Windows1252.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ QString joueursRelais(const GenreRelais& genre, int cote) {
 }
 
 QString nomJoueurCoupe(const typeJoueurEquipe& joueur) {
-    return joueur.NOMJOUEUR.toUpper() + QLatin1Char(' ') + nomPropre(joueur.PRENOMJOUEUR);
+    return Windows1252::majuscules(joueur.NOMJOUEUR) + QLatin1Char(' ') + nomPropre(joueur.PRENOMJOUEUR);
 }
 
 void TotauxCoupe::ajouter(const int (&valeurs)[7]) {

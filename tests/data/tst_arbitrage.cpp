@@ -275,7 +275,8 @@ private Q_SLOTS:
     }
     // The list: the sheet's umpires, the usual umpires, the players; byte order puts a name with an
     // accented capital after every unaccented one and nameless entries last; a person listed as a
-    // player and as a usual umpire shows twice; nameless umpire records go, of every sheet.
+    // player and as a usual umpire shows twice; the sheet's umpire records without a name are left
+    // out, and no record of this sheet or another one changes.
     void listeArbitres() {
         definirArbitresHabituels();
         const int autre = creerFeuilleDeTest(205);
@@ -299,7 +300,21 @@ private Q_SLOTS:
         QCOMPARE(origines.mid(0, 4), (QStringList{"20", "30", "20", "30"}));
         QCOMPARE(origines.mid(6), (QStringList{"10", "11", "20"}));
         QCOMPARE(liste[1].IDARBITRE, idJoueurEquipe(id, 0, 1));
+        QCOMPARE(lignesArbitres(), 4);
+        QCOMPARE(lireArbitre(idArbitre(autre, 4)).IDARBITRE, idArbitre(autre, 4));
+        QCOMPARE(lireArbitre(idArbitre(id, 4)).NOM, QString(" "));
+    }
+
+    // A place whose record has no name is free: the next umpire added takes it, in that record.
+    void placeSansNomReprise() {
+        const int id = creerFeuilleDeTest(205);
+        ecrireArbitre({0, "", "", "", 0, {}}, idArbitre(id, 0));
+        ecrireArbitre({0, "  ", "", "", 0, {}}, idArbitre(id, 3));
+        QCOMPARE(ajouterArbitre(id, true, "Durand", "Luc", "123").id, idArbitre(id, 0));
+        QCOMPARE(ajouterArbitre(id, false, "Martin", "Eve", "").id, idArbitre(id, 3));
         QCOMPARE(lignesArbitres(), 2);
+        QCOMPARE(lireArbitre(idArbitre(id, 0)).NOM, QString("DURAND"));
+        QCOMPARE(lireArbitre(idArbitre(id, 3)).NOM, QString("MARTIN"));
     }
 
     // The manager's refusals, and the place an accepted umpire takes.

@@ -260,8 +260,9 @@ private Q_SLOTS:
     }
 
     // The signature and lock commands close the boxes open over a game before they ask anything:
-    // nothing typed after them can reach the sheet, whatever the answers. An empty question is the
-    // block's report of the missing signatures.
+    // nothing typed after them can reach the sheet, whatever the answers. The export and the upload
+    // block the sheet too. The questions that start with a line break or "Voulez-vous" end the report
+    // of the missing signatures.
     void commandesDeVerrouFermentLaSaisie_data() {
         QTest::addColumn<QString>("commande");
         QTest::addColumn<int>("verrou");
@@ -270,9 +271,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("apres");
         const QString tablette = "Cette fonction nécessite l'utilisation d'une tablette graphique à "
                                  "stylet\rVoulez-vous continuer?";
+        const QString bloquer = "\r\rVoulez-vous continuer quand même ?\r";
+        const QString exporter = "Voulez-vous quand même continuer?\r";
         QTest::newRow("block") << "Bloquerlafeuille1" << 0
-                               << QStringList{"", "Si vous bloquez la feuille plus aucune modification ne "
-                                                  "sera possible\rVoulez-vous continuer?\r"}
+                               << QStringList{bloquer,
+                                              "Si vous bloquez la feuille plus aucune modification ne "
+                                              "sera possible\rVoulez-vous continuer?\r"}
                                << QList<Reponse>{Reponse::Oui, Reponse::Oui} << 2;
         QTest::newRow("captain A") << "CapitaineA1" << 0 << QStringList{tablette}
                                    << QList<Reponse>{Reponse::Non} << 0;
@@ -284,6 +288,18 @@ private Q_SLOTS:
                                                "signatures seront détruites.\r\rConfirmez-vous le "
                                                "déverrouillage de la feuille?\r"}
                                 << QList<Reponse>{Reponse::Non} << 1;
+        QTest::newRow("one-sheet export")
+            << "ExporterlafeuilleactiveauformatclasseurVOREN1" << 0
+            << QStringList{exporter, "L'exportation de la feuille pour remonter les résultats va bloquer "
+                                     "celle-ci,\rplus aucune modification ne sera possible\rVoulez-vous "
+                                     "continuer?\r"}
+            << QList<Reponse>{Reponse::Oui, Reponse::Non} << 0;
+        QTest::newRow("upload")
+            << "ExporterResultats" << 0
+            << QStringList{"La rencontre ne peux pas être remontée dans VEXO puisque vous "
+                           "n'avez pas pris cette option lors de la création de la "
+                           "feuille.\rAbandon\r"}
+            << QList<Reponse>{Reponse::Ok} << 0;
     }
     void commandesDeVerrouFermentLaSaisie() {
         QFETCH(QString, commande);
@@ -299,8 +315,8 @@ private Q_SLOTS:
         p().majEtatCommandes();
         DialoguesScriptes script;
         for (qsizetype i = 0; i < questions.size(); ++i)
-            script.attendreMessage(questions[i].isEmpty()
-                                       ? signaturesManquantes() + "\r\rVoulez-vous continuer quand même ?\r"
+            script.attendreMessage(questions[i].startsWith("Voulez-vous") || questions[i].startsWith("\r")
+                                       ? signaturesManquantes() + questions[i]
                                        : questions[i],
                                    reponses[i]);
         declencher(p(), commande);

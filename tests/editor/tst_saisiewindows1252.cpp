@@ -190,7 +190,7 @@ void TestSaisieWindows1252::jugeArbitre() {
     QCOMPARE(feuilleCourante.VILLEJA, ville);
 }
 
-// A player's name and first name, and the club's name, in side A's line-up.
+// A player's name and first name, the captain's name and the club's name, in side A's line-up.
 void TestSaisieWindows1252::composition() {
     PrincipaleDeTest p;
     const int id = ouvrirFeuille(p);
@@ -211,6 +211,9 @@ void TestSaisieWindows1252::composition() {
             f->cadreJoueur[n]->champPrenomJ->setText(QStringLiteral("Paul"));
             f->cadreJoueur[n]->champNumeroLicenceJ->setText(QStringLiteral("0%1").arg(n));
         }
+        // Upper-cased as it is stored: µ, whose capital the workbook cannot hold, stays as typed.
+        f->champNomCapitaine->setText(QStringLiteral("µlot"));
+        f->cadreJoueur[2]->champNomJ->setText(QStringLiteral("Mµller"));
         taper(script, f->cadreJoueur[1]->champNomJ, QStringLiteral("NGUYỄN"), nom);
         taper(script, f->cadreJoueur[1]->champPrenomJ, QStringLiteral("Łucja"), prenom);
         // The club has no base: said after the save.
@@ -231,6 +234,8 @@ void TestSaisieWindows1252::composition() {
     QCOMPARE(equipesFeuille[0].NOMCLUB, club);
     QCOMPARE(joueursFeuille[1].NOMJOUEUR, nom);
     QCOMPARE(joueursFeuille[1].PRENOMJOUEUR, prenom);
+    QCOMPARE(equipesFeuille[0].NOMCAPITAINE, QStringLiteral("µLOT"));
+    QCOMPARE(joueursFeuille[2].NOMJOUEUR, QStringLiteral("MµLLER"));
 }
 
 QTEST_MAIN(TestSaisieWindows1252)

@@ -125,6 +125,26 @@ private Q_SLOTS:
                  QStringLiteral("Le caractère « → » (U+2192)"));
     }
 
+    // Capitals the code page holds, the character kept where it holds none.
+    void majuscules_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("majuscules");
+        QTest::newRow("accents et ligatures") << "gaëlle œuvray ÿ š ž"
+                                              << "GAËLLE ŒUVRAY Ÿ Š Ž";
+        QTest::newRow("micro gardé") << "µller"
+                                     << "µLLER";
+        QTest::newRow("eszett") << "straße"
+                                << "STRASSE";
+        QTest::newRow("déjà hors du code page") << "иван"
+                                                << "ИВАН";
+    }
+
+    void majuscules() {
+        QFETCH(QString, texte);
+        QFETCH(QString, majuscules);
+        QCOMPARE(Windows1252::majuscules(texte), majuscules);
+    }
+
     void windows1252Unrepresentable() {
         QCOMPARE(Windows1252::encoder(QStringLiteral("a→b")), QByteArray("a?b"));
         QVERIFY(!Windows1252::representable(QStringLiteral("→")));

@@ -1,6 +1,7 @@
 #include "config/fenetres/TFidentificationAdmin.h"
 
 #include "platform/Reglages.h"
+#include "platform/Windows1252.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@ TFidentificationAdmin::TFidentificationAdmin(QWidget* parent) : QDialog(parent) 
     // The user name is typed in capitals, as the field always showed it.
     connect(Elogin, &QLineEdit::textEdited, this, [this](const QString& texte) {
         const int curseur = Elogin->cursorPosition();
-        Elogin->setText(texte.toUpper());
+        Elogin->setText(Windows1252::majuscules(texte));
         Elogin->setCursorPosition(curseur);
     });
     Emdp = new QLineEdit(this);

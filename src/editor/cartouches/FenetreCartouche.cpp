@@ -12,6 +12,7 @@
 #include "platform/Horloge.h"
 #include "platform/Programme.h"
 #include "platform/TraductionsQt.h"
+#include "platform/Windows1252.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -126,7 +127,7 @@ QString nomClasseurPro(const QString& titre, bool proA, const QDate& date, const
 
 void forcerMajuscules(QLineEdit* champ) {
     QObject::connect(champ, &QLineEdit::textChanged, champ, [champ](const QString& texte) {
-        const QString majuscules = texte.toUpper();
+        const QString majuscules = Windows1252::majuscules(texte);
         if (majuscules == texte)
             return;
         const int curseur = champ->cursorPosition();

@@ -4,6 +4,7 @@
 #include "editor/compositions/TcadreJoueur.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "platform/Dialogues.h"
+#include "platform/Windows1252.h"
 #include "platform/fenetres/Bureau.h"
 
 #include <QGridLayout>
@@ -201,8 +202,8 @@ void TFconfigurationEquipe::remplirMenu() {
 }
 
 void TFconfigurationEquipe::afficher() {
-    champNumeroClub->setText(m_equipe.nomClub.toUpper());
-    champNumeroEntente->setText(m_equipe.nomEntente.toUpper());
+    champNumeroClub->setText(Windows1252::majuscules(m_equipe.nomClub));
+    champNumeroEntente->setText(Windows1252::majuscules(m_equipe.nomEntente));
     for (int place = 0; place <= EquipeTypeConfiguration::k_joueurs; ++place) {
         TcadreJoueur* c = cadre(place);
         const PlaceEquipeType& p = m_equipe.places[size_t(place)];

@@ -5,6 +5,7 @@
 #include "editor/configuration/BoutonRecherche.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "platform/Dialogues.h"
+#include "platform/Windows1252.h"
 #include "platform/fenetres/Bureau.h"
 
 #include <QGridLayout>
@@ -61,7 +62,7 @@ TFconfigurationArbitres::TFconfigurationArbitres(FenetresEditeur& fenetres, QWid
     // Typed in capitals.
     connect(Enom, &QLineEdit::textEdited, this, [this](const QString& texte) {
         const int curseur = Enom->cursorPosition();
-        Enom->setText(texte.toUpper());
+        Enom->setText(Windows1252::majuscules(texte));
         Enom->setCursorPosition(curseur);
     });
     Eprenom = new QLineEdit(this);

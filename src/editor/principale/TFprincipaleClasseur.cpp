@@ -532,6 +532,8 @@ void TFprincipale::Dtruirelafeuille1Click() {
 void TFprincipale::ExporterFeuilleActiveClick() {
     if (!classeurOuvert())
         return;
+    // The export blocks the sheet: a game typed in open boxes would be refused after it.
+    masquerCasesScore();
     if (feuilleCourante.VERROU < 2) {
         const QString manquantes = signaturesManquantes();
         if (!manquantes.isEmpty() &&

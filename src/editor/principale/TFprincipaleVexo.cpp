@@ -16,6 +16,8 @@
 void TFprincipale::ExporterResultatsClick() {
     if (!classeurOuvert())
         return;
+    // The upload blocks the sheet: a game typed in open boxes would be refused after it.
+    masquerCasesScore();
     if (rencontreCourante.IDrencontre < 1) {
         avertir(
             QStringLiteral("La rencontre ne peux pas être remontée dans VEXO puisque vous n'avez pas pris "

@@ -13,6 +13,7 @@
 #include "editor/saisie/TFforfaitJoueurs.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
+#include "platform/Windows1252.h"
 #include "preview/TApPreview.h"
 
 #include <QKeyEvent>
@@ -57,7 +58,7 @@ void reglerCase(QLineEdit& c, bool arretTabulation) {
     c.setFocusPolicy(arretTabulation ? Qt::StrongFocus : Qt::ClickFocus);
     // What is typed shows in upper case, as it is stored.
     QObject::connect(&c, &QLineEdit::textEdited, &c, [&c](const QString& texte) {
-        const QString majuscules = texte.toUpper();
+        const QString majuscules = Windows1252::majuscules(texte);
         if (majuscules == texte)
             return;
         const int curseur = c.cursorPosition();

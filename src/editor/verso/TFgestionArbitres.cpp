@@ -8,6 +8,7 @@
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "platform/Dialogues.h"
+#include "platform/Windows1252.h"
 #include "platform/fenetres/Bureau.h"
 
 #include <QButtonGroup>
@@ -99,7 +100,7 @@ TFgestionArbitres::TFgestionArbitres(FenetresEditeur& fenetres, QWidget* parent)
     Enom->setObjectName(QStringLiteral("Enom"));
     connect(Enom, &QLineEdit::textEdited, Enom, [this](const QString& texte) {
         const int curseur = Enom->cursorPosition();
-        Enom->setText(texte.toUpper());
+        Enom->setText(Windows1252::majuscules(texte));
         Enom->setCursorPosition(curseur);
     });
     Eprenom = new QLineEdit(ajout);

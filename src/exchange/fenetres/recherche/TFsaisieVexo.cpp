@@ -4,6 +4,7 @@
 #include "data/Uchaines.h"
 #include "exchange/recherche/RechercheLicencies.h"
 #include "platform/Dialogues.h"
+#include "platform/Windows1252.h"
 #include "platform/fenetres/Bureau.h"
 
 #include <QCollator>
@@ -36,7 +37,7 @@ TFsaisieVexo::TFsaisieVexo(QWidget* parent) : QDialog(parent) {
     // Upper-case entry, as the names are stored.
     connect(champNomVexo, &QLineEdit::textEdited, this, [this](const QString& texte) {
         const int curseur = champNomVexo->cursorPosition();
-        champNomVexo->setText(texte.toUpper());
+        champNomVexo->setText(Windows1252::majuscules(texte));
         champNomVexo->setCursorPosition(curseur);
     });
     grille = new QTableWidget(1, 3, this);
