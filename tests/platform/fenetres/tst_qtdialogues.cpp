@@ -1,7 +1,11 @@
+#include "platform/TraductionsQt.h"
 #include "platform/fenetres/QtDialogues.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -102,6 +106,19 @@ private Q_SLOTS:
         const QFontMetrics mesure(QApplication::font("QMdiSubWindowTitleBar"));
         QVERIFY2(largeur >= mesure.horizontalAdvance(QStringLiteral("VOREN")) + 150,
                  qPrintable(QString::number(largeur)));
+    }
+
+    // The file dialog names its entries' kinds in French too, as it does its buttons.
+    void typesDeFichiersEnFrancais() {
+        QVERIFY(installerTraductionsQt(*QCoreApplication::instance()));
+        QFileIconProvider fournisseur;
+        QCOMPARE(fournisseur.type(QFileInfo(QDir::tempPath())), QStringLiteral("Dossier"));
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "File"), QStringLiteral("Fichier"));
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "%1 File").arg("ren"),
+                 QStringLiteral("Fichier ren"));
+        // A text Qt has no French for stays as it is.
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Sans traduction"),
+                 QStringLiteral("Sans traduction"));
     }
 };
 
