@@ -9,7 +9,9 @@
 #include "data/SaisieDoubles.h"
 #include "data/Signatures.h"
 #include "data/VerrouFeuille.h"
+#include "editor/cartouches/TFconfigurationComplement.h"
 #include "editor/cartouches/TFsaisieJA.h"
+#include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/compositions/TFsaisieDoubles.h"
 #include "editor/compositions/TFsaisieJoueurs.h"
 #include "editor/controles/TRadioGroup.h"
@@ -23,11 +25,13 @@
 #include "editor/verso/TFreserves.h"
 #include "sheets/ConvDisplay.h"
 #include "sheets/PageRapportJA.h"
+#include "support/ConfigurationDeTest.h"
 #include "support/DossierTemporaire.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -255,6 +259,34 @@ const std::map<QString, Ecriture>& ecritures() {
                                 f.BTNsauvegarderRencontre->click();
                             },
                             "CartoucheRencontre1Click")}},
+        {"preset match day",
+         {k_modifiable,
+          [](Essai& e) {
+              e.fenetre<TFsaisieRencontre>([&e](TFsaisieRencontre& f) {
+                  e.fenetre<TFconfigurationComplement>([&e](TFconfigurationComplement& v) {
+                      e.refus();
+                      v.BTNsauvegarderRencontre->click();
+                      if (!e.permis)
+                          v.BTNabandonRencontre->click();
+                  });
+                  f.PopupMenuSelCFG->actions()[0]->menu()->actions()[0]->trigger();
+                  f.BTNabandonRencontre->click();
+              });
+              e.commande("CartoucheRencontre1Click");
+          },
+          205,
+          [](int) {
+              ajouterEntree(1, 1, QStringLiteral("Automne"));
+              Table& j = *data().CDScfgJournee;
+              j.ajouter();
+              j.fixer("IDJOURNEE", 1);
+              j.fixer("IDTABLE", 1);
+              j.fixer("NUMEROJOURNEE", "4");
+              j.fixer("NOMCLUBLOCAL", "RENNES TT");
+              j.fixer("NOMCLUBVISITEUR", "BREST TT");
+              j.fixer("NOMJA", "MARTIN");
+              j.poster();
+          }}},
         {"umpire plan",
          {k_modifiable, parFenetre<TFarbitrage>(
                             [](TFarbitrage& f) {

@@ -4,6 +4,7 @@
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "data/VerrouFeuille.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
@@ -159,6 +160,10 @@ void TFconfigurationComplement::FormShow() {
 }
 
 void TFconfigurationComplement::BTNsauvegarderRencontreClick() {
+    // The day's referee, teams and presentation go into the sheet at once: a signed sheet keeps
+    // its own.
+    if (!modificationAcceptee())
+        return;
     // Both numbers checked before anything is written: a refused save leaves the tables as they
     // were, so abandoning afterwards gives back the sheet untouched.
     const std::optional<int> numeroLocale = numeroEquipeSaisi(0);
