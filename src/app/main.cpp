@@ -1,6 +1,7 @@
 #include "data/Tdata.h"
 #include "editor/principale/ApplicationVoren.h"
 #include "editor/principale/TFprincipale.h"
+#include "exchange/fenetres/AttenteServeur.h"
 #include "platform/TraductionsQt.h"
 #include "platform/fenetres/QtDialogues.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     QtDialogues dialoguesQt;
     installerDialogues(&dialoguesQt);
     installerTraductionsQt(application);
+    installerAttenteServeur();
 
     TFprincipale principale;
     data();

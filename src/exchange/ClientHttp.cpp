@@ -1,9 +1,9 @@
 #include "exchange/ClientHttp.h"
 
-#include "exchange/AttenteServeur.h"
 #include "exchange/TransfertCurl.h"
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace {
@@ -51,6 +51,15 @@ QByteArray encoderPartie(const QString& texte) {
     return encode;
 }
 
+class VeilleSansFenetre : public VeilleTransfert {
+public:
+    bool poursuivre() override {
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    }
+};
+
 } // namespace
 
 ClientHttp::ClientHttp() : m_transfert(std::make_unique<TransfertCurl>()) {
@@ -65,6 +74,10 @@ ClientHttp::ClientHttp() : m_transfert(std::make_unique<TransfertCurl>()) {
 }
 
 ClientHttp::~ClientHttp() = default;
+
+void ClientHttp::installerAttente(std::function<std::unique_ptr<VeilleTransfert>()> fabrique) {
+    m_fabriqueAttente = std::move(fabrique);
+}
 
 ReponseHttp ClientHttp::get(const QString& adresse) {
     return envoyer(adresse, nullptr);
@@ -96,8 +109,9 @@ ReponseHttp ClientHttp::envoyer(const QString& adresse, const QByteArray* formul
         }
     }
     ReponseHttp reponse;
-    AttenteServeur attente;
-    reponse.echec = m_transfert->executer(attente);
+    const std::unique_ptr<VeilleTransfert> attente =
+        m_fabriqueAttente ? m_fabriqueAttente() : std::make_unique<VeilleSansFenetre>();
+    reponse.echec = m_transfert->executer(*attente);
     if (facile) {
         curl_easy_setopt(facile, CURLOPT_HTTPHEADER, nullptr);
         curl_easy_setopt(facile, CURLOPT_POSTFIELDS, nullptr);

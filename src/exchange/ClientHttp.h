@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,8 +21,8 @@ struct ReponseHttp {
 // The HTTP client of the exchanges with the federation. Every request carries the same settings:
 // accepted types "text/html, */*", the user agent, the content type
 // "application/x-www-form-urlencoded" (GET included), and the cookies the servers gave during the
-// run. Requests block the window thread while the windows keep repainting; a slow one shows the
-// wait window, whose "Annuler" ends it (AttenteServeur.h).
+// run. Requests block the window thread while the windows keep repainting; in the program a slow
+// one shows the wait window, whose "Annuler" ends it (exchange/fenetres/AttenteServeur.h).
 class ClientHttp {
 public:
     ClientHttp();
@@ -33,10 +34,15 @@ public:
     // The fields are sent as key=value pairs, form-url-encoded from their Windows-1252 bytes.
     ReponseHttp post(const QString& adresse, const QList<QPair<QString, QString>>& champs);
 
+    // What watches each request from now on. Without one, a request keeps the windows painted and
+    // holds the user's clicks and keys until it ends, so no command starts inside it.
+    void installerAttente(std::function<std::unique_ptr<VeilleTransfert>()> fabrique);
+
 private:
     ReponseHttp envoyer(const QString& adresse, const QByteArray* formulaire);
 
     std::unique_ptr<TransfertCurl> m_transfert;
+    std::function<std::unique_ptr<VeilleTransfert>()> m_fabriqueAttente;
 };
 
 // The one client that every window of the exchange shares.

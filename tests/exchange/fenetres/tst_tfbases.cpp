@@ -3,7 +3,8 @@
 #include "exchange/BasesLicencies.h"
 #include "exchange/ServeurFederation.h"
 #include "exchange/ServiceWeb.h"
-#include "exchange/TFattenteServeur.h"
+#include "exchange/fenetres/AttenteServeur.h"
+#include "exchange/fenetres/TFattenteServeur.h"
 #include "exchange/fenetres/TFbases.h"
 #include "exchange/fenetres/TFcadreBaseLicencies.h"
 #include "exchange/fenetres/TFconstructionBase.h"
@@ -79,6 +80,8 @@ class TestTFbases : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         creerTablesClasseur();
+        // A slow answer shows the wait window, as in the program.
+        installerAttenteServeur();
         m_serveur = std::make_unique<ServeurFederation>();
     }
     void cleanupTestCase() { m_serveur.reset(); }

@@ -27,3 +27,6 @@ private:
     bool m_montree = false;
     bool m_annulee = false;
 };
+
+// Has every request of the shared HTTP client watched by an AttenteServeur.
+void installerAttenteServeur();

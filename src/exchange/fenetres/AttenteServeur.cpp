@@ -1,6 +1,7 @@
-#include "exchange/AttenteServeur.h"
+#include "exchange/fenetres/AttenteServeur.h"
 
-#include "exchange/TFattenteServeur.h"
+#include "exchange/ClientHttp.h"
+#include "exchange/fenetres/TFattenteServeur.h"
 
 #include <QApplication>
 
@@ -37,4 +38,8 @@ void AttenteServeur::montrer() {
     m_fenetre = new TFattenteServeur(QApplication::activeWindow());
     QObject::connect(m_fenetre, &QDialog::rejected, m_fenetre, [this] { m_annulee = true; });
     m_fenetre->show();
+}
+
+void installerAttenteServeur() {
+    clientHttp().installerAttente([] { return std::make_unique<AttenteServeur>(); });
 }

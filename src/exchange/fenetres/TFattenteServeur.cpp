@@ -1,4 +1,4 @@
-#include "exchange/TFattenteServeur.h"
+#include "exchange/fenetres/TFattenteServeur.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
