@@ -1,6 +1,8 @@
-// Start-up: the main window constructed and shown on an empty program folder (its folders, the
-// configuration file written, the menus built), beside a bare QMainWindow with a tool bar and a
-// scroll area shown the same way, both at one size. The first should stay within 3 times the second.
+// Start-up: the main window constructed and shown beside a bare QMainWindow with a tool bar and a
+// scroll area shown the same way, both at one size: on an empty program folder, as on the first
+// start (its folders made, the configuration file written and synced), and on the folder an earlier
+// start left, as on every later one (the configuration file read). Each should stay within 3 times
+// the bare window.
 
 #include "editor/principale/TFprincipale.h"
 #include "platform/Programme.h"
@@ -56,6 +58,16 @@ void BM_DemarrageFprincipale(benchmark::State& state) {
     fixerDossierProgramme(QString());
 }
 BENCHMARK(BM_DemarrageFprincipale)->Unit(benchmark::kMillisecond);
+
+void BM_DemarrageSuivant(benchmark::State& state) {
+    QTemporaryDir dossier;
+    fixerDossierProgramme(dossier.path());
+    demarrerFprincipale(); // the first start, which leaves the folders and the configuration file
+    for (auto _ : state)
+        demarrerFprincipale();
+    fixerDossierProgramme(QString());
+}
+BENCHMARK(BM_DemarrageSuivant)->Unit(benchmark::kMillisecond);
 
 void BM_QMainWindowNu(benchmark::State& state) {
     for (auto _ : state)
