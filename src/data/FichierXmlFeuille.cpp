@@ -344,8 +344,17 @@ public:
     }
 
     bool existe(const QString& chemin) const { return m_textes.contains(chemin); }
-    // The element's text; empty when the document lacks it.
-    QString texte(const QString& chemin) const { return sansControlesC1(m_textes.value(chemin)); }
+    // The element's text as the workbook keeps it (see texteImporte); empty when the document
+    // lacks it.
+    QString texte(const QString& chemin) const {
+        const Windows1252::TexteSaisi importe =
+            Windows1252::texteImporte(sansControlesC1(m_textes.value(chemin)));
+        if (m_refuse.isEmpty())
+            m_refuse = importe.refuse;
+        return importe.texte;
+    }
+    // The first character of the texts read that the workbook cannot hold, left out of them.
+    QString refuse() const { return m_refuse; }
 
 private:
     // liste/verso/cartons/CARTON1/NOM
@@ -388,6 +397,7 @@ private:
     }
 
     QHash<QString, QString> m_textes;
+    mutable QString m_refuse;
 };
 
 // The values of the document checked and gathered before anything is written.
@@ -650,7 +660,8 @@ QByteArray documentFeuilleXML(const QString& note) {
     return x.document();
 }
 
-std::optional<QString> ajouterFeuilleXML(const QByteArray& document, int idFeuille, QString* erreur) {
+std::optional<QString> ajouterFeuilleXML(const QByteArray& document, int idFeuille, QString* erreur,
+                                         QString* refuse) {
     QString raison;
     ArbreXML arbre;
     std::optional<FeuilleLue> lue;
@@ -664,6 +675,8 @@ std::optional<QString> ajouterFeuilleXML(const QByteArray& document, int idFeuil
             *erreur = raison;
         return std::nullopt;
     }
+    if (refuse)
+        *refuse = arbre.refuse();
     return ecrireFeuilleLue(*lue, idFeuille);
 }
 
@@ -672,9 +685,13 @@ std::optional<QString> ajouterFichierFeuilleXML(const QString& chemin, int idFeu
     QString raison;
     std::optional<QString> libelle;
     switch (fichier.etat) {
-    case EtatLecture::Lu:
-        libelle = ajouterFeuilleXML(fichier.octets, idFeuille, &raison);
+    case EtatLecture::Lu: {
+        QString refuse;
+        libelle = ajouterFeuilleXML(fichier.octets, idFeuille, &raison, &refuse);
+        if (libelle && !refuse.isEmpty())
+            message = Windows1252::messageCaractereRefuse(refuse);
         break;
+    }
     case EtatLecture::PasUnFichier:
         raison = raisonLecture(fichier.etat);
         break;

@@ -19,9 +19,12 @@ QByteArray documentFeuilleXML(const QString& note);
 // Adds the sheet of a document to the workbook tables as sheet idFeuille, with its CDSonglets row
 // after the others; answers the caption for its tab. A document that is not such a file, or holds
 // an unknown format code, a set that is no score, a number that does not parse or lacks the
-// format code is refused whole: nothing is written and erreur gets the reason in French.
-std::optional<QString> ajouterFeuilleXML(const QByteArray& document, int idFeuille,
-                                         QString* erreur = nullptr);
+// format code is refused whole: nothing is written and erreur gets the reason in French. Its texts
+// are kept as the workbook can hold them (Windows1252::texteImporte): refuse gets the first
+// character left out, empty when none was.
+std::optional<QString> ajouterFeuilleXML(const QByteArray& document, int idFeuille, QString* erreur = nullptr,
+                                         QString* refuse = nullptr);
 // The same from the file at chemin, which must be a regular file of at most 16 MB; on refusal,
-// message holds what to tell the user.
+// message holds what to tell the user, and on success the warning naming the first character left
+// out of its texts, empty when none was.
 std::optional<QString> ajouterFichierFeuilleXML(const QString& chemin, int idFeuille, QString& message);

@@ -7,6 +7,7 @@
 #include "exchange/ReponseService.h"
 #include "exchange/ServiceWeb.h"
 #include "platform/Dialogues.h"
+#include "platform/Windows1252.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace championnat {
 
@@ -192,6 +194,19 @@ std::optional<int> entierDeLaRencontre(const QString& texte, const QString& nom)
                                   "Choisissez une autre rencontre ou abandonnez.")
                        .arg(nom, texte));
     return std::nullopt;
+}
+
+// The server's texts as the workbook keeps them (Windows1252::texteImporte): the first character
+// left out, empty when none was.
+QString garderWindows1252(std::initializer_list<QString*> textes) {
+    QString refuse;
+    for (QString* texte : textes) {
+        const Windows1252::TexteSaisi importe = Windows1252::texteImporte(*texte);
+        *texte = importe.texte;
+        if (refuse.isEmpty())
+            refuse = importe.refuse;
+    }
+    return refuse;
 }
 
 } // namespace
@@ -411,6 +426,14 @@ std::optional<ChoixRencontreChampionnat::Rencontre> ChoixRencontreChampionnat::l
     f.ONGLET = r.equipes[0].NOMCLUB + u' ' + QString::number(r.equipes[0].NUMEROEQUIPE) +
                QStringLiteral(" / ") + r.equipes[1].NOMCLUB + u' ' +
                QString::number(r.equipes[1].NUMEROEQUIPE);
+
+    const QString refuse = garderWindows1252(
+        {&f.DIVISIONRENCONTRE, &f.POULERENCONTRE, &f.DATERENCONTRE, &f.NUMEROJOURNEE, &f.PHASE,
+         &f.LIEURENCONTRE, &f.LIGUERENCONTRE, &f.ONGLET, &r.equipes[0].NUMEROCLUB, &r.equipes[0].NOMCLUB,
+         &r.equipes[0].NUMEROENTENTE, &r.equipes[0].NOMENTENTE, &r.equipes[1].NUMEROCLUB,
+         &r.equipes[1].NOMCLUB, &r.equipes[1].NUMEROENTENTE, &r.equipes[1].NOMENTENTE});
+    if (!refuse.isEmpty())
+        avertir(Windows1252::messageCaractereRefuse(refuse));
 
     typeRencontre& l = r.lien;
     l.IDficheRencontre = idFeuille;

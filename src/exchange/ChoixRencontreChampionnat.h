@@ -102,7 +102,8 @@ public:
     Etape choisirPoule(int position);
     Etape choisirTour(int position);
     // Reads the chosen match into a whole record set; nothing, after its box, when a request failed
-    // or a value is not sound. Writes nothing.
+    // or a value is not sound. Writes nothing. Its texts are what the workbook can hold: a character
+    // left out of them is named in a warning first.
     std::optional<Rencontre> lireRencontre(int position, int idFeuille);
 
     // The summary shown once the match is read.

@@ -28,7 +28,8 @@ public:
     // Texts keep the program's "\r" line breaks; the real boxes show them as line breaks.
     virtual Reponse message(TypeMessage type, const QString& texte, Boutons boutons) = 0;
     // Input box: the typed text, or nothing when the user cancels. A longueurMax above 0 stops the
-    // typing at that many characters. An empty title shows the program's name.
+    // typing at that many characters. An empty title shows the program's name. What is typed is
+    // what the workbook can hold, as in the fields of our windows.
     virtual std::optional<QString> saisie(const QString& titre, const QString& invite, const QString& valeur,
                                           int longueurMax = 0) = 0;
     // File and folder dialogs answer an empty text when cancelled.

@@ -112,6 +112,20 @@ TexteSaisi texteSaisi(const QString& texte) {
     return saisi;
 }
 
+TexteSaisi texteImporte(const QString& texte) {
+    TexteSaisi importe = texteSaisi(texte);
+    if (importe.refuse.isEmpty())
+        return importe;
+    QString garde;
+    for (const char32_t c : importe.texte.toUcs4()) {
+        const QString caractere = QString::fromUcs4(&c, 1);
+        if (representable(caractere))
+            garde += caractere;
+    }
+    importe.texte = garde;
+    return importe;
+}
+
 QString messageCaractereRefuse(const QString& caractere) {
     const QList<uint> points = caractere.toUcs4();
     const QString code = QStringLiteral("%1").arg(points.value(0), 4, 16, QLatin1Char('0')).toUpper();

@@ -21,6 +21,9 @@ struct TexteSaisi {
     QString refuse;
 };
 TexteSaisi texteSaisi(const QString& texte);
+// A text that comes from outside (a file, a server) as the workbook keeps it: folded as
+// texteSaisi does, every character still outside the code page left out, refuse naming the first.
+TexteSaisi texteImporte(const QString& texte);
 // The French warning that names a refused character and its code point.
 QString messageCaractereRefuse(const QString& caractere);
 

@@ -7,6 +7,7 @@
 #include "data/FichierXmlFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
+#include "platform/Windows1252.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
@@ -254,6 +255,33 @@ private Q_SLOTS:
         cp1252.replace("ISO-8859-1", "windows-1252");
         cp1252.replace("<ONGLET>Import</ONGLET>", "<ONGLET>No\xEBl \x80</ONGLET>");
         QCOMPARE(ajouterFeuilleXML(cp1252, 5).value_or("refused"), QStringLiteral("Noël €"));
+    }
+
+    // A UTF-8 file's texts are kept as the workbook can hold them: a letter outside its code page
+    // as its base letter, any other character left out and named in the warning of the file's
+    // import, never stored as "?".
+    void textesHorsWindows1252() {
+        QByteArray utf8 = petitFichier();
+        utf8.replace("ISO-8859-1", "UTF-8");
+        utf8.replace("<ONGLET>Import</ONGLET>", QStringLiteral("<ONGLET>Łódź → 2</ONGLET>").toUtf8());
+        utf8.replace("<verso>", QStringLiteral("<verso><RAPPORTJA>Rien 😀 à signaler</RAPPORTJA>").toUtf8());
+        QString refuse;
+        QCOMPARE(ajouterFeuilleXML(utf8, 6, nullptr, &refuse).value_or("refused"), QStringLiteral("Lódz  2"));
+        QCOMPARE(refuse, QStringLiteral("→"));
+        QCOMPARE(lireVerso(6).RAPPORTJA, QStringLiteral("Rien  à signaler"));
+
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("feuille.xml");
+        QFile fichier(chemin);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(utf8);
+        fichier.close();
+        QString message;
+        QCOMPARE(ajouterFichierFeuilleXML(chemin, 7, message).value_or("refused"), QStringLiteral("Lódz  2"));
+        QCOMPARE(message, Windows1252::messageCaractereRefuse(QStringLiteral("→")));
+        QString sansPerte;
+        QVERIFY(ajouterFeuilleXML(petitFichier(), 8, nullptr, &sansPerte));
+        QCOMPARE(sansPerte, QString());
     }
 
     void fichiersRefuses_data() {

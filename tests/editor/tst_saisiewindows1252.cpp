@@ -13,13 +13,14 @@
 #include "editor/cartouches/TFsaisieJA.h"
 #include "editor/compositions/TFsaisieJoueurs.h"
 #include "editor/compositions/TcadreJoueur.h"
-#include "editor/controles/SaisieWindows1252.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Windows1252.h"
+#include "platform/fenetres/SaisieWindows1252.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -76,6 +77,7 @@ private Q_SLOTS:
 
     void champs_data();
     void champs();
+    void grille();
     void cartoucheRencontre();
     void jugeArbitre();
     void composition();
@@ -134,6 +136,29 @@ void TestSaisieWindows1252::champs() {
     memo->setTextCursor(fin);
     memo->insertPlainText(saisi);
     QCOMPARE(memo->toPlainText(), fixe);
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+}
+
+// The editor a grid opens over a cell, made after the window was passed, as any field: a letter
+// folded, a symbol refused, and the cell gets what the editor kept.
+void TestSaisieWindows1252::grille() {
+    QWidget fenetre;
+    auto* grille = new QTableWidget(1, 1, &fenetre);
+    grille->setItem(0, 0, new QTableWidgetItem(QStringLiteral("AB")));
+    filtrerSaisiesWindows1252(fenetre);
+    fenetre.show();
+    DialoguesScriptes script;
+    script.attendreMessage(Windows1252::messageCaractereRefuse(k_emoji));
+
+    grille->edit(grille->model()->index(0, 0));
+    auto* editeur = grille->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editeur);
+    editeur->setText(QStringLiteral("Łódź"));
+    QCOMPARE(editeur->text(), QStringLiteral("Lódz"));
+    editeur->insert(k_emoji);
+    QCOMPARE(editeur->text(), QStringLiteral("Lódz"));
+    QTest::keyClick(editeur, Qt::Key_Return);
+    QTRY_COMPARE(grille->item(0, 0)->text(), QStringLiteral("Lódz"));
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
 }
 

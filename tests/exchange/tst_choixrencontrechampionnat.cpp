@@ -6,6 +6,7 @@
 #include "exchange/ChoixRencontreChampionnat.h"
 #include "exchange/ServiceWeb.h"
 #include "platform/Reseau.h"
+#include "platform/Windows1252.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
@@ -301,6 +302,26 @@ private Q_SLOTS:
         QCOMPARE(r->equipes[0].NOMCLUB, QStringLiteral("SAINT-ŒUVRE L’ÉTOILE "));
         QCOMPARE(r->feuille.LIEURENCONTRE, QStringLiteral("Salle de l’Étoile – SAINT-ŒUVRE"));
         QCOMPARE(r->feuille.DIVISIONRENCONTRE, QStringLiteral("Régionale 1"));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // Pages in UTF-8: the letters the workbook lacks reach the sheet as their base letters, the
+    // other characters are left out and the first one is named, before the summary shows what the
+    // sheet keeps.
+    void reponsesHorsWindows1252() {
+        m_serveur->fixture(routeDetails, QStringLiteral("championnat_rencontre_utf8.xml"));
+        m_serveur->fixture(QStringLiteral("/mobile/pxml/xml_club_detail.php"),
+                           QStringLiteral("championnat_club_utf8.xml"));
+        DialoguesScriptes script;
+        script.attendreMessage(Windows1252::messageCaractereRefuse(QStringLiteral("★")));
+        ChoixRencontreChampionnat choix;
+        jusquAuxRencontres(choix);
+        const std::optional<ChoixRencontreChampionnat::Rencontre> r = choix.lireRencontre(0, 2);
+        QVERIFY(r);
+        QCOMPARE(r->feuille.DIVISIONRENCONTRE, QStringLiteral("Régionale 1 "));
+        QCOMPARE(r->equipes[0].NOMCLUB, QStringLiteral("LKS LÓDZ "));
+        QCOMPARE(r->feuille.ONGLET, QStringLiteral("LKS LÓDZ  1 / X 99  2"));
+        QCOMPARE(r->feuille.LIEURENCONTRE, QStringLiteral("Hala  Lódz"));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 

@@ -117,6 +117,17 @@ private Q_SLOTS:
         QCOMPARE(Windows1252::representable(saisi.texte), refuse.isEmpty());
     }
 
+    // Found in a file or a server's answer, the text is folded the same way and what is still
+    // refused is left out.
+    void texteImporte() {
+        const Windows1252::TexteSaisi importe = Windows1252::texteImporte(QStringLiteral("Łódź😀 → Иван Œ"));
+        QCOMPARE(importe.texte, QStringLiteral("Lódz   Œ"));
+        QCOMPARE(importe.refuse, QStringLiteral("😀"));
+        const Windows1252::TexteSaisi entier = Windows1252::texteImporte(QStringLiteral("Nguyễn €"));
+        QCOMPARE(entier.texte, QStringLiteral("Nguyen €"));
+        QCOMPARE(entier.refuse, QString());
+    }
+
     void messageCaractereRefuse() {
         QCOMPARE(Windows1252::messageCaractereRefuse(QStringLiteral("😀")),
                  QStringLiteral("Le caractère « 😀 » (U+1F600) ne peut pas être enregistré dans le classeur.\r"

@@ -71,5 +71,8 @@ void importerFeuilleXML(ServicesPrincipale& principale) {
         avertir(message);
         return;
     }
+    // Added, but a character of the file could not be kept: said rather than stored as "?".
+    if (!message.isEmpty())
+        avertir(message);
     principale.ajouterOngletFeuille(*libelle);
 }

@@ -20,7 +20,6 @@
 #include "editor/configuration/TFconfiguration.h"
 #include "editor/configuration/TFconfigurationArbitres.h"
 #include "editor/configuration/TFconfigurationJA.h"
-#include "editor/controles/SaisieWindows1252.h"
 #include "editor/editions/TFeditions.h"
 #include "editor/editions/TFfeuilleDeFrais.h"
 #include "editor/onglets/TFchoixCouleurs.h"
@@ -46,6 +45,7 @@
 #include "exchange/fenetres/recherche/TFsaisieVexo.h"
 #include "exchange/fenetres/recherche/TFsaisieVexoDroit.h"
 #include "platform/Dialogues.h"
+#include "platform/fenetres/SaisieWindows1252.h"
 
 #include <QMenu>
 

@@ -1,5 +1,7 @@
 #include "platform/fenetres/QtDialogues.h"
 
+#include "platform/fenetres/SaisieWindows1252.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -105,6 +107,8 @@ std::optional<QString> QtDialogues::saisie(const QString& titre, const QString& 
     boite.setTextValue(valeur);
     if (auto* champ = boite.findChild<QLineEdit*>(); champ && longueurMax > 0)
         champ->setMaxLength(longueurMax);
+    // What is typed there (a tab's name, a description) is kept in the workbook or its files.
+    filtrerSaisiesWindows1252(boite);
     if (boite.exec() != QDialog::Accepted)
         return std::nullopt;
     return boite.textValue();

@@ -1,11 +1,14 @@
 #include "platform/TraductionsQt.h"
+#include "platform/Windows1252.h"
 #include "platform/fenetres/QtDialogues.h"
+#include "support/DialoguesScriptes.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -95,6 +98,38 @@ private Q_SLOTS:
         regarderLaBoite([&](QDialog* boite) { titre = boite->windowTitle(); });
         QVERIFY(!dialogues.saisie(QStringLiteral("Equipe type"), QStringLiteral("Description"), QString()));
         QCOMPARE(titre, QStringLiteral("Equipe type"));
+    }
+
+    // What is typed in an input box is what the workbook can hold: a letter folded, a symbol
+    // refused with its warning, the box as it was.
+    void saisieWindows1252() {
+        QtDialogues dialogues;
+        DialoguesScriptes script; // answers the warning
+        script.attendreMessage(Windows1252::messageCaractereRefuse(QStringLiteral("→")));
+        QString tape;
+        auto* guet = new QTimer;
+        QObject::connect(guet, &QTimer::timeout, [guet, &tape] {
+            auto* boite = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            guet->stop();
+            guet->deleteLater();
+            auto* champ = boite->findChild<QLineEdit*>();
+            champ->selectAll();
+            // One key press per character, with its text, as a keyboard layout sends it.
+            for (const QChar c : QStringLiteral("Łódź→")) {
+                QTest::sendKeyEvent(QTest::Press, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+            tape = champ->text();
+            boite->accept();
+        });
+        guet->start(20);
+        const std::optional<QString> reponse =
+            dialogues.saisie(QString(), QStringLiteral("Onglet"), QString());
+        QCOMPARE(tape, QStringLiteral("Lódz"));
+        QCOMPARE(reponse.value_or(QString()), QStringLiteral("Lódz"));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
     // A one-word box leaves room for its title beside the window manager's buttons.

@@ -1,8 +1,9 @@
-#include "editor/controles/SaisieWindows1252.h"
+#include "platform/fenetres/SaisieWindows1252.h"
 
 #include "platform/Dialogues.h"
 #include "platform/Windows1252.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -76,6 +77,25 @@ bool aSurveiller(const QWidget* champ) {
     return !champ->property(k_surveille).toBool();
 }
 
+void surveillerChamps(QWidget& fenetre);
+
+// Fields a window makes after it was passed, for a line or a panel, are watched when it shows; the
+// editor a grid opens over a cell, when it shows over its grid.
+class SurveillanceFenetre : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::ChildPolished)
+            surveillerChamps(*static_cast<QWidget*>(objet));
+        return false;
+    }
+};
+
+void surveillerConteneur(QWidget* conteneur) {
+    conteneur->setProperty(k_surveille, true);
+    conteneur->installEventFilter(new SurveillanceFenetre(conteneur));
+}
+
 void surveillerChamps(QWidget& fenetre) {
     for (QLineEdit* ligne : fenetre.findChildren<QLineEdit*>())
         // A spin box lets through only what its own checks accept, and keeps its text itself.
@@ -84,25 +104,15 @@ void surveillerChamps(QWidget& fenetre) {
     for (QPlainTextEdit* memo : fenetre.findChildren<QPlainTextEdit*>())
         if (aSurveiller(memo))
             surveiller(memo);
+    for (QAbstractItemView* grille : fenetre.findChildren<QAbstractItemView*>())
+        if (aSurveiller(grille->viewport()))
+            surveillerConteneur(grille->viewport());
 }
-
-// Fields a window makes after it was passed, for a line or a panel, are watched when it shows.
-class SurveillanceFenetre : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* objet, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            surveillerChamps(*static_cast<QWidget*>(objet));
-        return false;
-    }
-};
 
 } // namespace
 
 void filtrerSaisiesWindows1252(QWidget& fenetre) {
-    if (aSurveiller(&fenetre)) {
-        fenetre.setProperty(k_surveille, true);
-        fenetre.installEventFilter(new SurveillanceFenetre(&fenetre));
-    }
+    if (aSurveiller(&fenetre))
+        surveillerConteneur(&fenetre);
     surveillerChamps(fenetre);
 }
