@@ -229,6 +229,31 @@ private Q_SLOTS:
         declencher(p(), "ExporterResultats");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
+
+    // A failed post leaves the window open with a visible way out: "  abandon", which ends the
+    // upload with nothing sent.
+    void envoiEchoue() {
+        ouvrirFeuille(815, QStringLiteral("JA123"));
+        m_serveur->panne(routeTraitement, QStringLiteral("statut"), QJsonObject{{"statut", 500}});
+        DialoguesScriptes script;
+        script.attendreModal(&identifier);
+        annoncerBlocage(script);
+        bool abandonVisible = false;
+        script.attendreModal([&abandonVisible](QDialog* fenetre) {
+            auto* f = qobject_cast<TFcommunicationVorenVexo*>(fenetre);
+            f->show();
+            const bool cachee = f->BTNabandon->isHidden() && !f->BTNfermer->isEnabled();
+            f->BTNenvoyer->click();
+            abandonVisible = cachee && f->isVisible() && f->BTNabandon->isVisible();
+            f->BTNabandon->click();
+            return f->Tag;
+        });
+        script.attendreMessage(QStringLiteral("Erreur Indy : 500 Internal Server Error"));
+        declencher(p(), "ExporterResultats");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(abandonVisible);
+        QVERIFY(m_ftp->recus().value("recus").toArray().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestResultatsVexo)

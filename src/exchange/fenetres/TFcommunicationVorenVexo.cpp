@@ -128,6 +128,8 @@ void TFcommunicationVorenVexo::BTNenvoyerClick() {
         *serveur + QStringLiteral("/sportif/apirencontre/traitement_rencontre.php"), champs);
     if (reponse.echec) {
         signalerEchec(*reponse.echec);
+        // "Envoyer" may be tried again; "  abandon" shows, as closing is otherwise still disabled.
+        BTNabandon->show();
         return;
     }
     GBresultats->hide();
