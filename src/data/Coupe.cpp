@@ -5,6 +5,7 @@
 #include "data/OrdresParties.h"
 #include "data/RequetesFeuille.h"
 #include "data/Uchaines.h"
+#include "data/VerrouFeuille.h"
 
 #include <QStringList>
 
@@ -124,8 +125,12 @@ void fichesPartiesCoupe() {
                  joueursRelaisCoupe(joueursFeuille, 0, relais),
                  joueursRelaisCoupe(joueursFeuille, 1, relais),
                  {}};
-        ecrirePAP(fiche, fiche.IDPAP);
     }
+    // The game sheets of a signed sheet print from memory: its records stay as they were signed.
+    if (!refusModification().isEmpty())
+        return;
+    for (int relais = 1; relais <= nbRelaisCoupe; ++relais)
+        ecrirePAP(fichesParties[relais - 1], fichesParties[relais - 1].IDPAP);
     feuilleCourante.PAP = 4;
     enregistrerFeuille(idFeuille);
 }

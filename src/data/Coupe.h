@@ -39,5 +39,6 @@ QString doubleFillesCoupe(int cote);
 QString joueursRelaisCoupe(const std::array<typeJoueurEquipe, 12>& joueurs, int cote, int relais);
 
 // Fills and writes the per-game records of relays 1 to 17 of the current sheet, then sets its
-// umpiring type to "no umpire" and writes the sheet record.
+// umpiring type to "no umpire" and writes the sheet record; a locked or blocked sheet gets them
+// in memory only.
 void fichesPartiesCoupe();

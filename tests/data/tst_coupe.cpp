@@ -1,6 +1,8 @@
 #include "FeuillesDeTest.h"
 
+#include "InstantaneClasseur.h"
 #include "data/Coupe.h"
+#include "data/VerrouFeuille.h"
 
 #include <QTest>
 
@@ -123,6 +125,26 @@ private Q_SLOTS:
         QCOMPARE(feuilleCourante.PAP, 4);
         chargerFeuille(id);
         QCOMPARE(feuilleCourante.PAP, 4);
+    }
+
+    // The game sheets of a signed or blocked sheet still print, and leave its records as they were.
+    void fichesDUneFeuilleSignee_data() {
+        QTest::addColumn<int>("verrou");
+        QTest::newRow("locked") << k_feuilleVerrouillee;
+        QTest::newRow("blocked") << k_feuilleBloquee;
+    }
+    void fichesDUneFeuilleSignee() {
+        QFETCH(int, verrou);
+        const int id = creerFeuilleDeTest(7000);
+        feuilleCourante.VERROU = verrou;
+        enregistrerFeuille(id);
+        const Instantane avant = instantane();
+        fichesParties[0] = {};
+        fichesPartiesCoupe();
+        QCOMPARE(fichesParties[0].IDPAP, id * 100);
+        QVERIFY(!fichesParties[0].JOUEUR1.isEmpty());
+        QCOMPARE(feuilleCourante.PAP, -1);
+        QVERIFY(instantane() == avant);
     }
 };
 
