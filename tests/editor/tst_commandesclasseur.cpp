@@ -982,6 +982,28 @@ private Q_SLOTS:
         QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichier classeur (*.ren)")});
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("copie.ren")));
         QVERIFY(QFileInfo(cheminClasseur).size() > 0);
+        // The new file is the one held; the old one is free for another copy.
+        QVERIFY(!VerrouClasseur().libre(cheminClasseur));
+        QVERIFY(VerrouClasseur().libre(chemin(QStringLiteral("VORENclasseur/essai.ren"))));
+    }
+
+    // A save-as that cannot write its file leaves the open workbook as it was, held by this copy.
+    void enregistrerSousEchoue() {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        const QString ouvert = cheminClasseur;
+        const QString cible = chemin(QStringLiteral("dossier.ren"));
+        QVERIFY(QDir().mkpath(cible));
+        DialoguesScriptes script;
+        script.attendreEnregistrerFichier(cible);
+        script.attendreMessage(
+            QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : dossier absent, disque plein ou "
+                           "accès refusé ?\rLe fichier précédent n'a pas été modifié.")
+                .arg(cible));
+        declencher(p(), "Enregistrerleclasseursous1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(cheminClasseur, ouvert);
+        QVERIFY(!VerrouClasseur().libre(ouvert));
+        QVERIFY(VerrouClasseur().libre(cible));
     }
 };
 

@@ -266,9 +266,12 @@ void TFprincipale::Enregistrerleclasseursous1Click() {
     const QString precedent = cheminClasseur;
     if (!choisi.isEmpty())
         cheminClasseur = avecExtensionRen(choisi);
-    // Not written there: the open workbook stays the one it was.
-    if (!enregistrerClasseur())
+    // Not written there: the open workbook stays the one it was, and held again, since taking the
+    // new file's lock let go of its own.
+    if (!enregistrerClasseur()) {
         cheminClasseur = precedent;
+        verrouillerClasseur(precedent);
+    }
 }
 
 void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
