@@ -65,5 +65,6 @@ private:
 bool champQuitteOuValide(const QEvent* evenement);
 
 // The claim page of the expense window's line Tag − 10000 on the preview: the receiving club's
-// copy above, the visiting club's below. Nothing is drawn when that line does not exist.
+// copy above, the visiting club's below (sheets/PageFrais.h, from the line's values). Nothing is
+// drawn when that line does not exist.
 void editerFeuilleDeFrais(TApPreview& preview, const TFfeuilleDeFrais& fenetre, int tag);
