@@ -166,15 +166,26 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
-    // "Maintenance du fichier de configuration" shows its window when the file exists.
+    // "Maintenance du fichier de configuration" shows its window when the file exists; its fields,
+    // those of its day rows too, take in only what the file can hold.
     void commandeMaintenance() {
         PrincipaleDeTest principale;
         QVERIFY(QFile::exists(cheminFichierConfiguration()));
         DialoguesScriptes script;
+        QString affiche;
         script.attendreModal(fenetreAttendue("TFcfgMaintenanceJournees",
-                                             "Maintenance du fichier de configuration - Journées"));
+                                             "Maintenance du fichier de configuration - Journées",
+                                             [&](QDialog* d) {
+                                                 auto* champ = new QLineEdit(d);
+                                                 d->show();
+                                                 champ->setText(QStringLiteral("Łódź"));
+                                                 affiche = champ->text();
+                                                 d->hide();
+                                                 return 1;
+                                             }));
         principale.fenetre().findChild<QAction*>("Maintenancedufichierdeconfiguration1")->trigger();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(affiche, QStringLiteral("Lódz"));
     }
 };
 

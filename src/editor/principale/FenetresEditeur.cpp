@@ -222,21 +222,25 @@ TFconfigurationJA& FenetresEditeur::configurationJA() {
 
 void FenetresEditeur::exporterResultats() {
     TFexportResultats fenetre(&m_principale);
+    filtrerSaisiesWindows1252(fenetre);
     dialogues().executerModal(&fenetre);
 }
 
 void FenetresEditeur::maintenanceConfiguration() {
     TFcfgMaintenanceJournees fenetre(&m_principale);
+    filtrerSaisiesWindows1252(fenetre);
     dialogues().executerModal(&fenetre);
 }
 
 void FenetresEditeur::gererBases() {
     TFbases fenetre(&m_principale);
+    filtrerSaisiesWindows1252(fenetre);
     dialogues().executerModal(&fenetre);
 }
 
 void FenetresEditeur::analyserBases() {
     TFanalyseBases fenetre(&m_principale);
+    filtrerSaisiesWindows1252(fenetre);
     dialogues().executerModal(&fenetre);
 }
 
