@@ -62,9 +62,10 @@ void chercherAnciensFichiersConfiguration() {
 }
 
 // A font counts when the font system has it for the screen and the printer (here one system):
-// by its own name, or "Arial" through its metric-compatible family.
-bool policeDisponible(const QString& nom) {
-    if (QFontDatabase::families().contains(nom))
+// by its own name, or "Arial" through its metric-compatible family. The family list is costly to
+// build (every family sorted and translated), so the caller builds it once.
+bool policeDisponible(const QString& nom, const QStringList& familles) {
+    if (familles.contains(nom))
         return true;
     if (nom != QLatin1String("Arial"))
         return false;
@@ -73,8 +74,9 @@ bool policeDisponible(const QString& nom) {
 }
 
 void choisirPoliceFeuille() {
+    const QStringList familles = QFontDatabase::families();
     for (const char* nom : {"@Arial Unicode MS", "Arial"}) {
-        if (policeDisponible(QString::fromUtf8(nom))) {
+        if (policeDisponible(QString::fromUtf8(nom), familles)) {
             policeFeuille = QString::fromUtf8(nom);
             return;
         }
@@ -83,7 +85,6 @@ void choisirPoliceFeuille() {
         "La police utilisée par défaut est @Arial Unicode MS ou Arial\r"
         "Celle-ci n'a pas été trouvée à la fois comme police écran et comme police imprimante.\r"
         "Vous devez changer de police"));
-    const QStringList familles = QFontDatabase::families();
     const QString premiere = familles.isEmpty() ? QString() : familles.first();
     const std::optional<QFont> choisie = dialogues().choisirPolice(QFont(premiere));
     policeFeuille = choisie ? choisie->family() : premiere;
