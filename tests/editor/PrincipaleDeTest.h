@@ -28,6 +28,9 @@ public:
     }
     ~PrincipaleDeTest() {
         m_fenetre.reset();
+        // The program always closes its window, which lets go of the workbook; here the lock goes
+        // before the folder that holds it.
+        deverrouillerClasseur();
         cheminClasseur.clear();
         dossierSauvegarde.clear();
         viderClasseur();

@@ -6,6 +6,7 @@
 #include "data/FormatsFeuille.h"
 #include "data/LiguesDepartements.h"
 #include "data/Tdata.h"
+#include "data/VerrouClasseur.h"
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
 #include "editor/cartouches/TFsaisieRencontreProAB.h"
@@ -119,6 +120,8 @@ private Q_SLOTS:
 
     void cleanup() {
         m_fenetre.reset();
+        // A window destroyed without being closed keeps the workbook's lock: it goes before its folder.
+        deverrouillerClasseur();
         m_dossier.reset();
         fixerOuvreurDocuments({});
         fixerSondeReseau({});
@@ -194,6 +197,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(cheminClasseur));
         terminerSession();
         QVERIFY(QFileInfo::exists(cheminClasseur));
+        QVERIFY(VerrouClasseur().libre(cheminClasseur));
         QVERIFY(listeGenresFeuille.isEmpty());
         QVERIFY(listeLigues.isEmpty());
         creerTablesClasseur();
@@ -731,6 +735,7 @@ private Q_SLOTS:
         QVERIFY(!f.isVisible());
         QVERIFY(QFileInfo(chemin).lastModified() > ancienne.addDays(1));
         QCOMPARE(ecritures.nombre(), 1);
+        QVERIFY(VerrouClasseur().libre(chemin));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 

@@ -140,6 +140,8 @@ void terminerSession() {
     // Only a workbook whose tables are those in memory: never a file that failed to load.
     if (!cheminClasseur.isEmpty() && tablesDuClasseur(cheminClasseur))
         enregistrerClasseur();
+    // The session is over: another copy may open the workbook from now on.
+    deverrouillerClasseur();
     viderConfiguration();
     libererTamponsClasseur();
     libererTamponsConfiguration();
