@@ -8,6 +8,7 @@
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/VerrouClasseur.h"
+#include "data/VerrouFeuille.h"
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
 #include "editor/cartouches/TFsaisieRencontreProAB.h"
@@ -260,9 +261,12 @@ private Q_SLOTS:
     }
 
     // No new sheet when the user declines, cancels the results question, or the workbook has no
-    // identifier left.
+    // identifier left; the sheet shown, here a signed one, stays the current sheet as it is.
     void nouvelleFeuilleRefusee() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
+        feuilleCourante.VERROU = k_feuilleVerrouillee;
+        enregistrerFeuille(1);
+        const typeFeuille signee = feuilleCourante;
         const QString confirmation =
             QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?");
         {
@@ -275,6 +279,7 @@ private Q_SLOTS:
                 Reponse::Annuler);
             ajouterFeuille(p(), 405);
         }
+        QVERIFY(feuilleCourante == signee);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
         Table& feuilles = *data().CDSfeuilles;
         feuilles.ajouter();
@@ -286,6 +291,7 @@ private Q_SLOTS:
         ajouterFeuille(p(), 7000);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
         QCOMPARE(classeur()->SheetTabs()->Count(), 1);
+        QVERIFY(feuilleCourante == signee);
     }
 
     // A cancelled tab name keeps the proposal.

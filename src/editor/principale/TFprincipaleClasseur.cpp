@@ -401,9 +401,20 @@ void TFprincipale::ajouterFeuille(int genre) {
     if (!demanderOuiNon(QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?")))
         return;
     reinitialiserFeuilleCourante();
+    // Given up before the sheet exists, the records in memory are again those of the sheet shown:
+    // left blank, the next command would write a sheet 0 that has no tab, and a signed sheet shown
+    // would read as editable.
+    const auto abandonner = [this] {
+        if (classeur->SheetTabs()->Count() > 0)
+            afficherFeuilleActive();
+        else
+            reinitialiserFeuilleCourante();
+        majEtatCommandes();
+    };
     const std::optional<int> nouvelId = nouvelIdFeuille();
     if (!nouvelId) {
         avertir(messageClasseurComplet());
+        abandonner();
         return;
     }
     const int n = *nouvelId;
@@ -412,10 +423,10 @@ void TFprincipale::ajouterFeuille(int genre) {
             TypeMessage::Confirmation,
             QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
             Boutons::OuiNonAnnuler);
-        if (vexo == Reponse::Annuler)
+        if (vexo == Reponse::Annuler || (vexo == Reponse::Oui && !choisirRencontreChampionnat(n))) {
+            abandonner();
             return;
-        if (vexo == Reponse::Oui && !choisirRencontreChampionnat(n))
-            return;
+        }
     }
     const QString propose = feuilleCourante.ONGLET.trimmed().isEmpty() ? QStringLiteral("Nom de l'onglet")
                                                                        : feuilleCourante.ONGLET;
@@ -435,11 +446,7 @@ void TFprincipale::ajouterFeuille(int genre) {
     if (saisirCartouche() == 0) {
         avertir(QStringLiteral("La feuille n'a pas pu être sauvegardée\rAbandon"));
         supprimerFeuilleDesTables(n);
-        if (classeur->SheetTabs()->Count() > 0)
-            afficherFeuilleActive();
-        else
-            reinitialiserFeuilleCourante();
-        majEtatCommandes();
+        abandonner();
         return;
     }
 
