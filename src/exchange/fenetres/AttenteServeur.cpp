@@ -2,6 +2,7 @@
 
 #include "exchange/ClientHttp.h"
 #include "exchange/fenetres/TFattenteServeur.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QApplication>
 
@@ -36,6 +37,7 @@ void AttenteServeur::montrer() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     m_fenetre = new TFattenteServeur(QApplication::activeWindow());
+    auDessusDesFenetresFixes(m_fenetre);
     QObject::connect(m_fenetre, &QDialog::rejected, m_fenetre, [this] { m_annulee = true; });
     m_fenetre->show();
 }

@@ -1,5 +1,6 @@
 #include "platform/fenetres/Bureau.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -11,7 +12,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -139,4 +142,14 @@ void attacherMenuDeroulant(QToolButton* bouton, QMenu* menu) {
 QToolButton* boutonFermer(QWidget* parent, const QString& bulle) {
     return boutonOutil(QStringLiteral("BTNfermer"), bulle, QStringLiteral("window-close"),
                        QStyle::SP_DialogCloseButton, parent);
+}
+
+void auDessusDesFenetresFixes(QWidget* fenetre) {
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    const bool fixe = std::any_of(fenetres.cbegin(), fenetres.cend(), [fenetre](const QWidget* autre) {
+        return autre != fenetre && autre->isVisible() &&
+               autre->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    if (fixe)
+        fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }

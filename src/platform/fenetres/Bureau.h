@@ -22,6 +22,9 @@ void fixerOuvreurDocuments(std::function<bool(const QString&)> ouvreur);
 // Places the window at the centre of the primary screen (its top-left corner may go off screen
 // when the window is larger).
 void centrerFenetre(QWidget* fenetre);
+// A message or a window waiting on the user is kept on top too while a window of the program is
+// (the scoreboard): on a single screen it would otherwise open under that window, out of reach.
+void auDessusDesFenetresFixes(QWidget* fenetre);
 // A tool button named for the tests, with its tip and its picture from the icon theme, or the
 // style's own picture where the theme lacks it.
 QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString& theme,

@@ -1,5 +1,6 @@
 #include "platform/fenetres/QtDialogues.h"
 
+#include "platform/fenetres/Bureau.h"
 #include "platform/fenetres/SaisieWindows1252.h"
 
 #include <QApplication>
@@ -84,6 +85,7 @@ Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons bou
         break;
     }
     laisserPlaceAuTitre(box);
+    auDessusDesFenetresFixes(&box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Reponse::Oui;
@@ -109,6 +111,7 @@ std::optional<QString> QtDialogues::saisie(const QString& titre, const QString& 
         champ->setMaxLength(longueurMax);
     // What is typed there (a tab's name, a description) is kept in the workbook or its files.
     filtrerSaisiesWindows1252(boite);
+    auDessusDesFenetresFixes(&boite);
     if (boite.exec() != QDialog::Accepted)
         return std::nullopt;
     return boite.textValue();
@@ -144,9 +147,11 @@ std::optional<QColor> QtDialogues::choisirCouleur(const QColor& initiale) {
 
 bool QtDialogues::configurerImprimante(QPrinter* imprimante) {
     QPrintDialog dialogue(imprimante, fenetreActive());
+    auDessusDesFenetresFixes(&dialogue);
     return dialogue.exec() == QDialog::Accepted;
 }
 
 int QtDialogues::executerModal(QDialog* fenetre) {
+    auDessusDesFenetresFixes(fenetre);
     return fenetre->exec();
 }

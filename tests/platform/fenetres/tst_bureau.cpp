@@ -27,6 +27,34 @@ private Q_SLOTS:
 
     // A drop-down button hovered when pressed, its menu closed with the mouse elsewhere: the
     // button is drawn at rest, neither pressed nor hovered; over the button it stays hovered.
+    // A message opens over the scoreboard only while a window kept on top is on screen.
+    void messageAuDessusDesFenetresFixes_data() {
+        QTest::addColumn<bool>("fixeVisible");
+        QTest::addColumn<bool>("fixeCachee");
+        QTest::addColumn<bool>("auDessus");
+        QTest::newRow("aucune fenêtre fixe") << false << false << false;
+        QTest::newRow("fenêtre fixe cachée") << false << true << false;
+        QTest::newRow("fenêtre fixe à l'écran") << true << false << true;
+    }
+    void messageAuDessusDesFenetresFixes() {
+        QFETCH(bool, fixeVisible);
+        QFETCH(bool, fixeCachee);
+        QFETCH(bool, auDessus);
+        QWidget principale;
+        principale.show();
+        QWidget fixe(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        if (fixeVisible)
+            fixe.show();
+        QWidget autre(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        if (fixeCachee) {
+            autre.show();
+            autre.hide();
+        }
+        QWidget message(&principale, Qt::Dialog);
+        auDessusDesFenetresFixes(&message);
+        QCOMPARE(message.windowFlags().testFlag(Qt::WindowStaysOnTopHint), auDessus);
+    }
+
     void menuDeroulantAuRepos_data() {
         QTest::addColumn<bool>("sourisSurLeBouton");
         QTest::newRow("souris ailleurs") << false;
