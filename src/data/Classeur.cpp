@@ -253,7 +253,10 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
     QString raison;
     if (!enregistrerFichierAtomique(chemin, image, &raison)) {
         avertirEchecEcriture(QStringLiteral("Le classeur"), chemin, raison);
-        return false;
+        // Only its folder could not be synced: the new file is in place and holds these tables, so
+        // the callers go on as after a save (a save-as keeps the name the message gave).
+        if (raison != raisonDossierNonSynchronise())
+            return false;
     }
     g_cheminDesTables = chemin;
     // The copy goes into the backup folder's "VORENclasseur", which the backup command made; a

@@ -19,7 +19,8 @@ enum class EcritureClasseur { ClasseurOuvert, Copie };
 // Writes the workbook tables to chemin (and to the backup folder when one is set). False when nothing
 // was written: an empty path, a read-only file, a file whose load failed (never overwritten with
 // other tables), a file another running copy of the program has open, or a write that failed (each
-// said to the user).
+// said to the user). A file put in place whose folder could not be synced is said, and counts as
+// written.
 bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture);
 // Writes the open workbook, cheminClasseur; nothing when none is open.
 bool enregistrerClasseur(EcritureClasseur ecriture = EcritureClasseur::ClasseurOuvert);

@@ -289,6 +289,29 @@ private Q_SLOTS:
         QVERIFY2(dossierSynchroniseApres(appels, copie), qPrintable(appels.join('\n')));
     }
 
+    // The file is renamed into place but its folder cannot be synced: said, and the save goes on as
+    // a save (the tables are this file's, the backup copy is made), since the file holds them.
+    void dossierNonSynchronise() {
+        remplirClasseur();
+        QVERIFY(QDir().mkpath(m_dossier.filePath("clé/VORENclasseur")));
+        dossierSauvegarde = m_dossier.filePath("clé/");
+        m_script->attendreMessage(
+            "Le classeur\r" + m_chemin +
+            "\ra été écrit, mais son dossier n'a pas pu être synchronisé : il pourrait ne "
+            "pas survivre à une coupure de courant.\rEnregistrez à nouveau avant de "
+            "retirer le support ou d'éteindre l'ordinateur.");
+        TraceFichiers panne;
+        QVERIFY2(panne.demarrerEnPanne("fsync", QFileInfo(m_dossier.path()).canonicalFilePath()),
+                 qPrintable(panne.erreur()));
+        const bool enregistre = enregistrerClasseur();
+        panne.arreter();
+        QVERIFY(enregistre);
+        QVERIFY(tablesDuClasseur(m_chemin));
+        const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(m_chemin).fileName();
+        QCOMPARE(lire(copie), lire(m_chemin));
+        QVERIFY(!lire(m_chemin).isEmpty());
+    }
+
     // A backup folder without its "VORENclasseur": the copy fails and says so, the main file is written.
     void copieImpossible() {
         remplirClasseur();
