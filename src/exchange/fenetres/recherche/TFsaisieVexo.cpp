@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,7 +25,7 @@ constexpr int k_largeurs[3] = {210, 150, 110};
 
 } // namespace
 
-TFsaisieVexo::TFsaisieVexo(QWidget* parent) : QDialog(parent) {
+TFsaisieVexo::TFsaisieVexo(QWidget* parent) : ChoixLicence(parent) {
     setObjectName(QStringLiteral("FsaisieVexo"));
     setWindowTitle(QStringLiteral("Recherche d'un joueur sur fichier Licenciés"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -73,30 +72,8 @@ TFsaisieVexo::TFsaisieVexo(QWidget* parent) : QDialog(parent) {
     connect(BTNabandon, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFsaisieVexo::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-QString TFsaisieVexo::choisirLicence(const QString& clubs) {
-    m_clubs = clubs;
-    clubsRecherche = clubs;
-    m_licence.clear();
-    licenceChoisie.clear();
-    dialogues().executerModal(this);
-    return m_licence;
-}
-
-void TFsaisieVexo::choisir(const QString& licence) {
-    m_licence = licence;
-    licenceChoisie = licence;
-    accept();
-}
-
 void TFsaisieVexo::FormShow() {
-    m_licence.clear();
-    licenceChoisie.clear();
+    oublierChoix();
     centrerFenetre(this);
     champNomVexo->clear();
     champNomVexo->setFocus();
@@ -111,7 +88,7 @@ void TFsaisieVexo::viderGrille() {
 void TFsaisieVexo::rechercher() {
     viderGrille();
     QList<LicencieTrouve> trouves;
-    chercherLicencies(m_clubs, doublerApostrophes(champNomVexo->text()), trouves);
+    chercherLicencies(clubs(), doublerApostrophes(champNomVexo->text()), trouves);
     grille->setRowCount(qMax(1, int(trouves.size())));
     for (int r = 0; r < trouves.size(); ++r) {
         const LicencieTrouve& l = trouves.at(r);

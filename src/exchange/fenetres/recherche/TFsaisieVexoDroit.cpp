@@ -8,7 +8,6 @@
 
 #include <QListWidget>
 #include <QPainter>
-#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -49,7 +48,7 @@ public:
 
 } // namespace
 
-TFsaisieVexoDroit::TFsaisieVexoDroit(QWidget* parent) : QDialog(parent) {
+TFsaisieVexoDroit::TFsaisieVexoDroit(QWidget* parent) : ChoixLicence(parent) {
     setObjectName(QStringLiteral("FsaisieVexoDroit"));
     setWindowTitle(QStringLiteral("Recherche d'un joueur sur fichier Licenciés"));
     liste = new QListWidget(this);
@@ -62,36 +61,14 @@ TFsaisieVexoDroit::TFsaisieVexoDroit(QWidget* parent) : QDialog(parent) {
     choisirParEntree(liste, [this] { listeDblClick(); });
 }
 
-void TFsaisieVexoDroit::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-QString TFsaisieVexoDroit::choisirLicence(const QString& clubs) {
-    m_clubs = clubs;
-    clubsRecherche = clubs;
-    m_licence.clear();
-    licenceChoisie.clear();
-    dialogues().executerModal(this);
-    return m_licence;
-}
-
-void TFsaisieVexoDroit::choisir(const QString& licence) {
-    m_licence = licence;
-    licenceChoisie = licence;
-    accept();
-}
-
 void TFsaisieVexoDroit::FormShow() {
     liste->clear();
     centrerFenetre(this);
-    if (m_clubs.isEmpty())
+    if (clubs().isEmpty())
         return;
-    m_licence.clear();
-    licenceChoisie.clear();
+    oublierChoix();
     QList<LicencieTrouve> trouves;
-    chercherLicencies(m_clubs, QString(), trouves);
+    chercherLicencies(clubs(), QString(), trouves);
     for (const LicencieTrouve& l : trouves)
         liste->addItem(texteAffiche(l.nom) + QLatin1Char('\t') + l.prenom + QLatin1Char('\t') + l.licence);
 }
