@@ -11,7 +11,7 @@
 #include "editor/saisie/SaisieScores.h"
 #include "platform/Dialogues.h"
 #include "preview/ApCanvas.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/ConvDisplay.h"
 #include "sheets/FeuilleCourante.h"
 

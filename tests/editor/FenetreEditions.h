@@ -15,7 +15,7 @@
 #include "editor/principale/CommandesEditions.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/Session.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/ModesImpression.h"
 
 #include <QFrame>

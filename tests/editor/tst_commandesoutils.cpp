@@ -15,7 +15,7 @@
 #include "platform/Horloge.h"
 #include "preview/ApObjects.h"
 #include "preview/ApPageList.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/ModesImpression.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 #include "editor/verso/TFcartons.h"
 #include "editor/verso/TFrapportJA.h"
 #include "editor/verso/TFreserves.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/ConvDisplay.h"
 #include "sheets/PageDecrite.h"
 #include "support/EcrituresFichier.h"

@@ -18,7 +18,7 @@
 #include "platform/Reseau.h"
 #include "preview/ApObjects.h"
 #include "preview/ApPageList.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/ModesImpression.h"
 #include "support/RecherchesScriptees.h"
 

@@ -9,7 +9,7 @@
 #include "editor/ServicesDeTest.h"
 #include "editor/editions/TFeditions.h"
 #include "preview/ApPrinter.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "support/DialoguesScriptes.h"
 #include "support/Programmes.h"
 

@@ -8,7 +8,7 @@
 #include "editor/editions/TFcadreFrais.h"
 #include "editor/editions/TFeditions.h"
 #include "editor/editions/TFfeuilleDeFrais.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/Montants.h"
 #include "support/DialoguesScriptes.h"
 

@@ -1,7 +1,7 @@
 #include "data/FormatsFeuille.h"
 #include "editor/saisie/GeometrieSaisie.h"
 #include "preview/ApCanvas.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 #include "editor/verso/TFgestionRemplacants.h"
 #include "preview/ApObjects.h"
 #include "preview/ApPageList.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/FeuillePro.h"
 #include "sheets/ModesImpression.h"
 

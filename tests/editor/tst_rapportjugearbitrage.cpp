@@ -9,7 +9,7 @@
 #include "data/Tdata.h"
 #include "editor/controles/TRadioGroup.h"
 #include "editor/verso/TFrapportJugeArbitrageSaisie.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/RapportJA.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"

@@ -11,7 +11,7 @@
 #include "editor/saisie/SaisieScores.h"
 #include "editor/saisie/TFforfaitJoueurs.h"
 #include "platform/Horloge.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "support/DialoguesScriptes.h"
 #include "support/EcrituresFichier.h"
 

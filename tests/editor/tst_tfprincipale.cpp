@@ -20,7 +20,7 @@
 #include "exchange/ServiceWeb.h"
 #include "platform/Reseau.h"
 #include "platform/fenetres/Bureau.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/ModesImpression.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"

@@ -10,7 +10,7 @@
 #include "platform/fenetres/Bureau.h"
 #include "preview/ApCanvas.h"
 #include "preview/ApPrinter.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/CompoJoueurs.h"
 #include "sheets/EditionFichesParties.h"
 

@@ -7,7 +7,7 @@
 #include "editor/principale/ServicesPrincipale.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/PageFrais.h"
 
 #include <QFocusEvent>

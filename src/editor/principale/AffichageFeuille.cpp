@@ -10,7 +10,7 @@
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/ServicesPrincipale.h"
 #include "platform/Programme.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/FeuilleCoupe.h"
 #include "sheets/FeuilleCourante.h"
 #include "sheets/FeuillePro.h"

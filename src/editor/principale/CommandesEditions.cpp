@@ -15,7 +15,7 @@
 #include "editor/principale/Session.h"
 #include "platform/Dialogues.h"
 #include "preview/ApPrinter.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/ModesImpression.h"
 
 #include <QApplication>

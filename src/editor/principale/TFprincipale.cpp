@@ -14,7 +14,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
 #include "platform/fenetres/Bureau.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 
 #include <QApplication>
 #include <QCloseEvent>

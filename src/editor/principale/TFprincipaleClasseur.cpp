@@ -27,7 +27,7 @@
 #include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -14,7 +14,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/Windows1252.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

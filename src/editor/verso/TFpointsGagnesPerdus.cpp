@@ -4,7 +4,7 @@
 #include "data/Uchaines.h"
 #include "platform/fenetres/Bureau.h"
 #include "preview/ApCanvas.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 
 #include <QHeaderView>
 #include <QLabel>

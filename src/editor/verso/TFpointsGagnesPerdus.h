@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/verso/PointsGagnesPerdus.h"
-#include "preview/TApGridPrint.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApGridPrint.h"
+#include "preview/fenetres/TApPreview.h"
 
 #include <QDialog>
 #include <QTableWidget>

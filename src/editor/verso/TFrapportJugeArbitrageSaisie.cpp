@@ -8,7 +8,7 @@
 #include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 #include "sheets/PageRapportJA.h"
 
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "preview/ApCanvas.h"
 #include "preview/ApFuncs.h"
 #include "preview/ApObjects.h"
-#include "preview/TApGridPrint.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApGridPrint.h"
+#include "preview/fenetres/TApPreview.h"
 #include "support/DialoguesScriptes.h"
 
 #include <QTableWidget>

@@ -1,4 +1,4 @@
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 
 #include "preview/ApCanvas.h"
 #include "preview/ApFuncs.h"

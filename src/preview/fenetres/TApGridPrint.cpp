@@ -1,11 +1,11 @@
-#include "preview/TApGridPrint.h"
+#include "preview/fenetres/TApGridPrint.h"
 
 #include "platform/Dialogues.h"
 #include "preview/ApCanvas.h"
 #include "preview/ApFuncs.h"
 #include "preview/ApObjects.h"
 #include "preview/ApPageList.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 
 #include <QPalette>
 #include <QScopeGuard>

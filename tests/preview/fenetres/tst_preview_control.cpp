@@ -1,6 +1,6 @@
 #include "preview/ApCanvas.h"
 #include "preview/ApPrinter.h"
-#include "preview/TApPreview.h"
+#include "preview/fenetres/TApPreview.h"
 
 #include <QApplication>
 #include <QPainter>
