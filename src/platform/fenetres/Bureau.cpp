@@ -150,6 +150,8 @@ void auDessusDesFenetresFixes(QWidget* fenetre) {
         return autre != fenetre && autre->isVisible() &&
                autre->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     });
-    if (fixe)
-        fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // A window shown again later keeps its flags: once the scoreboard is closed it must not stay
+    // above the program's other windows. Changing the flags hides a shown window, so only a change.
+    if (fenetre->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != fixe)
+        fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, fixe);
 }

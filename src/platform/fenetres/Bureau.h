@@ -24,6 +24,7 @@ void fixerOuvreurDocuments(std::function<bool(const QString&)> ouvreur);
 void centrerFenetre(QWidget* fenetre);
 // A message or a window waiting on the user is kept on top too while a window of the program is
 // (the scoreboard): on a single screen it would otherwise open under that window, out of reach.
+// Without such a window on screen it is an ordinary window again, however it was shown before.
 void auDessusDesFenetresFixes(QWidget* fenetre);
 // A tool button named for the tests, with its tip and its picture from the icon theme, or the
 // style's own picture where the theme lacks it.

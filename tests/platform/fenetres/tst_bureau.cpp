@@ -25,8 +25,6 @@ private Q_SLOTS:
         QCOMPARE(fenetre.pos(), QPoint(-100, -50));
     }
 
-    // A drop-down button hovered when pressed, its menu closed with the mouse elsewhere: the
-    // button is drawn at rest, neither pressed nor hovered; over the button it stays hovered.
     // A message opens over the scoreboard only while a window kept on top is on screen.
     void messageAuDessusDesFenetresFixes_data() {
         QTest::addColumn<bool>("fixeVisible");
@@ -55,6 +53,27 @@ private Q_SLOTS:
         QCOMPARE(message.windowFlags().testFlag(Qt::WindowStaysOnTopHint), auDessus);
     }
 
+    // A window its owner keeps and shows again (a modal window) is on top while the scoreboard is
+    // on screen, and an ordinary window again once the scoreboard is closed.
+    void fenetreReutiliseeApresLaFenetreFixe() {
+        QWidget principale;
+        principale.show();
+        QWidget fixe(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        fixe.show();
+        QWidget message(&principale, Qt::Dialog);
+        auDessusDesFenetresFixes(&message);
+        message.show();
+        QVERIFY(message.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        message.hide();
+        fixe.close();
+        auDessusDesFenetresFixes(&message);
+        message.show();
+        QVERIFY(!message.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(message.isVisible());
+    }
+
+    // A drop-down button hovered when pressed, its menu closed with the mouse elsewhere: the
+    // button is drawn at rest, neither pressed nor hovered; over the button it stays hovered.
     void menuDeroulantAuRepos_data() {
         QTest::addColumn<bool>("sourisSurLeBouton");
         QTest::newRow("souris ailleurs") << false;
