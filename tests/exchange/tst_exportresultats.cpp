@@ -325,6 +325,9 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
 
         QCOMPARE(cheminClasseur, cheminOuvert);
+        // Still this copy's, whatever was read in between: another copy cannot take it.
+        if (ouvert)
+            QVERIFY(!VerrouClasseur().libre(cheminOuvert));
         QCOMPARE(feuilleCourante.IDFEUILLE, idOuvert);
         QVERIFY(instantane() == avant);
         QCOMPARE(QFileInfo::exists(chemin), !ecritureImpossible);

@@ -7,12 +7,14 @@
 #include "config/fenetres/TFverification.h"
 #include "data/Classeur.h"
 #include "data/Tdata.h"
+#include "data/VerrouClasseur.h"
 #include "platform/Programme.h"
 #include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -61,6 +63,8 @@ private Q_SLOTS:
     }
     void cleanup() {
         cheminClasseur.clear();
+        // Before its folder goes.
+        deverrouillerClasseur();
         m_dossier.reset();
     }
 
@@ -69,6 +73,8 @@ private Q_SLOTS:
     void insererSupprimer();
     void classeurAnnule();
     void classeurChoisi();
+    void classeurChoisiRefuse_data();
+    void classeurChoisiRefuse();
     void classeurOuvert();
     void configuration();
     void configurationAbsente();
@@ -162,6 +168,7 @@ void TestVerification::classeurChoisi() {
     QVERIFY(enregistrerClasseur());
     viderClasseur();
     cheminClasseur.clear();
+    deverrouillerClasseur();
 
     TFverification f;
     DialoguesScriptes script;
@@ -169,6 +176,8 @@ void TestVerification::classeurChoisi() {
     f.show();
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
     QCOMPARE(cheminClasseur, fichier);
+    // Open here now: another copy of the program cannot take it.
+    QVERIFY(!VerrouClasseur().libre(fichier));
     QCOMPARE(onglets(f.TC),
              (QStringList{"version", "joueurs", "inscrits", "feuilles", "équipes", "joueur équipe", "scores",
                           "cartons", "arbitres", "verso", "réserves", "pap", "signatures",
@@ -180,6 +189,46 @@ void TestVerification::classeurChoisi() {
     QCOMPARE(f.grille->model()->rowCount(), 1);
     QCOMPARE(f.grille->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("IDFEUILLE"));
     QCOMPARE(f.grille->model()->data(f.grille->model()->index(0, 0)).toInt(), 5);
+}
+
+// A chosen workbook that another copy has open, or that cannot be read, is not opened: nothing is
+// shown, no workbook is open and this copy holds no lock on it.
+void TestVerification::classeurChoisiRefuse_data() {
+    QTest::addColumn<bool>("ouvertAilleurs");
+    QTest::newRow("ouvert par un autre exemplaire") << true;
+    QTest::newRow("endommagé") << false;
+}
+
+void TestVerification::classeurChoisiRefuse() {
+    QFETCH(bool, ouvertAilleurs);
+    const QString fichier = m_dossier->chemin(QStringLiteral("VORENclasseur/refuse.ren"));
+    QFile endommage(fichier);
+    QVERIFY(endommage.open(QIODevice::WriteOnly) && endommage.write("pas un classeur") > 0);
+    endommage.close();
+    VerrouClasseur autreCopie;
+    QString message =
+        QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles de rencontres."
+                       "\rAbandon")
+            .arg(fichier);
+    if (ouvertAilleurs) {
+        QVERIFY(autreCopie.prendre(fichier));
+        QString detenteur;
+        QVERIFY(!VerrouClasseur().libre(fichier, &detenteur));
+        message = messageClasseurOccupe(
+            fichier, detenteur,
+            QStringLiteral("il n'est pas ouvert ici. Fermez-le d'abord dans l'autre exemplaire."));
+    }
+
+    TFverification f;
+    DialoguesScriptes script;
+    script.attendreOuvrirFichier(fichier);
+    script.attendreMessage(message);
+    f.show();
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QVERIFY(cheminClasseur.isEmpty());
+    QCOMPARE(f.modele->table(), nullptr);
+    QVERIFY(!data().verrouClasseur().tient(fichier));
+    QCOMPARE(VerrouClasseur().libre(fichier), !ouvertAilleurs);
 }
 
 // An open workbook is shown as it is in memory, without asking; a filter left on a table is off.
