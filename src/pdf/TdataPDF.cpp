@@ -9,7 +9,7 @@
 #include "pdf/FeuillesPDF.h"
 #include "pdf/RapportJAPDF.h"
 #include "platform/Dialogues.h"
-#include "preview/ApPrinter.h"
+#include "preview/fenetres/ApPrinter.h"
 #include "sheets/ModesImpression.h"
 #include "sheets/RapportJA.h"
 

@@ -1,7 +1,6 @@
 #include "preview/ApClasses.h"
 
 #include "preview/ApFuncs.h"
-#include "preview/ApPrinter.h"
 #include "preview/ApResource.h"
 
 #include <QPainter>
@@ -97,12 +96,41 @@ void TApValueRect::setAsRealRect(const TApRealRect& rect) {
     m_bottomRight.Y().setAsInches(rect.Bottom);
 }
 
+// ---- paper
+
+TRect TApPaperPixels::Offsets(TApOrientation orientation) const {
+    if (orientation == apLandscape)
+        return {OffsetTop, OffsetRight, OffsetBottom, OffsetLeft};
+    return {OffsetLeft, OffsetTop, OffsetRight, OffsetBottom};
+}
+
+bool TApPaperMeasures::IsAvailable() const {
+    return false;
+}
+
+TApRealRect TApPaperMeasures::OffsetsInches(TApOrientation orientation) {
+    const TApPaperPixels a4;
+    const TRect o = a4.Offsets(orientation);
+    const long double x = a4.ResolutionX, y = a4.ResolutionY;
+    return {o.Left / x, o.Top / y, o.Right / x, o.Bottom / y};
+}
+
+long double TApPaperMeasures::PageWidthInches() {
+    const TApPaperPixels a4;
+    return static_cast<long double>(a4.PaperWidth) / a4.ResolutionX;
+}
+
+long double TApPaperMeasures::PageHeightInches() {
+    const TApPaperPixels a4;
+    return static_cast<long double>(a4.PaperHeight) / a4.ResolutionY;
+}
+
 // ---- margins
 
-TApMargins::TApMargins(TApPrinter& printer)
+TApMargins::TApMargins(TApPaperMeasures& paper)
     : Left([this](TApValue&) { changement(); }), Top([this](TApValue&) { changement(); }),
       Right([this](TApValue&) { changement(); }), Bottom([this](TApValue&) { changement(); }),
-      m_printer(printer) {
+      m_paper(paper) {
     for (TApValue* marge : {&Left, &Top, &Right, &Bottom}) {
         auto rappel = std::move(marge->OnChange);
         marge->OnChange = {};
@@ -161,7 +189,7 @@ void TApMargins::Assign(const TApMargins& source) {
 
 TRect TApMargins::MarginRect(const TApRealSize& pageSize, TApOrientation orientation, int ppi) {
     if (UsePrinterMargins) {
-        const TApRealRect decalages = m_printer.Info().OffsetsInches(orientation);
+        const TApRealRect decalages = m_paper.OffsetsInches(orientation);
         Left.setAsInches(decalages.Left);
         Top.setAsInches(decalages.Top);
         Right.setAsInches(decalages.Right);
@@ -188,16 +216,15 @@ void TApMargins::DrawMargins(const TApRealSize& pageSize, TApOrientation orienta
     crayon.ApplyTo(canvas, ppi);
     canvas.setBrush(Qt::NoBrush);
     DrawRectOutline(canvas, MarginRect(pageSize, orientation, ppi));
-    TApPrinterInfo& info = m_printer.Info();
-    if (!info.IsAvailable() || !ShowPrinterMargins)
+    if (!m_paper.IsAvailable() || !ShowPrinterMargins)
         return;
     crayon.Assign(m_printerMarginPen);
     crayon.ApplyTo(canvas, ppi);
     // The printer's paper, taken the other way round for a landscape page.
-    long double largeur = info.PageWidthInches(), hauteur = info.PageHeightInches();
+    long double largeur = m_paper.PageWidthInches(), hauteur = m_paper.PageHeightInches();
     if (orientation == apLandscape && largeur < hauteur)
         SwapRealValues(largeur, hauteur);
-    const TApRealRect d = info.OffsetsInches(orientation);
+    const TApRealRect d = m_paper.OffsetsInches(orientation);
     DrawRectOutline(canvas,
                     {int(arrondir(d.Left * ppi)), int(arrondir(d.Top * ppi)),
                      int(arrondir((largeur - d.Right) * ppi)), int(arrondir((hauteur - d.Bottom) * ppi))});

@@ -84,13 +84,39 @@ private:
     TApValuePoint m_bottomRight;
 };
 
+// A page as the device that prints it measures it, in its pixels, portrait: the paper, its
+// unprintable margins and the resolution. As built, an A4 page at 300 dots per inch: what is taken
+// when there is no usable printer.
+struct TApPaperPixels {
+    int PaperWidth = 2481, PaperHeight = 3507;
+    int PrintableWidth = 2358, PrintableHeight = 3407;
+    int OffsetLeft = 65, OffsetTop = 50, OffsetRight = 58, OffsetBottom = 50;
+    int ResolutionX = 300, ResolutionY = 300;
+
+    // The unprintable margins (left, top, right, bottom) for an orientation.
+    TRect Offsets(TApOrientation orientation) const;
+};
+
+// What a document and its margins read of the paper they are printed on. As such, the A4 page of
+// TApPaperPixels and no printer: the paper of a document that nothing prints. The printer's
+// measurements (TApPrinterInfo, which the preview hands its document) read the real one.
+class TApPaperMeasures {
+public:
+    virtual ~TApPaperMeasures() = default;
+
+    virtual bool IsAvailable() const;
+    // Unprintable margins (left, top, right, bottom) in inches for an orientation.
+    virtual TApRealRect OffsetsInches(TApOrientation orientation);
+    virtual long double PageWidthInches();
+    virtual long double PageHeightInches();
+};
+
 class QPainter;
-class TApPrinter;
 
 // The user margins of a document, with their outlines in the preview.
 class TApMargins {
 public:
-    explicit TApMargins(TApPrinter& printer);
+    explicit TApMargins(TApPaperMeasures& paper);
     TApMargins(const TApMargins&) = delete;
     TApMargins& operator=(const TApMargins&) = delete;
 
@@ -117,7 +143,7 @@ public:
 private:
     void changement();
 
-    TApPrinter& m_printer;
+    TApPaperMeasures& m_paper;
     TPen m_pen{clSilver, 1, psDot, pmCopy};
     TPen m_printerMarginPen{clSilver, 1, psDot, pmCopy};
 };

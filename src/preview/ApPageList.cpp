@@ -4,7 +4,6 @@
 #include "preview/ApConst.h"
 #include "preview/ApFontMapper.h"
 #include "preview/ApFuncs.h"
-#include "preview/ApPrinter.h"
 #include "preview/ApResource.h"
 
 #include <QPainter>
@@ -239,9 +238,9 @@ void TApFooter::Draw(QPainter& canvas, const TApMargins& margins, const TApRealS
 
 // ---- document
 
-TApPageList::TApPageList()
+TApPageList::TApPageList(TApPaperMeasures* paper)
     : m_resources(std::make_unique<TApResourceTable>()), m_canvas(std::make_unique<TApCanvas>(*this)),
-      m_printer(std::make_unique<TApPrinter>()), m_margins(std::make_unique<TApMargins>(*m_printer)) {
+      m_paper(paper ? *paper : m_noPrinter), m_margins(std::make_unique<TApMargins>(m_paper)) {
     m_header.OnChange = [this] { bandeChangee(); };
     m_footer.OnChange = [this] { bandeChangee(); };
     m_resources->MemoList.OnNeedRichEdit = [this](std::unique_ptr<TApRichEdit>& richEdit) {
@@ -361,7 +360,7 @@ TApBaseObject* TApPageList::AddObject(std::unique_ptr<TApBaseObject> objet, TApC
     case apFromPage:
         break;
     case apFromPrinterMargins: {
-        const TApRealRect decalages = m_printer->Info().OffsetsInches(m_orientation);
+        const TApRealRect decalages = m_paper.OffsetsInches(m_orientation);
         objet->MoveBy(apInches, decalages.Left, decalages.Top);
         break;
     }
@@ -410,12 +409,4 @@ void TApPageList::ChangeZOrder(TApBaseObject* objet, int how) {
         objets.Move(i, cible);
     if (page->OnContentChange)
         page->OnContentChange();
-}
-
-void TApPageList::PrintPages(const QList<int>& numbers) {
-    ::PrintPages(*this, numbers);
-}
-
-void TApPageList::PrintRange(int from, int to) {
-    ::PrintRange(*this, from, to);
 }

@@ -13,7 +13,6 @@
 class QPainter;
 class TApCanvas;
 class TApPageList;
-class TApPrinter;
 class TApResourceTable;
 class TApRichEdit;
 
@@ -138,7 +137,9 @@ struct TApPageListEvents {
 // A document: its pages, the current page the canvas draws on, and what every page shares.
 class TApPageList {
 public:
-    TApPageList();
+    // A document printed on this paper (the printer's, which outlives the document); without one,
+    // on an A4 page that no printer prints.
+    explicit TApPageList(TApPaperMeasures* paper = nullptr);
     ~TApPageList();
     TApPageList(const TApPageList&) = delete;
     TApPageList& operator=(const TApPageList&) = delete;
@@ -147,7 +148,6 @@ public:
     TApHeader& Header() { return m_header; }
     TApFooter& Footer() { return m_footer; }
     TApMargins& Margins() { return *m_margins; }
-    TApPrinter& Printer() { return *m_printer; }
     TApResourceTable& Resources() { return *m_resources; }
     TApPageListEvents Events;
 
@@ -172,8 +172,6 @@ public:
     TApValueRect& HeaderRect();
     TApValueRect& FooterRect();
     void ChangeZOrder(TApBaseObject* objet, int how);
-    void PrintPages(const QList<int>& numbers);
-    void PrintRange(int from, int to);
 
 private:
     void contenuChange();
@@ -185,7 +183,8 @@ private:
     std::unique_ptr<TApCanvas> m_canvas;
     TApFooter m_footer;
     TApHeader m_header;
-    std::unique_ptr<TApPrinter> m_printer;
+    TApPaperMeasures m_noPrinter;
+    TApPaperMeasures& m_paper;
     std::unique_ptr<TApMargins> m_margins;
     std::vector<std::unique_ptr<TApPage>> m_pages;
     TApValueRect m_rectangle;

@@ -6,7 +6,7 @@
 #include "editor/editions/TFeditions.h"
 #include "editor/principale/TFprincipale.h"
 #include "platform/Dialogues.h"
-#include "preview/ApPrinter.h"
+#include "preview/fenetres/ApPrinter.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/Programmes.h"

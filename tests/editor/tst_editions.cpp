@@ -8,7 +8,7 @@
 #include "data/FormatsFeuille.h"
 #include "editor/ServicesDeTest.h"
 #include "editor/editions/TFeditions.h"
-#include "preview/ApPrinter.h"
+#include "preview/fenetres/ApPrinter.h"
 #include "preview/fenetres/TApPreview.h"
 #include "support/DialoguesScriptes.h"
 #include "support/Programmes.h"

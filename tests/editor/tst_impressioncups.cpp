@@ -4,7 +4,7 @@
 
 #include "FenetreEditions.h"
 
-#include "preview/ApPrinter.h"
+#include "preview/fenetres/ApPrinter.h"
 #include "support/DialoguesScriptes.h"
 
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include "data/Tdata.h"
 #include "editor/verso/PointsGagnesPerdus.h"
 #include "editor/verso/TFpointsGagnesPerdus.h"
-#include "preview/ApPrinter.h"
+#include "preview/fenetres/ApPrinter.h"
 #include "support/Programmes.h"
 
 #include <QLabel>

@@ -2,10 +2,8 @@
 #include "preview/ApFuncs.h"
 #include "preview/ApObjects.h"
 #include "preview/ApPageList.h"
-#include "preview/ApPrinter.h"
 
 #include <QPainter>
-#include <QPrinter>
 #include <QTest>
 
 class TestPages : public QObject {
@@ -100,63 +98,6 @@ private Q_SLOTS:
         QVERIFY(!encre());
         doc.Header().setVisible(true);
         QVERIFY(encre());
-    }
-
-    void pageMapping_data() {
-        QTest::addColumn<int>("pagesParFeuille");
-        QTest::addColumn<int>("orientation");
-        QTest::addColumn<int>("k");
-        QTest::addColumn<QList<int>>("cellule");
-        QTest::addColumn<int>("echelle");
-        // An A4 sheet at 600 dots per inch: 4961 × 7016 portrait, 7016 × 4961 landscape.
-        QTest::newRow("one") << int(apOnePage) << int(apPortrait) << 1 << QList<int>{0, 0, 4961, 7016} << 100;
-        QTest::newRow("two, page 1 left")
-            << int(apTwoPage) << int(apLandscape) << 1 << QList<int>{0, 0, 3508, 4961} << 70;
-        QTest::newRow("two, page 2 right")
-            << int(apTwoPage) << int(apLandscape) << 2 << QList<int>{3508, 0, 7016, 4961} << 70;
-        QTest::newRow("two portrait, bottom")
-            << int(apTwoPage) << int(apPortrait) << 2 << QList<int>{0, 3508, 4961, 7016} << 70;
-        QTest::newRow("four, top right")
-            << int(apFourPage) << int(apPortrait) << 2 << QList<int>{2480, 0, 4961, 3508} << 49;
-        QTest::newRow("four, bottom left")
-            << int(apFourPage) << int(apPortrait) << 3 << QList<int>{0, 3508, 2480, 7016} << 49;
-        QTest::newRow("four, bottom right")
-            << int(apFourPage) << int(apPortrait) << 4 << QList<int>{2480, 3508, 4961, 7016} << 49;
-        QTest::newRow("four, page 5 top left")
-            << int(apFourPage) << int(apPortrait) << 5 << QList<int>{0, 0, 2480, 3508} << 49;
-    }
-
-    void pageMapping() {
-        QFETCH(int, pagesParFeuille);
-        QFETCH(int, orientation);
-        QFETCH(int, k);
-        QFETCH(QList<int>, cellule);
-        QFETCH(int, echelle);
-        const bool paysage = orientation == apLandscape;
-        const TApPageCell place =
-            PageMapping(k, TApPagesPerSheet(pagesParFeuille), TApOrientation(orientation),
-                        paysage ? 7016 : 4961, paysage ? 4961 : 7016);
-        QCOMPARE((QList<int>{place.Cell.Left, place.Cell.Top, place.Cell.Right, place.Cell.Bottom}), cellule);
-        QCOMPARE(place.Scale, echelle);
-    }
-
-    void deviceModeSettings() {
-        imprimante().setOutputFormat(QPrinter::PdfFormat);
-        imprimante().setOutputFileName(QDir::temp().filePath(QStringLiteral("reglages.pdf")));
-        TApPrinter printer;
-        QCOMPARE(printer.Title, QStringLiteral("<document>"));
-        modeImprimante().dmFields = 0;
-        printer.setDuplex(apHorzDuplex);
-        QCOMPARE(modeImprimante().dmDuplex, qint16(3));
-        QVERIFY(modeImprimante().dmFields & DM_DUPLEX);
-        QCOMPARE(printer.Duplex(), apHorzDuplex);
-        printer.setPrintCopies(2);
-        QCOMPARE(imprimante().copyCount(), 2);
-        printer.setPrintCopies(1);
-        printer.setDuplex(apSimplex);
-        printer.setPrintQuality(apHigh);
-        QCOMPARE(printer.PrintQuality(), apHigh);
-        imprimante().setOutputFileName(QString());
     }
 };
 

@@ -10,8 +10,8 @@
 #include "sheets/FeuilleCourante.h"
 #include "sheets/FeuillePro.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <cstdio>
@@ -33,7 +33,7 @@ bool rendre(void (*dessiner)(TApCanvas&), const QString& chemin) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 2) {
         std::fprintf(stderr, "rendu_feuille <format> [presentation] [normale|vierge|sansscores] [dossier]\n");

@@ -9,7 +9,7 @@
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
 #include "preview/ApCanvas.h"
-#include "preview/ApPrinter.h"
+#include "preview/fenetres/ApPrinter.h"
 #include "preview/fenetres/TApPreview.h"
 #include "sheets/CompoJoueurs.h"
 #include "sheets/EditionFichesParties.h"

@@ -14,7 +14,7 @@
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/Session.h"
 #include "platform/Dialogues.h"
-#include "preview/ApPrinter.h"
+#include "preview/fenetres/ApPrinter.h"
 #include "preview/fenetres/TApPreview.h"
 #include "sheets/ModesImpression.h"
 

@@ -11,7 +11,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/Programme.h"
-#include "preview/ApPrinter.h"
+#include "preview/fenetres/ApPrinter.h"
 #include "sheets/ModesImpression.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "preview/ApCanvas.h"
 #include "preview/ApFuncs.h"
-#include "preview/ApPrinter.h"
 #include "preview/ApResource.h"
+#include "preview/fenetres/ApPrinter.h"
 
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -397,7 +397,8 @@ void TApPaperImage::dropEvent(QDropEvent* event) {
 // ---- preview
 
 TApPreview::TApPreview(QWidget* parent)
-    : QAbstractScrollArea(parent), m_pages(std::make_unique<TApPageList>()) {
+    : QAbstractScrollArea(parent), m_printer(std::make_unique<TApPrinter>()),
+      m_pages(std::make_unique<TApPageList>(&m_printer->Info())) {
     m_image = new TApPaperImage(*this, *m_pages, m_shadow, m_grid);
     m_shadow.OnChange = [this] { m_image->Repaint(); };
     m_grid.OnChange = [this] { m_image->Repaint(); };
@@ -417,7 +418,7 @@ TApPreview::TApPreview(QWidget* parent)
 
 TApPreview::~TApPreview() {
     m_pages->Events = {};
-    TApPrinter& printer = m_pages->Printer();
+    TApPrinter& printer = *m_printer;
     printer.BeforePrint = printer.AfterPrint = printer.OnAbortPrint = printer.OnChangePrinter = nullptr;
     delete m_image;
     m_image = nullptr;
@@ -465,7 +466,7 @@ void TApPreview::brancherDocument() {
     };
     e.OnHeaderFooterChanged = [this] { m_image->Repaint(); };
     e.OnMarginsChanged = [this] { m_image->Repaint(); };
-    TApPrinter& printer = m_pages->Printer();
+    TApPrinter& printer = *m_printer;
     printer.BeforePrint = [this] {
         if (BeforePrint)
             BeforePrint(this);
@@ -786,9 +787,9 @@ void TApPreview::Print() {
 void TApPreview::PrintRange(int from, int to) {
     BeginUpdate();
     const auto fin = qScopeGuard([this] { EndUpdate(); });
-    m_pages->PrintRange(from, to);
+    ::PrintRange(*m_pages, *m_printer, from, to);
 }
 
 void TApPreview::PrintCurrentPage() {
-    m_pages->PrintRange(PageNumber(), PageNumber());
+    ::PrintRange(*m_pages, *m_printer, PageNumber(), PageNumber());
 }

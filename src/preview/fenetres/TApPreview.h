@@ -180,7 +180,7 @@ public:
     TApHeader& Header() { return m_pages->Header(); }
     TApFooter& Footer() { return m_pages->Footer(); }
     TApMargins& Margins() { return m_pages->Margins(); }
-    TApPrinter& ApPrinter() { return m_pages->Printer(); }
+    TApPrinter& ApPrinter() { return *m_printer; }
     TApOrientation Orientation() const { return m_pages->Orientation(); }
     void setOrientation(TApOrientation orientation);
     TApPaperSize PaperSize() const { return m_pages->PaperSize(); }
@@ -280,6 +280,8 @@ private:
     void placerImage();
     QScrollBar* barreClavier() const;
 
+    // The printer before the document: the document reads the printer's paper.
+    std::unique_ptr<TApPrinter> m_printer;
     std::unique_ptr<TApPageList> m_pages;
     TApPaperImage* m_image = nullptr;
     TApShadow m_shadow;

@@ -1,5 +1,5 @@
 #include "preview/ApCanvas.h"
-#include "preview/ApPrinter.h"
+#include "preview/fenetres/ApPrinter.h"
 #include "preview/fenetres/TApPreview.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "preview/ApPrinter.h"
+#include "preview/fenetres/ApPrinter.h"
 
 #include "platform/Dialogues.h"
 #include "preview/ApFuncs.h"
@@ -123,28 +123,25 @@ void TApPrinterInfo::Measure() {
 void TApPrinterInfo::mesurer(bool imprimantes) {
     m_measured = true;
     if (!disponible(imprimantes)) {
-        // No printer: an A4 page at 300 dots per inch.
-        m_paperWidth = 2481, m_paperHeight = 3507;
-        m_printableWidth = 2358, m_printableHeight = 3407;
-        m_offsetLeft = 65, m_offsetTop = 50, m_offsetRight = 58, m_offsetBottom = 50;
-        m_resolutionX = m_resolutionY = 300;
+        m_page = TApPaperPixels(); // no printer: an A4 page at 300 dots per inch
         return;
     }
     QPrinter& p = imprimante();
     const QPageLayout::Orientation avant = p.pageLayout().orientation();
     p.setPageOrientation(QPageLayout::Portrait);
     const QPageLayout page = p.pageLayout();
-    m_resolutionX = m_resolutionY = p.resolution();
-    const QRect papier = page.fullRectPixels(m_resolutionX);
-    const QMarginsF marges = page.minimumMargins() * (m_resolutionX / 72.0); // points to pixels
-    m_paperWidth = papier.width();
-    m_paperHeight = papier.height();
-    m_offsetLeft = qRound(marges.left());
-    m_offsetTop = qRound(marges.top());
-    m_printableWidth = m_paperWidth - m_offsetLeft - qRound(marges.right());
-    m_printableHeight = m_paperHeight - m_offsetTop - qRound(marges.bottom());
-    m_offsetRight = m_offsetLeft;
-    m_offsetBottom = m_paperHeight - m_printableHeight - m_offsetTop;
+    TApPaperPixels& m = m_page;
+    m.ResolutionX = m.ResolutionY = p.resolution();
+    const QRect papier = page.fullRectPixels(m.ResolutionX);
+    const QMarginsF marges = page.minimumMargins() * (m.ResolutionX / 72.0); // points to pixels
+    m.PaperWidth = papier.width();
+    m.PaperHeight = papier.height();
+    m.OffsetLeft = qRound(marges.left());
+    m.OffsetTop = qRound(marges.top());
+    m.PrintableWidth = m.PaperWidth - m.OffsetLeft - qRound(marges.right());
+    m.PrintableHeight = m.PaperHeight - m.OffsetTop - qRound(marges.bottom());
+    m.OffsetRight = m.OffsetLeft;
+    m.OffsetBottom = m.PaperHeight - m.PrintableHeight - m.OffsetTop;
     if (!Printing)
         p.setPageOrientation(avant);
 }
@@ -160,9 +157,7 @@ bool TApPrinterInfo::paysage() const {
 
 TRect TApPrinterInfo::OffsetsPixels(TApOrientation orientation) {
     mesurerSiBesoin();
-    if (orientation == apLandscape)
-        return {m_offsetTop, m_offsetRight, m_offsetBottom, m_offsetLeft};
-    return {m_offsetLeft, m_offsetTop, m_offsetRight, m_offsetBottom};
+    return m_page.Offsets(orientation);
 }
 
 TApRealRect TApPrinterInfo::OffsetsInches(TApOrientation orientation) {
@@ -173,24 +168,24 @@ TApRealRect TApPrinterInfo::OffsetsInches(TApOrientation orientation) {
 
 long double TApPrinterInfo::PageWidthInches() {
     mesurerSiBesoin();
-    return paysage() ? static_cast<long double>(m_paperHeight) / m_resolutionY
-                     : static_cast<long double>(m_paperWidth) / m_resolutionX;
+    return paysage() ? static_cast<long double>(m_page.PaperHeight) / m_page.ResolutionY
+                     : static_cast<long double>(m_page.PaperWidth) / m_page.ResolutionX;
 }
 
 long double TApPrinterInfo::PageHeightInches() {
     mesurerSiBesoin();
-    return paysage() ? static_cast<long double>(m_paperWidth) / m_resolutionX
-                     : static_cast<long double>(m_paperHeight) / m_resolutionY;
+    return paysage() ? static_cast<long double>(m_page.PaperWidth) / m_page.ResolutionX
+                     : static_cast<long double>(m_page.PaperHeight) / m_page.ResolutionY;
 }
 
 int TApPrinterInfo::PixelsPerInchX() {
     mesurerSiBesoin();
-    return paysage() ? m_resolutionY : m_resolutionX;
+    return paysage() ? m_page.ResolutionY : m_page.ResolutionX;
 }
 
 int TApPrinterInfo::PixelsPerInchY() {
     mesurerSiBesoin();
-    return paysage() ? m_resolutionX : m_resolutionY;
+    return paysage() ? m_page.ResolutionX : m_page.ResolutionY;
 }
 
 bool TApPrinterInfo::LockDeviceMode() {
@@ -450,7 +445,7 @@ void TApPrinter::EndDoc() {
 
 // ---- printing a document
 
-void PrintRange(TApPageList& document, int from, int to) {
+void PrintRange(TApPageList& document, TApPrinter& printer, int from, int to) {
     QList<int> numeros;
     if (from < to)
         for (int n = from; n <= to; ++n)
@@ -458,13 +453,12 @@ void PrintRange(TApPageList& document, int from, int to) {
     else
         for (int n = from; n >= to; --n)
             numeros << n;
-    PrintPages(document, numeros);
+    PrintPages(document, printer, numeros);
 }
 
-void PrintPages(TApPageList& document, const QList<int>& numbers) {
+void PrintPages(TApPageList& document, TApPrinter& printer, const QList<int>& numbers) {
     if (numbers.isEmpty())
         return;
-    TApPrinter& printer = document.Printer();
     printer.SetOrientation(document.GetPage(numbers.first())->Orientation());
     printer.PagesPerSheet = document.PagesPerSheet();
     printer.SetPaperSize(document.PaperSize());

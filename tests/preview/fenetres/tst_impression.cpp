@@ -3,10 +3,11 @@
 #include "preview/ApFuncs.h"
 #include "preview/ApObjects.h"
 #include "preview/ApPageList.h"
-#include "preview/ApPrinter.h"
+#include "preview/fenetres/ApPrinter.h"
 #include "support/DialoguesScriptes.h"
 #include "support/Programmes.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -69,6 +70,13 @@ QImage premierePage(const QTemporaryDir& dossier, const QString& pdf, const QStr
     return QImage(dossier.filePath(prefixe + QStringLiteral("-1.png")));
 }
 
+// A document and the printer it is printed on, as a preview holds them.
+struct DocumentImprime {
+    TApPrinter printer;
+    TApPageList doc{&printer.Info()};
+    void PrintRange(int from, int to) { ::PrintRange(doc, printer, from, to); }
+};
+
 } // namespace
 
 class TestImpression : public QObject {
@@ -79,7 +87,8 @@ private Q_SLOTS:
         QTemporaryDir dossier;
         const QString pdf = imprimerEnPdf(dossier, QStringLiteral("feuilles.pdf"));
 
-        TApPageList doc;
+        DocumentImprime imprime;
+        TApPageList& doc = imprime.doc;
         doc.SetOrientation(apLandscape);
         doc.Clear();
         TApCanvas& c = doc.Canvas();
@@ -105,7 +114,7 @@ private Q_SLOTS:
 
         QList<std::pair<int, int>> progression;
         doc.Events.OnPrintProgress = [&](int faites, int total) { progression.append({faites, total}); };
-        doc.PrintRange(1, 3);
+        imprime.PrintRange(1, 3);
         QCOMPARE(progression, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
 
         const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
@@ -160,7 +169,8 @@ private Q_SLOTS:
     void backwardsRangeAndTwoPagesPerSheet() {
         QTemporaryDir dossier;
         const QString pdf = imprimerEnPdf(dossier, QStringLiteral("deux.pdf"));
-        TApPageList doc;
+        DocumentImprime imprime;
+        TApPageList& doc = imprime.doc;
         doc.Clear();
         for (int page = 1; page <= 3; ++page) {
             if (page > 1)
@@ -169,14 +179,14 @@ private Q_SLOTS:
         }
         QList<std::pair<int, int>> progression;
         doc.Events.OnPrintProgress = [&](int faites, int total) { progression.append({faites, total}); };
-        doc.PrintRange(3, 1);
+        imprime.PrintRange(3, 1);
         QCOMPARE(progression, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
         QCOMPARE(mots(pdf, 1).first().first, QStringLiteral("Feuille3"));
         QCOMPARE(mots(pdf, 3).first().first, QStringLiteral("Feuille1"));
 
         // Portrait pages two to a sheet: a landscape sheet, page 2 in its right half at 70 percent.
         doc.SetPagesPerSheet(apTwoPage);
-        doc.PrintRange(1, 2);
+        imprime.PrintRange(1, 2);
         const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595"))),
@@ -193,7 +203,7 @@ private Q_SLOTS:
             doc.Canvas().TextOut(20, 20, QStringLiteral("Feuille{PAGE}"), apMillimeters);
         }
         doc.SetPagesPerSheet(apFourPage);
-        doc.PrintRange(1, 5);
+        imprime.PrintRange(1, 5);
         const QString info4 = executer(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info4.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info4));
         QVERIFY2(info4.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842"))),
@@ -214,21 +224,22 @@ private Q_SLOTS:
     void abortedBeforeStart() {
         QTemporaryDir dossier;
         const QString pdf = imprimerEnPdf(dossier, QStringLiteral("annule.pdf"));
-        TApPageList doc;
+        DocumentImprime imprime;
+        TApPageList& doc = imprime.doc;
         doc.Clear();
         doc.Canvas().TextOut(20, 20, QStringLiteral("Feuille"), apMillimeters);
         int progression = 0, apres = 0;
         doc.Events.OnPrintProgress = [&](int, int) { ++progression; };
-        doc.Printer().AfterPrint = [&] { ++apres; };
-        doc.Printer().BeforePrint = [&] { doc.Printer().Abort(); };
-        doc.PrintRange(1, 1);
+        imprime.printer.AfterPrint = [&] { ++apres; };
+        imprime.printer.BeforePrint = [&] { imprime.printer.Abort(); };
+        imprime.PrintRange(1, 1);
         QCOMPARE(progression, 0);
         QCOMPARE(apres, 0);
-        QVERIFY(!doc.Printer().Printing());
+        QVERIFY(!imprime.printer.Printing());
         QVERIFY(!QFileInfo::exists(pdf));
 
-        doc.Printer().BeforePrint = nullptr;
-        doc.PrintRange(1, 1);
+        imprime.printer.BeforePrint = nullptr;
+        imprime.PrintRange(1, 1);
         QCOMPARE(progression, 1);
         QCOMPARE(apres, 1);
         QCOMPARE(mots(pdf, 1).first().first, QStringLiteral("Feuille"));
@@ -238,13 +249,14 @@ private Q_SLOTS:
     void marginsClipThePaper() {
         QTemporaryDir dossier;
         const QString pdf = imprimerEnPdf(dossier, QStringLiteral("marges.pdf"));
-        TApPageList doc;
+        DocumentImprime imprime;
+        TApPageList& doc = imprime.doc;
         doc.Clear();
         doc.Margins().setClipMargins(true);
         TApCanvas& c = doc.Canvas();
         c.Brush = {clBlack, bsSolid};
         c.Rectangle(0, 0, 210, 297, apMillimeters);
-        doc.PrintRange(1, 1);
+        imprime.PrintRange(1, 1);
         const QImage image = premierePage(dossier, pdf, QStringLiteral("m"));
         QVERIFY(!image.isNull());
         auto clair = [&](double xmm, double ymm) {
@@ -267,10 +279,11 @@ private Q_SLOTS:
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
                 degrade.setPixel(x, y, qRgb(x, y, 128));
-        TApPageList doc;
+        DocumentImprime imprime;
+        TApPageList& doc = imprime.doc;
         doc.Clear();
         doc.Canvas().StretchDraw(20, 20, 122.4L, 122.4L, TGraphic::jpegDepuis(degrade), apMillimeters);
-        doc.PrintRange(1, 1);
+        imprime.PrintRange(1, 1);
         const QImage image = premierePage(dossier, pdf, QStringLiteral("j"));
         QVERIFY(!image.isNull());
         // 102.4 mm for 256 pixels: 0.4 mm a pixel; each point is compared with the gradient there.
@@ -291,7 +304,8 @@ private Q_SLOTS:
         if (imprimante().outputFormat() != QPrinter::PdfFormat)
             QSKIP("a printer is installed on this machine");
         imprimante().setPageOrientation(QPageLayout::Portrait);
-        TApPageList doc;
+        DocumentImprime imprime;
+        TApPageList& doc = imprime.doc;
         doc.Clear();
         TApPrinterInfo info;
         QCOMPARE(info.PixelsPerInchX(), 300);
@@ -301,9 +315,66 @@ private Q_SLOTS:
         script.attendreMessage(QStringLiteral("Unable to print... No Printer available."), Reponse::Ok);
         int progression = 0;
         doc.Events.OnPrintProgress = [&](int, int) { ++progression; };
-        doc.PrintRange(1, 1);
+        imprime.PrintRange(1, 1);
         QCOMPARE(progression, 0);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    void pageMapping_data() {
+        QTest::addColumn<int>("pagesParFeuille");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QList<int>>("cellule");
+        QTest::addColumn<int>("echelle");
+        // An A4 sheet at 600 dots per inch: 4961 × 7016 portrait, 7016 × 4961 landscape.
+        QTest::newRow("one") << int(apOnePage) << int(apPortrait) << 1 << QList<int>{0, 0, 4961, 7016} << 100;
+        QTest::newRow("two, page 1 left")
+            << int(apTwoPage) << int(apLandscape) << 1 << QList<int>{0, 0, 3508, 4961} << 70;
+        QTest::newRow("two, page 2 right")
+            << int(apTwoPage) << int(apLandscape) << 2 << QList<int>{3508, 0, 7016, 4961} << 70;
+        QTest::newRow("two portrait, bottom")
+            << int(apTwoPage) << int(apPortrait) << 2 << QList<int>{0, 3508, 4961, 7016} << 70;
+        QTest::newRow("four, top right")
+            << int(apFourPage) << int(apPortrait) << 2 << QList<int>{2480, 0, 4961, 3508} << 49;
+        QTest::newRow("four, bottom left")
+            << int(apFourPage) << int(apPortrait) << 3 << QList<int>{0, 3508, 2480, 7016} << 49;
+        QTest::newRow("four, bottom right")
+            << int(apFourPage) << int(apPortrait) << 4 << QList<int>{2480, 3508, 4961, 7016} << 49;
+        QTest::newRow("four, page 5 top left")
+            << int(apFourPage) << int(apPortrait) << 5 << QList<int>{0, 0, 2480, 3508} << 49;
+    }
+
+    void pageMapping() {
+        QFETCH(int, pagesParFeuille);
+        QFETCH(int, orientation);
+        QFETCH(int, k);
+        QFETCH(QList<int>, cellule);
+        QFETCH(int, echelle);
+        const bool paysage = orientation == apLandscape;
+        const TApPageCell place =
+            PageMapping(k, TApPagesPerSheet(pagesParFeuille), TApOrientation(orientation),
+                        paysage ? 7016 : 4961, paysage ? 4961 : 7016);
+        QCOMPARE((QList<int>{place.Cell.Left, place.Cell.Top, place.Cell.Right, place.Cell.Bottom}), cellule);
+        QCOMPARE(place.Scale, echelle);
+    }
+
+    void deviceModeSettings() {
+        imprimante().setOutputFormat(QPrinter::PdfFormat);
+        imprimante().setOutputFileName(QDir::temp().filePath(QStringLiteral("reglages.pdf")));
+        TApPrinter printer;
+        QCOMPARE(printer.Title, QStringLiteral("<document>"));
+        modeImprimante().dmFields = 0;
+        printer.setDuplex(apHorzDuplex);
+        QCOMPARE(modeImprimante().dmDuplex, qint16(3));
+        QVERIFY(modeImprimante().dmFields & DM_DUPLEX);
+        QCOMPARE(printer.Duplex(), apHorzDuplex);
+        printer.setPrintCopies(2);
+        QCOMPARE(imprimante().copyCount(), 2);
+        printer.setPrintCopies(1);
+        printer.setDuplex(apSimplex);
+        printer.setPrintQuality(apHigh);
+        QCOMPARE(printer.PrintQuality(), apHigh);
+        imprimante().setOutputFileName(QString());
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/ApClasses.h"
 #include "preview/ApTypes.h"
 
 #include <QList>
@@ -48,17 +49,18 @@ struct TApPageCell {
 TApPageCell PageMapping(int k, TApPagesPerSheet pagesPerSheet, TApOrientation orientation, int width,
                         int height);
 
-// The measurements of the current printer, with a 300-dpi A4 page when there is no usable printer.
-class TApPrinterInfo {
+// The measurements of the current printer, with a 300-dpi A4 page when there is no usable printer:
+// the paper of the documents it prints.
+class TApPrinterInfo : public TApPaperMeasures {
 public:
     TApPrinterInfo();
 
-    bool IsAvailable() const;
+    bool IsAvailable() const override;
     // Unprintable margins (left, top, right, bottom) in pixels or inches for an orientation.
     TRect OffsetsPixels(TApOrientation orientation);
-    TApRealRect OffsetsInches(TApOrientation orientation);
-    long double PageWidthInches();
-    long double PageHeightInches();
+    TApRealRect OffsetsInches(TApOrientation orientation) override;
+    long double PageWidthInches() override;
+    long double PageHeightInches() override;
     int PixelsPerInchX();
     int PixelsPerInchY();
     bool LockDeviceMode();
@@ -75,10 +77,7 @@ private:
     bool paysage() const;
 
     bool m_measured = false;
-    int m_paperWidth = 2481, m_paperHeight = 3507;
-    int m_printableWidth = 2358, m_printableHeight = 3407;
-    int m_offsetLeft = 65, m_offsetTop = 50, m_offsetRight = 58, m_offsetBottom = 50;
-    int m_resolutionX = 300, m_resolutionY = 300;
+    TApPaperPixels m_page;
 };
 
 class TApPrinter {
@@ -132,6 +131,7 @@ private:
     std::unique_ptr<QPainter> m_canvas;
 };
 
-// The printing of a document's pages (its printer, pages per sheet, paper size and margins).
-void PrintPages(TApPageList& document, const QList<int>& numbers);
-void PrintRange(TApPageList& document, int from, int to);
+// The printing of a document's pages on a printer (the document's pages per sheet, paper size and
+// margins), the document's paper being the printer's.
+void PrintPages(TApPageList& document, TApPrinter& printer, const QList<int>& numbers);
+void PrintRange(TApPageList& document, TApPrinter& printer, int from, int to);
