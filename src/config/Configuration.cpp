@@ -321,13 +321,17 @@ void convertirJournees(const QString& chemin, int idTable, int idJournee) {
         convertirJournee(ini, idJournee + i + 1, idTable, n + i);
 }
 
-void ajouterEntree(int idTable, int type, const QString& chemin) {
+// The entry is named after the older file, whose name the file system may have written in any
+// alphabet: it is kept as the configuration file can hold it. The first character left out.
+QString ajouterEntree(int idTable, int type, const QString& chemin) {
+    const Windows1252::TexteSaisi nom = Windows1252::texteImporte(QFileInfo(chemin).completeBaseName());
     Table& t = *data().CDScfgTableGenerale;
     t.ajouter();
     t.fixer("IDTABLE", idTable);
     t.fixer("TYPEFICHIER", type);
-    t.fixer("DESCRIPTIF", QFileInfo(chemin).completeBaseName());
+    t.fixer("DESCRIPTIF", nom.texte);
     t.poster();
+    return nom.refuse;
 }
 
 // Converts every listed older file into the tables; the paths converted. An error leaves the
@@ -336,6 +340,7 @@ QStringList convertirFichiersAnciens() {
     InstantaneConfiguration avant;
     QStringList convertis;
     QString enCours;
+    QString refuse;
     try {
         int t = dernierIdTable();
         for (const QString& chemin : std::as_const(fichiersConfigurationAnciens)) {
@@ -343,17 +348,20 @@ QStringList convertirFichiersAnciens() {
             const int e = dernierIdEquipeCfg();
             const int j = dernierIdJournee();
             const QString extension = QFileInfo(chemin).suffix().toLower();
+            QString refuseEntree;
             if (extension == QLatin1String("eqt")) {
                 ++t;
                 convertirEquipeType(chemin, t, e + 1);
-                ajouterEntree(t, 2, chemin);
+                refuseEntree = ajouterEntree(t, 2, chemin);
             } else if (extension == QLatin1String("cfg")) {
                 ++t;
                 convertirJournees(chemin, t, j);
-                ajouterEntree(t, 1, chemin);
+                refuseEntree = ajouterEntree(t, 1, chemin);
             } else {
                 continue;
             }
+            if (refuse.isEmpty())
+                refuse = refuseEntree;
             convertis.append(chemin);
         }
     } catch (const ErreurConversion& erreur) {
@@ -363,6 +371,8 @@ QStringList convertirFichiersAnciens() {
                            "%2\rIl est conservé.\rAbandon")
                 .arg(enCours, erreur.texte)};
     }
+    if (!refuse.isEmpty())
+        avertir(Windows1252::messageCaractereRefuse(refuse));
     return convertis;
 }
 

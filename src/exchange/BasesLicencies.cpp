@@ -10,6 +10,7 @@
 #include "exchange/ServiceWeb.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
+#include "platform/Windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +103,16 @@ void supprimerInscritsClub(const QString& numeroClub) {
     }
 }
 
+// Names the first character the answer's licensees lost on their way into the base, if any.
+void avertirCaractereRefuse(const QList<LicencieRecu>& licencies) {
+    for (const LicencieRecu& licencie : licencies) {
+        if (!licencie.refuse.isEmpty()) {
+            avertir(Windows1252::messageCaractereRefuse(licencie.refuse));
+            return;
+        }
+    }
+}
+
 QString questionSemestre(const QString& nomClub) {
     return QStringLiteral("la base ") + nomClub +
            QStringLiteral("incluse dans le classeur n'est pas de cette phase.\r"
@@ -185,6 +196,7 @@ std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QStr
     if (!ancienChemin.isEmpty() && QFileInfo(ancienChemin) != QFileInfo(*chemin) &&
         clubDuFichier(ancienChemin) == numeroFichier)
         QFile::remove(ancienChemin);
+    avertirCaractereRefuse(reponse.licencies);
     return chemin;
 }
 

@@ -28,7 +28,8 @@ Table tableBaseClub(const QList<LicencieRecu>& licencies, const QString& maj);
 // file then stays as it was). A base of another club never gets overwritten: the file name then
 // takes the club number too. ancienChemin, when given, is the file the club's base had before: it
 // goes once the new one is in place under another name. When the user ends the wait for the
-// answer, that is said alone and annulee, when given, is set.
+// answer, that is said alone and annulee, when given, is set. A character of the answer that a
+// base cannot hold is left out and the first one named once the base is written.
 std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QString& ancienChemin = {},
                                            bool* annulee = nullptr);
 

@@ -5,6 +5,7 @@
 #include "exchange/ReglagesEchange.h"
 #include "exchange/ReponsesBases.h"
 #include "platform/Dialogues.h"
+#include "platform/Windows1252.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ LicencieWeb rechercherLicenceWeb(const QString& licence) {
         return resultat;
     }
     const LicencieRecu& premier = reponse.licencies.first();
+    if (!premier.refuse.isEmpty())
+        avertir(Windows1252::messageCaractereRefuse(premier.refuse));
     resultat.etat = LicencieWeb::Etat::Trouve;
     resultat.inscrit = inscritRecu(premier);
     bool nombre = false;

@@ -17,5 +17,6 @@ struct LicencieWeb {
 
 // Posts the licence and reads the answer. A failed request, a short answer, "erreur4" or an answer
 // that cannot be read are each said in their error box (Echec); an answer without licensee says
-// "Aucun joueur ne correspond à ce n° de licence" (Aucun).
+// "Aucun joueur ne correspond à ce n° de licence" (Aucun). A character of the licensee that the
+// workbook cannot hold is left out, the first one named.
 LicencieWeb rechercherLicenceWeb(const QString& licence);

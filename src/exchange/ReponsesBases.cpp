@@ -1,6 +1,7 @@
 #include "exchange/ReponsesBases.h"
 
 #include "exchange/ReponseService.h"
+#include "platform/Windows1252.h"
 
 #include <optional>
 
@@ -32,8 +33,13 @@ ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence exigence
     for (const ElementReponse& element : lue->elements) {
         LicencieRecu licencie;
         for (int k = 0; k < k_colonnesBase; ++k) {
-            if (k_elementsLicencie[k])
-                licencie.valeurs[k] = element.valeur(QLatin1String(k_elementsLicencie[k]));
+            if (!k_elementsLicencie[k])
+                continue;
+            const Windows1252::TexteSaisi importe =
+                Windows1252::texteImporte(element.valeur(QLatin1String(k_elementsLicencie[k])));
+            licencie.valeurs[k] = importe.texte;
+            if (licencie.refuse.isEmpty())
+                licencie.refuse = importe.refuse;
         }
         const std::optional<int> id = entierStrict(licencie.valeurs[0]);
         if (!id && exigence == IdLicence::Exige) {

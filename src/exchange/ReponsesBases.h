@@ -20,7 +20,9 @@ inline constexpr std::array<const char*, k_colonnesBase> k_elementsLicencie = {
 
 struct LicencieRecu {
     int idLicencie = 0;
-    std::array<QString, k_colonnesBase> valeurs; // as received; [k_colonneMaj] empty
+    // As the workbook keeps them (Windows1252::texteImporte); [k_colonneMaj] empty.
+    std::array<QString, k_colonnesBase> valeurs;
+    QString refuse; // the first character left out of the values, empty when none was
 };
 
 struct ReponseLicences {
@@ -35,7 +37,8 @@ struct ReponseLicences {
 enum class IdLicence { Exige, Facultatif };
 
 // "erreur4" (spaces around it allowed), fewer than 5 bytes, not XML, an "idlicence" that is no
-// whole number where it is required: each is its state, and no licensee is given.
+// whole number where it is required: each is its state, and no licensee is given. The values go
+// into base files and sheets, which hold Windows-1252 text: each is folded to it.
 ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence id = IdLicence::Exige);
 
 struct ClubTrouve {

@@ -1,6 +1,7 @@
 #include "config/Configuration.h"
 #include "data/BasesClubs.h"
 #include "data/Tdata.h"
+#include "platform/Windows1252.h"
 #include "support/CheminsSansFichier.h"
 #include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
@@ -356,6 +357,47 @@ private Q_SLOTS:
         QVERIFY(t.localiser("IDTABLE", 2));
         QCOMPARE(t.entier("TYPEFICHIER"), 2);
         QCOMPARE(t.texte("DESCRIPTIF"), QStringLiteral("equipe_deux"));
+    }
+
+    // The entry takes the older file's name as the configuration file can hold it: letters the
+    // code page lacks folded, other characters left out and the first one named, never a "?".
+    void conversionNomHorsWindows1252_data() {
+        QTest::addColumn<QString>("nomFichier");
+        QTest::addColumn<QString>("descriptif");
+        QTest::addColumn<QString>("refuse");
+        QTest::newRow("lettres du code") << "Équipe d'été Œ"
+                                         << "Équipe d'été Œ"
+                                         << "";
+        QTest::newRow("lettres accentuées hors du code") << "Łódź équipe"
+                                                         << "Lódz équipe"
+                                                         << "";
+        QTest::newRow("grec") << "Équipe Ομάδα 2"
+                              << "Équipe  2"
+                              << "Ο";
+        QTest::newRow("emoji") << "Équipe 🏓 une"
+                               << "Équipe  une"
+                               << "🏓";
+    }
+    void conversionNomHorsWindows1252() {
+        QFETCH(QString, nomFichier);
+        QFETCH(QString, descriptif);
+        QFETCH(QString, refuse);
+        const QString chemin = ini() + "/" + nomFichier + ".eqt";
+        QVERIFY(QFile::copy(QStringLiteral(VOREN_TEST_DATA "/equipe_une.eqt"), chemin));
+        fichiersConfigurationAnciens << chemin;
+        DialoguesScriptes script;
+        if (!refuse.isEmpty())
+            script.attendreMessage(Windows1252::messageCaractereRefuse(refuse));
+        QVERIFY(initialiserConfiguration());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!QFile::exists(chemin));
+
+        // Read back from the file written.
+        viderConfiguration();
+        QVERIFY(chargerConfiguration());
+        Table& t = *data().CDScfgTableGenerale;
+        QVERIFY(t.localiser("IDTABLE", 1));
+        QCOMPARE(t.texte("DESCRIPTIF"), descriptif);
     }
 
     // A conversion that fails writes nothing and keeps every older file, converted or not.

@@ -5,10 +5,12 @@
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "exchange/BasesLicencies.h"
+#include "exchange/RechercheLicence.h"
 #include "exchange/ReponsesBases.h"
 #include "exchange/ServiceWeb.h"
 #include "platform/Horloge.h"
 #include "platform/Reseau.h"
+#include "platform/Windows1252.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
@@ -245,6 +247,59 @@ private Q_SLOTS:
         QCOMPARE(lire(*chemin), avant);
         QCOMPARE(QDir(m_dossier->chemin("VORENbasesClubs")).entryList(QDir::Files),
                  {QFileInfo(*chemin).fileName()});
+    }
+
+    // A page in UTF-8: what the workbook's code page lacks is folded into the base and into the
+    // licensee looked up by licence, as the workbook keeps it, the first character left out named
+    // each time; never a "?" in its place.
+    void textesHorsWindows1252_data() {
+        QTest::addColumn<QString>("envoye");
+        QTest::addColumn<QString>("garde");
+        QTest::addColumn<QString>("refuse");
+        QTest::newRow("lettres du code") << "ÉLODIE Œ ß"
+                                         << "ÉLODIE Œ ß"
+                                         << "";
+        QTest::newRow("lettres accentuées hors du code") << "ŁUKASZ DVOŘÁK"
+                                                         << "LUKASZ DVORÁK"
+                                                         << "";
+        QTest::newRow("grec") << "PAPADOPOULOS (Παπαδόπουλος)"
+                              << "PAPADOPOULOS ()"
+                              << "Π";
+        QTest::newRow("emoji") << "MARTIN 🏓 JR"
+                               << "MARTIN  JR"
+                               << "🏓";
+    }
+    void textesHorsWindows1252() {
+        QFETCH(QString, envoye);
+        QFETCH(QString, garde);
+        QFETCH(QString, refuse);
+        const QString licencie =
+            QStringLiteral("<licence><idlicence>201</idlicence><nom>%1</nom><prenom>Zoé</prenom>"
+                           "<nolicence>9512350</nolicence><numclub>08950012</numclub>"
+                           "<nomclub>CLUB TEST</nomclub></licence>")
+                .arg(envoye);
+        const QByteArray page =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<liste>" + licencie.toUtf8() + "</liste>";
+        m_serveur->panne(routeLicences, "corps", {{"corps", QString::fromLatin1(page)}});
+        DialoguesScriptes script;
+        if (!refuse.isEmpty())
+            script.attendreMessage(Windows1252::messageCaractereRefuse(refuse));
+        const std::optional<QString> chemin = telechargerBaseClub(QStringLiteral("08950012"));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(chemin, cheminBase(QStringLiteral("CLUBTEST")));
+        Table base;
+        QVERIFY(base.chargerFichier(*chemin, 1 << 20));
+        QVERIFY(base.premier());
+        QCOMPARE(base.texte("NOM"), garde);
+        QCOMPARE(base.texte("PRENOM"), QStringLiteral("Zoé"));
+
+        if (!refuse.isEmpty())
+            script.attendreMessage(Windows1252::messageCaractereRefuse(refuse));
+        const LicencieWeb trouve = rechercherLicenceWeb(QStringLiteral("9512350"));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(trouve.etat, LicencieWeb::Etat::Trouve);
+        QCOMPARE(trouve.inscrit.NOM, garde);
+        QCOMPARE(trouve.inscrit.PRENOM, QStringLiteral("Zoé"));
     }
 
     void licencieIllisibleRefuseToutLaReponse() {
