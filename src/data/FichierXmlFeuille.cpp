@@ -54,10 +54,11 @@ template <class R> struct ElementXML {
     int R::*entier = nullptr;
     QString (*exporte)(const QString&) = nullptr; // how the export writes the text, when not as it is
     const char* ancienNom = nullptr;              // the name earlier files used, read when nom is empty
+    QString (*exporteEntier)(int) = decimal;      // how the export writes the number
 
     ElementXML(const char* n, QString R::*m, QString (*e)(const QString&) = nullptr, const char* a = nullptr)
         : nom(n), texte(m), exporte(e), ancienNom(a) {}
-    ElementXML(const char* n, int R::*m) : nom(n), entier(m) {}
+    ElementXML(const char* n, int R::*m, QString (*e)(int) = decimal) : nom(n), entier(m), exporteEntier(e) {}
 };
 
 template <class R> using ElementsXML = std::vector<ElementXML<R>>;
@@ -106,7 +107,9 @@ const ElementsXML<typeEquipe>& elementsEquipe() {
                                   {"NOMCLUB", &E::NOMCLUB},
                                   {"NUMEROENTENTE", &E::NUMEROENTENTE},
                                   {"NOMENTENTE", &E::NOMENTENTE},
-                                  {"NUMEROEQUIPE", &E::NUMEROEQUIPE},
+                                  // A team number nobody entered goes out empty, and an empty
+                                  // element leaves the imported team without one.
+                                  {"NUMEROEQUIPE", &E::NUMEROEQUIPE, texteNumeroEquipe},
                                   {"NOMCAPITAINE", &E::NOMCAPITAINE, majusculesAscii},
                                   {"PRENOMCAPITAINE", &E::PRENOMCAPITAINE, nomPropre},
                                   {"NUMEROLICENCECAPITAINE", &E::NUMEROLICENCECAPITAINE},
@@ -154,7 +157,7 @@ const ElementsXML<typeArbitre>& elementsArbitre() {
 template <class R> void ecrireElements(EcrivainXML& x, const R& r, const ElementsXML<R>& elements) {
     for (const ElementXML<R>& e : elements) {
         if (!e.texte)
-            x.element(e.nom, decimal(r.*e.entier));
+            x.element(e.nom, e.exporteEntier(r.*e.entier));
         else
             x.element(e.nom, e.exporte ? e.exporte(r.*e.texte) : r.*e.texte);
     }

@@ -142,9 +142,14 @@ QString libelleEquipe(int cote, int mode) {
     QString libelle = entente ? e.NOMCLUB + " / " + e.NOMENTENTE : e.NOMCLUB;
     if (mode == 0 || mode == 2)
         libelle = (entente ? "entente : " : "association : ") + libelle;
-    if (mode == 0 || mode == 1)
-        libelle += "  " + QString::number(e.NUMEROEQUIPE);
+    const QString numero = texteNumeroEquipe(e.NUMEROEQUIPE);
+    if ((mode == 0 || mode == 1) && !numero.isEmpty())
+        libelle += "  " + numero;
     return libelle;
+}
+
+QString texteNumeroEquipe(int numero) {
+    return numero >= 1 ? QString::number(numero) : QString();
 }
 
 QString numerosClub(int cote) {

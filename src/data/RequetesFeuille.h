@@ -18,8 +18,11 @@ int nombrePartiesFeuille(int idFeuille);
 bool rencontreEntamee();
 
 // Caption of a side's club, mode 0 to 3 (with or without "association : "/"entente : ", with or
-// without the team number).
+// without the team number). A team number nobody entered leaves the caption at the club's name.
 QString libelleEquipe(int cote, int mode);
+// A team number as the sheet and its copies write it: empty while none was entered (a team's number
+// is 1 or more; the record holds 0 until one is given).
+QString texteNumeroEquipe(int numero);
 QString libelleNumerosClub(int cote);
 QString numerosClub(int cote);
 

@@ -158,7 +158,8 @@ void dessinerEquipe(CanevasPDF& c, int cote) {
         c.police(36, true);
         // Between the labels "Association" and "N°équipe" of the same row.
         c.ecrireDansCadrePDF(libelleEquipe(cote, 3), 5, 45 + d, 37, 106 + d, 42);
-        c.ecrireDansCadrePDF(QString::number(equipesFeuille[cote].NUMEROEQUIPE), 5, 115 + d, 37, 120 + d, 42);
+        c.ecrireDansCadrePDF(texteNumeroEquipe(equipesFeuille[cote].NUMEROEQUIPE), 5, 115 + d, 37, 120 + d,
+                             42);
     }
     for (int i = 0; i < 6; ++i)
         dessinerJoueur(c, col, cote, i);

@@ -132,8 +132,8 @@ void dessinerDonneesEquipeCoupe(TApCanvas& canvas, const ColonnesEquipe& c, int 
     ecrire(canvas, numeros, taCenter, 13 + d, 37, 34 + d, 42, numeros.contains(QLatin1Char('/')) ? 5 : 6,
            true);
     ecrire(canvas, libelleEquipe(cote, 3), taCenter, 34 + d, 37, 115 + d, 42, 6, true);
-    ecrire(canvas, QString::number(equipesFeuille[cote].NUMEROEQUIPE), taCenter, 115 + d, 37, 120 + d, 42, 6,
-           true);
+    ecrire(canvas, texteNumeroEquipe(equipesFeuille[cote].NUMEROEQUIPE), taCenter, 115 + d, 37, 120 + d, 42,
+           6, true);
     for (int i = 0; i < 6; ++i) {
         const typeJoueurEquipe& joueur = joueursFeuille[cote * 6 + i];
         const long double haut = 47 + 5 * i, bas = haut + 5;

@@ -1,6 +1,7 @@
 #include "sheets/PageFrais.h"
 
 #include "data/Enregistrements.h"
+#include "data/RequetesFeuille.h"
 #include "preview/ApCanvas.h"
 #include "sheets/FeuilleCommun.h"
 
@@ -20,7 +21,8 @@ QString ligneNiveau(const typeFeuille& f) {
 
 QString nomClubFrais(int cote) {
     const typeEquipe& equipe = equipesFeuille[cote];
-    return equipe.NOMCLUB + QLatin1Char(' ') + QString::number(equipe.NUMEROEQUIPE);
+    const QString numero = texteNumeroEquipe(equipe.NUMEROEQUIPE);
+    return numero.isEmpty() ? equipe.NOMCLUB : equipe.NOMCLUB + QLatin1Char(' ') + numero;
 }
 
 void police(TApCanvas& canvas, int taille, bool gras) {

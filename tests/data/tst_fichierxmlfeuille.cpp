@@ -164,6 +164,87 @@ private Q_SLOTS:
         QCOMPARE(valeurXML(x, "verso/RAPPORTJA"), k_rapport);
     }
 
+    // A sheet of which only the clubs are known: team numbers, players, games and incidents left
+    // blank go out blank, never as a value nobody entered, and come back blank.
+    void feuilleSansSaisie_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("team number A") << "recto/equipeA/NUMEROEQUIPE"
+                                       << "";
+        QTest::newRow("team number X") << "recto/equipeX/NUMEROEQUIPE"
+                                       << "";
+        QTest::newRow("captain's licence") << "recto/equipeA/NUMEROLICENCECAPITAINE"
+                                           << "";
+        QTest::newRow("player's licence") << "recto/equipeA/JOUEUR1/NUMEROLICENCEJOUEUR"
+                                          << "";
+        QTest::newRow("player's points") << "recto/equipeX/JOUEUR2/POINTSCLASSEMENTSJOUEUR"
+                                         << "";
+        QTest::newRow("player's card") << "recto/equipeX/JOUEUR2/CARTONS"
+                                       << "";
+        QTest::newRow("referee's licence") << "recto/typeFeuille/NUMEROLICENCEJA"
+                                           << "";
+        QTest::newRow("date") << "recto/typeFeuille/DATERENCONTRE"
+                              << "";
+        QTest::newRow("time") << "recto/typeFeuille/HEURERENCONTRE"
+                              << "";
+        QTest::newRow("set") << "recto/parties/PARTIE1/MANCHE1"
+                             << "";
+        QTest::newRow("game points A") << "recto/parties/PARTIE1/POINTSA"
+                                       << "";
+        QTest::newRow("game points X") << "recto/parties/PARTIE5/POINTSX"
+                                       << "";
+        QTest::newRow("game played") << "recto/parties/PARTIE1/CODEREMARQUE1"
+                                     << "";
+        QTest::newRow("game remark") << "recto/parties/PARTIE1/REMARQUE1"
+                                     << "";
+        QTest::newRow("game not counted") << "recto/parties/PARTIE1/CODEREMARQUE2"
+                                          << "";
+        QTest::newRow("card") << "verso/cartons/CARTON1/JAUNE"
+                              << "";
+        QTest::newRow("reserve kind") << "verso/reserves/RESERVE1/CODEGENRE"
+                                      << "";
+        QTest::newRow("reserve hour") << "verso/reserves/RESERVE1/HEURE"
+                                      << "";
+        QTest::newRow("reserve minute") << "verso/reserves/RESERVE1/MINUTE"
+                                        << "";
+        QTest::newRow("reserve score") << "verso/reserves/RESERVE4/SCOREX"
+                                       << "";
+        QTest::newRow("umpire's licence") << "verso/arbitres/ARBITRE1/NUMLICENCE"
+                                          << "";
+        // What the file writes as numbers whatever was entered: the totals of a match not started
+        // and the decided score switched off.
+        QTest::newRow("total") << "recto/equipeA/TOTALPOINTS"
+                               << "0";
+        QTest::newRow("decided score") << "recto/typeFeuille/SCOREACQUIS"
+                                       << "-1";
+    }
+
+    void feuilleSansSaisie() {
+        QFETCH(QString, element);
+        QFETCH(QString, attendu);
+        reinitialiserFeuilleCourante();
+        const int id = 7;
+        feuilleCourante.IDFEUILLE = id;
+        feuilleCourante.GENREFEUILLE = 205;
+        feuilleCourante.ONGLET = QStringLiteral("Clubs seuls");
+        enregistrerFeuille(id);
+        for (int cote = 0; cote < 2; ++cote)
+            ecrireEquipe({.LETTRE = cote == 0 ? "A" : "X",
+                          .NUMEROCLUB = cote == 0 ? "01750001" : "01750002",
+                          .NOMCLUB = cote == 0 ? "Club A" : "Club X"},
+                         id * 100 + cote);
+        chargerFeuille(id);
+        const QByteArray x = documentFeuilleXML(QString());
+        QCOMPARE(valeurXML(x, element), attendu);
+
+        QVERIFY(ajouterFeuilleXML(x, id + 1));
+        chargerFeuille(id + 1);
+        QCOMPARE(equipesFeuille[0].NOMCLUB, QString("Club A"));
+        QCOMPARE(equipesFeuille[0].NUMEROEQUIPE, 0);
+        QCOMPARE(equipesFeuille[1].NUMEROEQUIPE, 0);
+        QCOMPARE(documentFeuilleXML(QString()).replace("<IDFEUILLE>8<", "<IDFEUILLE>7<"), x);
+    }
+
     // A five-game sheet still has twenty game items; letters left by a longer sheet's drawing
     // never reach them, and the import makes twenty rows.
     void cinqParties() {

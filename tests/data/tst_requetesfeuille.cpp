@@ -96,18 +96,25 @@ private Q_SLOTS:
 
     void clubCaptions_data() {
         QTest::addColumn<QString>("entente");
+        QTest::addColumn<int>("numero");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("libelle");
-        QTest::newRow("club 0") << "" << 0 << "association : Club A  2";
-        QTest::newRow("club 1") << "" << 1 << "Club A  2";
-        QTest::newRow("club 2") << "" << 2 << "association : Club A";
-        QTest::newRow("club 3") << "" << 3 << "Club A";
-        QTest::newRow("joint 0") << "0175" << 0 << "entente : Club A / Ent  2";
-        QTest::newRow("joint 3") << "0175" << 3 << "Club A / Ent";
+        QTest::newRow("club 0") << "" << 2 << 0 << "association : Club A  2";
+        QTest::newRow("club 1") << "" << 2 << 1 << "Club A  2";
+        QTest::newRow("club 2") << "" << 2 << 2 << "association : Club A";
+        QTest::newRow("club 3") << "" << 2 << 3 << "Club A";
+        QTest::newRow("joint 0") << "0175" << 2 << 0 << "entente : Club A / Ent  2";
+        QTest::newRow("joint 3") << "0175" << 2 << 3 << "Club A / Ent";
+        // A team number nobody entered is no number: neither a 0 nor the blanks before it.
+        QTest::newRow("no number 0") << "" << 0 << 0 << "association : Club A";
+        QTest::newRow("no number 1") << "" << 0 << 1 << "Club A";
+        QTest::newRow("no number joint 0") << "0175" << 0 << 0 << "entente : Club A / Ent";
+        QTest::newRow("no number joint 1") << "0175" << 0 << 1 << "Club A / Ent";
     }
 
     void clubCaptions() {
         QFETCH(QString, entente);
+        QFETCH(int, numero);
         QFETCH(int, mode);
         QFETCH(QString, libelle);
         equipesFeuille[0] = {.LETTRE = "A",
@@ -115,12 +122,27 @@ private Q_SLOTS:
                              .NOMCLUB = "Club A",
                              .NUMEROENTENTE = entente,
                              .NOMENTENTE = "Ent",
-                             .NUMEROEQUIPE = 2};
+                             .NUMEROEQUIPE = numero};
         QCOMPARE(libelleEquipe(0, mode), libelle);
         QCOMPARE(numerosClub(0), entente.isEmpty() ? QString("0123") : "0123 / " + entente);
         QCOMPARE(libelleNumerosClub(0), "N° " + numerosClub(0));
         equipesFeuille[0].NOMCLUB.clear();
         QCOMPARE(libelleEquipe(0, mode), QString());
+    }
+
+    void teamNumberText_data() {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("entered") << 2 << "2";
+        QTest::newRow("large") << 12 << "12";
+        QTest::newRow("none entered") << 0 << "";
+        QTest::newRow("negative") << -1 << "";
+    }
+
+    void teamNumberText() {
+        QFETCH(int, numero);
+        QFETCH(QString, texte);
+        QCOMPARE(texteNumeroEquipe(numero), texte);
     }
 
     void matchStarted() {

@@ -149,6 +149,24 @@ private Q_SLOTS:
         QCOMPARE(resultats.csv(), csvAttendu(lignes, k_date205));
     }
 
+    // Teams whose number nobody entered: the clubs' column names the clubs alone, without a 0.
+    void clubsSansNumero() {
+        const int id = feuille205();
+        for (int cote = 0; cote < 2; ++cote) {
+            typeEquipe e = lireEquipe(id * 100 + cote);
+            e.NUMEROEQUIPE = 0;
+            ecrireEquipe(e, id * 100 + cote);
+        }
+        chargerFeuille(id);
+        remplirLettresParties(205);
+        ResultatsExportes resultats(colonnesCochees({5}));
+        resultats.ajouterFeuilleCourante();
+        const QStringList lignes = lignesFeuilleDeCalcul(resultats.feuilleDeCalcul());
+        QCOMPARE(lignes.size(), 3);
+        for (const QString& ligne : lignes)
+            QVERIFY2(ligne.endsWith(k_date205 + "|Club A / Club X"), qPrintable(ligne));
+    }
+
     // The cup relay: the single relays up to the last one played, that one only when run to 11;
     // each relay's players fixed by its number; an empty licence takes no column.
     void relaisCoupe_data() {

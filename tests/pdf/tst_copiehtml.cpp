@@ -268,6 +268,31 @@ private Q_SLOTS:
         QVERIFY(QString::fromLatin1(documentFeuilleHTML()).contains("\r\n" + attendu + "\r\n"));
     }
 
+    // Teams whose number nobody entered: each caption is the club's name alone, never followed by a
+    // 0.
+    void numeroEquipeVide_data() {
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("match") << "<td colspan=\"4\" align=\"center\">Club "
+                                  "A&nbsp;&nbsp;re&ccedil;oit&nbsp;&nbsp;&nbsp;Club X</td>";
+        QTest::newRow("teams") << "<td colspan=\"2\" align=\"center\">Club A</td>\r\n<td>&nbsp;</td>\r\n"
+                                  "<td colspan=\"2\" align=\"center\">Club X</td>";
+        QTest::newRow("games") << "<td align=\"center\">Club A</td>\r\n<td colspan=\"2\" "
+                                  "align=\"center\">Pts</td>\r\n<td align=\"center\">Club X</td>";
+    }
+    void numeroEquipeVide() {
+        QFETCH(QString, attendu);
+        const int id = creerFeuilleDeTest(305, "A");
+        for (int cote = 0; cote < 2; ++cote) {
+            typeEquipe e = lireEquipe(id * 100 + cote);
+            e.NUMEROEQUIPE = 0;
+            ecrireEquipe(e, id * 100 + cote);
+        }
+        chargerFeuille(id);
+        const QString page = QString::fromLatin1(documentFeuilleHTML());
+        QVERIFY2(page.contains("\r\n" + attendu + "\r\n"), qPrintable(page));
+        QVERIFY(!page.contains("Club A  "));
+    }
+
     // Sheet values are text of the page, never markup, and every byte is ISO-8859-1.
     void valeursEchappees() {
         const int id = creerFeuilleDeTest(305, "A");

@@ -161,6 +161,8 @@ private Q_SLOTS:
     void nomFichier();
     void commandeExporter_data();
     void commandeExporter();
+    void numeroEquipeVide_data();
+    void numeroEquipeVide();
 
 private:
     QString ecrire(const QList<PagePDF>& pages, int resolution = 600) {
@@ -169,6 +171,27 @@ private:
         if (!ecrireDocumentPDF(pdf, pages, {resolution, resolution}))
             return QString();
         return pdf;
+    }
+
+    // The words of the venue report page and the sheet's pages, read back from the file, with the
+    // teams' numbers as given.
+    QStringList motsFeuille(int numeroEquipe) {
+        for (int cote = 0; cote < 2; ++cote) {
+            equipesFeuille[cote].NUMEROEQUIPE = numeroEquipe;
+            ecrireEquipe(equipesFeuille[cote], feuilleCourante.IDFEUILLE * 100 + cote);
+        }
+        const typeRapportJA rapport;
+        QList<DessinPagePDF> pages{[&rapport](CanevasPDF& c) { rapportJAPDF(c, rapport); }};
+        for (PagePDF page : pagesFeuillePDF(feuilleCourante.GENREFEUILLE))
+            pages << DessinPagePDF(page);
+        const QString pdf = m_dossier.filePath(QStringLiteral("numeros.pdf"));
+        DialoguesScriptes script;
+        if (!ecrireDessinsPDF(pdf, pages, {600, 600}))
+            return {};
+        QStringList textes;
+        for (const MotPDF& mot : motsPDF(pdf))
+            textes << mot.texte;
+        return textes;
     }
 
     QTemporaryDir m_dossier;
@@ -493,6 +516,32 @@ void TestDocumentPDF::commandeExporter() {
     exporterFeuillePDF();
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
     QCOMPARE(QFile::exists(pdf), ecrit);
+}
+
+// A team number nobody entered is left out of every page of the file, where a number entered
+// stands (77, which no other word of these pages is): no 0 in its place. The words are compared
+// as a whole, since pdftotext orders them by where they stand.
+void TestDocumentPDF::numeroEquipeVide_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("presentation");
+    QTest::newRow("standard, three result columns") << 205 << 0;
+    QTest::newRow("standard, one result column") << 205 << 2;
+    QTest::newRow("professional") << 6500 << 0;
+    QTest::newRow("cup") << 7000 << 0;
+}
+
+void TestDocumentPDF::numeroEquipeVide() {
+    QFETCH(int, code);
+    QFETCH(int, presentation);
+    remplirFeuilleType(code, presentation);
+    const QStringList avecNumero = motsFeuille(77);
+    QVERIFY(avecNumero.contains(QStringLiteral("77")));
+    QStringList attendus = avecNumero;
+    attendus.removeAll(QStringLiteral("77"));
+    attendus.sort();
+    QStringList sansNumero = motsFeuille(0);
+    sansNumero.sort();
+    QCOMPARE(sansNumero, attendus);
 }
 
 QTEST_MAIN(TestDocumentPDF)
