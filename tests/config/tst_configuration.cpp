@@ -6,6 +6,7 @@
 #include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LireFichier.h"
 #include "support/TraceFichiers.h"
 
 #include <QDir>
@@ -14,11 +15,6 @@
 #include <QtEndian>
 
 namespace {
-
-QByteArray lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void ecrire(const QString& chemin, const QByteArray& octets) {
     QDir().mkpath(QFileInfo(chemin).path());
@@ -103,7 +99,7 @@ private Q_SLOTS:
 
     void fichierVideSixBlocs() {
         QVERIFY(initialiserConfiguration());
-        const QByteArray image = lire(cheminConfiguration);
+        const QByteArray image = lireFichier(cheminConfiguration);
         Tdata& d = data();
         const QByteArray attendu = bloc(*d.CDScfgTableGenerale) + bloc(*d.CDScfgEquipe) +
                                    bloc(*d.CDScfgJournee) + bloc(*d.CDScfgArbitres) + bloc(*d.CDScfgJA) +
@@ -140,7 +136,7 @@ private Q_SLOTS:
         ajouterLigne(*d.CDScfgEquipe, "IDEQUIPE", 1);
         ajouterLigne(*d.CDScfgArbitres, "IDARBITRES", 1);
         QVERIFY(enregistrerConfiguration());
-        const QByteArray complet = lire(cheminConfiguration);
+        const QByteArray complet = lireFichier(cheminConfiguration);
         qsizetype fin = 0;
         const QList<quint32> longueurs = longueursBlocs(complet);
         for (int k = 0; k < blocs; ++k)
@@ -170,7 +166,7 @@ private Q_SLOTS:
         QFETCH(int, coupe);
         ajouterEntree(1, 2, "Equipe");
         QVERIFY(enregistrerConfiguration());
-        const QByteArray abime = coupe >= 0 ? lire(cheminConfiguration).left(coupe)
+        const QByteArray abime = coupe >= 0 ? lireFichier(cheminConfiguration).left(coupe)
                                             : QByteArray("\x10\0\0\0pas une table du tout", 24);
         ecrire(cheminConfiguration, abime);
         Tdata& d = data();
@@ -180,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(!chargerConfiguration());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lignes(d.CDScfgTableGenerale), 2);
-        QCOMPARE(lire(cheminConfiguration), abime);
+        QCOMPARE(lireFichier(cheminConfiguration), abime);
     }
 
     // The new file survives a power cut right after the save: its folder is synced after the rename.
@@ -239,12 +235,12 @@ private Q_SLOTS:
         QCOMPARE(configurationRefusee(), !enPlace);
         QCOMPARE(QFileInfo::exists(copie), enPlace);
         if (enPlace) {
-            QCOMPARE(lire(copie), abime);
+            QCOMPARE(lireFichier(copie), abime);
             creerTablesConfiguration();
             QVERIFY(chargerConfiguration());
             QCOMPARE(lignes(data().CDScfgArbitres), 1);
         } else {
-            QCOMPARE(lire(cheminConfiguration), abime);
+            QCOMPARE(lireFichier(cheminConfiguration), abime);
         }
     }
 

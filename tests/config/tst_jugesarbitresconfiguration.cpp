@@ -11,6 +11,7 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/LicenciesDeTest.h"
+#include "support/LireFichier.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,11 +60,6 @@ QStringList lignesJA() {
                       .arg(t.texte("NOMJA"), t.texte("PRENOMJA"), t.texte("NUMEROLICENCEJA"),
                            t.texte("VILLEJA"));
     return lignes;
-}
-
-QByteArray contenuFichier() {
-    QFile f(cheminFichierConfiguration());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void inscrire(int id, const QString& club, const QString& licence, const QString& nom) {
@@ -116,11 +112,11 @@ private Q_SLOTS:
         QCOMPARE(ja.libelles, QStringList{"DURAND marc"});
         QCOMPARE(ja.ids, QList<int>{1});
 
-        const QByteArray avant = contenuFichier();
+        const QByteArray avant = lireFichier(cheminFichierConfiguration());
         ja.fiche = fiche("DURAND", "marc", "4911111", "rue B");
         script.attendreMessage(k_ecraser, Reponse::Non);
         QVERIFY(!ja.enregistrer());
-        QCOMPARE(contenuFichier(), avant);
+        QCOMPARE(lireFichier(cheminFichierConfiguration()), avant);
         QCOMPARE(ja.fiche.ville, QString("rue B"));
         script.attendreMessage(k_ecraser, Reponse::Oui);
         QVERIFY(ja.enregistrer());
@@ -157,14 +153,14 @@ private Q_SLOTS:
         QFETCH(QString, message);
         JugesArbitresConfiguration ja;
         ja.chargerListeJA();
-        const QByteArray avant = contenuFichier();
+        const QByteArray avant = lireFichier(cheminFichierConfiguration());
         ja.fiche = fiche(nom, prenom, licence);
         DialoguesScriptes script;
         script.attendreMessage(message);
         QVERIFY(!ja.enregistrer());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lignesJA(), QStringList());
-        QCOMPARE(contenuFichier(), avant);
+        QCOMPARE(lireFichier(cheminFichierConfiguration()), avant);
         QCOMPARE(ja.fiche.nom, nom);
     }
 

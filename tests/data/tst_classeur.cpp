@@ -4,6 +4,7 @@
 #include "data/Tdata.h"
 #include "support/CheminsSansFichier.h"
 #include "support/DialoguesScriptes.h"
+#include "support/LireFichier.h"
 #include "support/TraceFichiers.h"
 
 #include <QDir>
@@ -56,11 +57,6 @@ void ajouterFeuille(int id) {
     ouvrirLigne(*data().CDSfeuilles, "IDFEUILLE", id);
     data().CDSfeuilles->fixer("ONGLET", QStringLiteral("Équipe %1").arg(id));
     data().CDSfeuilles->poster();
-}
-
-QByteArray lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void ecrire(const QString& chemin, const QByteArray& octets) {
@@ -138,10 +134,10 @@ private Q_SLOTS:
         QVERIFY(versionClasseurCompatible());
 
         // Saved again, the same tables give the same file but for the version.
-        const QByteArray premier = lire(m_chemin);
+        const QByteArray premier = lireFichier(m_chemin);
         QVERIFY(enregistrerClasseur());
-        QCOMPARE(lire(m_chemin).size(), premier.size());
-        QCOMPARE(finsDeBlocs(lire(m_chemin)).size(), 16);
+        QCOMPARE(lireFichier(m_chemin).size(), premier.size());
+        QCOMPARE(finsDeBlocs(lireFichier(m_chemin)).size(), 16);
     }
 
     void version_data() {
@@ -188,12 +184,12 @@ private Q_SLOTS:
     void autreFichierParSonChemin() {
         ajouterFeuille(1);
         QVERIFY(enregistrerClasseur());
-        const QByteArray ouvert = lire(m_chemin);
+        const QByteArray ouvert = lireFichier(m_chemin);
         const QString autre = m_dossier.filePath("autre.ren");
         ajouterFeuille(2);
         QVERIFY(enregistrerClasseur(autre, EcritureClasseur::Copie));
         QCOMPARE(cheminClasseur, m_chemin);
-        QCOMPARE(lire(m_chemin), ouvert);
+        QCOMPARE(lireFichier(m_chemin), ouvert);
 
         viderClasseur();
         QVERIFY(chargerClasseur(autre));
@@ -210,7 +206,7 @@ private Q_SLOTS:
         QVERIFY(!chargerClasseur(autre));
         QCOMPARE(cheminClasseur, m_chemin);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
-        QCOMPARE(lire(m_chemin), ouvert);
+        QCOMPARE(lireFichier(m_chemin), ouvert);
     }
 
     // A file that stops after block 12 gets one tab per sheet; the optional tables do not keep
@@ -219,7 +215,7 @@ private Q_SLOTS:
         for (const int id : {7, 1, 3})
             ajouterFeuille(id);
         QVERIFY(enregistrerClasseur());
-        const QByteArray complet = lire(m_chemin);
+        const QByteArray complet = lireFichier(m_chemin);
         ecrire(m_chemin, complet.left(finsDeBlocs(complet).at(11)));
 
         remplirClasseur(); // another workbook in memory
@@ -252,7 +248,7 @@ private Q_SLOTS:
         QFETCH(int, blocs);
         remplirClasseur();
         QVERIFY(enregistrerClasseur());
-        const QByteArray complet = lire(m_chemin);
+        const QByteArray complet = lireFichier(m_chemin);
         ecrire(m_chemin, complet.left(finsDeBlocs(complet).at(blocs - 1)));
         remplirClasseur(); // another workbook in memory
 
@@ -271,8 +267,8 @@ private Q_SLOTS:
         dossierSauvegarde = m_dossier.filePath("clé/");
         QVERIFY(enregistrerClasseur());
         const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(m_chemin).fileName();
-        QCOMPARE(lire(copie), lire(m_chemin));
-        QVERIFY(!lire(m_chemin).isEmpty());
+        QCOMPARE(lireFichier(copie), lireFichier(m_chemin));
+        QVERIFY(!lireFichier(m_chemin).isEmpty());
     }
 
     // Both files survive a power cut right after the save: each folder is synced after the rename.
@@ -308,8 +304,8 @@ private Q_SLOTS:
         QVERIFY(enregistre);
         QVERIFY(tablesDuClasseur(m_chemin));
         const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(m_chemin).fileName();
-        QCOMPARE(lire(copie), lire(m_chemin));
-        QVERIFY(!lire(m_chemin).isEmpty());
+        QCOMPARE(lireFichier(copie), lireFichier(m_chemin));
+        QVERIFY(!lireFichier(m_chemin).isEmpty());
     }
 
     // A backup folder without its "VORENclasseur": the copy fails and says so, the main file is written.
@@ -322,7 +318,7 @@ private Q_SLOTS:
             "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
             "Le fichier précédent n'a pas été modifié.");
         QVERIFY(enregistrerClasseur());
-        QVERIFY(!lire(m_chemin).isEmpty());
+        QVERIFY(!lireFichier(m_chemin).isEmpty());
     }
 
     void sansClasseurRienNEstEcrit() {
@@ -369,7 +365,7 @@ private Q_SLOTS:
         cheminClasseur = m_dossier.filePath("modèle.ren");
         remplirClasseur();
         QVERIFY(enregistrerClasseur());
-        const QByteArray bon = lire(cheminClasseur);
+        const QByteArray bon = lireFichier(cheminClasseur);
         const QList<qsizetype> fins = finsDeBlocs(bon);
         QCOMPARE(fins.size(), 16);
         for (int bloc = 1; bloc < 12; ++bloc)
@@ -412,7 +408,7 @@ private Q_SLOTS:
 
         m_script->attendreMessage(messageNonOuvert(m_chemin));
         QVERIFY(!enregistrerClasseur());
-        QCOMPARE(lire(m_chemin), octets);
+        QCOMPARE(lireFichier(m_chemin), octets);
 
         // Saved under another name the tables are written; a good load lifts the guard.
         cheminClasseur = m_chemin + ".autre";
@@ -435,13 +431,13 @@ private Q_SLOTS:
     void fichierEnLectureSeule() {
         ajouterFeuille(1);
         QVERIFY(enregistrerClasseur());
-        const QByteArray avant = lire(m_chemin);
+        const QByteArray avant = lireFichier(m_chemin);
         QFile::setPermissions(m_chemin, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
         ajouterFeuille(2);
         m_script->attendreMessage("Le classeur a été mis en lecture seule\r"
                                   "impossible d'enregistrer les modifications s'il y en a eu");
         QVERIFY(!enregistrerClasseur());
-        QCOMPARE(lire(m_chemin), avant);
+        QCOMPARE(lireFichier(m_chemin), avant);
         QFile::setPermissions(m_chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
@@ -457,7 +453,7 @@ private Q_SLOTS:
         QFETCH(int, octets);
         remplirClasseur();
         QVERIFY(enregistrerClasseur());
-        const QByteArray avant = lire(m_chemin);
+        const QByteArray avant = lireFichier(m_chemin);
         ajouterFeuille(50);
 
         m_script->attendreMessage(messageEcriture(m_chemin));
@@ -471,7 +467,7 @@ private Q_SLOTS:
         setrlimit(RLIMIT_FSIZE, &ancienne);
 
         QVERIFY(!ecrit);
-        QCOMPARE(lire(m_chemin), avant);
+        QCOMPARE(lireFichier(m_chemin), avant);
         QCOMPARE(QDir(m_dossier.path()).entryList(QDir::Files).filter(QFileInfo(m_chemin).fileName()).size(),
                  1);
     }

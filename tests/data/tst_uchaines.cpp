@@ -1,4 +1,5 @@
 #include "data/Uchaines.h"
+#include "support/LireFichier.h"
 #include "support/TraceFichiers.h"
 
 #include <QFile>
@@ -49,11 +50,6 @@ void ecrire(const QString& chemin, const QByteArray& octets) {
     QFile fichier(chemin);
     QVERIFY(fichier.open(QIODevice::WriteOnly));
     fichier.write(octets);
-}
-
-QByteArray lire(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
 }
 
 } // namespace
@@ -368,13 +364,13 @@ private Q_SLOTS:
         ecrire(source, "contenu");
         const QString cible = dossier.filePath("cle/USB/classeur.ren");
         QVERIFY(copierFichier(source, cible, true));
-        QCOMPARE(lire(cible), QByteArray("contenu"));
+        QCOMPARE(lireFichier(cible), QByteArray("contenu"));
 
         ecrire(source, "nouveau");
         QVERIFY(!copierFichier(source, cible, true));
-        QCOMPARE(lire(cible), QByteArray("contenu"));
+        QCOMPARE(lireFichier(cible), QByteArray("contenu"));
         QVERIFY(copierFichier(source, cible, false));
-        QCOMPARE(lire(cible), QByteArray("nouveau"));
+        QCOMPARE(lireFichier(cible), QByteArray("nouveau"));
 
         QVERIFY(!copierFichier(dossier.filePath("absent.ren"), dossier.filePath("autre.ren"), false));
         QVERIFY(!QFile::exists(dossier.filePath("autre.ren")));
@@ -395,7 +391,7 @@ private Q_SLOTS:
         ecrire(dossier.filePath("source"), "nouveau");
         QVERIFY(!copierFichier(dossier.filePath("source"), chemin, false));
         QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
-        QCOMPARE(lire(chemin), QByteArray("ancien"));
+        QCOMPARE(lireFichier(chemin), QByteArray("ancien"));
     }
 
     void enregistrementDansUnDossierAbsent() {
@@ -404,7 +400,7 @@ private Q_SLOTS:
         QVERIFY(!enregistrerFichierAtomique(dossier.filePath("absent/f.ren"), "x", &erreur));
         QVERIFY(!erreur.isEmpty());
         QVERIFY(enregistrerFichierAtomique(dossier.filePath("f.ren"), "x"));
-        QCOMPARE(lire(dossier.filePath("f.ren")), QByteArray("x"));
+        QCOMPARE(lireFichier(dossier.filePath("f.ren")), QByteArray("x"));
     }
 
     void sauvegardeDurable_data() {
@@ -432,7 +428,7 @@ private Q_SLOTS:
                       : enregistrerFichierAtomique(chemin, "nouveau"));
         const QStringList appels = trace.arreter();
         QVERIFY2(dossierSynchroniseApres(appels, chemin), qPrintable(appels.join('\n')));
-        QCOMPARE(lire(chemin), QByteArray("nouveau"));
+        QCOMPARE(lireFichier(chemin), QByteArray("nouveau"));
     }
 
     void copieDeDossier() {
@@ -448,9 +444,9 @@ private Q_SLOTS:
         ecrire(cible + "/a.ren", "ancien");
 
         QVERIFY(copierDossier(" " + source + "/ ", cible + "/"));
-        QCOMPARE(lire(cible + "/a.ren"), QByteArray("a"));
-        QCOMPARE(lire(cible + "/.cache"), QByteArray("c"));
-        QCOMPARE(lire(cible + "/sous/.cache/b.ren"), QByteArray("b"));
+        QCOMPARE(lireFichier(cible + "/a.ren"), QByteArray("a"));
+        QCOMPARE(lireFichier(cible + "/.cache"), QByteArray("c"));
+        QCOMPARE(lireFichier(cible + "/sous/.cache/b.ren"), QByteArray("b"));
         QVERIFY(!QFileInfo::exists(cible + "/sous/retour")); // not followed: the copy ends
 
         QVERIFY(!copierDossier(dossier.filePath("absent"), cible));

@@ -22,6 +22,7 @@
 #include "editor/principale/TFprincipale.h"
 #include "pdf/TdataPDF.h"
 #include "support/DialoguesScriptes.h"
+#include "support/LireFichier.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -119,11 +120,6 @@ class TestCommandesClasseur : public QObject {
         for (int i = 0; i < genres.size(); ++i)
             ajouterOnglet(creerFeuilleDeTest(genres.at(i)), i, libelles.at(i));
         m_principale->enregistrerEtOuvrir();
-    }
-
-    static QByteArray octetsDe(const QString& fichier) {
-        QFile f(fichier);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     // A lock held by a holder of this test, as the warnings name it.
@@ -414,7 +410,7 @@ private Q_SLOTS:
         const QString ici = cheminClasseur;
         VerrouClasseur autreCopie;
         QVERIFY(autreCopie.prendre(ailleurs));
-        const QByteArray octets = octetsDe(ailleurs);
+        const QByteArray octets = lireFichier(ailleurs);
         {
             DialoguesScriptes script;
             script.attendreOuvrirFichier(ailleurs);
@@ -433,7 +429,7 @@ private Q_SLOTS:
         }
         QCOMPARE(cheminClasseur, ici);
         QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("A1")});
-        QCOMPARE(octetsDe(ailleurs), octets);
+        QCOMPARE(lireFichier(ailleurs), octets);
 
         autreCopie.liberer();
         {
@@ -806,7 +802,7 @@ private Q_SLOTS:
                                  QStringLiteral("il n'est pas remplacé par le classeur de la clé USB.")));
         declencher(p(), "chargerleclasseurdepuislaclUSB1");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QCOMPARE(octetsDe(ailleurs), QByteArray("les feuilles de l'autre exemplaire"));
+        QCOMPARE(lireFichier(ailleurs), QByteArray("les feuilles de l'autre exemplaire"));
         QVERIFY(autreCopie.tient(ailleurs));
         QCOMPARE(cheminClasseur, ouvert);
         QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("Un")});

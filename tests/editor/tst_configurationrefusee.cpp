@@ -19,6 +19,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/FenetreAttendue.h"
 #include "support/LicenciesDeTest.h"
+#include "support/LireFichier.h"
 #include "support/RecherchesScriptees.h"
 
 #include <QAction>
@@ -45,11 +46,6 @@ const QString k_questionEquipe =
     k_continuer + QStringLiteral("  …  la base de votre club pour configurer l'équipe type (utilisation "
                                  "Club)\rVoulez-vous continuer ?\r");
 const QString k_sauvegarde = QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration?");
-
-QByteArray lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool ecrire(const QString& chemin, const QByteArray& octets) {
     QFile f(chemin);
@@ -123,7 +119,7 @@ private Q_SLOTS:
         arbitres.poster();
         m_config = cheminFichierConfiguration();
         QVERIFY(enregistrerConfiguration());
-        const QByteArray sain = lire(m_config);
+        const QByteArray sain = lireFichier(m_config);
         m_autre = m_dossier->chemin("autre.vcfg");
         QVERIFY(ecrire(m_autre, sain));
         m_endommage = sain.left(sain.size() - 10);
@@ -153,7 +149,7 @@ private Q_SLOTS:
             "Configuration : Arbitres", [](TFconfigurationArbitres& f) { f.BTNfermer->click(); }));
         script.attendreMessage(messageEndommage(m_config));
         commande("arbitres1");
-        QCOMPARE(lire(m_config), m_endommage);
+        QCOMPARE(lireFichier(m_config), m_endommage);
 
         script.attendreModal(
             fenetreMenee<TFconfigurationArbitres>("Configuration : Arbitres", [](TFconfigurationArbitres& f) {
@@ -165,7 +161,7 @@ private Q_SLOTS:
         script.attendreMessage(messageEndommage(m_config));
         script.attendreMessage(repartir, Reponse::Non);
         commande("arbitres1");
-        QCOMPARE(lire(m_config), m_endommage);
+        QCOMPARE(lireFichier(m_config), m_endommage);
 
         // The match days: the save asked at the close refused, the window stays open; closed
         // without saving.
@@ -183,7 +179,7 @@ private Q_SLOTS:
         script.attendreMessage(repartir, Reponse::Non);
         script.attendreMessage(k_sauvegarde, Reponse::Non);
         commande("rencontreparjourne1");
-        QCOMPARE(lire(m_config), m_endommage);
+        QCOMPARE(lireFichier(m_config), m_endommage);
 
         // A team type of a club and its captain.
         script.attendreMessage(k_questionEquipe, Reponse::Oui);
@@ -200,14 +196,14 @@ private Q_SLOTS:
         script.attendreSaisie(QString("Equipe 1"));
         script.attendreMessage(repartir, Reponse::Non);
         commande("quipetype1");
-        QCOMPARE(lire(m_config), m_endommage);
+        QCOMPARE(lireFichier(m_config), m_endommage);
 
         // A referee saved in the address book.
         script.attendreModal(arbitreEnregistre());
         script.attendreMessage(messageEndommage(m_config));
         script.attendreMessage(repartir, Reponse::Non);
         commande("JugeArbitre2");
-        QCOMPARE(lire(m_config), m_endommage);
+        QCOMPARE(lireFichier(m_config), m_endommage);
 
         // The maintenance window: a tab change has nothing to write; a merge asks.
         script.attendreModal(fenetreMenee<TFcfgMaintenanceJournees>(
@@ -222,7 +218,7 @@ private Q_SLOTS:
         script.attendreOuvrirFichier(m_autre);
         script.attendreMessage(repartir, Reponse::Non);
         commande("Maintenancedufichierdeconfiguration1");
-        QCOMPARE(lire(m_config), m_endommage);
+        QCOMPARE(lireFichier(m_config), m_endommage);
 
         // The administrator's viewer of the configuration tables shows nothing and writes nothing.
         script.attendreModal(fenetreAttendue("TFidentificationAdmin", " Identification Administration "));
@@ -233,7 +229,7 @@ private Q_SLOTS:
             }));
         script.attendreMessage(messageEndommage(m_config));
         QTest::keyClick(m_fenetre->windowHandle(), Qt::Key_F11, Qt::ControlModifier);
-        QCOMPARE(lire(m_config), m_endommage);
+        QCOMPARE(lireFichier(m_config), m_endommage);
 
         // The scoreboard's settings, which read the file as they open, saved.
         TFrecapitulation recapitulation;
@@ -243,12 +239,12 @@ private Q_SLOTS:
         script.attendreMessage(repartir, Reponse::Non);
         QTest::mouseClick(reglages.BTNsauver, Qt::LeftButton);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QCOMPARE(lire(m_config), m_endommage);
+        QCOMPARE(lireFichier(m_config), m_endommage);
         QVERIFY(!QFileInfo::exists(copie("VorenConfig endommagé.vcfg")));
 
         // Closing the program writes no configuration either.
         m_fenetre.reset();
-        QCOMPARE(lire(m_config), m_endommage);
+        QCOMPARE(lireFichier(m_config), m_endommage);
     }
 
     // Yes: the damaged file copied byte for byte beside it, under a name no other file has; the
@@ -263,8 +259,8 @@ private Q_SLOTS:
         script.attendreMessage(questionRepartir(m_config, copie("VorenConfig endommagé 2.vcfg")),
                                Reponse::Oui);
         commande("JugeArbitre2");
-        QCOMPARE(lire(copie("VorenConfig endommagé 2.vcfg")), m_endommage);
-        QCOMPARE(lire(ancienneCopie), QByteArray("plus ancien"));
+        QCOMPARE(lireFichier(copie("VorenConfig endommagé 2.vcfg")), m_endommage);
+        QCOMPARE(lireFichier(ancienneCopie), QByteArray("plus ancien"));
 
         // The umpire list opened and closed: the new file is read and written without a question.
         script.attendreModal(

@@ -7,20 +7,12 @@
 #include "editor/principale/ApplicationVoren.h"
 #include "editor/saisie/SaisieScores.h"
 #include "support/DialoguesScriptes.h"
+#include "support/LireFichier.h"
 
 #include <QFile>
 #include <QTest>
 
 #include <optional>
-
-namespace {
-
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 // A column that the program names and its table lacks, reached through the real main window in
 // the program's own application: the operation stops with the message that says where, and the
@@ -41,7 +33,7 @@ private Q_SLOTS:
         SaisieScores& saisie = *enfant<SaisieScores>(p, "saisieScores");
         saisie.ouvrirPartie(2);
         QVERIFY(saisie.ouverte());
-        const QByteArray avant = contenu(cheminClasseur);
+        const QByteArray avant = lireFichier(cheminClasseur);
         QVERIFY(!avant.isEmpty());
 
         // The scores table without its POINTSA column: what a misspelt name in a writer meets.
@@ -62,11 +54,11 @@ private Q_SLOTS:
             QTest::keyClick(p.focusWidget(), Qt::Key_Return);
         }
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QCOMPARE(contenu(cheminClasseur), avant);
+        QCOMPARE(lireFichier(cheminClasseur), avant);
         // The program goes on: the same fault again stops the operation without a second message.
         QTest::keyClick(p.focusWidget(), Qt::Key_Return);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QCOMPARE(contenu(cheminClasseur), avant);
+        QCOMPARE(lireFichier(cheminClasseur), avant);
         scores.definir(colonnes);
     }
 };

@@ -12,6 +12,7 @@
 #include "exchange/fenetres/TFchoixRencontreChampionnatAPI.h"
 #include "platform/Reseau.h"
 #include "support/DialoguesScriptes.h"
+#include "support/LireFichier.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,11 +28,6 @@ class TestNouvelleFeuilleVexo : public QObject {
 
     TFprincipale& p() { return m_principale->fenetre(); }
     TSheetTabSet* classeur() { return enfant<TSheetTabSet>(p(), "classeur"); }
-
-    static QByteArray octets(const QString& chemin) {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
     // A list of the window chosen at that item, as the user does.
     static void choisir(QComboBox* liste, int position) {
@@ -178,7 +174,7 @@ private Q_SLOTS:
     void sansRencontre() {
         QFETCH(int, cas);
         QVERIFY(p().sauverClasseur());
-        const QByteArray avant = octets(cheminClasseur);
+        const QByteArray avant = lireFichier(cheminClasseur);
         QVERIFY(!avant.isEmpty());
         {
             DialoguesScriptes script;
@@ -215,7 +211,7 @@ private Q_SLOTS:
         for (bool l = equipes.premier(); l; l = equipes.suivant())
             QVERIFY(equipes.entier("IDEQUIPE") < 200);
         QVERIFY(p().sauverClasseur());
-        QCOMPARE(octets(cheminClasseur), avant);
+        QCOMPARE(lireFichier(cheminClasseur), avant);
     }
 };
 

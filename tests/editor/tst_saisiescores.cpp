@@ -14,6 +14,7 @@
 #include "preview/fenetres/TApPreview.h"
 #include "support/DialoguesScriptes.h"
 #include "support/EcrituresFichier.h"
+#include "support/LireFichier.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -151,10 +152,7 @@ private Q_SLOTS:
         QVERIFY(!saisie().ouverte());
         QCOMPARE(lireScore(m_id * 100 + 1).PARTIEJOUEE, -1);
 
-        const QByteArray avant = [&] {
-            QFile f(cheminClasseur);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
+        const QByteArray avant = lireFichier(cheminClasseur);
         ouvrirPartie(2);
         QCOMPARE(caseScore("EditScore1")->text(), QString());
         EcrituresFichier ecritures(cheminClasseur);

@@ -25,6 +25,7 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/EcrituresFichier.h"
+#include "support/LireFichier.h"
 
 #include <QAction>
 #include <QDialog>
@@ -44,11 +45,6 @@ namespace {
 
 const char* const k_dossiers[] = {"VOREN_VEXO", "VORENclasseur", "VORENhtml", "VORENbasesClubs",
                                   "VORENini",   "VORENpdf",      "VORENcsv"};
-
-QByteArray lire(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QString k_configDir = QStringLiteral(VOREN_SOURCE_DIR "/tests/config/data/");
 const QString k_questionConnexion =
@@ -135,7 +131,7 @@ private Q_SLOTS:
 
         for (const char* nom : k_dossiers)
             QVERIFY2(QFileInfo(m_dossier->chemin(nom)).isDir(), nom);
-        const QByteArray config = lire(m_dossier->chemin("VORENini/VorenConfig.vcfg"));
+        const QByteArray config = lireFichier(m_dossier->chemin("VORENini/VorenConfig.vcfg"));
         QVERIFY(!config.isEmpty());
         creerTablesConfiguration();
         cheminConfiguration = cheminFichierConfiguration();
@@ -280,7 +276,7 @@ private Q_SLOTS:
                 .arg(chemin));
         TFprincipale& fenetre = demarrer();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QCOMPARE(lire(chemin), QByteArray("\x05\0\0\0abc", 8));
+        QCOMPARE(lireFichier(chemin), QByteArray("\x05\0\0\0abc", 8));
         QCOMPARE(data().CDScfgTableGenerale->nombreLignes(), 0);
         QCOMPARE(fenetre.windowTitle(), QStringLiteral("      V.O.R.E.N.    Version  3.5.0"));
     }
@@ -797,7 +793,7 @@ private Q_SLOTS:
         cheminClasseur = chemin;
         bouton(f, "BTNfermer")->click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QCOMPARE(lire(chemin), octets);
+        QCOMPARE(lireFichier(chemin), octets);
     }
 };
 

@@ -27,6 +27,7 @@
 #include "sheets/PageRapportJA.h"
 #include "support/ConfigurationDeTest.h"
 #include "support/DossierTemporaire.h"
+#include "support/LireFichier.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -50,11 +51,6 @@ const QList<QPoint> k_trait = {{20, 20}, {120, 20}, {120, 60}};
 // The states that take a write: bit v set for VERROU v.
 constexpr int k_modifiable = 0b001;
 constexpr int k_jusquAuBlocage = 0b011;
-
-QByteArray octets(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // One run of a write: the window and the sheet, the script of the prompts, and whether the state
 // takes it (when it does not, the refusal is said where the write would happen).
@@ -506,7 +502,7 @@ private Q_SLOTS:
         ajouterOnglet(id, 0, QStringLiteral("Essai"));
         principale.enregistrerEtOuvrir();
         const QString chemin = cheminClasseur;
-        const QByteArray fichier = octets(chemin);
+        const QByteArray fichier = lireFichier(chemin);
         const Instantane tables = instantane();
 
         DialoguesScriptes script;
@@ -519,7 +515,7 @@ private Q_SLOTS:
                 QVERIFY(instantane() != tables);
         } else {
             QVERIFY(instantane() == tables);
-            QVERIFY(octets(chemin) == fichier);
+            QVERIFY(lireFichier(chemin) == fichier);
         }
     }
 };

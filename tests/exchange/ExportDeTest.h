@@ -6,6 +6,7 @@
 #include "data/Enregistrements.h"
 #include "exchange/ExportResultats.h"
 #include "platform/Windows1252.h"
+#include "support/LireFichier.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,6 @@
 
 // What the results-export tests share: sheets with games, workbook files, and the worksheet read
 // back.
-
-inline QByteArray lireFichier(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
 
 inline ColonnesExport colonnesCochees(const QList<int>& optionnelles = {}) {
     ColonnesExport colonnes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ServeurPythonDeTest.h"
+#include "support/LireFichier.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -33,8 +34,7 @@ public:
     // {"dossier", "recus", "incomplets", "passif", "actif"} (see serveur/ftp_federation.py).
     QJsonObject recus() { return commande({{"commande", "recus"}}); }
     QByteArray fichierRecu(const QString& nom) {
-        QFile fichier(recus().value(QStringLiteral("dossier")).toString() + QLatin1Char('/') + nom);
-        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+        return lireFichier(recus().value(QStringLiteral("dossier")).toString() + QLatin1Char('/') + nom);
     }
 
     // Points the setting at a port of this machine where nothing listens.

@@ -13,6 +13,7 @@
 #include "platform/Windows1252.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LireFichier.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,11 +27,6 @@ const QString majFixe = QStringLiteral("15/03/2024 09:30:05");
 const QString baseIndisponible = QStringLiteral("Cette base n'est pas disponible.\rou ce club n'existe "
                                                 "plus.\rAvez-vous effectué correctement la saisie?");
 const QString nomClub12 = QStringLiteral("A.S. Saint-Œuvre (Pont-l’Évêque)");
-
-QByteArray lire(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
 
 QStringList ligne(Table& table) {
     QStringList valeurs;
@@ -228,7 +224,7 @@ private Q_SLOTS:
             return telechargerBaseClub(QStringLiteral("08950012"));
         }();
         QVERIFY(chemin);
-        const QByteArray avant = lire(*chemin);
+        const QByteArray avant = lireFichier(*chemin);
         QVERIFY(!avant.isEmpty());
 
         if (!fixture.isEmpty())
@@ -244,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(vus.size(), messages.size());
         for (int k = 0; k < vus.size(); ++k)
             QVERIFY2(vus.at(k).startsWith(messages.at(k)), qPrintable(vus.at(k)));
-        QCOMPARE(lire(*chemin), avant);
+        QCOMPARE(lireFichier(*chemin), avant);
         QCOMPARE(QDir(m_dossier->chemin("VORENbasesClubs")).entryList(QDir::Files),
                  {QFileInfo(*chemin).fileName()});
     }
@@ -317,11 +313,11 @@ private Q_SLOTS:
         DialoguesScriptes script;
         const std::optional<QString> premier = telechargerBaseClub(QStringLiteral("08950012"));
         QVERIFY(premier);
-        const QByteArray octets = lire(*premier);
+        const QByteArray octets = lireFichier(*premier);
         // Another club whose cleaned name is the same keeps the first club's base.
         QCOMPARE(telechargerBaseClub(QStringLiteral("08950099")),
                  cheminBase(QStringLiteral("ASSaintŒuvrePontlÉvêque08950099")));
-        QCOMPARE(lire(*premier), octets);
+        QCOMPARE(lireFichier(*premier), octets);
         // A name that would climb out of the folder, with a tab in it, keeps its letters only.
         QCOMPARE(telechargerBaseClub(QStringLiteral("08950077")), cheminBase(QStringLiteral("etcxyz")));
 

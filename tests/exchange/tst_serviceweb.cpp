@@ -5,6 +5,7 @@
 #include "platform/Reseau.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LireFichier.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -16,9 +17,7 @@ const QString routeInitialisation = QString::fromLatin1(ServeurFederation::route
 const QDateTime instantFixe(QDate(2024, 3, 15), QTime(9, 30, 5, 123), Qt::LocalTime);
 
 QByteArray fixtureServeur(const QString& nom) {
-    QFile fichier(QStringLiteral(VOREN_SOURCE_DIR "/tests/exchange/serveur/fixtures/") + nom);
-    fichier.open(QIODevice::ReadOnly);
-    return fichier.readAll();
+    return lireFichier(QStringLiteral(VOREN_SOURCE_DIR "/tests/exchange/serveur/fixtures/") + nom);
 }
 
 // What every request of the client carries.

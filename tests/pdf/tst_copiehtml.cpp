@@ -6,6 +6,7 @@
 #include "pdf/CopieHTML.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LireFichier.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray lire(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
 
 // What xmllint says of the page checked against the XHTML 1.0 Transitional DTD (from the local
 // catalogue, never the network); empty when the page is valid. A browser takes the charset from
@@ -139,8 +135,8 @@ private Q_SLOTS:
         script.attendreMessage("La feuille est dans le dossier VORENhtml\r");
         exporterFeuilleHTML("(1) Equipe 1");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        const QByteArray page = lire(programme.chemin("VORENhtml/Journee3_Equipe1.html"));
-        QCOMPARE(page, lire(VOREN_TEST_DATA "/feuille_307.html"));
+        const QByteArray page = lireFichier(programme.chemin("VORENhtml/Journee3_Equipe1.html"));
+        QCOMPARE(page, lireFichier(VOREN_TEST_DATA "/feuille_307.html"));
         QCOMPARE(avisXmllint(page), QString());
     }
 

@@ -5,6 +5,7 @@
 #include "platform/Windows1252.h"
 #include "support/CheminsSansFichier.h"
 #include "support/DialoguesScriptes.h"
+#include "support/LireFichier.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,11 +20,6 @@ void ecrire(const QString& chemin, const QByteArray& octets) {
     QFile fichier(chemin);
     QVERIFY(fichier.open(QIODevice::WriteOnly));
     QCOMPARE(fichier.write(octets), octets.size());
-}
-
-QByteArray lire(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
 }
 
 // A program folder of its own with its "VORENini" folder, for the settings file.
@@ -271,7 +267,7 @@ private Q_SLOTS:
         const QString attendu =
             QSettings(dossier.fichier(), QSettings::IniFormat).value(cle, k_defaut).toString();
         QCOMPARE(reglage(cle, k_defaut), attendu);
-        QCOMPARE(lire(dossier.fichier()), contenu);
+        QCOMPARE(lireFichier(dossier.fichier()), contenu);
     }
 
     // Whatever QSettings writes comes back as it was.
@@ -334,7 +330,7 @@ private Q_SLOTS:
         QCOMPARE(apres.isSymLink(), avant.isSymLink());
         QCOMPARE(apres.lastModified(), avant.lastModified());
         if (genre == QLatin1String("grand"))
-            QCOMPARE(lire(dossier.fichier()), grand);
+            QCOMPARE(lireFichier(dossier.fichier()), grand);
     }
 
     void scriptedDialogsAnswerInOrder() {

@@ -8,6 +8,7 @@
 #include "data/Tdata.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LireFichier.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -28,11 +29,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray lireFichier(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool ecrireFichier(const QString& chemin, const QByteArray& octets) {
     QFile f(chemin);
@@ -127,6 +123,21 @@ struct Etat {
     }();
 
     bool operator==(const Etat&) const = default;
+};
+
+// The scoreboard of one sheet, on the left grid, shown (at taille when given) with its settings
+// window open over it: where the settings tests start.
+struct ReglagesOuverts {
+    explicit ReglagesOuverts(int idFeuille, QSize taille = QSize()) : reglages(recapitulation) {
+        onglet(idFeuille, 0, 1, 0);
+        recapitulation.show();
+        if (taille.isValid())
+            recapitulation.resize(taille);
+        reglages.show();
+    }
+
+    TFrecapitulation recapitulation;
+    TFrecapitulationReglages reglages;
 };
 
 const QString k_blanc = QStringLiteral("255,255,255");
@@ -458,11 +469,8 @@ private slots:
     void reglagesAffichage() {
         const int id = creerFeuilleDeTest(306);
         jouer(id, 1, {"05", "-07", "-1", "09", "-1"}, 1, 0);
-        onglet(id, 0, 1, 0);
-        TFrecapitulation f;
-        f.show();
-        TFrecapitulationReglages r(f);
-        r.show();
+        ReglagesOuverts ecran(id);
+        auto& [f, r] = ecran;
         r.UDhauteurLigneEquipe->setValue(20);
         QCOMPARE(f.grilleG->rowHeight(0), 20);
         r.UDhauteurLigneScore->setValue(16);
@@ -485,12 +493,8 @@ private slots:
         QDir().mkpath(dossier.chemin("VORENini"));
         const QString tube = dossier.chemin("VORENini/bandeau.bmp");
         QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
-        const int id = creerFeuilleDeTest(306);
-        onglet(id, 0, 1, 0);
-        TFrecapitulation f;
-        f.show();
-        TFrecapitulationReglages r(f);
-        r.show();
+        ReglagesOuverts ecran(creerFeuilleDeTest(306));
+        auto& [f, r] = ecran;
         DialoguesScriptes script;
         script.attendreOuvrirFichier(tube);
         QTest::mouseClick(r.BTNbandeau, Qt::LeftButton);
@@ -508,13 +512,8 @@ private slots:
         QDir().mkpath(dossier.chemin("VORENini"));
         const QString image = dossier.chemin("VORENini/bandeau.bmp");
         QImage(1370, 90, QImage::Format_RGB32).save(image, "BMP");
-        const int id = creerFeuilleDeTest(306);
-        onglet(id, 0, 1, 0);
-        TFrecapitulation f;
-        f.show();
-        f.resize(1200, 700);
-        TFrecapitulationReglages r(f);
-        r.show();
+        ReglagesOuverts ecran(creerFeuilleDeTest(306), QSize(1200, 700));
+        auto& [f, r] = ecran;
         r.UDhauteurPNsponsors->setValue(70); // no banner yet: nothing taken
         QCOMPARE(f.reglages.hauteurImage, 65);
         {
@@ -554,12 +553,8 @@ private slots:
         QDir().mkpath(dossier.chemin("VORENini"));
         viderConfiguration();
         cheminConfiguration = cheminFichierConfiguration();
-        const int id = creerFeuilleDeTest(306);
-        onglet(id, 0, 1, 0);
-        TFrecapitulation f;
-        f.show();
-        TFrecapitulationReglages r(f);
-        r.show();
+        ReglagesOuverts ecran(creerFeuilleDeTest(306));
+        auto& [f, r] = ecran;
         {
             DialoguesScriptes script;
             script.attendreMessage("Aucune configuration chargée.\rAbandon\r");
@@ -618,12 +613,8 @@ private slots:
         QVERIFY(chargerConfiguration());
         QVERIFY(ecrireFichier(cheminConfiguration, ailleurs));
 
-        const int id = creerFeuilleDeTest(306);
-        onglet(id, 0, 1, 0);
-        TFrecapitulation f;
-        f.show();
-        TFrecapitulationReglages r(f);
-        r.show();
+        ReglagesOuverts ecran(creerFeuilleDeTest(306));
+        auto& [f, r] = ecran;
         QTest::mouseClick(r.BTNcharger, Qt::LeftButton);
         QCOMPARE(f.reglages.hauteurLigneEquipe, 12);
         QCOMPARE(f.reglages.hauteurLigneScore, 16);

@@ -5,6 +5,7 @@
 #include "exchange/fenetres/TFcommunicationVorenVexo.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LireFichier.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -21,11 +22,6 @@ const QString k_envoye = QStringLiteral(
     "rencontre sont maintenant à la disposition des responsables de l'épreuve.");
 const QString k_echecTransfert =
     QStringLiteral("Une erreur est survenue lors du transfert du fichier PDF sur le serveur");
-
-QByteArray lire(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -72,7 +68,7 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         const QString chemin = m_programme->chemin("VOREN_VEXO/815_CTRL_42-ab.pdf");
         QCOMPARE(fenetre.cheminPdf(), chemin);
-        const QByteArray local = lire(chemin);
+        const QByteArray local = lireFichier(chemin);
         QVERIFY(local.startsWith("%PDF"));
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray{"815_CTRL_42-ab.pdf"});
         QCOMPARE(m_serveur->fichierRecu("815_CTRL_42-ab.pdf"), local);

@@ -12,6 +12,7 @@
 #include "platform/Reseau.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LireFichier.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,11 +32,6 @@ const QString routeLicences = QStringLiteral("/recherchelicence/recup_licence.ph
 const QDateTime instantFixe(QDate(2024, 3, 15), QTime(9, 30, 5), Qt::LocalTime);
 const QString baseIndisponible = QStringLiteral("Cette base n'est pas disponible.\rou ce club n'existe "
                                                 "plus.\rAvez-vous effectué correctement la saisie?");
-
-QByteArray lire(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
 
 // "name=club number" of each row of a panel, in panel order.
 QStringList lignesPanneau(const TFbases& fenetre, const QScrollArea* panneau) {
@@ -179,7 +175,7 @@ private Q_SLOTS:
 
     void miseAJourEnEchecGardeLaBase() {
         const QString chemin = cheminBaseClub("08950012");
-        const QByteArray avant = lire(chemin);
+        const QByteArray avant = lireFichier(chemin);
         m_serveur->panne(routeLicences, "non_xml");
         DialoguesScriptes script;
         TFbases fenetre;
@@ -194,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(vus.size(), 3);
         QVERIFY(vus.at(1).startsWith("La réponse du serveur n'est pas un document XML valable"));
         QCOMPARE(vus.at(2), QStringLiteral("Terminé"));
-        QCOMPARE(lire(chemin), avant);
+        QCOMPARE(lireFichier(chemin), avant);
         QCOMPARE(lignesPanneau(fenetre, fenetre.SBbasesDisque),
                  QStringList({"base_1=08950012", "base_3=08950013"}));
     }
@@ -211,8 +207,8 @@ private Q_SLOTS:
         QFETCH(bool, echap);
         const QString chemin12 = cheminBaseClub("08950012");
         const QString chemin13 = cheminBaseClub("08950013");
-        const QByteArray avant12 = lire(chemin12);
-        const QByteArray avant13 = lire(chemin13);
+        const QByteArray avant12 = lireFichier(chemin12);
+        const QByteArray avant13 = lireFichier(chemin13);
         m_serveur->panne(routeLicences, "goutte", {{"secondes", 30}});
         DialoguesScriptes script;
         TFbases fenetre;
@@ -240,8 +236,8 @@ private Q_SLOTS:
         QVERIFY2(chrono.elapsed() < 10000, qPrintable(QString::number(chrono.elapsed())));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(m_serveur->journal().size(), 1);
-        QCOMPARE(lire(chemin12), avant12);
-        QCOMPARE(lire(chemin13), avant13);
+        QCOMPARE(lireFichier(chemin12), avant12);
+        QCOMPARE(lireFichier(chemin13), avant13);
         QCOMPARE(lignesPanneau(fenetre, fenetre.SBbasesDisque),
                  QStringList({"base_1=08950012", "base_3=08950013"}));
     }
