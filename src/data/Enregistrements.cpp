@@ -3,6 +3,7 @@
 #include "data/BasesClubs.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "data/VerrouFeuille.h"
 #include "platform/Programme.h"
 
 #include <charconv>
@@ -50,6 +51,10 @@ template <class R> void fixerChamps(Table& t, const R& r, const Champs<R>& champ
     }
 }
 
+// Which sheet a record's key belongs to: none, the sheet F of a key F × 100 + n, or the sheet F
+// of a key F itself.
+enum class Appartenance { Aucune, Centaine, Directe };
+
 // A record's table: its key column, the field the key goes in, the stored columns. Reading and
 // writing go through the same list, so that what is written is what is read back.
 template <class R> struct Enregistrement {
@@ -58,6 +63,9 @@ template <class R> struct Enregistrement {
     int R::*id;
     Champs<R> champs;
     bool cleTexte = false; // the key column holds the number as text
+    Appartenance appartenance = Appartenance::Centaine;
+    // The columns that a locked sheet's record still takes.
+    QStringList libres = {};
 
     Table& lignes() const { return *(data().*table); }
     QVariant valeurCle(int n) const { return cleTexte ? QVariant(QString::number(n)) : QVariant(n); }
@@ -89,7 +97,34 @@ template <class R> struct Enregistrement {
         ouvrirLigne(t, cle, valeurCle(n));
         return t;
     }
+    // The record belongs to a signed or blocked sheet, as that sheet's row says.
+    bool figee(int n) const {
+        if (appartenance == Appartenance::Aucune)
+            return false;
+        return verrouEnregistre(appartenance == Appartenance::Centaine ? n / 100 : n) > k_feuilleModifiable;
+    }
+    // The stored columns of a and b hold the same, those named in sauf aside.
+    bool memeContenu(const R& a, const R& b, const QStringList& sauf = {}) const {
+        if constexpr (std::is_same_v<R, typeScore>)
+            if (a.SCORE != b.SCORE)
+                return false;
+        for (const Champ<R>& c : champs) {
+            if (sauf.contains(c.nom))
+                continue;
+            if (c.texte ? a.*c.texte != b.*c.texte : a.*c.entier != b.*c.entier)
+                return false;
+        }
+        return true;
+    }
+    // A locked sheet's record takes no change but to its free columns, and a write of what it
+    // already holds (a missing row holds the empty record) is left undone.
     void ecrire(const R& r, int n) const {
+        if (figee(n)) {
+            R stocke;
+            charger(n, stocke);
+            if (!memeContenu(stocke, r, libres) || memeContenu(stocke, r))
+                return;
+        }
         Table& t = ouvrir(n);
         if constexpr (std::is_same_v<R, typeScore>)
             for (int m = 0; m < 5; ++m)
@@ -207,7 +242,8 @@ const Enregistrement<typeReserve>& reserves() {
 const Enregistrement<typeVerso>& versos() {
     using V = typeVerso;
     static const Enregistrement<V> e{
-        &Tdata::CDSverso, "IDVERSO", &V::IDVERSO, {{"RAPPORTJA", &V::RAPPORTJA}}};
+        &Tdata::CDSverso,     "IDVERSO", &V::IDVERSO, {{"RAPPORTJA", &V::RAPPORTJA}}, false,
+        Appartenance::Directe};
     return e;
 }
 
@@ -230,7 +266,9 @@ const Enregistrement<typeInscrit>& inscrits() {
                                       {"ECHELON", &I::ECHELON},
                                       {"PLACE", &I::PLACE},
                                       {"SEXE", &I::SEXE},
-                                      {"NUMEROCLUB", &I::NUMEROCLUB}}};
+                                      {"NUMEROCLUB", &I::NUMEROCLUB}},
+                                     false,
+                                     Appartenance::Aucune};
     return e;
 }
 
@@ -277,7 +315,11 @@ const Enregistrement<typeFeuille>& feuilles() {
                                       {"TITREGENERAL", &F::TITREGENERAL},
                                       {"PAP", &F::PAP},
                                       {"VERROU", &F::VERROU},
-                                      {"MANCHESGAGNANTES", &F::MANCHESGAGNANTES}}};
+                                      {"MANCHESGAGNANTES", &F::MANCHESGAGNANTES}},
+                                     false,
+                                     Appartenance::Directe,
+                                     // The tab commands rename a tab in every state.
+                                     {"VERROU", "ONGLET"}};
     return e;
 }
 
@@ -295,7 +337,9 @@ const Enregistrement<typeRencontre>& rencontres() {
                                       {"IDdivision", &R::IDdivision},
                                       {"IDpoule", &R::IDpoule},
                                       {"tour", &R::tour},
-                                      {"phase", &R::phase}}};
+                                      {"phase", &R::phase}},
+                                     false,
+                                     Appartenance::Directe};
     return e;
 }
 
@@ -353,6 +397,13 @@ typeInscrit lireInscritDansBase(const QString& numeroClub, const QString& colonn
 } // namespace
 
 // ---- readers ----
+
+int verrouEnregistre(int idFeuille) {
+    // Read from a copy of the sheets' table: a caller may be changing one of its rows, or going
+    // through them under a filter, and the check must leave its current row and filter alone.
+    Table feuilles = *data().CDSfeuilles;
+    return chercher(feuilles, "IDFEUILLE", idFeuille) ? feuilles.entier("VERROU") : k_feuilleModifiable;
+}
 
 typeEquipe lireEquipe(int id) {
     return equipes().lire(id);
@@ -441,7 +492,8 @@ void ecrireScore(const typeScore& s, int id) {
         return;
     }
     // A game neither played nor given keeps what its row holds; a new row holds only its key.
-    scores().ouvrir(id).poster();
+    if (!scores().figee(id))
+        scores().ouvrir(id).poster();
 }
 
 void ecrirePAP(const typePAP& p, int id) {
@@ -472,6 +524,9 @@ void ecrirePointsMensuels(const QString& numeroLicence, double points) {
 }
 
 void ecrireLigneFeuille(const typeFeuille& f, int id) {
+    // No command leaves the blocked state.
+    if (verrouEnregistre(id) >= k_feuilleBloquee && f.VERROU < k_feuilleBloquee)
+        return;
     feuilles().ecrire(f, id);
 }
 
@@ -537,6 +592,7 @@ void enregistrerFeuille(int idFeuille) {
     versions.fixer("VERSION", versionProgramme());
     versions.poster();
 
-    ecrireLigneFeuille(feuilleCourante, idFeuille);
+    // The link first: the row written may be the one that locks the sheet.
     rencontres().ecrire(rencontreCourante, idFeuille);
+    ecrireLigneFeuille(feuilleCourante, idFeuille);
 }

@@ -2,6 +2,7 @@
 
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
+#include "data/VerrouFeuille.h"
 
 #include <QBuffer>
 
@@ -78,6 +79,12 @@ QByteArray imageSignature(const QImage& surface, const QRect& cadre, bool jpeg) 
 }
 
 StockageSignature stockerSignature(const QImage& surface, int idFeuille, int tag) {
+    // As the sheet's row says: the referee signs his own place until the sheet is blocked, the
+    // other places while it is editable.
+    const int verrou = verrouEnregistre(idFeuille);
+    if (modificationSignature(tag) == Modification::JugeArbitre ? verrou >= k_feuilleBloquee
+                                                                : verrou > k_feuilleModifiable)
+        return StockageSignature::Refusee;
     const int id = idSignaturePad(idFeuille, tag);
     const std::optional<QRect> cadre = cadreEncre(surface);
     if (!cadre) {

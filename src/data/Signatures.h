@@ -38,6 +38,7 @@ enum class StockageSignature {
     Stockee,         // the cropped picture written under the key
     Effacee,         // no ink: the record under the key removed
     ImageImpossible, // the picture could not be encoded: nothing written, the record as it was
+    Refusee,         // the sheet's stored state takes no such signature: nothing written
 };
 
 // The pad's store step for the sheet's signature named by tag: the cropped picture (bitmap below

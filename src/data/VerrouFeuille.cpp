@@ -7,7 +7,8 @@
 #include "platform/Dialogues.h"
 
 QString refusModification(Modification modification) {
-    const int verrou = feuilleCourante.VERROU;
+    // The state shown and the state stored: the stricter holds, as in the writers.
+    const int verrou = qMax(feuilleCourante.VERROU, verrouEnregistre(feuilleCourante.IDFEUILLE));
     const bool permise =
         modification == Modification::Saisie ? verrou <= k_feuilleModifiable : verrou < k_feuilleBloquee;
     return permise ? QString() : QStringLiteral("La feuille est verrouillée\rAbandon");
@@ -35,6 +36,9 @@ int verrouApresSignature(int verrou, int signataire, int tagPad, bool autreCapit
 }
 
 bool deverrouillerFeuille() {
+    // A blocked sheet keeps its signatures: nothing unblocks it.
+    if (!refusModification(Modification::JugeArbitre).isEmpty())
+        return false;
     const int id = feuilleCourante.IDFEUILLE;
     for (int cle : signaturesDeLaFeuille(id))
         supprimerSignature(cle);
@@ -44,10 +48,15 @@ bool deverrouillerFeuille() {
 }
 
 bool fixerVerrou(int verrou) {
-    const bool change = verrou != feuilleCourante.VERROU;
+    const int avant = feuilleCourante.VERROU;
+    const int id = feuilleCourante.IDFEUILLE;
     feuilleCourante.VERROU = verrou;
-    enregistrerFeuille(feuilleCourante.IDFEUILLE);
-    return !change || enregistrerClasseur();
+    enregistrerFeuille(id);
+    if (verrouEnregistre(id) != verrou) {
+        feuilleCourante.VERROU = avant;
+        return false;
+    }
+    return verrou == avant || enregistrerClasseur();
 }
 
 bool bloquerFeuille() {

@@ -10,12 +10,20 @@ constexpr int k_feuilleModifiable = 0;
 constexpr int k_feuilleVerrouillee = 1;
 constexpr int k_feuilleBloquee = 2;
 
+// The state stored in a sheet's row, editable when the sheet has none. The writers of a sheet's
+// records (Enregistrements.h, the signature pad's store) check it where they write, whatever path
+// the write comes by: a signed or blocked sheet's record is left as it is, and its row takes
+// nothing but its state and its tab's caption (a blocked sheet stays blocked). They refuse without
+// a word: the entry routines below have said the refusal before.
+int verrouEnregistre(int idFeuille);
+
 // What each state lets the user change in the current sheet. An entry (the results, the match and
 // referee blocks, the line-ups, doubles, umpires, substitutes, cards, reserves and remarks, the
 // captains' signatures, swapping the teams, destroying the sheet) needs it editable; the referee's
 // own signature and venue report, the block and the unlock need it not blocked.
 enum class Modification { Saisie, JugeArbitre };
 // Why the state refuses that change ("La feuille est verrouillée\rAbandon"), empty when it takes it.
+// The state is the current sheet's, in memory or in its stored row, whichever is the stricter.
 QString refusModification(Modification modification = Modification::Saisie);
 // Asked by every routine that writes a sheet's records before it changes anything: true when the
 // state takes the change, otherwise the refusal said and false.
@@ -34,11 +42,13 @@ int autreCapitaine(int signataire);
 
 // Every signature of the current sheet removed, the sheet made editable and its row written, then
 // the workbook file written once, so that the file never holds a locked sheet without signatures.
-// False when the file could not be written (said to the user).
+// False when the file could not be written (said to the user), or, nothing changed, when the sheet
+// is blocked.
 bool deverrouillerFeuille();
 // The current sheet put in that state and its row written; a change of state reaches the workbook
 // file at once, so that a crash never leaves a signed or blocked sheet editable in the file. False
-// when the file could not be written (said to the user).
+// when the file could not be written (said to the user), or when the stored state refused the row
+// (a blocked sheet lowered; the state in memory is then left as it was).
 bool fixerVerrou(int verrou);
 // The current sheet blocked (never lowered), as fixerVerrou does.
 bool bloquerFeuille();

@@ -60,7 +60,6 @@ inline int creerFeuilleComplete(int code) {
     f.COMPTAGE = 2;
     f.POINTSRENCONTRE = 14;
     f.PAP = 2;
-    f.VERROU = 1;
     f.MANCHESGAGNANTES = 2;
     enregistrerFeuille(id);
 
@@ -138,6 +137,9 @@ inline int creerFeuilleComplete(int code) {
     ecrireArbitre({.NOM = "BERNARD", .PRENOM = "Françoise", .NUMLICENCE = "4099"}, idArbitre(id, 0));
     ecrireArbitre({.NOM = "ŒIL", .PRENOM = "Louis", .NUMLICENCE = "4098"}, idArbitre(id, 2));
     ecrireVerso({.RAPPORTJA = k_rapport}, id);
+    // Signed last: a signed sheet's records take no write.
+    feuilleCourante.VERROU = 1;
+    enregistrerFeuille(id);
     chargerFeuille(id);
     return id;
 }

@@ -76,7 +76,6 @@ private Q_SLOTS:
         reinitialiserFeuilleCourante();
         feuilleCourante = feuilleRemplie(id, code);
         rencontreCourante = {id, 123456, 11, 12, "0123456789abcdef", 5, 6, 7, "P2", 3, 1};
-        enregistrerFeuille(id);
 
         typeEquipe equipeX;
         equipeX.LETTRE = "Q"; // the loader knows side X by its identifier
@@ -104,6 +103,8 @@ private Q_SLOTS:
         ecrireJoueurEquipe(joueur, id * 100 + 13);
         ecrireScore(scoreJoue(3), id * 100 + 19);
         ecrirePAP({0, "A", "X", "Arbitre"}, id * 100 + 5);
+        // The sheet is signed: its row comes last, once its records are in.
+        enregistrerFeuille(id);
 
         chargerFeuille(id);
         QCOMPARE(feuilleCourante, feuilleRemplie(id, code));

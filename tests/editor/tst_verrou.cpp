@@ -59,6 +59,8 @@ struct Essai {
     DialoguesScriptes& script;
     int id;
     bool permis;
+    // The sheet shown editable while its row holds the state.
+    bool montreeModifiable = false;
 
     int cle(int n) const { return id * 100 + n; }
     SaisieScores& saisie() { return *enfant<SaisieScores>(p, "saisieScores"); }
@@ -74,13 +76,23 @@ struct Essai {
     // A private command of the main window, as its menu item runs it (the item itself is
     // disabled in the states that refuse it).
     void commande(const char* nom) { QVERIFY(QMetaObject::invokeMethod(&p, nom)); }
-    // The boxes of a game opened while the sheet still took entries: the state came after.
+    // The boxes of a game opened while the sheet still took entries: the state, shown and stored,
+    // came after.
     void ouvrirAvantVerrou(int partie) {
-        const int verrou = feuilleCourante.VERROU;
-        feuilleCourante.VERROU = k_feuilleModifiable;
+        const int verrou = verrouEnregistre(id);
+        etat(k_feuilleModifiable);
         saisie().ouvrirPartie(partie);
-        feuilleCourante.VERROU = verrou;
+        etat(verrou);
         QVERIFY(saisie().ouverte());
+    }
+    // The sheet's state put in memory and in its row as it stands, past the writers' check.
+    void etat(int verrou) {
+        feuilleCourante.VERROU = montreeModifiable ? k_feuilleModifiable : verrou;
+        Table& feuilles = *data().CDSfeuilles;
+        QVERIFY(chercher(feuilles, QStringLiteral("IDFEUILLE"), id));
+        feuilles.fixer("VERROU", verrou);
+        feuilles.poster();
+        QCOMPARE(verrouEnregistre(id), verrou);
     }
     void taper(int n, const QString& texte) {
         QTest::keyClicks(caseScore(n), texte);
@@ -480,17 +492,24 @@ private Q_SLOTS:
 
     // Every command and window that writes a sheet, in each state: what the state takes is
     // written as without a lock; what it refuses is said where the write would happen and leaves
-    // the workbook, in memory and in its file, byte for byte as it was.
+    // the workbook, in memory and in its file, byte for byte as it was. The state that holds is
+    // the one stored in the sheet's row, also when the sheet in memory says it is editable.
     void everyWriteInEachState_data() {
         QTest::addColumn<QString>("ecriture");
         QTest::addColumn<int>("verrou");
-        for (const auto& [nom, ecriture] : ecritures())
+        QTest::addColumn<bool>("montreeModifiable");
+        for (const auto& [nom, ecriture] : ecritures()) {
             for (int verrou : {k_feuilleModifiable, k_feuilleVerrouillee, k_feuilleBloquee})
-                QTest::addRow("%s, state %d", qPrintable(nom), verrou) << nom << verrou;
+                QTest::addRow("%s, state %d", qPrintable(nom), verrou) << nom << verrou << false;
+            for (int verrou : {k_feuilleVerrouillee, k_feuilleBloquee})
+                QTest::addRow("%s, state %d shown editable", qPrintable(nom), verrou)
+                    << nom << verrou << true;
+        }
     }
     void everyWriteInEachState() {
         QFETCH(QString, ecriture);
         QFETCH(int, verrou);
+        QFETCH(bool, montreeModifiable);
         const Ecriture& e = ecritures().at(ecriture);
         PrincipaleDeTest principale;
         viderClasseur();
@@ -505,8 +524,11 @@ private Q_SLOTS:
         const QByteArray fichier = lireFichier(chemin);
         const Instantane tables = instantane();
 
+        if (montreeModifiable)
+            feuilleCourante.VERROU = k_feuilleModifiable;
+
         DialoguesScriptes script;
-        Essai essai{principale.fenetre(), script, id, (e.etats & (1 << verrou)) != 0};
+        Essai essai{principale.fenetre(), script, id, (e.etats & (1 << verrou)) != 0, montreeModifiable};
         e.faire(essai);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         if (essai.permis) {

@@ -112,6 +112,10 @@ void TFsignature::BTNvoirClick() {
                                "enregistrée."));
         Tag = k_signatureRefusee;
         return;
+    case StockageSignature::Refusee:
+        avertir(refusModification(modificationSignature(Tag)));
+        Tag = k_signatureRefusee;
+        return;
     }
     enregistrerClasseur();
 }
