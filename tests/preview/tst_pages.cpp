@@ -99,6 +99,27 @@ private Q_SLOTS:
         doc.Header().setVisible(true);
         QVERIFY(encre());
     }
+
+    // A document that no printer prints lies on an A4 page at 300 dots per inch: its printer
+    // margins are that page's unprintable margins, turned with a landscape page.
+    void paperWithoutPrinter_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QList<int>>("marges"); // left, top, right, bottom at 300 dots per inch
+        QTest::newRow("portrait") << int(apPortrait) << QList<int>{65, 50, 58, 50};
+        QTest::newRow("landscape") << int(apLandscape) << QList<int>{50, 58, 50, 65};
+    }
+
+    void paperWithoutPrinter() {
+        QFETCH(int, orientation);
+        QFETCH(QList<int>, marges);
+        TApPageList doc;
+        TApMargins& m = doc.Margins();
+        m.UsePrinterMargins = true;
+        m.MarginRect(doc.DefaultPageSize(), TApOrientation(orientation), 300);
+        QCOMPARE((QList<int>{m.Left.AsPixels(300), m.Top.AsPixels(300), m.Right.AsPixels(300),
+                             m.Bottom.AsPixels(300)}),
+                 marges);
+    }
 };
 
 QTEST_MAIN(TestPages)

@@ -32,6 +32,7 @@ private slots:
     void keysAndWheel();
     void marginValues();
     void printBracketClosedAfterHandlerThrows();
+    void printerMarginsOfItsPrinter();
 };
 
 void TstPreviewControl::zoomSteps_data() {
@@ -378,6 +379,24 @@ void TstPreviewControl::printBracketClosedAfterHandlerThrows() {
     QCOMPARE(imprimees, QList<int>({1, 2}));
     QVERIFY(!preview.IsUpdating());
     QVERIFY(!preview.PaperImage()->Locked());
+}
+
+// The preview's document lies on its printer's paper: the printer margins it takes are those the
+// printer measures (here a PDF file's), not those of the A4 page without a printer.
+void TstPreviewControl::printerMarginsOfItsPrinter() {
+    QTemporaryDir dossier;
+    imprimante().setOutputFormat(QPrinter::PdfFormat);
+    imprimante().setOutputFileName(dossier.filePath(QStringLiteral("marges.pdf")));
+    TApPreview preview;
+    TApMargins& m = preview.Margins();
+    m.UsePrinterMargins = true;
+    m.MarginRect(preview.PageSize(apInches), apPortrait, 300);
+    const TApRealRect imprimanteMarges = preview.ApPrinter().Info().OffsetsInches(apPortrait);
+    const TApRealRect sansImprimante = TApPaperMeasures().OffsetsInches(apPortrait);
+    QCOMPARE(double(m.Left.AsInches()), double(imprimanteMarges.Left));
+    QCOMPARE(double(m.Top.AsInches()), double(imprimanteMarges.Top));
+    QVERIFY(imprimanteMarges.Left != sansImprimante.Left);
+    imprimante().setOutputFileName(QString());
 }
 
 QTEST_MAIN(TstPreviewControl)
