@@ -93,14 +93,37 @@ bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFil
     return true;
 }
 
-// Windows file searches let a final ".*" match names without a dot too ("*.*" is every file),
-// and know no "[...]".
-QStringList motifsQt(const QString& masque) {
-    QString motif = masque;
-    motif.replace(QLatin1Char('['), QLatin1String("[[]"));
-    if (!motif.endsWith(QLatin1String(".*")))
-        return {motif};
-    return {motif, motif.chopped(2)};
+// A name read as Windows file searches read a mask: "*" any run of characters, "?" any one, every
+// other character itself in either case (no "[...]").
+bool nomSelonMotif(QStringView nom, QStringView motif) {
+    qsizetype n = 0;
+    qsizetype m = 0;
+    qsizetype etoile = -1; // the last "*" seen, and where in the name its run ends for now
+    qsizetype reprise = 0;
+    while (n < nom.size()) {
+        if (m < motif.size() && motif[m] == QLatin1Char('*')) {
+            etoile = m++;
+            reprise = n;
+        } else if (m < motif.size() &&
+                   (motif[m] == QLatin1Char('?') || motif[m].toCaseFolded() == nom[n].toCaseFolded())) {
+            ++n;
+            ++m;
+        } else if (etoile >= 0) {
+            m = etoile + 1;
+            n = ++reprise;
+        } else {
+            return false;
+        }
+    }
+    while (m < motif.size() && motif[m] == QLatin1Char('*'))
+        ++m;
+    return m == motif.size();
+}
+
+// A final ".*" matches names without a dot too ("*.*" is every entry).
+bool nomSelonMasque(const QString& nom, const QString& masque) {
+    return nomSelonMotif(nom, masque) ||
+           (masque.endsWith(QLatin1String(".*")) && nomSelonMotif(nom, QStringView(masque).chopped(2)));
 }
 
 QString sansSeparateurFinal(QString chemin) {
@@ -455,8 +478,15 @@ bool copierDossier(const QString& source, const QString& destination) {
 QFileInfoList entreesSelonMasque(const QString& dossier, const QString& masque, QDir::Filters filtres) {
     if (masque.isEmpty())
         return {};
-    return QDir(dossier).entryInfoList(motifsQt(masque), filtres | QDir::NoDotAndDotDot,
-                                       QDir::Name | QDir::IgnoreCase);
+    // Qt's name filters build and compile a regular expression for every listing, which costs
+    // more than listing a small folder (the start-up lists two): the mask is read here instead.
+    QFileInfoList entrees =
+        QDir(dossier).entryInfoList(filtres | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const bool tousDossiers = filtres.testFlag(QDir::AllDirs);
+    entrees.removeIf([&](const QFileInfo& entree) {
+        return !(tousDossiers && entree.isDir()) && !nomSelonMasque(entree.fileName(), masque);
+    });
+    return entrees;
 }
 
 qint64 tailleFichier(const QString& chemin) {

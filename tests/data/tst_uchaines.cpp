@@ -468,6 +468,45 @@ private Q_SLOTS:
         QCOMPARE(tailleFichier(dossier.filePath("*.xml")), qint64(-1));
         QCOMPARE(tailleFichier(dossier.filePath("absent.cds")), qint64(-1));
     }
+
+    // Masks read as the Windows file search reads them, in name order whatever the case.
+    void masques_data() {
+        QTest::addColumn<QString>("masque");
+        QTest::addColumn<QDir::Filters>("filtres");
+        QTest::addColumn<QStringList>("attendu");
+        const QDir::Filters fichiers = QDir::Files;
+        const QDir::Filters tout = QDir::Files | QDir::Dirs | QDir::Hidden;
+        QTest::newRow("extension, any case") << "*.cfg" << fichiers << QStringList{"a.cfg", "B.CFG"};
+        QTest::newRow("two stars, backtracking") << "a*b*c" << fichiers << QStringList{"abc", "aXbYbc"};
+        QTest::newRow("question marks") << "?.CFG" << fichiers << QStringList{"a.cfg", "B.CFG"};
+        QTest::newRow("question mark needs a character") << "abc?" << fichiers << QStringList{};
+        QTest::newRow("final .* without a dot") << "notes.*" << fichiers << QStringList{"notes"};
+        QTest::newRow("*.* is everything")
+            << "*.*" << tout
+            << QStringList{".cache", "a.cfg", "abc", "aXbYbc", "B.CFG", "club[1].cds", "notes", "sous.cfg"};
+        QTest::newRow("folders by name too") << "*.cfg" << tout << QStringList{"a.cfg", "B.CFG", "sous.cfg"};
+        QTest::newRow("all folders") << "*.cds" << (fichiers | QDir::AllDirs)
+                                     << QStringList{"club[1].cds", "sous.cfg"};
+        QTest::newRow("bracket is a character") << "club[1]*" << fichiers << QStringList{"club[1].cds"};
+        QTest::newRow("exact name") << "ABC" << fichiers << QStringList{"abc"};
+        QTest::newRow("longer than the name") << "abcd*" << fichiers << QStringList{};
+        QTest::newRow("star alone, no hidden entry")
+            << "*" << fichiers << QStringList{"a.cfg", "abc", "aXbYbc", "B.CFG", "club[1].cds", "notes"};
+    }
+
+    void masques() {
+        QFETCH(QString, masque);
+        QFETCH(QDir::Filters, filtres);
+        QFETCH(QStringList, attendu);
+        QTemporaryDir dossier;
+        for (const char* nom : {"a.cfg", "B.CFG", "notes", "abc", "aXbYbc", "club[1].cds", ".cache"})
+            ecrire(dossier.filePath(QString::fromLatin1(nom)), "x");
+        QVERIFY(QDir(dossier.path()).mkdir("sous.cfg"));
+        QStringList noms;
+        for (const QFileInfo& entree : entreesSelonMasque(dossier.path(), masque, filtres))
+            noms << entree.fileName();
+        QCOMPARE(noms, attendu);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUchaines)
