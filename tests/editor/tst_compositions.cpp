@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <QToolButton>
@@ -236,6 +237,25 @@ private Q_SLOTS:
         QTest::mouseClick(f.BTNsauvegardeJoueurs, Qt::LeftButton);
         QCOMPARE(f.Tag, 1);
         QCOMPARE(f.placementEquipeType, (std::array<int, 7>{103, -1, -1, 102, -1, -1, -1}));
+
+        // A long compound name shows whole on its panel and on the captain's place; the window
+        // fits a laptop screen (768 pixels less the title bar and a task bar).
+        inscrire(106, "01750001", "L6", "DE LA FONTAINE-LAMBERTIN");
+        QVERIFY(chercher(t, "IDTABLE", 7));
+        t.fixer("JOUEUR6", 106);
+        t.poster();
+        f.Tag = 7;
+        f.show();
+        glisser(&f, f.source[5], f.PNcapitaine->geometry().center());
+        for (QLabel* panneau : {f.source[5], f.PNcapitaine}) {
+            QVERIFY(panneau->text().contains(QStringLiteral("DE LA FONTAINE-LAMBERTIN")));
+            const int texte = panneau->fontMetrics().horizontalAdvance(panneau->text());
+            QVERIFY2(texte + panneau->indent() + 2 * panneau->frameWidth() <= panneau->width(),
+                     qPrintable(panneau->text()));
+        }
+        QVERIFY2(f.width() <= 1366 && f.height() <= 768 - 80,
+                 qPrintable(QStringLiteral("%1x%2").arg(f.width()).arg(f.height())));
+        f.close();
 
         // A team type that is not there: nothing shown, nothing placed.
         f.Tag = 8;
@@ -541,6 +561,31 @@ private Q_SLOTS:
         QCOMPARE(f.cadreJoueur[3]->champNomJ->text(), QString("UN"));
         QCOMPARE(f.champNomCapitaine->text(), QString("D'ARC"));
         QCOMPARE(f.champNumeroLicenceCapitaine->text(), QString("L14"));
+        f.close();
+    }
+
+    // The Tab key goes through the club group as it reads, row by row from its button on the left,
+    // then on to the captain.
+    void ordreDeTabulation() {
+        viderClasseur();
+        creerFeuilleDeTest(405);
+        TFsaisieJoueurs f(m_services, m_fenetres);
+        preparer(f, 0);
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.BTNclub->setFocus(Qt::TabFocusReason);
+        QStringList parcours;
+        for (int i = 0; i < 12; ++i) {
+            QWidget* w = QApplication::focusWidget();
+            QVERIFY(w);
+            const auto* radio = qobject_cast<QRadioButton*>(w);
+            parcours << (radio ? radio->text() : w->objectName());
+            QTest::keyClick(w, Qt::Key_Tab);
+        }
+        QCOMPARE(parcours,
+                 QStringList({"BTNclub", "champNumeroClub", "champNomClub", "champNumeroEquipe", "oui",
+                              "BTNentente", "champNumeroEntente", "champNomEntente", "CBforfait",
+                              "BTNvexoCapitaine", "champNomCapitaine", "champPrenomCapitaine"}));
         f.close();
     }
 

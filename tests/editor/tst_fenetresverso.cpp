@@ -346,6 +346,23 @@ private Q_SLOTS:
         QCOMPARE(lireSaisie(), QString("geste"));
     }
 
+    // A card of a long compound name shows the name and its club (15 capitals at most) whole.
+    void cardOfALongNameWhole() {
+        const QString nom = QStringLiteral("DE LA FONTAINE-LAMBERTIN  Marie-Christine");
+        const QString club = QStringLiteral("MOMMENHEIM WASM");
+        ecrireCarton({0, nom, club, 1, 0, 0, 0, "retard", 0, 0}, m_feuille->id * 100);
+        TFcartons fenetre(*m_feuille->pad);
+        fenetre.show();
+        const auto* grille = fenetre.findChild<QTableWidget*>("grille");
+        for (const int c : {1, 2}) {
+            const QTableWidgetItem* item = grille->item(1, c);
+            QCOMPARE(item->text(), c == 1 ? nom : club);
+            const int largeur = QFontMetrics(item->font()).horizontalAdvance(item->text()) + 6;
+            QVERIFY2(largeur <= grille->columnWidth(c), qPrintable(item->text()));
+        }
+        fenetre.BTNfermer->click();
+    }
+
     // Every heading of the incident grids shows whole in its column, with the cell's margins.
     void headingsWhole_data() {
         QTest::addColumn<QString>("fenetre");

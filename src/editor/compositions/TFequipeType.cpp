@@ -15,8 +15,9 @@
 
 namespace {
 
-constexpr QSize k_panneau{330, 40};
-constexpr int k_gaucheButs = 440;
+// A panel shows a long compound name whole, with the points and the category after it.
+constexpr QSize k_panneau{460, 40};
+constexpr int k_gaucheButs = 570;
 constexpr int k_largeurLettre = 40;
 constexpr int k_hautButs = 160;
 constexpr int k_pasButs = 48;

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
@@ -166,6 +167,21 @@ TFsaisieJoueurs::TFsaisieJoueurs(ServicesPrincipale& services, FenetresEditeur& 
     Comites1->setObjectName(QStringLiteral("Comites1"));
     connect(Ligues1, &QMenu::triggered, this, [this](QAction* a) { choisirLigue(a->text()); });
     connect(Comites1, &QMenu::triggered, this, [this](QAction* a) { choisirComite(a->text()); });
+
+    // The keyboard goes through the club group as it reads: each row from its button on the left.
+    const QList<QWidget*> ordre = {BTNclub,
+                                   champNumeroClub,
+                                   champNomClub,
+                                   champNumeroEquipe,
+                                   RadioGroupEquipeRecevante->bouton(0),
+                                   RadioGroupEquipeRecevante->bouton(1),
+                                   BTNentente,
+                                   champNumeroEntente,
+                                   champNomEntente,
+                                   CBforfait,
+                                   BTNvexoCapitaine};
+    for (qsizetype i = 1; i < ordre.size(); ++i)
+        setTabOrder(ordre.at(i - 1), ordre.at(i));
 
     auto* disposition = new QVBoxLayout(this);
     disposition->setMenuBar(barre);

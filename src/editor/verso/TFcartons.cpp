@@ -33,7 +33,7 @@ TFcartons::TFcartons(TFsignature& pad, QWidget* parent)
     creerGrille({QString(), QStringLiteral("Nom Prénom"), QStringLiteral("Association"), QStringLiteral("J"),
                  QStringLiteral("JR 1"), QStringLiteral("JR 2"), QStringLiteral("R"),
                  QStringLiteral("Motif "), QString(), QString()},
-                {40, 160, 160, 40, 40, 40, 40, 560, 0, 0}, k_nombreCartons, 40, false);
+                {40, 340, 160, 40, 40, 40, 40, 520, 0, 0}, k_nombreCartons, 40, false);
     for (int r = 1; r <= k_nombreCartons; ++r)
         for (int c = cJaune; c <= cRouge; ++c)
             m_grille->item(r, c)->setTextAlignment(Qt::AlignCenter);

@@ -50,7 +50,8 @@ TFbases::TFbases(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Fbases"));
     setWindowTitle(QStringLiteral("  Les bases de licenciés par clubs"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    resize(700, 680);
+    // A row whole beside the panels' margins and scroll bar.
+    resize(qMax(700, TFcadreBaseLicencies::largeur() + 90), 680);
 
     auto* barre = new QToolBar(this);
     barre->setIconSize(QSize(32, 32));

@@ -1,5 +1,6 @@
 #include "exchange/fenetres/TFcadreBaseLicencies.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,17 @@
 namespace {
 
 constexpr int k_hauteurLigne = 30;
+constexpr int k_gaucheNom = 26;
+constexpr int k_ecart = 4;
+constexpr QSize k_autresChamps{90, 150}; // club number, update date
+constexpr int k_largeurNombre = 50;
+
+// A club's name holds up to 32 characters, most often capitals: its field shows 32 of the widest whole.
+int largeurNomClub() {
+    constexpr int k_marges = 12;
+    return QFontMetrics(QApplication::font("QLineEdit")).horizontalAdvance(QString(32, QLatin1Char('W'))) +
+           k_marges;
+}
 
 QLineEdit* champ(QWidget* parent, const char* nom, const QString& texte, int x, int largeur) {
     auto* e = new QLineEdit(texte, parent);
@@ -25,17 +37,26 @@ TFcadreBaseLicencies::TFcadreBaseLicencies(const typeBase& base, bool avecCoche,
     cac->setObjectName(QStringLiteral("cac"));
     cac->setGeometry(2, 5, 20, 20);
     cac->setVisible(avecCoche);
-    nomClub = champ(this, "nomClub", base.NOMCLUB, 26, 280);
-    numeroClub = champ(this, "numeroClub", base.NUMEROCLUB, 310, 90);
-    dateMAJ = champ(this, "dateMAJ", base.MAJ, 404, 150);
-    nbLicencies = champ(this, "nbLicencies", QString::number(base.NOMBRELICENCIES), 558, 50);
+    nomClub = champ(this, "nomClub", base.NOMCLUB, k_gaucheNom, largeurNomClub());
+    nomClub->setToolTip(base.NOMCLUB);
+    numeroClub = champ(this, "numeroClub", base.NUMEROCLUB, nomClub->geometry().right() + 1 + k_ecart,
+                       k_autresChamps.width());
+    dateMAJ = champ(this, "dateMAJ", base.MAJ, numeroClub->geometry().right() + 1 + k_ecart,
+                    k_autresChamps.height());
+    nbLicencies = champ(this, "nbLicencies", QString::number(base.NOMBRELICENCIES),
+                        dateMAJ->geometry().right() + 1 + k_ecart, k_largeurNombre);
     nomFichier = new QLabel(base.FICHIER, this);
     nomFichier->setObjectName(QStringLiteral("nomFichier"));
     nomFichier->hide();
     emplacement = new QLabel(base.ORIGINE, this);
     emplacement->setObjectName(QStringLiteral("emplacement"));
     emplacement->hide();
-    setFixedSize(612, 28);
+    setFixedSize(largeur(), 28);
+}
+
+int TFcadreBaseLicencies::largeur() {
+    return k_gaucheNom + largeurNomClub() + k_autresChamps.width() + k_autresChamps.height() +
+           k_largeurNombre + 4 * k_ecart;
 }
 
 bool TFcadreBaseLicencies::coche() const {

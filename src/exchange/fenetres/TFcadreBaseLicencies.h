@@ -25,6 +25,8 @@ public:
     QLabel* emplacement;
 
     bool coche() const;
+    // The width of a row, the same for every row: the windows are sized to show it whole.
+    static int largeur();
 };
 
 // The rows of a panel, stacked 30 pixels apart from its top at the left offset given; the panel

@@ -10,12 +10,14 @@
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTreeView>
 
 namespace {
 
@@ -43,6 +45,31 @@ void laisserPlaceAuTitre(QMessageBox& box) {
     const int largeur = mesure.horizontalAdvance(box.windowTitle()) + k_boutonsDuTitre;
     grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grille->rowCount(),
                     0, 1, grille->columnCount());
+}
+
+// Qt's file dialog at its own size cuts its "Dernière modification" column: the column is given the
+// width of its caption and of a date, and the dialog a width that shows its four columns within a
+// laptop screen; it opens over the windows kept on top. Answers the chosen path, empty when the user
+// cancels.
+QString choisirAvec(QFileDialog& dialogue) {
+    constexpr QSize k_taille{900, 540};
+    constexpr int k_colonneDate = 3;
+    constexpr int k_marges = 24;
+    if (auto* vue = dialogue.findChild<QTreeView*>()) {
+        QHeaderView* entete = vue->header();
+        const QFontMetrics mesure = entete->fontMetrics();
+        const QString titre = vue->model()->headerData(k_colonneDate, Qt::Horizontal).toString();
+        const QString date = QLocale::system().toString(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)),
+                                                        QLocale::ShortFormat);
+        entete->resizeSection(
+            k_colonneDate, qMax(mesure.horizontalAdvance(titre), mesure.horizontalAdvance(date)) + k_marges);
+    }
+    dialogue.resize(k_taille);
+    auDessusDesFenetresFixes(&dialogue);
+    if (dialogue.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList choisis = dialogue.selectedFiles();
+    return choisis.isEmpty() ? QString() : choisis.first();
 }
 
 } // namespace
@@ -118,16 +145,23 @@ std::optional<QString> QtDialogues::saisie(const QString& titre, const QString& 
 }
 
 QString QtDialogues::ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) {
-    return QFileDialog::getOpenFileName(fenetreActive(), titre, dossier, filtre);
+    QFileDialog dialogue(fenetreActive(), titre, dossier, filtre);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    return choisirAvec(dialogue);
 }
 
 QString QtDialogues::enregistrerFichier(const QString& titre, const QString& cheminPropose,
                                         const QString& filtre) {
-    return QFileDialog::getSaveFileName(fenetreActive(), titre, cheminPropose, filtre);
+    QFileDialog dialogue(fenetreActive(), titre, cheminPropose, filtre);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    return choisirAvec(dialogue);
 }
 
 QString QtDialogues::choisirDossier(const QString& titre, const QString& dossier) {
-    return QFileDialog::getExistingDirectory(fenetreActive(), titre, dossier);
+    QFileDialog dialogue(fenetreActive(), titre, dossier);
+    dialogue.setFileMode(QFileDialog::Directory);
+    dialogue.setOption(QFileDialog::ShowDirsOnly);
+    return choisirAvec(dialogue);
 }
 
 std::optional<QFont> QtDialogues::choisirPolice(const QFont& initiale) {

@@ -354,6 +354,42 @@ private Q_SLOTS:
                  QStringList({"Feuille|Nom JA ou Equipe|Prénom JA|Nom Club|N° Club", "||||"}));
         QCOMPARE(feuilleCourante.IDFEUILLE, 2);
     }
+
+    // Long names show whole, each on one line of its column; the window fits a laptop screen
+    // (768 pixels less the title bar and a task bar).
+    void analyseLisible() {
+        typeFeuille f;
+        f.IDFEUILLE = 1;
+        f.ONGLET = QStringLiteral("Journée 12 - Régionale 2 poule");
+        f.NOMJA = QStringLiteral("DURAND-VILLEMONTEIX DE LA TOUR D'AUVERGNE");
+        f.PRENOMJA = QStringLiteral("Jean-Baptiste");
+        f.NOMCLUBJA = QStringLiteral("UNION MOMMENHEIM WASSELONNE TTMW");
+        f.NUMEROCLUBJA = QStringLiteral("08950070");
+        ecrireLigneFeuille(f, 1);
+        typeEquipe e;
+        e.IDEQUIPE = 100;
+        e.LETTRE = QStringLiteral("A");
+        e.NUMEROCLUB = QStringLiteral("08950080");
+        e.NOMCLUB = QStringLiteral("ASSOCIATION SPORTIVE PONGISTE DE SAINT-GERMAIN-EN-LAYE");
+        ecrireEquipe(e, 100);
+        chargerFeuille(1);
+
+        TFanalyseBases fenetre;
+        fenetre.show();
+        QTest::qWait(0);
+        QVERIFY2(fenetre.width() <= 1366 && fenetre.height() <= 768 - 80,
+                 qPrintable(QStringLiteral("%1x%2").arg(fenetre.width()).arg(fenetre.height())));
+        QCOMPARE(fenetre.grille->rowCount(), 4);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < fenetre.grille->columnCount(); ++c) {
+                const QTableWidgetItem* cellule = fenetre.grille->item(r, c);
+                const QString texte = cellule->text();
+                const int largeur = QFontMetrics(cellule->font()).horizontalAdvance(texte) + 6;
+                QVERIFY2(largeur <= fenetre.grille->columnWidth(c), qPrintable(texte));
+            }
+        }
+        QVERIFY(!fenetre.grille->wordWrap());
+    }
 };
 
 QTEST_MAIN(TestRechercheLicencies)

@@ -8,6 +8,7 @@
 #include "exchange/fenetres/TFbases.h"
 #include "exchange/fenetres/TFcadreBaseLicencies.h"
 #include "exchange/fenetres/TFconstructionBase.h"
+#include "exchange/fenetres/recherche/TFclubs.h"
 #include "platform/Horloge.h"
 #include "platform/Reseau.h"
 #include "support/DialoguesScriptes.h"
@@ -112,6 +113,46 @@ private Q_SLOTS:
         QCOMPARE(coches, QStringList({"1", "0", "1"}));
         QTest::mouseClick(fenetre.BTNdeselectionner, Qt::LeftButton);
         QVERIFY(!fenetre.lignes()[0]->coche() && !fenetre.lignes()[2]->coche());
+    }
+
+    // A club name of 32 characters, capitals, shows whole in its row, and the row whole in the
+    // window, which fits a laptop screen (768 pixels less the title bar and a task bar).
+    void nomDeClubEntier_data() {
+        QTest::addColumn<bool>("choixDuClub");
+        QTest::newRow("TFbases") << false;
+        QTest::newRow("TFclubs") << true;
+    }
+    void nomDeClubEntier() {
+        QFETCH(bool, choixDuClub);
+        const QString nom = QStringLiteral("MWMW MOMMENHEIM WAMBRECHIES WMWM");
+        QCOMPARE(nom.size(), 32);
+        ajouterInscrit("08950060", nom, "9550002");
+        listeBasesClubs();
+        std::unique_ptr<QDialog> fenetre;
+        if (choixDuClub)
+            fenetre = std::make_unique<TFclubs>();
+        else
+            fenetre = std::make_unique<TFbases>();
+        fenetre->show();
+        QTest::qWait(0);
+        QVERIFY2(fenetre->width() <= 1366 && fenetre->height() <= 768 - 80,
+                 qPrintable(QStringLiteral("%1x%2").arg(fenetre->width()).arg(fenetre->height())));
+        const QList<TFcadreBaseLicencies*> lignes = fenetre->findChildren<TFcadreBaseLicencies*>();
+        const auto ligne = std::find_if(lignes.begin(), lignes.end(), [&](const TFcadreBaseLicencies* l) {
+            return l->nomClub->text() == nom;
+        });
+        QVERIFY(ligne != lignes.end());
+        QLineEdit* champ = (*ligne)->nomClub;
+        QCOMPARE(champ->cursorPosition(), 0);
+        QVERIFY2(champ->fontMetrics().horizontalAdvance(nom) + 8 <= champ->width(),
+                 qPrintable(QString::number(champ->width())));
+        const auto* zone =
+            qobject_cast<QScrollArea*>((*ligne)->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY(zone);
+        QVERIFY2(
+            (*ligne)->geometry().right() < zone->viewport()->width(),
+            qPrintable(
+                QStringLiteral("%1 in %2").arg((*ligne)->geometry().right()).arg(zone->viewport()->width())));
     }
 
     void importerUneNouvelleBase() {

@@ -6,14 +6,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 
@@ -141,6 +145,75 @@ private Q_SLOTS:
         const QFontMetrics mesure(QApplication::font("QMdiSubWindowTitleBar"));
         QVERIFY2(largeur >= mesure.horizontalAdvance(QStringLiteral("VOREN")) + 150,
                  qPrintable(QString::number(largeur)));
+    }
+
+    // Each file dialog fits a laptop screen (768 pixels less the title bar and a task bar) and shows
+    // its "Dernière modification" column whole, caption and date; what it gives back is the path
+    // chosen, the name proposed for a save included.
+    void dialoguesDeFichiers_data() {
+        QTest::addColumn<QString>("genre");
+        QTest::newRow("open") << "ouvrir";
+        QTest::newRow("save") << "enregistrer";
+        QTest::newRow("folder") << "dossier";
+    }
+
+    void dialoguesDeFichiers() {
+        QFETCH(QString, genre);
+        QVERIFY(installerTraductionsQt(*QCoreApplication::instance()));
+        QTemporaryDir dossier;
+        QFile fichier(dossier.filePath(QStringLiteral("classeur.ren")));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.close();
+        QtDialogues dialogues;
+        QSize taille;
+        QString enTete;
+        int largeurColonne = 0;
+        int finColonne = 0;
+        int largeurVue = 0;
+        auto* guet = new QTimer;
+        QObject::connect(guet, &QTimer::timeout, [&, guet] {
+            auto* boite = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            guet->stop();
+            guet->deleteLater();
+            taille = boite->frameGeometry().size();
+            auto* vue = boite->findChild<QTreeView*>();
+            enTete = vue->model()->headerData(3, Qt::Horizontal).toString();
+            largeurColonne = vue->header()->sectionSize(3);
+            finColonne = vue->header()->sectionViewportPosition(3) + largeurColonne;
+            largeurVue = vue->viewport()->width();
+            if (genre == QLatin1String("ouvrir"))
+                boite->selectFile(fichier.fileName());
+            static_cast<QDialog*>(boite)->accept(); // QFileDialog's own, which takes the selection
+        });
+        guet->start(20);
+        QString choisi;
+        if (genre == QLatin1String("ouvrir"))
+            choisi =
+                dialogues.ouvrirFichier(QStringLiteral("Ouvrir"), dossier.path(), QStringLiteral("*.ren"));
+        else if (genre == QLatin1String("enregistrer"))
+            choisi = dialogues.enregistrerFichier(QStringLiteral("Enregistrer"), dossier.filePath("neuf.ren"),
+                                                  QStringLiteral("*.ren"));
+        else
+            choisi = dialogues.choisirDossier(QStringLiteral("Dossier"), dossier.path());
+
+        QVERIFY2(taille.width() <= 1366 && taille.height() <= 768 - 80,
+                 qPrintable(QStringLiteral("%1x%2").arg(taille.width()).arg(taille.height())));
+        QCOMPARE(enTete, QStringLiteral("Dernière modification"));
+        const QFontMetrics mesure(QApplication::font("QHeaderView"));
+        const QString date =
+            QLocale::system().toString(QFileInfo(fichier).lastModified(), QLocale::ShortFormat);
+        const int besoin = qMax(mesure.horizontalAdvance(enTete), mesure.horizontalAdvance(date)) + 16;
+        QVERIFY2(largeurColonne >= besoin,
+                 qPrintable(QStringLiteral("%1 < %2").arg(largeurColonne).arg(besoin)));
+        // The column within the view, without scrolling.
+        QVERIFY2(finColonne <= largeurVue,
+                 qPrintable(QStringLiteral("%1 > %2").arg(finColonne).arg(largeurVue)));
+        const QString attendu = genre == QLatin1String("ouvrir")        ? fichier.fileName()
+                                : genre == QLatin1String("enregistrer") ? dossier.filePath("neuf.ren")
+                                                                        : dossier.path();
+        QCOMPARE(QFileInfo(choisi).absoluteFilePath(), QFileInfo(attendu).absoluteFilePath());
     }
 
     // The file dialog names its entries' kinds in French too, as it does its buttons.

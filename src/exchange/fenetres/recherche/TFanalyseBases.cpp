@@ -3,9 +3,11 @@
 #include "exchange/recherche/RechercheLicencies.h"
 #include "platform/fenetres/Bureau.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -15,6 +17,10 @@ namespace {
 const QStringList k_entetes = {QStringLiteral("Feuille"), QStringLiteral("Nom JA ou Equipe"),
                                QStringLiteral("Prénom JA"), QStringLiteral("Nom Club"),
                                QStringLiteral("N° Club")};
+
+// The columns' widths at least; a longer text widens its column, on one line.
+const QList<int> k_largeurs = {160, 240, 140, 300, 90};
+constexpr int k_largeurFenetre = 1000;
 
 void remplirLigne(QTableWidget* grille, int ligne, const QStringList& cellules) {
     for (int c = 0; c < cellules.size(); ++c)
@@ -27,7 +33,7 @@ TFanalyseBases::TFanalyseBases(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FanalyseBases"));
     setWindowTitle(QStringLiteral("Analyse des problèmes de bases"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    resize(820, 520);
+    resize(k_largeurFenetre, 520);
 
     auto* notice =
         new QLabel(QStringLiteral("Vérifiez le numéro du club ou base absente pour ce club"), this);
@@ -36,11 +42,7 @@ TFanalyseBases::TFanalyseBases(QWidget* parent) : QDialog(parent) {
     grille->horizontalHeader()->hide();
     grille->verticalHeader()->hide();
     grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grille->setColumnWidth(0, 160);
-    grille->setColumnWidth(1, 200);
-    grille->setColumnWidth(2, 120);
-    grille->setColumnWidth(3, 200);
-    grille->setColumnWidth(4, 90);
+    grille->setWordWrap(false);
     BTNfermer = new QPushButton(QStringLiteral("Fermeture de la fenêtre"), this);
     BTNfermer->setObjectName(QStringLiteral("BTNfermer"));
 
@@ -58,7 +60,6 @@ void TFanalyseBases::showEvent(QShowEvent* event) {
 }
 
 void TFanalyseBases::FormShow() {
-    centrerFenetre(this);
     const QList<QStringList> lignes = lignesAnalyseBases();
     grille->clearContents();
     grille->setRowCount(int(lignes.size()) + 2);
@@ -67,6 +68,18 @@ void TFanalyseBases::FormShow() {
         remplirLigne(grille, r + 1, lignes.at(r));
     QFont gras = grille->font();
     gras.setBold(true);
-    for (int c = 0; c < grille->columnCount(); ++c)
+    for (int c = 0; c < grille->columnCount(); ++c) {
         grille->item(0, c)->setFont(gras);
+        grille->resizeColumnToContents(c);
+        grille->setColumnWidth(c, qMax(k_largeurs.at(c), grille->columnWidth(c)));
+    }
+    // The window widens to show every column, as far as the screen allows; past it, the grid scrolls.
+    int colonnes = 0;
+    for (int c = 0; c < grille->columnCount(); ++c)
+        colonnes += grille->columnWidth(c);
+    const int marges = width() - grille->viewport()->width() + 2;
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const int largeurMax = ecran ? ecran->availableGeometry().width() - 20 : colonnes + marges;
+    resize(qBound(k_largeurFenetre, colonnes + marges, qMax(k_largeurFenetre, largeurMax)), height());
+    centrerFenetre(this);
 }

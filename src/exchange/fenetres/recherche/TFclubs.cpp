@@ -18,7 +18,8 @@ TFclubs::TFclubs(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Fclubs"));
     setWindowTitle(QStringLiteral(" Choix du club"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    resize(660, 480);
+    // A row whole beside the panel's scroll bar.
+    resize(qMax(660, TFcadreBaseLicencies::largeur() + 50), 480);
 
     auto* barre = new QToolBar(this);
     barre->setIconSize(QSize(32, 32));
