@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -88,8 +87,6 @@ struct Banc {
     QTemporaryDir dossier;
     QWidget fenetre;
     TApPreview* APV = new TApPreview(&fenetre);
-    std::array<QLineEdit*, k_nombreCases> cases{};
-    QPushButton* BTNsauverSaisie = new QPushButton(APV);
     ServicesDeBench services{*APV};
     FenetresEditeur fenetres{fenetre, services};
     SaisieScores* saisie = nullptr;
@@ -104,9 +101,7 @@ struct Banc {
         fenetre.resize(1300, 900);
         APV->resize(1300, 900);
         APV->setOrientation(apLandscape);
-        for (QLineEdit*& c : cases)
-            c = new QLineEdit(APV);
-        saisie = new SaisieScores(*APV, cases, *BTNsauverSaisie, services, fenetres);
+        saisie = new SaisieScores(*APV, services, fenetres);
         fenetre.show();
         services.afficherFeuilleActive();
         APV->PaperImage()->repaint();
@@ -123,7 +118,7 @@ void BM_ValiderUnePartie(benchmark::State& state) {
     for (auto _ : state) {
         b.saisie->ouvrirPartie(k_partie);
         for (int i = 0; i < 5; ++i)
-            b.cases[size_t(i)]->setText(i < 3 ? QStringLiteral("0%1").arg(5 + i) : QString());
+            b.saisie->cases()[size_t(i)]->setText(i < 3 ? QStringLiteral("0%1").arg(5 + i) : QString());
         benchmark::DoNotOptimize(b.saisie->BTNsauverSaisieClick());
         b.APV->PaperImage()->repaint();
     }

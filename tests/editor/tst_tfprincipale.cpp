@@ -17,6 +17,7 @@
 #include "editor/principale/Session.h"
 #include "editor/principale/TFprincipale.h"
 #include "editor/principale/TFvoren.h"
+#include "editor/saisie/SaisieScores.h"
 #include "exchange/ServiceWeb.h"
 #include "platform/Reseau.h"
 #include "platform/fenetres/Bureau.h"
@@ -481,7 +482,9 @@ private Q_SLOTS:
         QFETCH(bool, zoom);
         TFprincipale& f = demarrer();
         cheminClasseur = ouvert ? QStringLiteral("classeur.ren") : QString();
-        enfant<QLineEdit>(f, "EditScore1")->setVisible(casesScore);
+        // The boxes are made the first time they are needed: a start makes none.
+        QVERIFY(!f.findChild<QLineEdit*>(QStringLiteral("EditScore1")));
+        enfant<SaisieScores>(f, "saisieScores")->cases()[0]->setVisible(casesScore);
         enfant<TApPreview>(f, "APV")->setZoom(100);
         appuyer(f, Qt::Key_Plus, modificateurs);
         QCOMPARE(enfant<TApPreview>(f, "APV")->Zoom(), zoom ? 105 : 100);

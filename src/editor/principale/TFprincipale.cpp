@@ -23,10 +23,8 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -78,13 +76,6 @@ QMenu* menuSurgissant(QWidget* parent, const char* nom) {
     auto* m = new QMenu(parent);
     m->setObjectName(QString::fromLatin1(nom));
     return m;
-}
-
-QLineEdit* caseScore(QWidget* parent, const QString& nom) {
-    auto* c = new QLineEdit(parent);
-    c->setObjectName(nom);
-    c->hide();
-    return c;
 }
 
 } // namespace
@@ -258,17 +249,6 @@ void TFprincipale::creerCorps() {
     APV->setColor(clWhite);
     APV->Margins().setPen(TPen{clSilver, 1, psDot});
     SB->setWidget(APV);
-
-    EditScore1 = caseScore(APV, QStringLiteral("EditScore1"));
-    EditScore2 = caseScore(APV, QStringLiteral("EditScore2"));
-    EditScore3 = caseScore(APV, QStringLiteral("EditScore3"));
-    EditScore4 = caseScore(APV, QStringLiteral("EditScore4"));
-    EditScore5 = caseScore(APV, QStringLiteral("EditScore5"));
-    EditPoint1 = caseScore(APV, QStringLiteral("EditPoint1"));
-    EditPoint2 = caseScore(APV, QStringLiteral("EditPoint2"));
-    BTNsauverSaisie = new QPushButton(APV);
-    BTNsauverSaisie->setObjectName(QStringLiteral("BTNsauverSaisie"));
-    BTNsauverSaisie->hide();
 
     PNthanks = new QFrame(APV);
     PNthanks->setObjectName(QStringLiteral("PNthanks"));
@@ -575,7 +555,7 @@ bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers 
     const bool maj = modificateurs.testFlag(Qt::ShiftModifier);
     const bool ctrl = modificateurs.testFlag(Qt::ControlModifier);
     const bool sansModificateur = !maj && !ctrl;
-    const bool zoomPossible = EditScore1->isHidden() && !cheminClasseur.isEmpty();
+    const bool zoomPossible = !casesScoreVisibles() && !cheminClasseur.isEmpty();
 
     // The commands themselves: a hidden tool button ignores clicks.
     if (touche == 107 && sansModificateur && zoomPossible) {

@@ -16,10 +16,8 @@ class FenetresEditeur;
 class QAction;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QProgressBar;
-class QPushButton;
 class QScrollArea;
 class QToolBar;
 class QToolButton;
@@ -153,15 +151,7 @@ private:
     TSheetTabSet* classeur; // one tab per sheet
     QScrollArea* SB;
     TApPreview* APV;
-    // Laid over the preview.
-    QLineEdit* EditScore1;
-    QLineEdit* EditScore2;
-    QLineEdit* EditScore3;
-    QLineEdit* EditScore4;
-    QLineEdit* EditScore5;
-    QLineEdit* EditPoint1;
-    QLineEdit* EditPoint2;
-    QPushButton* BTNsauverSaisie;
+    // Laid over the preview, with the score boxes, which the score entry makes (SaisieScores).
     QFrame* PNthanks;
     QLabel* LBthanks1;
     QLabel* LBthanks2;

@@ -69,17 +69,9 @@ void reglerCase(QLineEdit& c, bool arretTabulation) {
 
 } // namespace
 
-SaisieScores::SaisieScores(TApPreview& APV, const std::array<QLineEdit*, k_nombreCases>& cases,
-                           QPushButton& BTNsauverSaisie, ServicesPrincipale& services,
-                           FenetresEditeur& fenetres)
-    : QObject(&APV), m_APV(APV), m_papier(APV.PaperImage()), m_cases(cases),
-      m_BTNsauverSaisie(BTNsauverSaisie), m_services(services), m_fenetres(fenetres) {
+SaisieScores::SaisieScores(TApPreview& APV, ServicesPrincipale& services, FenetresEditeur& fenetres)
+    : QObject(&APV), m_APV(APV), m_papier(APV.PaperImage()), m_services(services), m_fenetres(fenetres) {
     setObjectName(QStringLiteral("saisieScores"));
-    for (int i = 0; i < k_nombreCases; ++i) {
-        reglerCase(*m_cases[size_t(i)], i >= 5);
-        m_cases[size_t(i)]->installEventFilter(this);
-    }
-    connect(&m_BTNsauverSaisie, &QPushButton::clicked, this, [this] { BTNsauverSaisieClick(); });
     m_APV.OnMouseUp = [this](TApPreview*, Qt::MouseButton, Qt::KeyboardModifiers, int, int y) {
         APVMouseUp(y);
     };
@@ -90,8 +82,28 @@ SaisieScores::SaisieScores(TApPreview& APV, const std::array<QLineEdit*, k_nombr
     m_APV.PaperImage()->installEventFilter(this);
 }
 
+const std::array<QLineEdit*, k_nombreCases>& SaisieScores::cases() {
+    if (m_cases[0])
+        return m_cases;
+    const char* const noms[k_nombreCases] = {"EditScore1", "EditScore2", "EditScore3", "EditScore4",
+                                             "EditScore5", "EditPoint1", "EditPoint2"};
+    for (int i = 0; i < k_nombreCases; ++i) {
+        auto* c = new QLineEdit(&m_APV);
+        c->setObjectName(QLatin1String(noms[i]));
+        c->hide();
+        reglerCase(*c, i >= 5);
+        c->installEventFilter(this);
+        m_cases[size_t(i)] = c;
+    }
+    m_BTNsauverSaisie = new QPushButton(&m_APV);
+    m_BTNsauverSaisie->setObjectName(QStringLiteral("BTNsauverSaisie"));
+    m_BTNsauverSaisie->hide();
+    connect(m_BTNsauverSaisie, &QPushButton::clicked, this, [this] { BTNsauverSaisieClick(); });
+    return m_cases;
+}
+
 bool SaisieScores::ouverte() const {
-    return caseScore(1)->isVisible();
+    return m_cases[0] && m_cases[0]->isVisible();
 }
 
 GeometrieApercu SaisieScores::geometrie() const {
@@ -174,7 +186,7 @@ void SaisieScores::saisirPartie() {
 
 void SaisieScores::placerSaisie() {
     masquerSaisie();
-    for (QLineEdit* c : m_cases)
+    for (QLineEdit* c : cases())
         c->clear();
     const int g = m_partieSaisie;
     if (g < 1 || g > nombreParties())
@@ -216,9 +228,11 @@ bool SaisieScores::saisieAcceptee() {
 }
 
 void SaisieScores::masquerSaisie() {
+    if (!m_cases[0])
+        return;
     for (QLineEdit* c : m_cases)
         c->hide();
-    m_BTNsauverSaisie.hide();
+    m_BTNsauverSaisie->hide();
 }
 
 void SaisieScores::defilement() {

@@ -23,9 +23,12 @@ class SaisieScores : public QObject {
     Q_OBJECT
 
 public:
-    // The seven boxes: EditScore1 to EditScore5, EditPoint1, EditPoint2, children of the preview.
-    SaisieScores(TApPreview& APV, const std::array<QLineEdit*, k_nombreCases>& cases,
-                 QPushButton& BTNsauverSaisie, ServicesPrincipale& services, FenetresEditeur& fenetres);
+    SaisieScores(TApPreview& APV, ServicesPrincipale& services, FenetresEditeur& fenetres);
+
+    // The seven boxes, EditScore1 to EditScore5, EditPoint1 and EditPoint2, children of the preview
+    // with the validation button BTNsauverSaisie, all hidden: made the first time they are needed,
+    // so that a start makes none of them.
+    const std::array<QLineEdit*, k_nombreCases>& cases();
 
     // The game whose boxes are open or were last opened (from 1); -1 after a double click that found
     // no row.
@@ -57,7 +60,7 @@ private:
     void APVMouseUp(int y);
     void defilement();
     GeometrieApercu geometrie() const;
-    QLineEdit* caseScore(int n) const { return m_cases[size_t(n - 1)]; } // sets 1 to 5
+    QLineEdit* caseScore(int n) const { return m_cases[size_t(n - 1)]; } // sets 1 to 5, once made
     QLineEdit* EditPoint1() const { return m_cases[5]; }
     QLineEdit* EditPoint2() const { return m_cases[6]; }
     SaisiePartie lireCases() const;
@@ -82,8 +85,8 @@ private:
     // The page image the filter watches, kept to be compared with: the filter still sees the boxes'
     // last events while the preview is being destroyed, when it can no longer be asked.
     const QObject* m_papier;
-    std::array<QLineEdit*, k_nombreCases> m_cases;
-    QPushButton& m_BTNsauverSaisie;
+    std::array<QLineEdit*, k_nombreCases> m_cases{}; // none until cases()
+    QPushButton* m_BTNsauverSaisie = nullptr;
     ServicesPrincipale& m_services;
     FenetresEditeur& m_fenetres;
     int m_partieSaisie = -1;
