@@ -209,6 +209,9 @@ QString phraseResultatRapportJA() {
     const bool coupe = feuilleCourante.GENREFEUILLE == k_genreCoupe;
     const int a = coupe ? scoreFinalCoupe(0) : equipesFeuille[0].TOTALPOINTS;
     const int x = coupe ? scoreFinalCoupe(1) : equipesFeuille[1].TOTALPOINTS;
+    // Before any game is entered there is no result to state, not even a draw at 0.
+    if (a == 0 && x == 0 && dernierePartieSaisie() == 0)
+        return {};
     const QString cA = libelleEquipe(0, 1);
     const QString cX = libelleEquipe(1, 1);
     const QString equipe = QStringLiteral("Equipe de ");

@@ -83,7 +83,7 @@ QString adresseEnvoiRapportJA();
 
 // What the page on screen and the PDF page take from the current sheet.
 // "Equipe de ... bat équipe de ... par a à x" (or "à égalité"): the team totals, or for the cup relay
-// the highest cumulative scores.
+// the highest cumulative scores; empty while no game has been entered and neither side has a point.
 QString phraseResultatRapportJA();
 // The sheet's reserves and claims, each header line and note followed by "\r"; empty when none.
 QString texteReservesRapportJA();

@@ -163,6 +163,8 @@ private Q_SLOTS:
     void commandeExporter();
     void numeroEquipeVide_data();
     void numeroEquipeVide();
+    void feuilleSansSaisie_data();
+    void feuilleSansSaisie();
 
 private:
     QString ecrire(const QList<PagePDF>& pages, int resolution = 600) {
@@ -542,6 +544,48 @@ void TestDocumentPDF::numeroEquipeVide() {
     QStringList sansNumero = motsFeuille(0);
     sansNumero.sort();
     QCOMPARE(sansNumero, attendus);
+}
+
+// A sheet just made, nothing entered, in PDF: the only figures of its pages are the layout's own
+// (set, game and relay numbers, position codes, the maker's address) and the totals the layout
+// prints as they stand before the first game (00 in the grid, 00, 0 and 0 in the result box, 0 in
+// the cup's). The words are sorted, since pdftotext orders them by where they stand.
+void TestDocumentPDF::feuilleSansSaisie_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("presentation");
+    QTest::addColumn<QString>("chiffres");
+    // The words of both pages in order; the back page has "1 Pt" and "2 Pt", the maker's address
+    // 14, 208 and 49002.
+    const QString adresse = "1 1 1 14 2 2 2 208 3 3 4 4 49002 5 5";
+    QTest::newRow("standard, three result columns") << 205 << 0 << "0 0 0 0 00 00 00 00 " + adresse;
+    QTest::newRow("standard, one result column") << 205 << 2 << "0 0 00 00 " + adresse;
+    QTest::newRow("professional") << 6500 << 0 << "0 0 0 0 00 00 00 00 " + adresse + " 6";
+    QTest::newRow("cup") << 7000 << 0
+                         << "0 0 0 0 1 10e 11e 12e 13e 14e 15e 16e 17e 1er 2 2e 3e 4e 5e 6e 7e 8e 9e "
+                            "D1A D1A D1A D1X D1X D1X D2A D2A D2A D2X D2X D2X D3A D3A D3A D3X D3X D3X "
+                            "M1A M1A M1X M1X M2A M2A M2A M2X M2X M2X M3A M3A M3A M3X M3X M3X "
+                            "N°1 N°1 N°1 N°2 N°2 N°2 N°2 N°3 N°3 N°3 N°3";
+}
+
+void TestDocumentPDF::feuilleSansSaisie() {
+    QFETCH(int, code);
+    QFETCH(int, presentation);
+    QFETCH(QString, chiffres);
+    preparerClasseurDeTest();
+    reinitialiserFeuilleCourante();
+    feuilleCourante.IDFEUILLE = 7;
+    feuilleCourante.GENREFEUILLE = code;
+    feuilleCourante.PRESENTATION = presentation;
+    enregistrerFeuille(7);
+    const QString pdf = ecrire(pagesFeuillePDF(code));
+    QVERIFY(!pdf.isEmpty());
+    static const QRegularExpression chiffre(QStringLiteral("[0-9]"));
+    QStringList mots;
+    for (const MotPDF& mot : motsPDF(pdf))
+        if (mot.texte.contains(chiffre))
+            mots << mot.texte;
+    mots.sort();
+    QCOMPARE(mots.join(QLatin1Char(' ')), chiffres);
 }
 
 QTEST_MAIN(TestDocumentPDF)

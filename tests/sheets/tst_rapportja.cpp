@@ -360,7 +360,7 @@ void TestRapportJA::montant() {
 }
 
 // The winner named first with its points first; equal points "à égalité". The cup relay takes each
-// side's highest cumulative score, 0 before any relay.
+// side's highest cumulative score. Before any game or relay is entered, no sentence.
 void TestRapportJA::phraseResultat_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("a");
@@ -372,8 +372,8 @@ void TestRapportJA::phraseResultat_data() {
                          << "Equipe de PING ANGERS  1 et équipe de TT CHOLET  2 à égalité 7 à 7";
     QTest::newRow("coupe 87/99") << 7000 << 87 << 99
                                  << "Equipe de TT CHOLET  2 bat équipe de PING ANGERS  1 par 99 à 87";
-    QTest::newRow("coupe sans relais")
-        << 7000 << -1 << -1 << "Equipe de PING ANGERS  1 et équipe de TT CHOLET  2 à égalité 0 à 0";
+    QTest::newRow("coupe sans relais") << 7000 << -1 << -1 << "";
+    QTest::newRow("no game entered") << 205 << 0 << 0 << "";
 }
 
 void TestRapportJA::phraseResultat() {
