@@ -437,11 +437,26 @@ void TestFeuilleDeFrais::separateurDecimalIntact() {
     QCOMPARE(nom, QStringLiteral("fr_FR"));
 }
 
-// Enter validates a field and leaves the window open; leaving a field validates it too.
+// The keyboard starts on the fee and the Tab key goes from field to fill to field to fill, line
+// after line; Enter validates a field and leaves the window open; leaving a field validates it too.
 void TestFeuilleDeFrais::clavier() {
     fenetre().show();
     QVERIFY(QTest::qWaitForWindowActive(&fenetre()));
+    QCOMPARE(QApplication::focusWidget(), fenetre().champTarifVacation);
+    ligne(0).Enbkm->setText(QStringLiteral("10"));
+    ligne(1).Enbkm->setText(QStringLiteral("20"));
+    QStringList parcours;
+    for (int i = 0; i < 8; ++i) {
+        QWidget* champ = QApplication::focusWidget();
+        QVERIFY(champ);
+        parcours << champ->parentWidget()->objectName() + QLatin1Char('.') + champ->objectName();
+        QTest::keyClick(champ, Qt::Key_Tab);
+    }
+    QCOMPARE(parcours, QStringList({".champTarifVacation", ".champTarifKm", "cadreFrais0.Enbkm",
+                                    "cadreFrais0.Evacation", ".ErepartitionL1", ".ErepartitionL2",
+                                    "cadreFrais0.BTNimprimer", "cadreFrais1.Enbkm"}));
     TFcadreFrais& l = ligne(0);
+    l.Enbkm->clear();
     l.Enbkm->setFocus();
     QTest::keyClicks(l.Enbkm, QStringLiteral("120"));
     QTest::keyClick(l.Enbkm, Qt::Key_Return);

@@ -75,6 +75,9 @@ QLineEdit* TFcadreFrais::champ(const QString& nom, int x, int largeur, bool sais
     c->setObjectName(nom);
     c->setGeometry(x, parent == this ? 10 : 8, largeur, 24);
     c->setReadOnly(!saisie);
+    // The Tab key goes from one field to fill to the next; the others are read, or copied with the mouse.
+    if (!saisie)
+        c->setFocusPolicy(Qt::ClickFocus);
     if (!saisie && nom != QLatin1String("Enom")) {
         QPalette palette = c->palette();
         palette.setColor(QPalette::Base, QColor(224, 224, 224));

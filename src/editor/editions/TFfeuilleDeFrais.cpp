@@ -85,6 +85,7 @@ TFfeuilleDeFrais::TFfeuilleDeFrais(ServicesPrincipale& services, TFeditions& edi
         QStringLiteral("La feuille de frais est à utiliser en fonction des consignes données par la "
                        "commission sportive"));
     memo->setStyleSheet(QStringLiteral("color: red;"));
+    memo->setFocusPolicy(Qt::NoFocus);
     memo->setGeometry(320, 10, 600, 54);
     libelle(entete, QStringLiteral("Frais"), 300, 120);
     libelle(entete, QStringLiteral("Nb km"), 168, 170, 50);
@@ -107,6 +108,8 @@ TFfeuilleDeFrais::TFfeuilleDeFrais(ServicesPrincipale& services, TFeditions& edi
     m_contenu->setObjectName(QStringLiteral("contenuLignes"));
     m_defilement->setWidget(m_contenu);
     m_defilement->setWidgetResizable(false);
+    // Tab goes into the lines, which the area scrolls into view, not onto the area itself.
+    m_defilement->setFocusPolicy(Qt::NoFocus);
 
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -140,6 +143,8 @@ void TFfeuilleDeFrais::FormShow() {
     }
     const int largeur = m_lignes.isEmpty() ? 0 : m_lignes.first()->width() + 20;
     m_contenu->resize(largeur, pasLignes * onglets);
+    // The keyboard starts on the first field to fill, not on the close button.
+    champTarifVacation->setFocus();
 }
 
 void TFfeuilleDeFrais::libererLignes() {
