@@ -601,9 +601,14 @@ private Q_SLOTS:
         // A long compound name shows whole, from its start.
         ecrireJoueurEquipe(joueurDeTest("DE LA FONTAINE-LAMBERTIN", "Marie-Christine"), id * 100);
         chargerFeuille(id);
+        // So is a long club name, as the federation's match page may give it.
+        const QString nomClub = QStringLiteral("ASSOCIATION SPORTIVE PONGISTE DE SAINT-GERMAIN-EN-LAYE");
+        equipesFeuille[0].NOMCLUB = nomClub;
         TFsaisieJoueurs f(m_services, m_fenetres);
         preparer(f, 0);
         QVERIFY(f.width() <= 1366 && f.height() <= 740);
+        QCOMPARE(f.champNomClub->text(), nomClub);
+        QCOMPARE(f.champNomClub->cursorPosition(), 0);
         QCOMPARE(f.cadreJoueur[0]->champNomJ->text(), QString("DE LA FONTAINE-LAMBERTIN"));
         for (QLineEdit* champ : {f.cadreJoueur[0]->champNomJ, f.cadreJoueur[0]->champPrenomJ}) {
             QCOMPARE(champ->cursorPosition(), 0);
@@ -613,7 +618,7 @@ private Q_SLOTS:
         DialoguesScriptes script;
         script.attendreMessage("Ceci ne correspond à aucune base disponible");
         entree(f.champNumeroClub, "0175");
-        QCOMPARE(f.champNomClub->text(), QString("Club A"));
+        QCOMPARE(f.champNomClub->text(), nomClub);
         script.attendreMessage(
             "ATTENTION : la date de mise à jour de la base01750001 incluse dans le classeur "
             "n'est pas de la même phase que la date de la rencontre\rVeuillez vérifier et "

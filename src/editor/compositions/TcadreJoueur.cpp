@@ -1,6 +1,7 @@
 #include "editor/compositions/TcadreJoueur.h"
 
 #include "data/Uchaines.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -72,12 +73,7 @@ TcadreJoueur::TcadreJoueur(const QString& nom, QWidget* parent) : QFrame(parent)
         auto* champ = new QLineEdit(this);
         champ->setObjectName(QLatin1String(c.nom));
         champ->setFixedWidth(c.largeur);
-        // A text put in by the program (a line read, a licensee found), not typed, shows from its
-        // start: the end of a long name matters less than its beginning.
-        connect(champ, &QLineEdit::textChanged, champ, [champ] {
-            if (!champ->isModified())
-                champ->setCursorPosition(0);
-        });
+        montrerDepuisLeDebut(champ);
         disposition->addWidget(champ);
         liste << champ;
     }
