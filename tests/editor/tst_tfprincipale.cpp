@@ -316,6 +316,23 @@ private Q_SLOTS:
         QVERIFY(!action(f, "Enregistrerleclasseursous1")->isEnabled());
     }
 
+    // The bar is built as the commands of "no workbook" leave it, so that the window's first
+    // showing measures and lays it out once.
+    void barreConstruiteSansClasseur() {
+        m_fenetre = std::make_unique<TFprincipale>(QStringList{"voren"});
+        const auto visibles = [this] {
+            QStringList noms;
+            for (QToolButton* b : enfant<QToolBar>(*m_fenetre, "ToolBar1")->findChildren<QToolButton*>())
+                if (b->objectName().startsWith(QLatin1String("BTN")) && boutonVisible(b))
+                    noms << b->objectName();
+            return noms;
+        };
+        const QStringList construite = visibles();
+        m_fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.get()));
+        QCOMPARE(visibles(), construite);
+    }
+
     void etatsCommandes_data() {
         QTest::addColumn<bool>("ouvert");
         QTest::addColumn<int>("verrou");

@@ -208,8 +208,11 @@ void TFprincipale::creerBarreOutils() {
         connect(b, &QWidget::customContextMenuRequested, b,
                 [b](const QPoint& point) { b->menu()->popup(b->mapToGlobal(point)); });
     }
-    // Hidden until the first command states.
-    for (QToolButton* b : {BTNclasseur, BTNnouvelleFeuille, BTNverrou, BTNthanks})
+    // The window opens without a workbook: the bar starts as the command states of "no workbook"
+    // leave it, so that it is measured and laid out once as the window first shows, not once more
+    // when the start-up sequence sets those states.
+    for (QToolButton* b : {BTNparametrage, BTNeditions, BTNeffacerPartie, BTNzoomPlus, BTNzoomMoins,
+                           BTNscoreAcquis, BTNverrou, BTNthanks})
         montrerBouton(b, false);
 }
 
