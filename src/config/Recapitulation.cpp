@@ -30,7 +30,8 @@ QList<int> feuillesDuCote(int cote) {
 }
 
 QString texteEquipe(const typeEquipe& equipe) {
-    return equipe.NOMCLUB + QLatin1Char(' ') + QString::number(equipe.NUMEROEQUIPE);
+    const QString numero = texteNumeroEquipe(equipe.NUMEROEQUIPE);
+    return numero.isEmpty() ? equipe.NOMCLUB : equipe.NOMCLUB + QLatin1Char(' ') + numero;
 }
 
 LigneRecapitulation ligneEquipes(const std::array<typeEquipe, 2>& equipes, int code) {

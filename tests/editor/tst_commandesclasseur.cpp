@@ -651,6 +651,20 @@ private Q_SLOTS:
         QCOMPARE(lireArbitre(299).NOM, QStringLiteral("DUPONT"));
     }
 
+    // A team number nobody entered is left out of the proposed name, not written as 0.
+    void exporterFeuilleSansNumeroEquipe() {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        rencontreCourante.IDrencontre = 4321;
+        equipesFeuille[0].NUMEROEQUIPE = 0;
+        ecrireEquipe(equipesFeuille[0], idEquipe(1, 0));
+        DialoguesScriptes script;
+        annoncerBlocage(script);
+        script.attendreEnregistrerFichier(QString());
+        declencher(p(), "ExporterlafeuilleactiveauformatclasseurVOREN1");
+        QCOMPARE(script.cheminsProposes(),
+                 QStringList{chemin(QStringLiteral("VOREN_VEXO/4321_ClubA_ClubX2.ren"))});
+    }
+
     // A cancelled target or a failed write leaves the sheet as it was and the workbook open.
     void exportationSansFichier() {
         classeurDeTest({4010}, {QStringLiteral("Un")});

@@ -90,7 +90,7 @@ void ecrireVersionClasseur() {
 QString nomEquipeExport(const typeEquipe& e) {
     if (e.NOMCLUB.isEmpty())
         return QString();
-    return sansPonctuation(e.NOMCLUB + QString::number(e.NUMEROEQUIPE));
+    return sansPonctuation(e.NOMCLUB + texteNumeroEquipe(e.NUMEROEQUIPE));
 }
 
 } // namespace

@@ -189,6 +189,12 @@ private slots:
         QCOMPARE(texte(lignes[6]), QStringList({"", "", "", "", "", "   JB  Prenom (1000)", "", "",
                                                 "   JZ  Prenom (1000)", "", "", ""}));
         QVERIFY(lignesRecapitulation(1).isEmpty());
+
+        // A team number nobody entered is left out, not shown as 0.
+        typeEquipe x = lireEquipe(idEquipe(id, 1));
+        x.NUMEROEQUIPE = 0;
+        ecrireEquipe(x, idEquipe(id, 1));
+        QCOMPARE(texte(lignesRecapitulation(0)[0])[8], QStringLiteral("Club X"));
     }
 
     // The upset mark of a game: the winner had fewer monthly points than his opponent.
