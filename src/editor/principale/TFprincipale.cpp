@@ -14,6 +14,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
 #include "platform/fenetres/Bureau.h"
+#include "platform/fenetres/EntreesMenu.h"
 #include "preview/fenetres/TApPreview.h"
 
 #include <QApplication>
@@ -62,12 +63,6 @@ QToolButton* bouton(QToolBar* barre, const char* nom, const QString& bulle, cons
     b->setAutoRaise(true);
     barre->addWidget(b);
     return b;
-}
-
-QAction* element(QMenu* menu, const char* nom, const QString& libelle) {
-    QAction* a = menu->addAction(libelle);
-    a->setObjectName(QString::fromLatin1(nom));
-    return a;
 }
 
 QMenu* sousMenu(QMenu* menu, const char* nom, const QString& libelle) {
@@ -295,135 +290,127 @@ void TFprincipale::creerCorps() {
 
 void TFprincipale::creerMenus() {
     PopupMenuParametrage = menuSurgissant(this, "PopupMenuParametrage");
-    QMenu* m = PopupMenuParametrage;
-    CartoucheJugeArbitre1 = element(m, "CartoucheJugeArbitre1", QStringLiteral("Cartouche Juge Arbitre"));
-    CartoucheRencontre1 = element(m, "CartoucheRencontre1", QStringLiteral("Cartouche Rencontre"));
-    CartouchequipeA1 = element(m, "CartouchequipeA1", QStringLiteral("Cartouche équipe A"));
-    CartouchequipeX1 = element(m, "CartouchequipeX1", QStringLiteral("Cartouche équipe X"));
-    Arbitrage1 = element(m, "Arbitrage1", QStringLiteral("Arbitrage"));
-    Saisiedesdoubles1 = element(m, "Saisiedesdoubles1", QStringLiteral("Saisir les doubles"));
+    EntreesMenu m(PopupMenuParametrage);
+    CartoucheJugeArbitre1 = m.element("CartoucheJugeArbitre1", QStringLiteral("Cartouche Juge Arbitre"));
+    CartoucheRencontre1 = m.element("CartoucheRencontre1", QStringLiteral("Cartouche Rencontre"));
+    CartouchequipeA1 = m.element("CartouchequipeA1", QStringLiteral("Cartouche équipe A"));
+    CartouchequipeX1 = m.element("CartouchequipeX1", QStringLiteral("Cartouche équipe X"));
+    Arbitrage1 = m.element("Arbitrage1", QStringLiteral("Arbitrage"));
+    Saisiedesdoubles1 = m.element("Saisiedesdoubles1", QStringLiteral("Saisir les doubles"));
     ProABgestiondesremplaants1 =
-        element(m, "ProABgestiondesremplaants1", QStringLiteral("Pro A - B gestion des remplaçants"));
-    m->addSeparator();
-    Inverserles2quipes1 = element(m, "Inverserles2quipes1", QStringLiteral("Inverser les 2 équipes"));
-    m->addSeparator();
-    Afficherlerecto1 = element(m, "Afficherlerecto1", QStringLiteral("Afficher le recto"));
-    Afficherleverso1 = element(m, "Afficherleverso1", QStringLiteral("Afficher le verso"));
-    m->addSeparator();
-    Saisiecartons1 = element(m, "Saisiecartons1", QStringLiteral("Cartons"));
-    Rclamationsrserves1 = element(m, "Rclamationsrserves1", QStringLiteral("Réclamations - réserves"));
-    RapportJA1 = element(m, "RapportJA1", QStringLiteral("Rapport JA du verso de la feuille"));
-    m->addSeparator();
-    Signatures1 = sousMenu(m, "Signatures1", QStringLiteral("Signatures"));
-    JugeArbitre1 = element(Signatures1, "JugeArbitre1", QStringLiteral("Juge Arbitre"));
-    CapitaineA1 = element(Signatures1, "CapitaineA1", QStringLiteral("Capitaine A"));
-    CapitaineX1 = element(Signatures1, "CapitaineX1", QStringLiteral("Capitaine X"));
-    m->addSeparator();
-    Bloquerlafeuille1 = element(m, "Bloquerlafeuille1", QStringLiteral("Bloquer la feuille"));
-    Dtruirelafeuille1 = element(m, "Dtruirelafeuille1", QStringLiteral("Détruire la feuille"));
-    Afficherlesscoressurunecransecondaire1 =
-        sousMenu(m, "Afficherlesscoressurunecransecondaire1",
-                 QStringLiteral("Afficher les scores sur un écran secondaire"));
-    affichage1 = element(Afficherlesscoressurunecransecondaire1, "affichage1", QStringLiteral("affichage"));
-    rglages1 = element(Afficherlesscoressurunecransecondaire1, "rglages1", QStringLiteral("réglages"));
-    ExportImport1 = sousMenu(m, "ExportImport1", QStringLiteral("Export / Import"));
+        m.element("ProABgestiondesremplaants1", QStringLiteral("Pro A - B gestion des remplaçants"));
+    m.separateur();
+    Inverserles2quipes1 = m.element("Inverserles2quipes1", QStringLiteral("Inverser les 2 équipes"));
+    m.separateur();
+    Afficherlerecto1 = m.element("Afficherlerecto1", QStringLiteral("Afficher le recto"));
+    Afficherleverso1 = m.element("Afficherleverso1", QStringLiteral("Afficher le verso"));
+    m.separateur();
+    Saisiecartons1 = m.element("Saisiecartons1", QStringLiteral("Cartons"));
+    Rclamationsrserves1 = m.element("Rclamationsrserves1", QStringLiteral("Réclamations - réserves"));
+    RapportJA1 = m.element("RapportJA1", QStringLiteral("Rapport JA du verso de la feuille"));
+    m.separateur();
+    EntreesMenu signatures = m.sousMenu("Signatures1", QStringLiteral("Signatures"));
+    JugeArbitre1 = signatures.element("JugeArbitre1", QStringLiteral("Juge Arbitre"));
+    CapitaineA1 = signatures.element("CapitaineA1", QStringLiteral("Capitaine A"));
+    CapitaineX1 = signatures.element("CapitaineX1", QStringLiteral("Capitaine X"));
+    m.separateur();
+    Bloquerlafeuille1 = m.element("Bloquerlafeuille1", QStringLiteral("Bloquer la feuille"));
+    Dtruirelafeuille1 = m.element("Dtruirelafeuille1", QStringLiteral("Détruire la feuille"));
+    EntreesMenu ecranSecondaire = m.sousMenu("Afficherlesscoressurunecransecondaire1",
+                                             QStringLiteral("Afficher les scores sur un écran secondaire"));
+    affichage1 = ecranSecondaire.element("affichage1", QStringLiteral("affichage"));
+    rglages1 = ecranSecondaire.element("rglages1", QStringLiteral("réglages"));
+    EntreesMenu exportImport = m.sousMenu("ExportImport1", QStringLiteral("Export / Import"));
     ExporterlafeuilleactiveauformatclasseurVOREN1 =
-        element(ExportImport1, "ExporterlafeuilleactiveauformatclasseurVOREN1",
-                QStringLiteral("Exporter la feuille active au format classeur VOREN "));
-    ExporterlafeuilleauformatPDF1 = element(ExportImport1, "ExporterlafeuilleauformatPDF1",
-                                            QStringLiteral("Exporter la feuille au format PDF"));
-    ExporterlafeuilleauformatHTML1 = element(ExportImport1, "ExporterlafeuilleauformatHTML1",
-                                             QStringLiteral("Exporter la feuille au format HTML"));
-    exportXML1 =
-        element(ExportImport1, "exportXML1",
-                QStringLiteral("Exporter la feuille au format XML (liaison avec d'autres logiciels)"));
-    ExporterlesrsultatsauformatCSV1 = element(ExportImport1, "ExporterlesrsultatsauformatCSV1",
-                                              QStringLiteral("Exporter les résultats au format CSV"));
-    ExportImport1->addSeparator();
-    ImporterunefeuilleauformatXML1 = element(ExportImport1, "ImporterunefeuilleauformatXML1",
-                                             QStringLiteral("Importer une feuille au format XML"));
-    Divers1 = sousMenu(m, "Divers1", QStringLiteral("Divers"));
+        exportImport.element("ExporterlafeuilleactiveauformatclasseurVOREN1",
+                             QStringLiteral("Exporter la feuille active au format classeur VOREN "));
+    ExporterlafeuilleauformatPDF1 = exportImport.element("ExporterlafeuilleauformatPDF1",
+                                                         QStringLiteral("Exporter la feuille au format PDF"));
+    ExporterlafeuilleauformatHTML1 = exportImport.element(
+        "ExporterlafeuilleauformatHTML1", QStringLiteral("Exporter la feuille au format HTML"));
+    exportXML1 = exportImport.element(
+        "exportXML1", QStringLiteral("Exporter la feuille au format XML (liaison avec d'autres logiciels)"));
+    ExporterlesrsultatsauformatCSV1 = exportImport.element(
+        "ExporterlesrsultatsauformatCSV1", QStringLiteral("Exporter les résultats au format CSV"));
+    exportImport.separateur();
+    ImporterunefeuilleauformatXML1 = exportImport.element(
+        "ImporterunefeuilleauformatXML1", QStringLiteral("Importer une feuille au format XML"));
+    EntreesMenu divers = m.sousMenu("Divers1", QStringLiteral("Divers"));
     Tableaupointsgagnsperdus1 =
-        element(Divers1, "Tableaupointsgagnsperdus1", QStringLiteral("Tableau points gagnés / perdus"));
-    Saisiedesscoresencontinu1 =
-        sousMenu(Divers1, "Saisiedesscoresencontinu1", QStringLiteral("Saisie des scores en continu"));
-    oui1 = element(Saisiedesscoresencontinu1, "oui1", QStringLiteral("oui"));
-    Non1 = element(Saisiedesscoresencontinu1, "Non1", QStringLiteral("Non"));
-    Gestiondesonglets1 = sousMenu(Divers1, "Gestiondesonglets1", QStringLiteral("Gestion des onglets"));
+        divers.element("Tableaupointsgagnsperdus1", QStringLiteral("Tableau points gagnés / perdus"));
+    EntreesMenu scoresEnContinu =
+        divers.sousMenu("Saisiedesscoresencontinu1", QStringLiteral("Saisie des scores en continu"));
+    oui1 = scoresEnContinu.element("oui1", QStringLiteral("oui"));
+    Non1 = scoresEnContinu.element("Non1", QStringLiteral("Non"));
+    EntreesMenu onglets = divers.sousMenu("Gestiondesonglets1", QStringLiteral("Gestion des onglets"));
     Renommerlongletcourant1 =
-        element(Gestiondesonglets1, "Renommerlongletcourant1", QStringLiteral("Renommer l'onglet courant"));
-    Ordonnerlesonglets1 =
-        element(Gestiondesonglets1, "Ordonnerlesonglets1", QStringLiteral("Ordonner les onglets"));
-    Changerlacouleurdesfeuilles1 = element(Gestiondesonglets1, "Changerlacouleurdesfeuilles1",
-                                           QStringLiteral("Changer la couleur des feuilles"));
-    MontrerCacherlabarredestaches1 = element(Divers1, "MontrerCacherlabarredestaches1",
-                                             QStringLiteral("Montrer / Cacher la barre des taches"));
+        onglets.element("Renommerlongletcourant1", QStringLiteral("Renommer l'onglet courant"));
+    Ordonnerlesonglets1 = onglets.element("Ordonnerlesonglets1", QStringLiteral("Ordonner les onglets"));
+    Changerlacouleurdesfeuilles1 =
+        onglets.element("Changerlacouleurdesfeuilles1", QStringLiteral("Changer la couleur des feuilles"));
+    MontrerCacherlabarredestaches1 = divers.element("MontrerCacherlabarredestaches1",
+                                                    QStringLiteral("Montrer / Cacher la barre des taches"));
     Effectuerunedoublesauvegarde1 =
-        element(Divers1, "Effectuerunedoublesauvegarde1", QStringLiteral("Effectuer une  double sauvegarde"));
-    Analysedesbases1 = element(Divers1, "Analysedesbases1", QStringLiteral("Analyse des bases"));
-    m->addSeparator();
+        divers.element("Effectuerunedoublesauvegarde1", QStringLiteral("Effectuer une  double sauvegarde"));
+    Analysedesbases1 = divers.element("Analysedesbases1", QStringLiteral("Analyse des bases"));
+    m.separateur();
     RapportdeJugeArbitrage1 =
-        element(m, "RapportdeJugeArbitrage1", QStringLiteral("Rapport de Juge-Arbitrage"));
-    m->addSeparator();
-    ExporterResultats = element(m, "ExporterResultats", QStringLiteral("Exporter les résultats vers VEXO"));
+        m.element("RapportdeJugeArbitrage1", QStringLiteral("Rapport de Juge-Arbitrage"));
+    m.separateur();
+    ExporterResultats = m.element("ExporterResultats", QStringLiteral("Exporter les résultats vers VEXO"));
 
     PopupMenuEditions = menuSurgissant(this, "PopupMenuEditions");
-    m = PopupMenuEditions;
+    m = EntreesMenu(PopupMenuEditions);
     Fichedecompositiondesquipes1 =
-        element(m, "Fichedecompositiondesquipes1", QStringLiteral("Fiche de composition des équipes"));
-    Fichesdepartie1 = element(m, "Fichesdepartie1", QStringLiteral("Fiches de partie"));
+        m.element("Fichedecompositiondesquipes1", QStringLiteral("Fiche de composition des équipes"));
+    Fichesdepartie1 = m.element("Fichesdepartie1", QStringLiteral("Fiches de partie"));
     Fichesdepartiedesdoubles1 =
-        element(m, "Fichesdepartiedesdoubles1", QStringLiteral("Fiches de partie des doubles"));
-    Rectodelafeuille1 = element(m, "Rectodelafeuille1", QStringLiteral("Recto de la feuille"));
-    Versodelafeuille1 = element(m, "Versodelafeuille1", QStringLiteral("Verso de la feuille"));
-    Rectoversodelafeuille1 =
-        element(m, "Rectoversodelafeuille1", QStringLiteral("Recto-verso de la feuille"));
-    Feuilledefrais1 = element(m, "Feuilledefrais1", QStringLiteral("Feuille de frais"));
-    m->addSeparator();
-    Feuillesansscores1 = element(m, "Feuillesansscores1", QStringLiteral("Feuille sans scores"));
-    Feuilleviergerecto1 = element(m, "Feuilleviergerecto1", QStringLiteral("Feuille vierge - recto"));
-    Feuilleviergeverso1 = element(m, "Feuilleviergeverso1", QStringLiteral("Feuille vierge - verso"));
+        m.element("Fichesdepartiedesdoubles1", QStringLiteral("Fiches de partie des doubles"));
+    Rectodelafeuille1 = m.element("Rectodelafeuille1", QStringLiteral("Recto de la feuille"));
+    Versodelafeuille1 = m.element("Versodelafeuille1", QStringLiteral("Verso de la feuille"));
+    Rectoversodelafeuille1 = m.element("Rectoversodelafeuille1", QStringLiteral("Recto-verso de la feuille"));
+    Feuilledefrais1 = m.element("Feuilledefrais1", QStringLiteral("Feuille de frais"));
+    m.separateur();
+    Feuillesansscores1 = m.element("Feuillesansscores1", QStringLiteral("Feuille sans scores"));
+    Feuilleviergerecto1 = m.element("Feuilleviergerecto1", QStringLiteral("Feuille vierge - recto"));
+    Feuilleviergeverso1 = m.element("Feuilleviergeverso1", QStringLiteral("Feuille vierge - verso"));
     Feuilleviergerectoverso1 =
-        element(m, "Feuilleviergerectoverso1", QStringLiteral("Feuille vierge - recto verso"));
-    m->addSeparator();
+        m.element("Feuilleviergerectoverso1", QStringLiteral("Feuille vierge - recto verso"));
+    m.separateur();
     Rglagechelleimpression1 =
-        element(m, "Rglagechelleimpression1", QStringLiteral("Réglage échelle impression"));
+        m.element("Rglagechelleimpression1", QStringLiteral("Réglage échelle impression"));
     propritsdelimprimante1 =
-        element(m, "propritsdelimprimante1", QStringLiteral("propriétés de l'imprimante"));
-    changerdepolice1 = element(m, "changerdepolice1", QStringLiteral("changer de police"));
+        m.element("propritsdelimprimante1", QStringLiteral("propriétés de l'imprimante"));
+    changerdepolice1 = m.element("changerdepolice1", QStringLiteral("changer de police"));
 
     PopupMenuCFG = menuSurgissant(this, "PopupMenuCFG");
-    m = PopupMenuCFG;
-    rencontreparjourne1 = element(m, "rencontreparjourne1", QStringLiteral("rencontre par journée"));
-    quipetype1 = element(m, "quipetype1", QStringLiteral("équipe type"));
-    arbitres1 = element(m, "arbitres1", QStringLiteral("arbitres"));
-    JugeArbitre2 = element(m, "JugeArbitre2", QStringLiteral("Juge Arbitre"));
-    Maintenancedufichierdeconfiguration1 = element(m, "Maintenancedufichierdeconfiguration1",
-                                                   QStringLiteral("Maintenance du fichier de configuration"));
+    m = EntreesMenu(PopupMenuCFG);
+    rencontreparjourne1 = m.element("rencontreparjourne1", QStringLiteral("rencontre par journée"));
+    quipetype1 = m.element("quipetype1", QStringLiteral("équipe type"));
+    arbitres1 = m.element("arbitres1", QStringLiteral("arbitres"));
+    JugeArbitre2 = m.element("JugeArbitre2", QStringLiteral("Juge Arbitre"));
+    Maintenancedufichierdeconfiguration1 = m.element(
+        "Maintenancedufichierdeconfiguration1", QStringLiteral("Maintenance du fichier de configuration"));
 
     PopupMenuClasseur = menuSurgissant(this, "PopupMenuClasseur");
-    m = PopupMenuClasseur;
-    Ouvrirunclasseur1 = element(m, "Ouvrirunclasseur1", QStringLiteral("Ouvrir un classeur ..."));
-    m->addSeparator();
+    m = EntreesMenu(PopupMenuClasseur);
+    Ouvrirunclasseur1 = m.element("Ouvrirunclasseur1", QStringLiteral("Ouvrir un classeur ..."));
+    m.separateur();
     Enregistrerleclasseursous1 =
-        element(m, "Enregistrerleclasseursous1", QStringLiteral("Enregistrer le classeur sous ..."));
-    m->addSeparator();
-    Echangerleclasseurentredeuxordinateurs1 =
-        sousMenu(m, "Echangerleclasseurentredeuxordinateurs1",
-                 QStringLiteral("Echanger le classeur entre deux ordinateurs"));
-    envoyerleclasseurverslaclUSB1 =
-        element(Echangerleclasseurentredeuxordinateurs1, "envoyerleclasseurverslaclUSB1",
-                QStringLiteral("envoyer le classeur vers la clé USB"));
-    chargerleclasseurdepuislaclUSB1 =
-        element(Echangerleclasseurentredeuxordinateurs1, "chargerleclasseurdepuislaclUSB1",
-                QStringLiteral("charger le classeur depuis la clé USB"));
-    m->addSeparator();
+        m.element("Enregistrerleclasseursous1", QStringLiteral("Enregistrer le classeur sous ..."));
+    m.separateur();
+    EntreesMenu echange = m.sousMenu("Echangerleclasseurentredeuxordinateurs1",
+                                     QStringLiteral("Echanger le classeur entre deux ordinateurs"));
+    envoyerleclasseurverslaclUSB1 = echange.element("envoyerleclasseurverslaclUSB1",
+                                                    QStringLiteral("envoyer le classeur vers la clé USB"));
+    chargerleclasseurdepuislaclUSB1 = echange.element(
+        "chargerleclasseurdepuislaclUSB1", QStringLiteral("charger le classeur depuis la clé USB"));
+    m.separateur();
     ExporterResultatsAutreCompetition =
-        element(m, "ExporterResultatsAutreCompetition",
-                QStringLiteral("Exporter les résultats du classeur vers VEXO (Interclubs, Orvak, etc...)"));
-    m->addSeparator();
-    Crerunnouveauclasseur1 =
-        element(m, "Crerunnouveauclasseur1", QStringLiteral("Créer un nouveau classeur"));
+        m.element("ExporterResultatsAutreCompetition",
+                  QStringLiteral("Exporter les résultats du classeur vers VEXO (Interclubs, Orvak, etc...)"));
+    m.separateur();
+    Crerunnouveauclasseur1 = m.element("Crerunnouveauclasseur1", QStringLiteral("Créer un nouveau classeur"));
 
     PopupMenuNouvelleFeuille = menuSurgissant(this, "PopupMenuNouvelleFeuille");
     Feuillesnationales1 =

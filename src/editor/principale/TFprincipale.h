@@ -160,6 +160,8 @@ private:
     QFrame* PNreglageEchelle; // print-scale panel, filled by the print commands
 
     // ---- Pop-up menus --------------------------------------------------------------------------
+    // Their entries are actions from the start; the menus lay them in, with their sub-menus, when
+    // they first show (EntreesMenu), all but the new-sheet menu, filled by the start-up sequence.
     QMenu* PopupMenuParametrage;
     QMenu* PopupMenuEditions;
     QMenu* PopupMenuNouvelleFeuille;
@@ -180,28 +182,22 @@ private:
     QAction* Saisiecartons1;
     QAction* Rclamationsrserves1;
     QAction* RapportJA1;
-    QMenu* Signatures1;
     QAction* JugeArbitre1;
     QAction* CapitaineA1;
     QAction* CapitaineX1;
     QAction* Bloquerlafeuille1;
     QAction* Dtruirelafeuille1;
-    QMenu* Afficherlesscoressurunecransecondaire1;
     QAction* affichage1;
     QAction* rglages1;
-    QMenu* ExportImport1;
     QAction* ExporterlafeuilleactiveauformatclasseurVOREN1;
     QAction* ExporterlafeuilleauformatPDF1;
     QAction* ExporterlafeuilleauformatHTML1;
     QAction* exportXML1;
     QAction* ExporterlesrsultatsauformatCSV1;
     QAction* ImporterunefeuilleauformatXML1;
-    QMenu* Divers1;
     QAction* Tableaupointsgagnsperdus1;
-    QMenu* Saisiedesscoresencontinu1;
     QAction* oui1;
     QAction* Non1;
-    QMenu* Gestiondesonglets1;
     QAction* Renommerlongletcourant1;
     QAction* Ordonnerlesonglets1;
     QAction* Changerlacouleurdesfeuilles1;
@@ -237,7 +233,6 @@ private:
     // "Gestion des classeurs"
     QAction* Ouvrirunclasseur1;
     QAction* Enregistrerleclasseursous1;
-    QMenu* Echangerleclasseurentredeuxordinateurs1;
     QAction* envoyerleclasseurverslaclUSB1;
     QAction* chargerleclasseurdepuislaclUSB1;
     QAction* ExporterResultatsAutreCompetition;
