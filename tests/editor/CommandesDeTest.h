@@ -49,8 +49,11 @@ inline bool boutonVisible(const QToolButton* b) {
     return false;
 }
 
-// The new-sheet menu's item of that format code, triggered.
+// The new-sheet menu's item of that format code, triggered. The formats are laid into their menus
+// when one first shows, as when the user opens it.
 inline void ajouterFeuille(const QObject& fenetre, int genre) {
+    for (const char* nom : {"Feuillesnationales1", "Feuilleslocales1"})
+        Q_EMIT fenetre.findChild<QMenu*>(QLatin1String(nom))->aboutToShow();
     static const QRegularExpression position(QStringLiteral("^Feuille\\d+$"));
     for (QAction* a : fenetre.findChildren<QAction*>(position))
         if (a->data().toInt() == genre) {

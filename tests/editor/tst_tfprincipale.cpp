@@ -146,7 +146,12 @@ private Q_SLOTS:
         QVERIFY(!listeDepartements.isEmpty());
         QCOMPARE(menu(f, "PopupMenuNouvelleFeuille")->actions().size(), 2);
 
-        // The new-sheet menu: every position of the format list, separators included.
+        // The new-sheet menu: empty until one of its two menus shows, then every position of the
+        // format list, separators included, in both.
+        QVERIFY(menu(f, "Feuillesnationales1")->actions().isEmpty());
+        QVERIFY(menu(f, "Feuilleslocales1")->actions().isEmpty());
+        Q_EMIT menu(f, "Feuilleslocales1")->aboutToShow();
+        Q_EMIT menu(f, "Feuillesnationales1")->aboutToShow();
         QList<QAction*> positions =
             menu(f, "Feuillesnationales1")->actions() + menu(f, "Feuilleslocales1")->actions();
         QCOMPARE(positions.size(), 22);

@@ -469,8 +469,19 @@ void TFprincipale::fixerLimitesZoom() {
 }
 
 void TFprincipale::construireMenuNouvelleFeuille() {
-    Feuillesnationales1->clear();
-    Feuilleslocales1->clear();
+    // The formats are laid into their two menus when either first shows, not at start.
+    m_menuNouvelleFeuilleRempli = false;
+    for (QMenu* groupe : {Feuillesnationales1, Feuilleslocales1}) {
+        groupe->clear();
+        connect(groupe, &QMenu::aboutToShow, this, &TFprincipale::remplirMenuNouvelleFeuille,
+                Qt::UniqueConnection);
+    }
+}
+
+void TFprincipale::remplirMenuNouvelleFeuille() {
+    if (m_menuNouvelleFeuilleRempli)
+        return;
+    m_menuNouvelleFeuilleRempli = true;
     for (int i = 0; i < listeGenresFeuille.size(); ++i) {
         QMenu* groupe = i <= dernierGenreNational ? Feuillesnationales1 : Feuilleslocales1;
         const QString& libelle = listeGenresFeuille.at(i);

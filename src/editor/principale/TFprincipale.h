@@ -251,6 +251,7 @@ private:
     // The start-up sequence, run the first time the window is shown.
     void FormShow();
     void construireMenuNouvelleFeuille();
+    void remplirMenuNouvelleFeuille();
     void fixerLimitesZoom();
     void ouvrirClasseurLigneCommande();
     void placerSurPremierEcran();
@@ -303,6 +304,7 @@ private:
     // The workbook of the command line waits until the window is on the screen: its messages
     // must not show over an empty screen.
     bool m_ouvertureEnAttente = false;
+    bool m_menuNouvelleFeuilleRempli = false;
     // Until the user zooms, the page is fitted again whenever the preview changes size (the
     // window reaches its maximised size after its first showing).
     bool m_zoomChoisi = false;

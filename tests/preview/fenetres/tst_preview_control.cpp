@@ -2,6 +2,7 @@
 #include "preview/fenetres/ApPrinter.h"
 #include "preview/fenetres/TApPreview.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
 #include <QPrinter>
@@ -33,6 +34,7 @@ private slots:
     void marginValues();
     void printBracketClosedAfterHandlerThrows();
     void printerMarginsOfItsPrinter();
+    void frameAsTheStyleDrawsIt();
 };
 
 void TstPreviewControl::zoomSteps_data() {
@@ -397,6 +399,53 @@ void TstPreviewControl::printerMarginsOfItsPrinter() {
     QCOMPARE(double(m.Top.AsInches()), double(imprimanteMarges.Top));
     QVERIFY(imprimanteMarges.Left != sansImprimante.Left);
     imprimante().setOutputFileName(QString());
+}
+
+// The preview draws its sunken frame and the corner between its scroll bars itself: the same pixels
+// as a scroll area of its size, frame and palette that the style draws.
+void TstPreviewControl::frameAsTheStyleDrawsIt() {
+    TApPreview preview;
+    preview.resize(300, 200);
+    preview.setZoom(250); // both scroll bars, so the corner shows
+    QAbstractScrollArea modele;
+    modele.setFrameShape(preview.frameShape());
+    modele.setFrameShadow(preview.frameShadow());
+    modele.setPalette(preview.palette());
+    modele.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    modele.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    modele.resize(preview.size());
+    for (QWidget* w : {static_cast<QWidget*>(&preview), static_cast<QWidget*>(&modele)}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    QVERIFY(preview.horizontalScrollBar()->isVisible() && preview.verticalScrollBar()->isVisible());
+    QCOMPARE(preview.frameWidth(), 1);
+    // The frame follows a change of palette.
+    QPalette autre = preview.palette();
+    autre.setColor(QPalette::Window, QColor(40, 90, 160));
+    autre.setColor(QPalette::Dark, QColor(200, 30, 30));
+    autre.setColor(QPalette::Light, QColor(30, 200, 30));
+    for (const QPalette& palette : {preview.palette(), autre}) {
+        preview.setPalette(palette);
+        modele.setPalette(palette);
+        const QImage vu = preview.grab().toImage();
+        const QImage attendu = modele.grab().toImage();
+        const QRect r = preview.rect();
+        for (int x = 0; x < r.width(); ++x)
+            for (int y : {0, r.height() - 1})
+                QVERIFY2(vu.pixel(x, y) == attendu.pixel(x, y),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        for (int y = 0; y < r.height(); ++y)
+            for (int x : {0, r.width() - 1})
+                QVERIFY2(vu.pixel(x, y) == attendu.pixel(x, y),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        // The scroll bars stand in containers of their own.
+        const QScrollBar* h = preview.horizontalScrollBar();
+        const QScrollBar* v = preview.verticalScrollBar();
+        const QRect coin(v->mapTo(&preview, QPoint()).x(), h->mapTo(&preview, QPoint()).y(), v->width(),
+                         h->height());
+        QCOMPARE(vu.copy(coin), attendu.copy(coin));
+    }
 }
 
 QTEST_MAIN(TstPreviewControl)
