@@ -644,14 +644,15 @@ private Q_SLOTS:
         QCOMPARE(etatBarreTaches, 1);
         QVERIFY(!f.windowState().testFlag(Qt::WindowFullScreen));
 
-        QVERIFY(enfant<QFrame>(f, "PNthanks")->isHidden());
-        QCOMPARE(enfant<QLabel>(f, "LBthanks1")->text(), QStringLiteral("Remerciements à"));
-        QCOMPARE(enfant<QLabel>(f, "LBthanks4")->text(), QStringLiteral("pour leur aide précieuse."));
-        // The button shows once a workbook is open.
+        // The thanks panel is made when its button is first pressed; the button shows once a
+        // workbook is open.
+        QVERIFY(!f.findChild<QFrame*>(QStringLiteral("PNthanks")));
         cheminClasseur = QStringLiteral("classeur.ren");
         f.majEtatCommandes();
         declencher(f, "BTNthanks");
         QVERIFY(!enfant<QFrame>(f, "PNthanks")->isHidden());
+        QCOMPARE(enfant<QLabel>(f, "LBthanks1")->text(), QStringLiteral("Remerciements à"));
+        QCOMPARE(enfant<QLabel>(f, "LBthanks4")->text(), QStringLiteral("pour leur aide précieuse."));
         declencher(f, "BTNthanks");
         QVERIFY(enfant<QFrame>(f, "PNthanks")->isHidden());
     }

@@ -1,5 +1,7 @@
 #include "editor/principale/TFprincipale.h"
 
+#include "editor/principale/BoutonLegende.h"
+
 #include "config/Configuration.h"
 #include "config/fenetres/TFidentificationAdmin.h"
 #include "config/fenetres/TFverification.h"
@@ -54,7 +56,7 @@ QString legendeDeuxLignes(const QString& texte) {
 
 QToolButton* bouton(QToolBar* barre, const char* nom, const QString& bulle, const char* image,
                     QStyle::StandardPixmap secours) {
-    auto* b = new QToolButton(barre);
+    auto* b = new BoutonLegende(barre);
     b->setObjectName(QString::fromLatin1(nom));
     b->setToolTip(bulle);
     b->setText(legendeDeuxLignes(bulle));
@@ -253,34 +255,6 @@ void TFprincipale::creerCorps() {
     APV->Margins().setPen(TPen{clSilver, 1, psDot});
     SB->setWidget(APV);
 
-    PNthanks = new QFrame(APV);
-    PNthanks->setObjectName(QStringLiteral("PNthanks"));
-    PNthanks->setFixedSize(345, 280);
-    PNthanks->setAutoFillBackground(true);
-    QPalette fondMerci = PNthanks->palette();
-    QLinearGradient degrade(0, 0, 0, 280);
-    degrade.setColorAt(0, QColor(255, 255, 255));
-    degrade.setColorAt(1, k_couleurFond);
-    fondMerci.setBrush(QPalette::Window, degrade);
-    PNthanks->setPalette(fondMerci);
-    auto* merci = new QVBoxLayout(PNthanks);
-    auto* colonnes = new QHBoxLayout;
-    auto etiquette = [this](const char* nom) {
-        auto* l = new QLabel(PNthanks);
-        l->setObjectName(QLatin1String(nom));
-        return l;
-    };
-    LBthanks1 = etiquette("LBthanks1");
-    LBthanks2 = etiquette("LBthanks2");
-    LBthanks3 = etiquette("LBthanks3");
-    LBthanks4 = etiquette("LBthanks4");
-    merci->addWidget(LBthanks1);
-    colonnes->addWidget(LBthanks2);
-    colonnes->addWidget(LBthanks3);
-    merci->addLayout(colonnes);
-    merci->addWidget(LBthanks4);
-    PNthanks->hide();
-
     PNreglageEchelle = new QFrame(APV);
     PNreglageEchelle->setObjectName(QStringLiteral("PNreglageEchelle"));
     PNreglageEchelle->hide();
@@ -446,13 +420,6 @@ void TFprincipale::FormShow() {
     fixerLimitesZoom();
     majEtatCommandes();
 
-    PNthanks->hide();
-    LBthanks1->setText(QStringLiteral("Remerciements à"));
-    LBthanks4->setText(QStringLiteral("pour leur aide précieuse."));
-    LBthanks2->setText(QStringLiteral("les juges-arbitres\rdes ligues\ret des comités").replace('\r', '\n'));
-    LBthanks3->setText(
-        QStringLiteral("les clubs\rqui ont essayé\rles premières versions").replace('\r', '\n'));
-
     setWindowTitle(titreSansClasseur());
 
     construireMenuNouvelleFeuille();
@@ -612,7 +579,44 @@ void TFprincipale::BTNaideClick() {
             .arg(siteProduit(), dossierProgramme()));
 }
 
+void TFprincipale::creerPanneauMerci() {
+    PNthanks = new QFrame(APV);
+    PNthanks->setObjectName(QStringLiteral("PNthanks"));
+    PNthanks->setFixedSize(345, 280);
+    PNthanks->setAutoFillBackground(true);
+    QPalette fondMerci = PNthanks->palette();
+    QLinearGradient degrade(0, 0, 0, 280);
+    degrade.setColorAt(0, QColor(255, 255, 255));
+    degrade.setColorAt(1, k_couleurFond);
+    fondMerci.setBrush(QPalette::Window, degrade);
+    PNthanks->setPalette(fondMerci);
+    auto* merci = new QVBoxLayout(PNthanks);
+    auto* colonnes = new QHBoxLayout;
+    auto etiquette = [this](const char* nom) {
+        auto* l = new QLabel(PNthanks);
+        l->setObjectName(QLatin1String(nom));
+        return l;
+    };
+    LBthanks1 = etiquette("LBthanks1");
+    LBthanks2 = etiquette("LBthanks2");
+    LBthanks3 = etiquette("LBthanks3");
+    LBthanks4 = etiquette("LBthanks4");
+    merci->addWidget(LBthanks1);
+    colonnes->addWidget(LBthanks2);
+    colonnes->addWidget(LBthanks3);
+    merci->addLayout(colonnes);
+    merci->addWidget(LBthanks4);
+    LBthanks1->setText(QStringLiteral("Remerciements à"));
+    LBthanks4->setText(QStringLiteral("pour leur aide précieuse."));
+    LBthanks2->setText(QStringLiteral("les juges-arbitres\rdes ligues\ret des comités").replace('\r', '\n'));
+    LBthanks3->setText(
+        QStringLiteral("les clubs\rqui ont essayé\rles premières versions").replace('\r', '\n'));
+    PNthanks->hide();
+}
+
 void TFprincipale::BTNthanksClick() {
+    if (!PNthanks)
+        creerPanneauMerci();
     // The button and the panel have no parent in common below the window.
     const QPoint droite =
         PNthanks->parentWidget()->mapFromGlobal(BTNthanks->mapToGlobal(QPoint(BTNthanks->width(), 0)));

@@ -152,11 +152,12 @@ private:
     QScrollArea* SB;
     TApPreview* APV;
     // Laid over the preview, with the score boxes, which the score entry makes (SaisieScores).
-    QFrame* PNthanks;
-    QLabel* LBthanks1;
-    QLabel* LBthanks2;
-    QLabel* LBthanks3;
-    QLabel* LBthanks4;
+    // The thanks panel is made the first time its button is pressed (creerPanneauMerci).
+    QFrame* PNthanks = nullptr;
+    QLabel* LBthanks1 = nullptr;
+    QLabel* LBthanks2 = nullptr;
+    QLabel* LBthanks3 = nullptr;
+    QLabel* LBthanks4 = nullptr;
     QFrame* PNreglageEchelle; // print-scale panel, filled by the print commands
 
     // ---- Pop-up menus --------------------------------------------------------------------------
@@ -246,6 +247,7 @@ private:
     // ---- Start-up, command states and shortcuts (TFprincipale.cpp) ------------------------------
     void creerBarreOutils();
     void creerCorps();
+    void creerPanneauMerci();
     void creerMenus();
     void brancherCommandes();
     // The start-up sequence, run the first time the window is shown.
