@@ -649,8 +649,14 @@ private Q_SLOTS:
         QVERIFY(!f.findChild<QFrame*>(QStringLiteral("PNthanks")));
         cheminClasseur = QStringLiteral("classeur.ren");
         f.majEtatCommandes();
+        // On a laptop screen the button is near the right edge: the panel still shows whole.
+        f.showNormal();
+        f.resize(1366, 700);
+        QCoreApplication::processEvents();
         declencher(f, "BTNthanks");
-        QVERIFY(!enfant<QFrame>(f, "PNthanks")->isHidden());
+        const QFrame* merci = enfant<QFrame>(f, "PNthanks");
+        QVERIFY(!merci->isHidden());
+        QVERIFY(merci->parentWidget()->rect().contains(merci->geometry()));
         QCOMPARE(enfant<QLabel>(f, "LBthanks1")->text(), QStringLiteral("Remerciements à"));
         QCOMPARE(enfant<QLabel>(f, "LBthanks4")->text(), QStringLiteral("pour leur aide précieuse."));
         declencher(f, "BTNthanks");

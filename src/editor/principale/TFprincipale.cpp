@@ -19,6 +19,8 @@
 #include "platform/fenetres/EntreesMenu.h"
 #include "preview/fenetres/TApPreview.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -617,10 +619,12 @@ void TFprincipale::creerPanneauMerci() {
 void TFprincipale::BTNthanksClick() {
     if (!PNthanks)
         creerPanneauMerci();
-    // The button and the panel have no parent in common below the window.
+    // The button and the panel have no parent in common below the window. Beside the button, as
+    // long as the whole panel shows: on a narrow screen the button is near the right edge.
     const QPoint droite =
         PNthanks->parentWidget()->mapFromGlobal(BTNthanks->mapToGlobal(QPoint(BTNthanks->width(), 0)));
-    PNthanks->move(droite.x(), PNthanks->y());
+    const int limite = PNthanks->parentWidget()->width() - PNthanks->width();
+    PNthanks->move(std::max(0, std::min(droite.x(), limite)), PNthanks->y());
     PNthanks->setVisible(!PNthanks->isVisible());
 }
 
