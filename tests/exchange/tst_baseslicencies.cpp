@@ -194,8 +194,10 @@ private Q_SLOTS:
         QTest::newRow("fermée") << ""
                                 << "fermee" << QJsonObject{}
                                 << QStringList{"Erreur Indy : Empty reply from server", baseIndisponible};
+        // Silent far past the client's one-second limit: libcurl averages the speed over several
+        // seconds, the request's own bytes included, so it may give up a few seconds in.
         QTest::newRow("silence") << ""
-                                 << "attente" << QJsonObject{{"secondes", 4}}
+                                 << "attente" << QJsonObject{{"secondes", 10}}
                                  << QStringList{"Erreur Indy : Operation too slow", baseIndisponible};
         QTest::newRow("sans fin") << ""
                                   << "sans_fin" << QJsonObject{}

@@ -107,8 +107,10 @@ private Q_SLOTS:
                                   << "^Erreur Indy : 403 Forbidden$";
         QTest::newRow("truncated body") << "tronquee" << QJsonObject{} << "^Erreur Indy : .*remaining";
         QTest::newRow("closed at once") << "fermee" << QJsonObject{} << "^Erreur Indy : .*[Ee]mpty reply";
+        // Silent far past the client's one-second limit: libcurl averages the speed over several
+        // seconds, the request's own bytes included, so it may give up a few seconds in.
         QTest::newRow("stall past the time-out")
-            << "attente" << QJsonObject{{"secondes", 4}} << "^Erreur Indy : .*too slow";
+            << "attente" << QJsonObject{{"secondes", 10}} << "^Erreur Indy : .*too slow";
         QTest::newRow("answer without end")
             << "sans_fin" << QJsonObject{} << "^Autre type d'erreur : la réponse du serveur dépasse 64 Mo$";
         QTest::newRow("not XML") << "non_xml" << QJsonObject{} << "";
