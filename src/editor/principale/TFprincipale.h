@@ -162,7 +162,8 @@ private:
 
     // ---- Pop-up menus --------------------------------------------------------------------------
     // Their entries are actions from the start; the menus lay them in, with their sub-menus, when
-    // they first show (EntreesMenu), all but the new-sheet menu, filled by the start-up sequence.
+    // they first show (EntreesMenu). The new-sheet menu's two sub-menus get the formats of the
+    // configuration when either first shows (remplirMenuNouvelleFeuille).
     QMenu* PopupMenuParametrage;
     QMenu* PopupMenuEditions;
     QMenu* PopupMenuNouvelleFeuille;

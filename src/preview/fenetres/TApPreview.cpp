@@ -637,7 +637,8 @@ void TApPreview::placerImage() {
 }
 
 bool TApPreview::event(QEvent* event) {
-    if (event->type() != QEvent::Paint)
+    // Only the one-pixel frame is drawn here; any other is left to the style.
+    if (event->type() != QEvent::Paint || frameWidth() != 1)
         return QAbstractScrollArea::event(event);
     peindreCadre();
     return true;
