@@ -28,6 +28,7 @@
 #include "editor/verso/TFrapportJugeArbitrageSaisie.h"
 #include "editor/verso/TFreserves.h"
 #include "editor/verso/TFsignature.h"
+#include "exchange/fenetres/TFconstructionBase.h"
 #include "exchange/fenetres/recherche/TFclubs.h"
 #include "exchange/fenetres/recherche/TFsaisieVexo.h"
 #include "exchange/fenetres/recherche/TFsaisieVexoDroit.h"
@@ -118,6 +119,7 @@ private Q_SLOTS:
             {"clubs", [](FenetresEditeur& f) -> QWidget& { return f.clubs(); }, true},
             {"saisieVexo", [](FenetresEditeur& f) -> QWidget& { return f.saisieVexo(); }, true},
             {"saisieVexoDroit", [](FenetresEditeur& f) -> QWidget& { return f.saisieVexoDroit(); }, false},
+            {"constructionBase", [](FenetresEditeur& f) -> QWidget& { return f.constructionBase(); }, false},
         };
         for (const Fenetre& cas : liste) {
             QWidget& fenetre = cas.obtenir(fenetres);

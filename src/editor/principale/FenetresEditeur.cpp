@@ -38,6 +38,7 @@
 #include "exchange/fenetres/TFbases.h"
 #include "exchange/fenetres/TFchoixRencontreChampionnatAPI.h"
 #include "exchange/fenetres/TFcommunicationVorenVexo.h"
+#include "exchange/fenetres/TFconstructionBase.h"
 #include "exchange/fenetres/TFexportResultats.h"
 #include "exchange/fenetres/TFidentification.h"
 #include "exchange/fenetres/recherche/TFanalyseBases.h"
@@ -233,9 +234,13 @@ void FenetresEditeur::maintenanceConfiguration() {
 }
 
 void FenetresEditeur::gererBases() {
-    TFbases fenetre(&m_principale);
+    TFbases fenetre(constructionBase(), &m_principale);
     filtrerSaisiesWindows1252(fenetre);
     dialogues().executerModal(&fenetre);
+}
+
+TFconstructionBase& FenetresEditeur::constructionBase() {
+    return fenetre(m_constructionBase);
 }
 
 void FenetresEditeur::analyserBases() {

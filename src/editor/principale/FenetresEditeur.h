@@ -14,6 +14,7 @@ class TFchoixRencontreChampionnatAPI;
 class TFclubs;
 class TFcommunicationVorenVexo;
 class TFconfigurationComplement;
+class TFconstructionBase;
 class TFidentification;
 class TFchoixCouleurs;
 class TFconfiguration;
@@ -121,6 +122,8 @@ public:
     // The licence-base manager and the missing-bases report, likewise: both read the bases on disk
     // and the workbook afresh at each showing.
     void gererBases();
+    // The licence-base manager's import of new bases, made once and shown again at each use.
+    TFconstructionBase& constructionBase();
     // The configuration file's maintenance, made for one modal showing.
     void maintenanceConfiguration();
     void analyserBases();
@@ -185,6 +188,7 @@ private:
     TFconfigurationArbitres* m_configurationArbitres = nullptr;
     TFconfigurationJA* m_configurationJA = nullptr;
     TFforfaitJoueurs* m_forfaitJoueurs = nullptr;
+    TFconstructionBase* m_constructionBase = nullptr;
     TFclubs* m_clubs = nullptr;
     TFsaisieVexo* m_saisieVexo = nullptr;
     TFsaisieVexoDroit* m_saisieVexoDroit = nullptr;

@@ -46,7 +46,7 @@ QGroupBox* cadre(const QString& titre, QWidget* contenu) {
 
 } // namespace
 
-TFbases::TFbases(QWidget* parent) : QDialog(parent) {
+TFbases::TFbases(TFconstructionBase& import, QWidget* parent) : QDialog(parent), m_import(import) {
     setObjectName(QStringLiteral("Fbases"));
     setWindowTitle(QStringLiteral("  Les bases de licenciés par clubs"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -173,8 +173,8 @@ void TFbases::telecharger(const QStringList& anciensChemins) {
 void TFbases::BTNcreerBaseClick() {
     if (!testerConnexionInternet())
         return;
-    TFconstructionBase recherche(m_telechargements, this);
-    if (dialogues().executerModal(&recherche) != 1)
+    m_telechargements = m_import.choisirClubs();
+    if (m_telechargements.isEmpty())
         return;
     telecharger({});
     informer(QStringLiteral("Terminé"));

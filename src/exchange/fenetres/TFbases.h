@@ -10,15 +10,17 @@ class QScrollArea;
 class QShowEvent;
 class QToolButton;
 class TFcadreBaseLicencies;
+class TFconstructionBase;
 
 // "  Les bases de licenciés par clubs": the club bases of "VORENbasesClubs" and those of the
 // workbook's registered players; bases are downloaded, refreshed and deleted here, and the
-// registered players refreshed from fresh downloads.
+// registered players refreshed from fresh downloads. The clubs of a new base are chosen in the
+// import window given.
 class TFbases : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFbases(QWidget* parent = nullptr);
+    explicit TFbases(TFconstructionBase& import, QWidget* parent = nullptr);
 
     QLabel* notice;
     QToolButton* BTNcreerBase;
@@ -53,6 +55,7 @@ private:
     void telecharger(const QStringList& anciensChemins);
     void avancer(int index);
 
+    TFconstructionBase& m_import;
     QWidget* m_disque;
     QWidget* m_classeur;
     std::vector<TFcadreBaseLicencies*> m_lignes;

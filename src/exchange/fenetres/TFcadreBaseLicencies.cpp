@@ -20,15 +20,6 @@ int largeurNomClub() {
            k_marges;
 }
 
-QLineEdit* champ(QWidget* parent, const char* nom, const QString& texte, int x, int largeur) {
-    auto* e = new QLineEdit(texte, parent);
-    e->setObjectName(QLatin1String(nom));
-    e->setReadOnly(true);
-    e->setGeometry(x, 2, largeur, 24);
-    e->setCursorPosition(0);
-    return e;
-}
-
 } // namespace
 
 TFcadreBaseLicencies::TFcadreBaseLicencies(const typeBase& base, bool avecCoche, QWidget* parent)
@@ -37,14 +28,14 @@ TFcadreBaseLicencies::TFcadreBaseLicencies(const typeBase& base, bool avecCoche,
     cac->setObjectName(QStringLiteral("cac"));
     cac->setGeometry(2, 5, 20, 20);
     cac->setVisible(avecCoche);
-    nomClub = champ(this, "nomClub", base.NOMCLUB, k_gaucheNom, largeurNomClub());
+    nomClub = champLigne(this, "nomClub", base.NOMCLUB, k_gaucheNom, largeurNomClub());
     nomClub->setToolTip(base.NOMCLUB);
-    numeroClub = champ(this, "numeroClub", base.NUMEROCLUB, nomClub->geometry().right() + 1 + k_ecart,
-                       k_autresChamps.width());
-    dateMAJ = champ(this, "dateMAJ", base.MAJ, numeroClub->geometry().right() + 1 + k_ecart,
-                    k_autresChamps.height());
-    nbLicencies = champ(this, "nbLicencies", QString::number(base.NOMBRELICENCIES),
-                        dateMAJ->geometry().right() + 1 + k_ecart, k_largeurNombre);
+    numeroClub = champLigne(this, "numeroClub", base.NUMEROCLUB, nomClub->geometry().right() + 1 + k_ecart,
+                            k_autresChamps.width());
+    dateMAJ = champLigne(this, "dateMAJ", base.MAJ, numeroClub->geometry().right() + 1 + k_ecart,
+                         k_autresChamps.height());
+    nbLicencies = champLigne(this, "nbLicencies", QString::number(base.NOMBRELICENCIES),
+                             dateMAJ->geometry().right() + 1 + k_ecart, k_largeurNombre);
     nomFichier = new QLabel(base.FICHIER, this);
     nomFichier->setObjectName(QStringLiteral("nomFichier"));
     nomFichier->hide();
@@ -62,6 +53,15 @@ int TFcadreBaseLicencies::largeur() {
 bool TFcadreBaseLicencies::coche() const {
     // A row of the workbook's bases has no tick box and is never ticked.
     return !cac->isHidden() && cac->isChecked();
+}
+
+QLineEdit* champLigne(QWidget* ligne, const char* nom, const QString& texte, int x, int largeur) {
+    auto* e = new QLineEdit(texte, ligne);
+    e->setObjectName(QLatin1String(nom));
+    e->setReadOnly(true);
+    e->setGeometry(x, 2, largeur, 24);
+    e->setCursorPosition(0);
+    return e;
 }
 
 void placerLigne(QWidget* panneau, QWidget* ligne, int index, int gauche) {

@@ -29,6 +29,9 @@ public:
     static int largeur();
 };
 
+// A read-only field of a row, at x on the row's line, showing its text from the start.
+QLineEdit* champLigne(QWidget* ligne, const char* nom, const QString& texte, int x, int largeur);
+
 // The rows of a panel, stacked 30 pixels apart from its top at the left offset given; the panel
 // grows to hold them.
 void placerLigne(QWidget* panneau, QWidget* ligne, int index, int gauche);

@@ -15,15 +15,6 @@
 
 namespace {
 
-QLineEdit* champ(QWidget* parent, const char* nom, const QString& texte, int x, int largeur) {
-    auto* e = new QLineEdit(texte, parent);
-    e->setObjectName(QLatin1String(nom));
-    e->setReadOnly(true);
-    e->setGeometry(x, 2, largeur, 24);
-    e->setCursorPosition(0);
-    return e;
-}
-
 QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte) {
     auto* b = new QPushButton(texte, parent);
     b->setObjectName(QLatin1String(nom));
@@ -38,13 +29,12 @@ TcadreClub::TcadreClub(const QString& nom, const QString& numero, QWidget* paren
     cac = new QCheckBox(this);
     cac->setObjectName(QStringLiteral("cac"));
     cac->setGeometry(2, 5, 20, 20);
-    nomClub = champ(this, "nomClub", nom, 26, 330);
-    numeroClub = champ(this, "numeroClub", numero, 360, 90);
+    nomClub = champLigne(this, "nomClub", nom, 26, 330);
+    numeroClub = champLigne(this, "numeroClub", numero, 360, 90);
     setFixedSize(454, 28);
 }
 
-TFconstructionBase::TFconstructionBase(QStringList& telechargements, QWidget* parent)
-    : QDialog(parent), m_telechargements(telechargements) {
+TFconstructionBase::TFconstructionBase(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FconstructionBase"));
     setWindowTitle(QStringLiteral("  Importer une base"));
     resize(520, 560);
@@ -77,6 +67,13 @@ TFconstructionBase::TFconstructionBase(QStringList& telechargements, QWidget* pa
     connect(BTNdecocher, &QPushButton::clicked, this, [this] { cocherTout(false); });
     connect(BTNvalider, &QPushButton::clicked, this, &TFconstructionBase::BTNvaliderClick);
     connect(BTNabandonner, &QPushButton::clicked, this, [this] { done(0); });
+}
+
+QStringList TFconstructionBase::choisirClubs() {
+    m_choisis.clear();
+    if (dialogues().executerModal(this) != 1)
+        return {};
+    return m_choisis;
 }
 
 void TFconstructionBase::showEvent(QShowEvent* event) {
@@ -115,15 +112,16 @@ void TFconstructionBase::cocherTout(bool coche) {
 }
 
 void TFconstructionBase::BTNvaliderClick() {
-    m_telechargements.clear();
+    QStringList cochees;
     for (const TcadreClub* ligne : m_lignes) {
         if (ligne->cac->isChecked())
-            m_telechargements << ligne->numeroClub->text();
+            cochees << ligne->numeroClub->text();
     }
-    if (m_telechargements.isEmpty()) {
+    if (cochees.isEmpty()) {
         signalerErreur(QStringLiteral("Aucun club n'est sélectionné"));
         return;
     }
+    m_choisis = cochees;
     done(1);
 }
 

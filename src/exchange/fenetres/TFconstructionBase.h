@@ -25,13 +25,16 @@ public:
 };
 
 // "  Importer une base": clubs searched on the federation's server by département, club number or
-// part of the name; the numbers of the clubs ticked go into the download list. Result 1 when clubs
-// were chosen, 0 when abandoned.
+// part of the name, to download the bases of those ticked. Result 1 when clubs were chosen, 0 when
+// abandoned.
 class TFconstructionBase : public QDialog {
     Q_OBJECT
 
 public:
-    TFconstructionBase(QStringList& telechargements, QWidget* parent);
+    explicit TFconstructionBase(QWidget* parent = nullptr);
+
+    // Shows the window modally; the numbers of the clubs ticked, empty when abandoned.
+    QStringList choisirClubs();
 
     QLabel* instruction;
     QLineEdit* champNomClub;
@@ -55,7 +58,7 @@ private:
     void cocherTout(bool coche);
     void detruireLignes();
 
-    QStringList& m_telechargements;
+    QStringList m_choisis;
     QWidget* m_panneau;
     std::vector<TcadreClub*> m_lignes;
 };

@@ -63,6 +63,8 @@ class TestTFbases : public QObject {
 
     std::unique_ptr<ServeurFederation> m_serveur;
     std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
+    // The import window the window owner gives the base manager.
+    std::unique_ptr<TFconstructionBase> m_import;
 
     // The bases of clubs 08950012 and 08950013 downloaded, and registered players of 08950050.
     void preparer() {
@@ -80,8 +82,12 @@ private Q_SLOTS:
         // A slow answer shows the wait window, as in the program.
         installerAttenteServeur();
         m_serveur = std::make_unique<ServeurFederation>();
+        m_import = std::make_unique<TFconstructionBase>();
     }
-    void cleanupTestCase() { m_serveur.reset(); }
+    void cleanupTestCase() {
+        m_import.reset();
+        m_serveur.reset();
+    }
 
     void init() {
         m_serveur->oublier();
@@ -100,7 +106,7 @@ private Q_SLOTS:
     }
 
     void lignesEtCoches() {
-        TFbases fenetre;
+        TFbases fenetre(*m_import);
         fenetre.show();
         QCOMPARE(lignesPanneau(fenetre, fenetre.SBbasesDisque),
                  QStringList({"base_1=08950012", "base_3=08950013"}));
@@ -132,7 +138,7 @@ private Q_SLOTS:
         if (choixDuClub)
             fenetre = std::make_unique<TFclubs>();
         else
-            fenetre = std::make_unique<TFbases>();
+            fenetre = std::make_unique<TFbases>(*m_import);
         fenetre->show();
         QTest::qWait(0);
         QVERIFY2(fenetre->width() <= 1366 && fenetre->height() <= 768 - 80,
@@ -158,14 +164,14 @@ private Q_SLOTS:
     void importerUneNouvelleBase() {
         QVERIFY(QFile::remove(cheminBaseClub("08950013")));
         DialoguesScriptes script;
-        TFbases fenetre;
+        TFbases fenetre(*m_import);
         fenetre.show();
         int lignesRefusees = -1;
         QStringList clubs;
         script.attendreModal([&](QDialog* d) {
-            auto* recherche = qobject_cast<TFconstructionBase*>(d);
-            if (!recherche)
+            if (d != m_import.get())
                 return -2;
+            TFconstructionBase* recherche = m_import.get();
             recherche->show();
             QTest::keyClicks(recherche->champNomClub, "1234");
             QTest::keyClick(recherche->champNomClub, Qt::Key_Return);
@@ -200,12 +206,12 @@ private Q_SLOTS:
 
     void abandonDeLImport() {
         DialoguesScriptes script;
-        TFbases fenetre;
+        TFbases fenetre(*m_import);
         fenetre.show();
         script.attendreModal([&](QDialog* d) {
-            auto* recherche = qobject_cast<TFconstructionBase*>(d);
-            if (!recherche)
+            if (d != m_import.get())
                 return -2;
+            TFconstructionBase* recherche = m_import.get();
             recherche->show();
             QTest::mouseClick(recherche->BTNabandonner, Qt::LeftButton);
             return recherche->result();
@@ -219,7 +225,7 @@ private Q_SLOTS:
         const QByteArray avant = lireFichier(chemin);
         m_serveur->panne(routeLicences, "non_xml");
         DialoguesScriptes script;
-        TFbases fenetre;
+        TFbases fenetre(*m_import);
         fenetre.show();
         script.attendreMessage(QStringLiteral("Aucune base n'est sélectionnée.\r"));
         QTest::mouseClick(fenetre.BTNmaj, Qt::LeftButton);
@@ -252,7 +258,7 @@ private Q_SLOTS:
         const QByteArray avant13 = lireFichier(chemin13);
         m_serveur->panne(routeLicences, "goutte", {{"secondes", 30}});
         DialoguesScriptes script;
-        TFbases fenetre;
+        TFbases fenetre(*m_import);
         fenetre.show();
         fenetre.lignes()[0]->cac->setChecked(true);
         fenetre.lignes()[2]->cac->setChecked(true);
@@ -289,7 +295,7 @@ private Q_SLOTS:
         const QString gardee = cheminBaseClub("08950012");
         const QString detruite = cheminBaseClub("08950013");
         DialoguesScriptes script;
-        TFbases fenetre;
+        TFbases fenetre(*m_import);
         fenetre.show();
         fenetre.lignes()[0]->cac->setChecked(true);
         fenetre.lignes()[2]->cac->setChecked(true);
