@@ -149,15 +149,14 @@ std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QStr
         return std::nullopt;
     const ReponseHttp http = clientHttp().post(
         *serveur + k_pageLicences, {{QStringLiteral("club"), numeroClub}, {QStringLiteral("rmode"), "XML"}});
-    if (estAnnule(http.echec)) {
+    // The failure's own box says why; an empty answer would blame the club or the typing on top.
+    if (http.echec) {
         signalerEchec(*http.echec);
-        if (annulee)
+        if (annulee && estAnnule(http.echec))
             *annulee = true;
         return std::nullopt;
     }
-    // A failed request has shown its box; its answer then counts as empty.
-    const QByteArray corps = corpsOuEchec(http);
-    const ReponseLicences reponse = lireReponseLicences(corps);
+    const ReponseLicences reponse = lireReponseLicences(http.corps);
     switch (reponse.etat) {
     case ReponseLicences::Etat::Courte:
         signalerErreur(k_baseIndisponible);

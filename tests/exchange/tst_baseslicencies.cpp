@@ -185,30 +185,29 @@ private Q_SLOTS:
         QTest::newRow("pas du XML") << ""
                                     << "non_xml" << QJsonObject{}
                                     << QStringList{"La réponse du serveur n'est pas un document XML valable"};
+        // A failed request: its one box says why, and no club or typing is blamed after it.
         QTest::newRow("erreur HTTP") << ""
                                      << "statut" << QJsonObject{{"statut", 500}}
-                                     << QStringList{"Erreur Indy : ", baseIndisponible};
+                                     << QStringList{"Erreur Indy : 500 Internal Server Error"};
         QTest::newRow("tronquée") << ""
                                   << "tronquee" << QJsonObject{}
-                                  << QStringList{"Erreur Indy : transfer closed with ", baseIndisponible};
+                                  << QStringList{"Erreur Indy : transfer closed with "};
         QTest::newRow("fermée") << ""
                                 << "fermee" << QJsonObject{}
-                                << QStringList{"Erreur Indy : Empty reply from server", baseIndisponible};
+                                << QStringList{"Erreur Indy : Empty reply from server"};
         // Silent far past the client's one-second limit: libcurl averages the speed over several
         // seconds, the request's own bytes included, so it may give up a few seconds in.
         QTest::newRow("silence") << ""
                                  << "attente" << QJsonObject{{"secondes", 10}}
-                                 << QStringList{"Erreur Indy : Operation too slow", baseIndisponible};
+                                 << QStringList{"Erreur Indy : Operation too slow"};
         QTest::newRow("sans fin") << ""
                                   << "sans_fin" << QJsonObject{}
-                                  << QStringList{"Autre type d'erreur : la réponse du serveur dépasse 64 Mo",
-                                                 baseIndisponible};
+                                  << QStringList{"Autre type d'erreur : la réponse du serveur dépasse 64 Mo"};
         // Never silent for long, never done: left at the overall deadline.
         QTest::newRow("goutte à goutte")
             << ""
             << "goutte" << QJsonObject{{"secondes", 30}, {"delaiTotal", 2}}
-            << QStringList{"Erreur Indy : le serveur n'a pas achevé l'échange en 2 secondes",
-                           baseIndisponible};
+            << QStringList{"Erreur Indy : le serveur n'a pas achevé l'échange en 2 secondes"};
         for (const DocumentHostile& d : documentsHostiles())
             QTest::newRow(d.nom) << ""
                                  << "corps" << QJsonObject{{"corps", QString::fromLatin1(d.document)}}
