@@ -16,6 +16,7 @@
 #include "support/LireFichier.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
@@ -169,7 +170,8 @@ private Q_SLOTS:
     void echecGardeLaBasePrecedente_data() {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("panne");
-        // The fault's settings; "delaiTotal" is the program's overall deadline in seconds instead.
+        // The fault's settings; "delaiTotal" is the program's overall deadline in seconds instead, and
+        // "renonceAvant" the seconds within which the client must have given up.
         QTest::addColumn<QJsonObject>("reglages");
         QTest::addColumn<QStringList>("messages"); // the start of each message shown
         QTest::newRow("erreur4") << "erreur4.txt"
@@ -196,9 +198,10 @@ private Q_SLOTS:
                                 << "fermee" << QJsonObject{}
                                 << QStringList{"Erreur Indy : Empty reply from server"};
         // Silent far past the client's one-second limit: libcurl averages the speed over several
-        // seconds, the request's own bytes included, so it may give up a few seconds in.
+        // seconds, the request's own bytes included, so it may give up a few seconds in, but well
+        // before the server would answer.
         QTest::newRow("silence") << ""
-                                 << "attente" << QJsonObject{{"secondes", 10}}
+                                 << "attente" << QJsonObject{{"secondes", 10}, {"renonceAvant", 6}}
                                  << QStringList{"Erreur Indy : Operation too slow"};
         QTest::newRow("sans fin") << ""
                                   << "sans_fin" << QJsonObject{}
@@ -206,7 +209,7 @@ private Q_SLOTS:
         // Never silent for long, never done: left at the overall deadline.
         QTest::newRow("goutte à goutte")
             << ""
-            << "goutte" << QJsonObject{{"secondes", 30}, {"delaiTotal", 2}}
+            << "goutte" << QJsonObject{{"secondes", 30}, {"delaiTotal", 2}, {"renonceAvant", 6}}
             << QStringList{"Erreur Indy : le serveur n'a pas achevé l'échange en 2 secondes"};
         for (const DocumentHostile& d : documentsHostiles())
             QTest::newRow(d.nom) << ""
@@ -235,7 +238,12 @@ private Q_SLOTS:
         if (reglages.contains("delaiTotal"))
             qputenv("VOREN_RESEAU_DELAITOTAL", QByteArray::number(reglages.value("delaiTotal").toInt()));
         DialoguesScriptes script;
+        QElapsedTimer duree;
+        duree.start();
         QCOMPARE(telechargerBaseClub(QStringLiteral("08950012"), *chemin), std::nullopt);
+        if (reglages.contains("renonceAvant"))
+            QVERIFY2(duree.elapsed() < reglages.value("renonceAvant").toInt() * 1000,
+                     qPrintable(QString::number(duree.elapsed())));
         const QStringList vus = script.messagesVus();
         script.reinitialiser();
         QCOMPARE(vus.size(), messages.size());

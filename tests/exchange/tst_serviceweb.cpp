@@ -7,6 +7,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/LireFichier.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
@@ -108,9 +109,10 @@ private Q_SLOTS:
         QTest::newRow("truncated body") << "tronquee" << QJsonObject{} << "^Erreur Indy : .*remaining";
         QTest::newRow("closed at once") << "fermee" << QJsonObject{} << "^Erreur Indy : .*[Ee]mpty reply";
         // Silent far past the client's one-second limit: libcurl averages the speed over several
-        // seconds, the request's own bytes included, so it may give up a few seconds in.
+        // seconds, the request's own bytes included, so it may give up a few seconds in, but well
+        // before the server would answer ("renonceAvant", in seconds, is the test's bound).
         QTest::newRow("stall past the time-out")
-            << "attente" << QJsonObject{{"secondes", 10}} << "^Erreur Indy : .*too slow";
+            << "attente" << QJsonObject{{"secondes", 10}, {"renonceAvant", 6}} << "^Erreur Indy : .*too slow";
         QTest::newRow("answer without end")
             << "sans_fin" << QJsonObject{} << "^Autre type d'erreur : la réponse du serveur dépasse 64 Mo$";
         QTest::newRow("not XML") << "non_xml" << QJsonObject{} << "";
@@ -123,7 +125,12 @@ private Q_SLOTS:
         ServeurFederation& serveur = *m_serveur;
         serveur.panne(routeInitialisation, panne, reglages);
         DialoguesScriptes script;
+        QElapsedTimer duree;
+        duree.start();
         QVERIFY(!requeteInitialisation());
+        if (reglages.contains("renonceAvant"))
+            QVERIFY2(duree.elapsed() < reglages.value("renonceAvant").toInt() * 1000,
+                     qPrintable(QString::number(duree.elapsed())));
         QCOMPARE(serieSession(), QString());
         const QStringList vus = script.messagesVus();
         script.reinitialiser();
