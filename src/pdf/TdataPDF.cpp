@@ -9,7 +9,6 @@
 #include "pdf/FeuillesPDF.h"
 #include "pdf/RapportJAPDF.h"
 #include "platform/Dialogues.h"
-#include "preview/fenetres/ApPrinter.h"
 #include "sheets/ModesImpression.h"
 #include "sheets/RapportJA.h"
 
@@ -18,18 +17,13 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <exception>
 
-ResolutionPDF resolutionImprimantePDF() {
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
+ResolutionPDF resolutionPDF(int resolutionImprimante) {
+    if (resolutionImprimante <= 0)
         return {};
-    const QPrinter& printer = imprimante();
-    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat || printer.resolution() <= 0)
-        return {};
-    return {printer.resolution(), printer.resolution()};
+    return {resolutionImprimante, resolutionImprimante};
 }
 
 std::optional<QByteArray> construireDocumentPDF(const QList<PagePDF>& pages, ResolutionPDF resolution,
@@ -99,8 +93,9 @@ QList<PagePDF> pagesFeuillePDF(int codeFormat) {
     }
 }
 
-bool editerFeuillePDF(const QString& fichier, int afficherMessage) {
-    if (!ecrireDocumentPDF(fichier, pagesFeuillePDF(feuilleCourante.GENREFEUILLE), resolutionImprimantePDF()))
+bool editerFeuillePDF(const QString& fichier, int afficherMessage, int resolutionImprimante) {
+    if (!ecrireDocumentPDF(fichier, pagesFeuillePDF(feuilleCourante.GENREFEUILLE),
+                           resolutionPDF(resolutionImprimante)))
         return false;
     if (afficherMessage == 1)
         informer(QStringLiteral("le fichier PDF suivant a été créé\r") + QFileInfo(fichier).fileName() +
@@ -135,7 +130,7 @@ QString nomFichierPdfFeuille() {
     return dossierProgramme() + QStringLiteral("VORENpdf/") + nomFichierValide(nom) + QStringLiteral(".pdf");
 }
 
-void exporterFeuillePDF() {
+void exporterFeuillePDF(int resolutionImprimante) {
     if (feuilleCourante.VERROU < 1 &&
         !demanderOuiNon(
             QStringLiteral("Si le fichier PDF qui va être construit remplace les feuilles jaune et bleue\r") +
@@ -148,7 +143,7 @@ void exporterFeuillePDF() {
         !demanderOuiNon(QStringLiteral("La feuille n'est pas signée par le Juge Arbitre.\r\r") +
                         QStringLiteral("Voulez-vous continuer quand même ?") + QStringLiteral("\r")))
         return;
-    editerFeuillePDF(nomFichierPdfFeuille(), 1);
+    editerFeuillePDF(nomFichierPdfFeuille(), 1, resolutionImprimante);
 }
 
 QString nomFichierRapportPDF(int mode) {
@@ -157,13 +152,13 @@ QString nomFichierRapportPDF(int mode) {
            QFileInfo(cheminClasseur).completeBaseName() + QStringLiteral(".pdf");
 }
 
-bool editerRapportPDF(const typeRapportJA& rapport, int mode) {
+bool editerRapportPDF(const typeRapportJA& rapport, int mode, int resolutionImprimante) {
     QList<DessinPagePDF> pages{[rapport](CanevasPDF& canevas) { rapportJAPDF(canevas, rapport); }};
     if (mode == 2)
         for (const PagePDF page : pagesFeuillePDF(feuilleCourante.GENREFEUILLE))
             pages << page;
     const QString fichier = nomFichierRapportPDF(mode);
-    if (!ecrireDessinsPDF(fichier, pages, resolutionImprimantePDF()))
+    if (!ecrireDessinsPDF(fichier, pages, resolutionPDF(resolutionImprimante)))
         return false;
     informer(QStringLiteral("le fichier PDF suivant a été créé\r") + QFileInfo(fichier).fileName() +
              QStringLiteral("\r"));

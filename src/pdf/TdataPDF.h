@@ -18,13 +18,15 @@ using PagePDF = void (*)(CanevasPDF& canevasPDF);
 // Any drawing of a page, such as a page routine given the values it shows.
 using DessinPagePDF = std::function<void(CanevasPDF& canevasPDF)>;
 
-// The printer's dots per inch (across and down); 600 when no printer is installed, so that a PDF
-// can always be written.
+// The dots per inch of a PDF (across and down).
 struct ResolutionPDF {
     int x = 600;
     int y = 600;
 };
-ResolutionPDF resolutionImprimantePDF();
+// A copy is made at the resolution of the printer it stands for, which the window that asks for it
+// reads and hands in (0 when no usable printer is installed): 600 without one, so that a PDF can
+// always be written.
+ResolutionPDF resolutionPDF(int resolutionImprimante);
 
 // The PDF document of the pages, one after the other, each started with the drawing state of a
 // fresh page; nothing, with the reason, when it could not be built.
@@ -46,7 +48,7 @@ QList<PagePDF> pagesFeuillePDF(int codeFormat);
 
 // The PDF of the current sheet, front and back, written to the file at the printer's resolution;
 // with afficherMessage 1, a written file is announced by its name. False when nothing was written.
-bool editerFeuillePDF(const QString& fichier, int afficherMessage);
+bool editerFeuillePDF(const QString& fichier, int afficherMessage, int resolutionImprimante);
 
 // Where the current sheet's PDF goes: "VORENpdf" in the program's folder, the file named from the
 // sheet's phase, day, division and pool (the professional league and the cup relay by their own
@@ -56,7 +58,7 @@ QString nomFichierPdfFeuille();
 // The command "Exporter la feuille au format PDF": a sheet not locked by the captains' signatures,
 // or without the referee's, is written only when the user goes on; the file is nomFichierPdfFeuille,
 // an earlier one of that name replaced.
-void exporterFeuillePDF();
+void exporterFeuillePDF(int resolutionImprimante);
 
 // Where a report PDF goes: "VORENpdf" in the program's folder, the file named by the prefix, "_" and
 // the open workbook's name without its last extension.
@@ -64,4 +66,4 @@ QString nomFichierRapportPDF(int mode);
 // The referee's report PDF with the report as the window holds it: mode 2 the report page then the
 // sheet's front and back pages ("RapportJAcomplet_..."), any other mode the report page alone
 // ("RapportJAseul_..."); a written file is announced by its name. False when nothing was written.
-bool editerRapportPDF(const typeRapportJA& rapport, int mode);
+bool editerRapportPDF(const typeRapportJA& rapport, int mode, int resolutionImprimante);

@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -383,12 +382,12 @@ void TestDocumentPDF::dossierAbsent() {
     QVERIFY(!QFile::exists(pdf));
 }
 
-// The test machine has no printer: the PDF is made at 600 per inch.
+// Without a printer (resolution 0) the PDF is made at 600 per inch, else at the printer's.
 void TestDocumentPDF::sansImprimante() {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        QSKIP("a printer is installed");
-    QCOMPARE(resolutionImprimantePDF().x, 600);
-    QCOMPARE(resolutionImprimantePDF().y, 600);
+    QCOMPARE(resolutionPDF(0).x, 600);
+    QCOMPARE(resolutionPDF(0).y, 600);
+    QCOMPARE(resolutionPDF(1200).x, 1200);
+    QCOMPARE(resolutionPDF(1200).y, 1200);
 }
 
 // The professional league and the cup relay have their own front pages, the professional league
@@ -418,7 +417,7 @@ void TestDocumentPDF::editerFeuille() {
     {
         DialoguesScriptes script;
         script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\rrencontre.pdf\r"));
-        QVERIFY(editerFeuillePDF(pdf, 1));
+        QVERIFY(editerFeuillePDF(pdf, 1, 0));
     }
     QVERIFY(executer(QStringLiteral("pdfinfo"), {pdf})
                 .contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
@@ -431,7 +430,7 @@ void TestDocumentPDF::editerFeuille() {
     QVERIFY2(page("2").contains(QLatin1String("MOTIF DES CARTONS")), qPrintable(page("2")));
     QVERIFY(QFile::remove(pdf));
     DialoguesScriptes script;
-    QVERIFY(editerFeuillePDF(pdf, 0));
+    QVERIFY(editerFeuillePDF(pdf, 0, 0));
     QVERIFY(QFile::exists(pdf));
 }
 
@@ -515,7 +514,7 @@ void TestDocumentPDF::commandeExporter() {
     if (ecrit)
         script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\r") +
                                QFileInfo(pdf).fileName() + QStringLiteral("\r"));
-    exporterFeuillePDF();
+    exporterFeuillePDF(0);
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
     QCOMPARE(QFile::exists(pdf), ecrit);
 }

@@ -214,7 +214,7 @@ void TestRapportJAPDF::fichiers() {
         DialoguesScriptes script;
         script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\r") + nom +
                                QStringLiteral("\r"));
-        QVERIFY(editerRapportPDF(r, mode));
+        QVERIFY(editerRapportPDF(r, mode, 0));
     }
     cheminClasseur = cheminAvant;
     const QString pdf = programme.chemin(QStringLiteral("VORENpdf/")) + nom;

@@ -27,6 +27,7 @@
 #include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
+#include "preview/fenetres/ApPrinter.h"
 #include "preview/fenetres/TApPreview.h"
 
 #include <QFileInfo>
@@ -604,7 +605,7 @@ void TFprincipale::exportXML1Click() {
 
 void TFprincipale::ditionauformatPDF1Click() {
     if (classeurOuvert())
-        exporterFeuillePDF();
+        exporterFeuillePDF(resolutionImprimante());
 }
 
 void TFprincipale::ditionauformatHTML1Click() {

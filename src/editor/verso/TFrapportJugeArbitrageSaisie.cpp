@@ -8,6 +8,7 @@
 #include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
+#include "preview/fenetres/ApPrinter.h"
 #include "preview/fenetres/TApPreview.h"
 #include "sheets/PageRapportJA.h"
 
@@ -485,7 +486,7 @@ void TFrapportJugeArbitrageSaisie::editerPDF(int mode) {
                            "signé\rVoulez-vous continuer?"),
             TypeMessage::Avertissement))
         return;
-    editerRapportPDF(rapport(), mode);
+    editerRapportPDF(rapport(), mode, resolutionImprimante());
 }
 
 void TFrapportJugeArbitrageSaisie::RapportPDF1Click() {

@@ -8,6 +8,7 @@
 #include "platform/Programme.h"
 #include "platform/Windows1252.h"
 #include "platform/fenetres/Bureau.h"
+#include "preview/fenetres/ApPrinter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -181,7 +182,7 @@ void TFcommunicationVorenVexo::televersementPdf() {
     m_cheminPdf = dossier + nom + QStringLiteral(".pdf");
     // Never an earlier file of that name sent in place of this sheet.
     supprimerPdf();
-    if (!QDir().mkpath(dossier) || !editerFeuillePDF(m_cheminPdf, 0)) {
+    if (!QDir().mkpath(dossier) || !editerFeuillePDF(m_cheminPdf, 0, resolutionImprimante())) {
         if (!QDir(dossier).exists())
             signalerErreur(
                 QStringLiteral("Le fichier PDF n'a pas pu être créé : le dossier \"VOREN_VEXO\" n'a "

@@ -90,6 +90,15 @@ void appliquerMode(const TDeviceMode& mode) {
 
 } // namespace
 
+int resolutionImprimante() {
+    if (!imprimantesInstallees())
+        return 0;
+    const QPrinter& printer = imprimante();
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
+        return 0;
+    return qMax(0, printer.resolution());
+}
+
 // ---- measurements
 
 // Nothing is asked of the printer system until a measurement is read: a preview that never prints

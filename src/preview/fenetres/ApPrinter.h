@@ -15,6 +15,9 @@ class TApPageList;
 // The one printer of the program, shared by every preview, the print dialogs and the PDF-file
 // printing of the tests, as Windows programs share one printer object and its device mode.
 QPrinter& imprimante();
+// Its dots per inch, for the copies made as it prints (PDF); 0 when no printer is installed or
+// the printer is not a usable one.
+int resolutionImprimante();
 
 // The job settings of the printer, as a device mode holds them: each field with its flag in dmFields.
 struct TDeviceMode {

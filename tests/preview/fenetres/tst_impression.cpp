@@ -309,6 +309,8 @@ private Q_SLOTS:
         doc.Clear();
         TApPrinterInfo info;
         QCOMPARE(info.PixelsPerInchX(), 300);
+        // Nor are the PDF copies made at a printer's resolution.
+        QCOMPARE(resolutionImprimante(), 0);
         QCOMPARE(qRound(double(info.PageWidthInches() * 300)), 2481);
         QCOMPARE(qRound(double(info.PageHeightInches() * 300)), 3507);
         DialoguesScriptes script;
