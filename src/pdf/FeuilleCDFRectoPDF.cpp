@@ -38,11 +38,11 @@ void dessinerBlocArbitre(CanevasPDF& c) {
     c.ecrireDansCadrePDF(QStringLiteral("N° de licence du JA"), 5, 115, 25, 142, 30);
     if (feuilleVierge)
         return;
-    // The name and the town are centred left of the licence's column.
     c.ecrireDansCadrePDF(Windows1252::majuscules(f.NOMJA) + QStringLiteral("   ") + nomPropre(f.PRENOMJA), 5,
-                         7, 25, 115, 30);
+                         gaucheJugeCoupe, 25, droiteJugeCoupe, 30);
     c.police(48, false);
-    c.ecrireDansCadrePDF(f.VILLEJA + QStringLiteral("   ") + f.CODEPOSTALJA, 5, 7, 30, 115, 35);
+    c.ecrireDansCadrePDF(f.VILLEJA + QStringLiteral("   ") + f.CODEPOSTALJA, 5, gaucheJugeCoupe, 30,
+                         droiteJugeCoupe, 35);
     c.ecrireDansCadrePDF(f.NUMEROLICENCEJA, 5, 115, 30, 142, 35);
 }
 
@@ -156,8 +156,7 @@ void dessinerEquipe(CanevasPDF& c, int cote) {
         c.police(numeros.contains(QLatin1Char('/')) ? 32 : 36, true);
         c.ecrireDansCadrePDF(numeros, 5, 13 + d, 37, 34 + d, 42);
         c.police(36, true);
-        // Between the labels "Association" and "N°équipe" of the same row.
-        c.ecrireDansCadrePDF(libelleEquipe(cote, 3), 5, 45 + d, 37, 106 + d, 42);
+        c.ecrireDansCadrePDF(libelleEquipe(cote, 3), 5, gaucheClubCoupe + d, 37, droiteClubCoupe + d, 42);
         c.ecrireDansCadrePDF(texteNumeroEquipe(equipesFeuille[cote].NUMEROEQUIPE), 5, 115 + d, 37, 120 + d,
                              42);
     }

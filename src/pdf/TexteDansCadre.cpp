@@ -69,10 +69,7 @@ TexteMisEnPage mettreEnPage(const QString& texte, int drapeaux, const QRectF& ca
 
     // The lines after the first that the box cannot hold whole are left out: cut by its edge they
     // would be half shown, or hidden yet still in the document's text.
-    qsizetype tiennent = 1;
-    while (tiennent < lignes.size() && haut + (tiennent + 1) * hauteurLigne <= cadre.bottom())
-        ++tiennent;
-    lignes.resize(tiennent);
+    lignes.resize(qMin(lignes.size(), qsizetype(lignesEntieres(cadre.bottom() - haut, hauteurLigne))));
     TexteMisEnPage resultat;
     resultat.deborde = haut < cadre.top() || haut + hauteurLigne > cadre.bottom();
     for (QString ligne : std::as_const(lignes)) {

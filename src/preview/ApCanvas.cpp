@@ -195,6 +195,25 @@ long double TApCanvas::TextBoxHeight(const QString& text, TApMeasurement measure
                         measurement);
 }
 
+long double TApCanvas::TextBoxLineSpace(long double width, TApMeasurement measurement) {
+    const int r = DefaultMapperResolution;
+    const long double largeur =
+        ConvertValue(width, measurement, apInches) - 2 * TextBoxPadding.GetAs(apInches);
+    return ConvertValue(static_cast<long double>(arrondir(largeur * r)) / r, apInches, measurement);
+}
+
+long double TApCanvas::TextLineWidth(const QString& text, TApMeasurement measurement) {
+    TApFontMapper& mapper = FontMapper();
+    mapper.MeasureResolution = DefaultMapperResolution;
+    return ConvertValue(mapper.TextWidth(police(), text), apInches, measurement);
+}
+
+QStringList TApCanvas::TextBoxLines(const QString& text, long double width, TApMeasurement measurement) {
+    const long double largeur = ConvertValue(TextBoxLineSpace(width, measurement), measurement, apInches);
+    return TApFontMapper::couperLignes(
+        text, largeur, [this](const QString& t) { return TextLineWidth(t, apInches); }, WordBreak);
+}
+
 const TApValueSize& TApCanvas::GraphicSize(const TGraphic& graphic) {
     m_size.Width().setAsInches(static_cast<long double>(graphic.Width()) / 96);
     m_size.Height().setAsInches(static_cast<long double>(graphic.Height()) / 96);

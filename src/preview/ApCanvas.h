@@ -5,6 +5,8 @@
 #include "preview/ApTypes.h"
 #include "preview/Graphic.h"
 
+#include <QStringList>
+
 #include <optional>
 
 class TApBaseObject;
@@ -69,6 +71,12 @@ public:
     long double TextBoxHeight(const QString& text, long double width, TApMeasurement measurement);
     long double TextBoxHeight(const QString& text, TApMeasurement measurement, long double width,
                               long double padding);
+    // How a text box of that width lays its lines out when drawn: the width it leaves them (less
+    // the padding, to the mapper's pixel), a line's width as the mapper measures it, and the lines
+    // it breaks the text into.
+    long double TextBoxLineSpace(long double width, TApMeasurement measurement);
+    long double TextLineWidth(const QString& text, TApMeasurement measurement);
+    QStringList TextBoxLines(const QString& text, long double width, TApMeasurement measurement);
     const TApValueSize& GraphicSize(const TGraphic& graphic);
     const TApValue& GraphicWidth(const TGraphic& graphic);
     const TApValue& GraphicHeight(const TGraphic& graphic);

@@ -1,5 +1,8 @@
 #include "sheets/AjustementTexte.h"
 
+#include <algorithm>
+#include <cmath>
+
 QString couperAvecPoints(const QString& ligne, double largeur,
                          const std::function<double(const QString&)>& largeurTexte) {
     const QString points = QStringLiteral("...");
@@ -18,6 +21,13 @@ QString couperAvecPoints(const QString& ligne, double largeur,
             haut = milieu - 1;
     }
     return debut(bas);
+}
+
+int lignesEntieres(double hauteurCadre, double hauteurLigne) {
+    if (hauteurLigne <= 0)
+        return 1;
+    // A hair of tolerance: a box exactly n lines tall, measured in rounded units, holds n lines.
+    return std::max(1, int(std::floor(hauteurCadre / hauteurLigne + 1e-6)));
 }
 
 TexteAjuste ajusterAUneLigne(const QString& texte, int taille, int tailleMinimale, double largeur,

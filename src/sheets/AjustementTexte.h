@@ -7,7 +7,7 @@
 // How a text too wide for its box is fitted, one rule for the sheets on screen and paper and for
 // their PDF copies: a text meant for one line is drawn smaller, one size at a time down to the
 // smallest size (5 points), and beyond that cut with "...", so that it never runs over the box's
-// rules nor onto the next row.
+// rules nor onto the next row; a text that breaks into lines keeps those its box holds whole.
 
 // The smallest size, in points, a text is drawn at to fit its box.
 constexpr int taillePlusPetite = 5;
@@ -24,6 +24,10 @@ struct TexteAjuste {
     QString texte;
     int taille = 0;
 };
+
+// How many lines of a text broken into lines a box holds whole (the heights in the same unit); the
+// first line is kept whatever the box's height.
+int lignesEntieres(double hauteurCadre, double hauteurLigne);
 
 // The text at the largest size from taille down to tailleMinimale at which it fits the width whole;
 // past that, cut at the smaller of the two sizes. A text that fits is given back at its own size.

@@ -273,28 +273,59 @@ void dessinerJourneePhase(TApCanvas& canvas, const GeometrieRecto& geo) {
                  S + 17);
 }
 
-// A text meant for one line of its box (no line break of its own, a box less than two lines
-// tall) that is wider than the box: fitted by the sheets' rule (AjustementTexte.h), so that it
-// never runs over the box's rules nor breaks onto the next row. Answers the text to draw at the
-// canvas font's new size, or nothing when the text is drawn as it is (the font then unchanged).
-std::optional<QString> ajusterAuCadre(TApCanvas& canvas, const QString& texte, long double gauche,
-                                      long double haut, long double droite, long double bas) {
-    if (texte.isEmpty() || bas <= haut || texte.contains(QLatin1Char('\r')) ||
-        texte.contains(QLatin1Char('\n')))
-        return std::nullopt;
-    if (bas - haut >= 2 * ConvertValue(FontHeightInches(canvas.Font), apInches, apMillimeters))
-        return std::nullopt;
-    const long double largeur = droite - gauche - 2 * canvas.TextBoxPadding.GetAs(apMillimeters);
+// A text meant for one line that is wider than its box: fitted by the sheets' rule
+// (AjustementTexte.h), so that it never runs over the box's rules nor breaks onto the next row.
+std::optional<QString> ajusterSurUneLigne(TApCanvas& canvas, const QString& texte, long double largeur) {
     const int taille = canvas.Font.Size;
     const auto largeurA = [&canvas](const QString& t, int essai) {
         canvas.Font.Size = essai;
-        return double(canvas.TextWidth(t).GetAs(apMillimeters));
+        return double(canvas.TextLineWidth(t, apMillimeters));
     };
     const TexteAjuste ajuste = ajusterAUneLigne(texte, taille, taillePlusPetite, double(largeur), largeurA);
     canvas.Font.Size = ajuste.taille;
     if (ajuste.taille == taille && ajuste.texte == texte)
         return std::nullopt;
     return ajuste.texte;
+}
+
+// A text that breaks into lines keeps those its box holds whole: the next ones would run over the
+// box's rules, half cut.
+std::optional<QString> garderLignesEntieres(TApCanvas& canvas, const QString& texte, long double largeur,
+                                            long double hauteur) {
+    QStringList lignes = canvas.TextBoxLines(texte, largeur, apMillimeters);
+    const long double padding = canvas.TextBoxPadding.GetAs(apMillimeters);
+    const long double hauteurLignes = canvas.TextBoxHeight(texte, largeur, apMillimeters) - 2 * padding;
+    if (lignes.size() < 2)
+        return std::nullopt;
+    const int tiennent = lignesEntieres(double(hauteur - 2 * padding), double(hauteurLignes / lignes.size()));
+    if (lignes.size() <= tiennent)
+        return std::nullopt;
+    lignes.resize(tiennent);
+    for (QString& ligne : lignes) {
+        while (!ligne.isEmpty() && ligne.back() <= QLatin1Char(' '))
+            ligne.chop(1);
+    }
+    return lignes.join(QLatin1Char('\r'));
+}
+
+// The text a box shows, or nothing when it is drawn as it is. A text is meant for one line when the
+// caller says so, when the canvas breaks no words, or when it has no line break of its own and its
+// box holds a single line whole; it is then fitted at the canvas font's new size. Any other keeps
+// the lines its box holds whole (the font unchanged).
+std::optional<QString> ajusterAuCadre(TApCanvas& canvas, const QString& texte, long double gauche,
+                                      long double haut, long double droite, long double bas, bool uneLigne) {
+    if (texte.isEmpty() || bas <= haut || droite <= gauche)
+        return std::nullopt;
+    const bool coupures = texte.contains(QLatin1Char('\r')) || texte.contains(QLatin1Char('\n'));
+    const long double padding = canvas.TextBoxPadding.GetAs(apMillimeters);
+    const long double hauteurLigne =
+        canvas.TextBoxHeight(QStringLiteral("X"), droite - gauche, apMillimeters) - 2 * padding;
+    if (!coupures && (uneLigne || !canvas.WordBreak ||
+                      lignesEntieres(double(bas - haut - 2 * padding), double(hauteurLigne)) < 2))
+        return ajusterSurUneLigne(canvas, texte, canvas.TextBoxLineSpace(droite - gauche, apMillimeters));
+    if (uneLigne)
+        return std::nullopt;
+    return garderLignesEntieres(canvas, texte, droite - gauche, bas - haut);
 }
 
 } // namespace
@@ -308,7 +339,7 @@ void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, lo
     const int tailleAvant = canvas.Font.Size;
     const std::optional<QString> ajuste =
         mesure == apMillimeters && alignement >= taLeftJustify && alignement <= taCenter
-            ? ajusterAuCadre(canvas, texte, gauche, haut, droite, bas)
+            ? ajusterAuCadre(canvas, texte, gauche, haut, droite, bas, true)
             : std::nullopt;
     if (ajuste)
         canvas.TextBox(gauche, haut, droite, bas, *ajuste, static_cast<TAlignment>(alignement),
@@ -370,7 +401,7 @@ void ecrireTexte(TApCanvas& canvas, const QString& texte, TAlignment alignement,
                  long double haut, long double droite, long double bas, TApVertAlignment alignementVertical) {
     canvas.Pen.Style = psClear;
     const int tailleAvant = canvas.Font.Size;
-    const std::optional<QString> ajuste = ajusterAuCadre(canvas, texte, gauche, haut, droite, bas);
+    const std::optional<QString> ajuste = ajusterAuCadre(canvas, texte, gauche, haut, droite, bas, false);
     canvas.TextBox(gauche, haut, droite, bas, ajuste.value_or(texte), alignement, alignementVertical,
                    apMillimeters);
     canvas.Font.Size = tailleAvant;

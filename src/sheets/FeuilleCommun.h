@@ -25,7 +25,9 @@ constexpr quint32 etSourceDestination = 0x8800C6;
 // the clip keeps the text inside the original box. Leaves the pen's style as it found it.
 // Here and in ecrireTexte, a text meant for one line that is too long for its box is drawn in its
 // box in a smaller size, down to 5 points, and beyond that cut with "..." (AjustementTexte.h); the
-// font's size is left as it was found.
+// font's size is left as it was found. A text is meant for one line here always; in ecrireTexte
+// when the canvas breaks no words or its box holds one line whole, unless it has line breaks of its
+// own. A text of ecrireTexte that breaks into lines keeps those its box holds whole.
 void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, long double gauche,
                      long double haut, long double droite, long double bas,
                      TApVertAlignment alignementVertical, TApMeasurement mesure);

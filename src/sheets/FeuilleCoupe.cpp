@@ -54,8 +54,9 @@ void dessinerBlocArbitreCoupe(TApCanvas& canvas) {
         return;
     const typeFeuille& f = feuilleCourante;
     ecrire(canvas, Windows1252::majuscules(f.NOMJA) + QStringLiteral("   ") + nomPropre(f.PRENOMJA), taCenter,
-           7, 25, 142, 30, 6, true);
-    ecrire(canvas, f.VILLEJA + QStringLiteral("   ") + f.CODEPOSTALJA, taCenter, 7, 30, 142, 35, 6, false);
+           gaucheJugeCoupe, 25, droiteJugeCoupe, 30, 6, true);
+    ecrire(canvas, f.VILLEJA + QStringLiteral("   ") + f.CODEPOSTALJA, taCenter, gaucheJugeCoupe, 30,
+           droiteJugeCoupe, 35, 6, false);
     ecrire(canvas, f.NUMEROLICENCEJA, taCenter, 115, 30, 142, 35, 6, false);
 }
 
@@ -131,7 +132,8 @@ void dessinerDonneesEquipeCoupe(TApCanvas& canvas, const ColonnesEquipe& c, int 
     // A joint team's two club numbers need a smaller font to fit.
     ecrire(canvas, numeros, taCenter, 13 + d, 37, 34 + d, 42, numeros.contains(QLatin1Char('/')) ? 5 : 6,
            true);
-    ecrire(canvas, libelleEquipe(cote, 3), taCenter, 34 + d, 37, 115 + d, 42, 6, true);
+    ecrire(canvas, libelleEquipe(cote, 3), taCenter, gaucheClubCoupe + d, 37, droiteClubCoupe + d, 42, 6,
+           true);
     ecrire(canvas, texteNumeroEquipe(equipesFeuille[cote].NUMEROEQUIPE), taCenter, 115 + d, 37, 120 + d, 42,
            6, true);
     for (int i = 0; i < 6; ++i) {

@@ -7,6 +7,13 @@
 // The relays of the cup relay sheet as its pages write them, printed or in PDF: the order of the
 // relays, who plays each, and the result the relays add up to.
 
+// Boxes both pages share. The referee's name and town are centred on the referee's box (7 to 142)
+// as far as the licence column at 115 allows: the box runs as far left of the centre as right.
+// The club's name is written between the labels "Association" and "N°équipe" of its row (side A's;
+// side X's is 145 mm to the right).
+constexpr long double gaucheJugeCoupe = 34, droiteJugeCoupe = 115;
+constexpr long double gaucheClubCoupe = 45, droiteClubCoupe = 106;
+
 // What a relay row shows: its kind, the two players' codes, and who plays it. Relays 10 to 17
 // repeat relays 1 to 8.
 struct GenreRelais {

@@ -87,8 +87,8 @@ void TestFeuilleCDFRectoPDF::recto_data() {
                                                  "L 115,25-115,35 w1",
                                                  "B 7,20-142,25 48B 5 |Nom, Prénom, Adresse du Juge-Arbitre|",
                                                  "B 115,25-142,30 48B 5 |N° de licence du JA|",
-                                                 "B 7,25-115,30 48B 5 |MARTIN   Paul|",
-                                                 "B 7,30-115,35 48 5 |Angers   49000|",
+                                                 "B 34,25-115,30 48B 5 |MARTIN   Paul|",
+                                                 "B 34,30-115,35 48 5 |Angers   49000|",
                                                  "B 115,30-142,35 48 5 |4912345|"};
     QTest::newRow("rencontre") << QStringList{"R 152,20-288,30 w1 vide",
                                               "L 152,25-288,25 w1",
@@ -299,7 +299,7 @@ void TestFeuilleCDFRectoPDF::rectoVierge() {
     const QStringList appels = dessiner();
     verifierContient(appels, {"B 35,47-42,52 36B 5 |D1A|", "B 29,90-45,95 36 5 |1er relais|",
                               "B 40,186-83,190 32 5 |N° licence |", "I 7,5-33,18 283x165"});
-    verifierAbsents(appels, {"B 7,25-115,30 48B 5 |MARTIN   Paul|", "B 7,90-18,95 36 5 |11|",
+    verifierAbsents(appels, {"B 34,25-115,30 48B 5 |MARTIN   Paul|", "B 7,90-18,95 36 5 |11|",
                              "B 43,47-93,52 36B 4 |ROSE Anne|", "B 207,188-218,196 36B 5 |0|",
                              "B 7,193.3-18,197.3 32 5 |X|", "I 48,190-71.23,197.74 300x100",
                              "B 174,20-206,25 48B 5 |PAYS DE LA LOIRE|"});

@@ -15,6 +15,7 @@
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "preview/ApCanvas.h"
+#include "preview/ApFontMapper.h"
 #include "preview/ApFuncs.h"
 #include "preview/ApObjects.h"
 #include "preview/ApPageList.h"
@@ -27,6 +28,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -137,11 +139,128 @@ inline QStringList textesHorsCadre(const TApPageList& document) {
             r.Bottom - r.Top >= 2 * hauteurLigne)
             continue;
         const TApRealRect cadre = clip.value_or(r);
-        const long double largeur = GetTextSizeInches(boite.Text(), police).Width * 25.4L;
+        // Measured as the box draws its lines.
+        FontMapper().MeasureResolution = DefaultMapperResolution;
+        const long double largeur = FontMapper().TextWidth(*boite.Font(), boite.Text()) * 25.4L;
         if (largeur + 2 * boite.Padding(apMillimeters) > cadre.Right - cadre.Left + 0.01L)
             hors << decrireObjet(objet);
     }
     return hors;
+}
+
+// A line of text as the page paints it: where its ink stands and the part of the page it may show
+// in (its box less the padding, within the clip in force), in millimetres.
+struct LigneDessinee {
+    QString objet; // its object's description
+    int numero = 0;
+    TApRealRect encre;
+    TApRealRect cadre;
+};
+
+inline TApRealRect intersection(const TApRealRect& a, const TApRealRect& b) {
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+}
+
+// The ink of a line whose left end is at x and whose top is at y (millimetres).
+inline TApRealRect encreLigne(const TApFont& police, const QString& ligne, long double x, long double y) {
+    const int resolution = DefaultMapperResolution;
+    const QFontMetricsF mesure(police.ApplyTo(resolution));
+    const QRectF encre = mesure.tightBoundingRect(ligne);
+    const long double mm = 25.4L / resolution, base = y + mesure.ascent() * mm;
+    return {x + encre.left() * mm, base + encre.top() * mm, x + encre.right() * mm,
+            base + encre.bottom() * mm};
+}
+
+// The lines of the texts of the current page, broken, measured and placed as the text boxes draw
+// them (TApTextBoxObject::Draw); a text written at a point is one line without frame.
+inline QList<LigneDessinee> lignesDessinees(const TApPageList& document) {
+    QList<LigneDessinee> lignes;
+    const TApBaseObjectList& liste = document.GetPage(document.CurrentPage())->Objects();
+    std::optional<TApRealRect> clip;
+    TApFontMapper& mapper = FontMapper();
+    for (int i = 0; i < liste.Count(); ++i) {
+        const TApBaseObject& objet = *liste.Items(i);
+        if (objet.ObjectType() == otClipRect)
+            clip = static_cast<const TApClipRectObject&>(objet).Rect(apMillimeters);
+        else if (objet.ObjectType() == otRemoveClip)
+            clip.reset();
+        if (objet.ObjectType() != otTextBox && objet.ObjectType() != otText)
+            continue;
+        const auto& texte = static_cast<const TApBaseTextObject&>(objet);
+        if (!texte.Font() || texte.Text().trimmed().isEmpty())
+            continue;
+        const TApFont& police = *texte.Font();
+        mapper.MeasureResolution = DefaultMapperResolution;
+        const long double hauteurLigne = mapper.TextHeight(police, texte.Text()) * 25.4L;
+        const TApRealRect r = texte.Rect(apMillimeters);
+        if (objet.ObjectType() == otText) {
+            const TApRealRect encre = encreLigne(police, texte.Text(), r.Left, r.Top);
+            lignes.append({decrireObjet(objet), 0, encre, clip.value_or(encre)});
+            continue;
+        }
+        const auto& boite = static_cast<const TApTextBoxObject&>(objet);
+        const long double marge = boite.Padding(apMillimeters);
+        const long double hauteurTexte = boite.TextHeight(apMillimeters);
+        long double haut = r.Top;
+        if (boite.VertAlignment() == apMiddle)
+            haut += (r.Bottom - r.Top - hauteurTexte) / 2;
+        else if (boite.VertAlignment() == apBottom)
+            haut = r.Bottom - hauteurTexte;
+        const long double gauche = r.Left + marge, droite = r.Right - marge;
+        const TApRealRect cadre = intersection(TApRealRect{gauche, r.Top + marge, droite, r.Bottom - marge},
+                                               clip.value_or(TApRealRect{r.Left, r.Top, r.Right, r.Bottom}));
+        const int res = DefaultMapperResolution;
+        const long double coupure = std::round((droite - gauche) / 25.4L * res) / res;
+        const QStringList morceaux = TApFontMapper::couperLignes(
+            texte.Text(), coupure, [&](const QString& t) { return mapper.TextWidth(police, t); },
+            boite.WordBreak());
+        for (int n = 0; n < morceaux.size(); ++n) {
+            QString ligne = morceaux.at(n);
+            while (!ligne.isEmpty() && ligne.back() <= QLatin1Char(' '))
+                ligne.chop(1);
+            ligne.remove(QLatin1Char('\r'));
+            if (ligne.trimmed().isEmpty())
+                continue;
+            const long double largeur = mapper.TextWidth(police, ligne) * 25.4L;
+            long double x = gauche;
+            if (boite.Alignment() == taRightJustify)
+                x = droite - largeur;
+            else if (boite.Alignment() == taCenter)
+                x = gauche + (droite - gauche - largeur) / 2;
+            lignes.append({decrireObjet(objet), n,
+                           encreLigne(police, ligne, x, haut + marge + n * hauteurLigne), cadre});
+        }
+    }
+    return lignes;
+}
+
+// What is wrong with the texts of the current page: a line whose ink runs out of its box (or its
+// clip), cut there, and two lines whose ink prints over each other, each by more than a tenth of a
+// millimetre (a descender of 8 points in a row of 5 mm, as the layouts have, reaches its padding).
+inline QStringList defautsDesTextes(const TApPageList& document) {
+    constexpr long double jeu = 0.1L;
+    const QList<LigneDessinee> lignes = lignesDessinees(document);
+    QStringList defauts;
+    const auto ligneNommee = [](const LigneDessinee& l) {
+        return QStringLiteral("%1 (line %2 at %3)").arg(l.objet).arg(l.numero + 1).arg(rectangleMm(l.encre));
+    };
+    for (const LigneDessinee& l : lignes) {
+        if (l.encre.Left < l.cadre.Left - jeu || l.encre.Right > l.cadre.Right + jeu ||
+            l.encre.Top < l.cadre.Top - jeu || l.encre.Bottom > l.cadre.Bottom + jeu)
+            defauts << QStringLiteral("out of %1: %2").arg(rectangleMm(l.cadre), ligneNommee(l));
+    }
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        for (qsizetype j = i + 1; j < lignes.size(); ++j) {
+            const TApRealRect a = intersection(lignes[i].encre, lignes[i].cadre);
+            const TApRealRect b = intersection(lignes[j].encre, lignes[j].cadre);
+            const TApRealRect commun = intersection(a, b);
+            if (commun.Right - commun.Left > jeu && commun.Bottom - commun.Top > jeu)
+                defauts << QStringLiteral("over each other: %1 / %2")
+                               .arg(ligneNommee(lignes[i]), ligneNommee(lignes[j]));
+        }
+    }
+    return defauts;
 }
 
 // Each expected line must be among the recorded objects; the message names the missing ones.
@@ -410,4 +529,45 @@ inline void remplirFeuilleType(int code, int presentation) {
     carton.NROEQUIPE = 0;
     carton.NROJOUEUR = 0;
     ecrireCarton(carton, 700);
+}
+
+// The test sheet with every name as long as its field takes: players and captains of 60
+// characters with their first names, clubs, referee, town, place, league, cards and umpires; a
+// reserve and a report longer than their boxes.
+inline void remplirNomsLongs() {
+    const QString nom = QStringLiteral("VAN DER HOOGENBAND-LEFEBVRE DE LA TOUR D'AUVERGNE");
+    const QString prenom = QStringLiteral("Jean-Christophe");
+    const QString club = QStringLiteral("ASSOCIATION SPORTIVE ET CULTURELLE DE VILLENEUVE-SAINT-GEORGES");
+    typeFeuille& f = feuilleCourante;
+    f.NOMJA = nom;
+    f.PRENOMJA = prenom;
+    f.VILLEJA = QStringLiteral("Saint-Rémy-en-Bouzemont-Saint-Genest-et-Isson");
+    f.CODEPOSTALJA = QStringLiteral("51290");
+    f.LIEURENCONTRE = QStringLiteral("Gymnase municipal Pierre de Coubertin, salle annexe numéro 2");
+    f.LIGUERENCONTRE = QStringLiteral("Provence-Alpes-Côte d'Azur et Corse réunies en une seule ligue");
+    enregistrerFeuille(f.IDFEUILLE);
+    for (int cote = 0; cote < 2; ++cote) {
+        typeEquipe& equipe = equipesFeuille[cote];
+        equipe.NOMCLUB = club;
+        equipe.NOMCAPITAINE = nom;
+        equipe.PRENOMCAPITAINE = prenom;
+        ecrireEquipe(equipe, f.IDFEUILLE * 100 + cote);
+    }
+    for (typeJoueurEquipe& joueur : joueursFeuille) {
+        joueur.NOMJOUEUR = nom;
+        joueur.PRENOMJOUEUR = prenom;
+        ecrireJoueurEquipe(joueur, joueur.IDJOUEUREQUIPE);
+    }
+    typeCarton carton = lireCarton(f.IDFEUILLE * 100);
+    carton.NOMPRENOM = nom + QLatin1Char(' ') + prenom;
+    carton.ASSOCIATION = club.left(15);
+    carton.MOTIF = QStringLiteral("Comportement antisportif répété envers l'arbitre et le public présent");
+    ecrireCarton(carton, f.IDFEUILLE * 100);
+    for (int u = 0; u < 3; ++u)
+        ecrireArbitreDeTest(f.IDFEUILLE * 100 + u, nom, prenom, QStringLiteral("4912345678"));
+    QString longTexte;
+    for (int i = 0; i < 40; ++i)
+        longTexte += QStringLiteral("Le capitaine conteste la décision de l'arbitre sur la balle de match. ");
+    ecrireReserveDeTest(f.IDFEUILLE * 100, 1, 15, 7, 3, 2, longTexte);
+    ecrireRapportDeTest(f.IDFEUILLE, longTexte);
 }

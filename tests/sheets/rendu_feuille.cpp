@@ -1,8 +1,9 @@
 // Renders the front and back page of the test sheet of any format to PNG files, to look at them:
 //
-//   rendu_feuille <format> [presentation 0-3] [normale|vierge|sansscores] [dossier]
+//   rendu_feuille <format> [presentation 0-3] [normale|vierge|sansscores|nomslongs] [dossier]
 //
-// writes recto_<format>_<presentation>_<mode>.png and verso_... (150 pixels per inch).
+// writes recto_<format>_<presentation>_<mode>.png and verso_... (150 pixels per inch); nomslongs
+// is the sheet with every name as long as its field takes.
 
 #include "PageDecrite.h"
 
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 2) {
-        std::fprintf(stderr, "rendu_feuille <format> [presentation] [normale|vierge|sansscores] [dossier]\n");
+        std::fprintf(
+            stderr,
+            "rendu_feuille <format> [presentation] [normale|vierge|sansscores|nomslongs] [dossier]\n");
         return 2;
     }
     const int code = arguments.at(1).toInt();
@@ -46,6 +49,8 @@ int main(int argc, char** argv) {
 
     preparerClasseurDeTest();
     remplirFeuilleType(code, presentation);
+    if (mode == QLatin1String("nomslongs"))
+        remplirNomsLongs();
     feuilleVierge = mode == QLatin1String("vierge");
     feuilleSansScores = mode == QLatin1String("sansscores");
     const QString suffixe = QStringLiteral("_%1_%2_%3.png").arg(code).arg(presentation).arg(mode);

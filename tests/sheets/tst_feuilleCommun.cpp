@@ -4,6 +4,9 @@
 
 #include "sheets/ConvDisplay.h"
 #include "sheets/FeuilleCommun.h"
+#include "sheets/FeuilleCoupe.h"
+#include "sheets/FeuilleCourante.h"
+#include "sheets/FeuillePro.h"
 #include "sheets/TFimages.h"
 
 #include <QtTest>
@@ -21,6 +24,8 @@ private Q_SLOTS:
     void texteDansCadre();
     void texteTropLong_data();
     void texteTropLong();
+    void nomsLongs_data();
+    void nomsLongs();
     void tracerCadre_();
     void images();
     void signature_data();
@@ -113,6 +118,37 @@ void TestFeuilleCommun::texteTropLong() {
                                 .arg(trace);
     verifierContient(objets, {attendu});
     QCOMPARE(textesHorsCadre(page.document()), QStringList());
+}
+
+// Every page of a sheet whose names are as long as their fields take: each text stays in its box,
+// on the lines its box holds, and none prints over another.
+void TestFeuilleCommun::nomsLongs_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("presentation");
+    QTest::addColumn<bool>("recto");
+    for (const int code : {205, 6500, 7000}) {
+        for (const int presentation : {0, 2})
+            QTest::addRow("%d recto %d", code, presentation) << code << presentation << true;
+        QTest::addRow("%d verso", code) << code << 0 << false;
+    }
+}
+
+void TestFeuilleCommun::nomsLongs() {
+    QFETCH(int, code);
+    QFETCH(int, presentation);
+    QFETCH(bool, recto);
+    remplirFeuilleType(code, presentation);
+    remplirNomsLongs();
+    PageDeTest page;
+    // The professional league has its own pages, the cup relay its own front page.
+    if (recto)
+        (code == 6500   ? feuilleProRecto
+         : code == 7000 ? feuilleCDFRecto
+                        : feuilleCouranteRecto)(page.canvas());
+    else
+        (code == 6500 ? feuilleProVerso : feuilleCouranteVerso)(page.canvas());
+    const QStringList defauts = defautsDesTextes(page.document());
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
 }
 
 void TestFeuilleCommun::tracerCadre_() {

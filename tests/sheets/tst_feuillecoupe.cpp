@@ -136,8 +136,8 @@ void TestFeuilleCoupe::avantTouteRelais_data() {
                        "C 7,20-142,25",
                        dansCadre(7, 20, 142, 25, "6", 'c', "Nom, Prénom, Adresse du Juge-Arbitre"),
                        dansCadre(115, 25, 142, 30, "6", 'c', "N° de licence du JA"),
-                       dansCadre(7, 25, 142, 30, "6B", 'c', "MARTIN   Paul"),
-                       dansCadre(7, 30, 142, 35, "6", 'c', "Angers   49000"),
+                       dansCadre(34, 25, 115, 30, "6B", 'c', "MARTIN   Paul"),
+                       dansCadre(34, 30, 115, 35, "6", 'c', "Angers   49000"),
                        dansCadre(115, 30, 142, 35, "6", 'c', "4912345"),
                        "L 152,20-288,20 w1",
                        "L 288,20-288,30 w1",
@@ -188,7 +188,7 @@ void TestFeuilleCoupe::avantTouteRelais_data() {
                                             dansCadre(132, 42, 142, 47, "6", 'c', "Cartons"),
                                             dansCadre(277, 42, 287, 47, "6", 'c', "Cartons"),
                                             dansCadre(13, 37, 34, 42, "6B", 'c', "4901"),
-                                            dansCadre(34, 37, 115, 42, "6B", 'c', "PING ANGERS"),
+                                            dansCadre(45, 37, 106, 42, "6B", 'c', "PING ANGERS"),
                                             dansCadre(115, 37, 120, 42, "6B", 'c', "1"),
                                             dansCadre(7, 47, 34, 52, "6B", 'c', "4911111"),
                                             dansCadre(35, 47, 42, 52, "6B", 'c', "D1A"),
@@ -229,7 +229,7 @@ void TestFeuilleCoupe::avantTouteRelais_data() {
                        dansCadre(266, 85, 277, 90, "6B", 'c', "A"),
                        dansCadre(277, 85, 288, 90, "6B", 'c', "X")};
     QTest::newRow("relais") << QStringList{dansCadre(29, 90, 45, 95, "6", 'c', "1er relais"),
-                                           dansCadre(45, 90, 61, 95, "6", 'c', "Db mixte sénior"),
+                                           "B 45,90-61,95 5 c m |Db mixte sénior|",
                                            dansCadre(61, 90, 70, 95, "6", 'c', "DXSA"),
                                            dansCadre(145, 90, 155, 95, "6", 'c', "contre"),
                                            dansCadre(160, 90, 169, 95, "6", 'c', "DXSX"),
@@ -241,7 +241,7 @@ void TestFeuilleCoupe::avantTouteRelais_data() {
                                            dansCadre(70, 95, 145, 100, "6", 'g', "LUC Max"),
                                            dansCadre(45, 100, 61, 105, "6", 'c', "N°3 féminin"),
                                            dansCadre(70, 100, 145, 105, "6", 'g', "IRIS Lou"),
-                                           dansCadre(45, 105, 61, 110, "6", 'c', "Db jeune masc."),
+                                           "B 45,105-61,110 5 c m |Db jeune masc.|",
                                            dansCadre(61, 105, 70, 110, "6", 'c', "DJMA"),
                                            dansCadre(70, 105, 145, 110, "6", 'g', "LUC Max / JEAN Tom"),
                                            dansCadre(169, 105, 242, 110, "6", 'g', "ROUX Gil / BRUN Noe"),
@@ -443,7 +443,7 @@ void TestFeuilleCoupe::entente() {
     equipesFeuille[1].NUMEROENTENTE = QStringLiteral("4903");
     equipesFeuille[1].NOMENTENTE = QStringLiteral("CHOLET NORD");
     verifierContient(dessiner(), {dansCadre(158, 37, 179, 42, "5B", 'c', "4902 / 4903"),
-                                  dansCadre(179, 37, 260, 42, "6B", 'c', "TT CHOLET / CHOLET NORD"),
+                                  dansCadre(190, 37, 251, 42, "6B", 'c', "TT CHOLET / CHOLET NORD"),
                                   dansCadre(132, 196, 207, 204, "6B", 'c', "TT CHOLET / CHOLET NORD  2")});
 }
 
