@@ -1,13 +1,14 @@
 #include "pdf/CanevasPeintPDF.h"
 
 #include "pdf/TexteDansCadre.h"
+#include "preview/ApFontMapper.h"
 #include "sheets/AjustementTexte.h"
 
 #include <QPainter>
 
 namespace {
 
-QColor couleurQt(quint32 couleurWindows) {
+QColor couleurWindowsQt(quint32 couleurWindows) {
     return QColor(couleurWindows & 0xFF, (couleurWindows >> 8) & 0xFF, (couleurWindows >> 16) & 0xFF);
 }
 
@@ -45,7 +46,8 @@ QPointF CanevasPeintPDF::point(long double x, long double y) const {
 }
 
 QFont CanevasPeintPDF::policeQt(const PolicePDF& police) const {
-    QFont qt(police.nom);
+    QFont qt;
+    qt.setFamilies(famillesPolice(police.nom));
     qt.setPixelSize(hauteurCaracteres(police.taille));
     qt.setBold(police.gras);
     qt.setStrikeOut(police.barre);
@@ -65,7 +67,8 @@ void CanevasPeintPDF::appliquerStylo() {
         m_peintre.setPen(Qt::NoPen);
         return;
     }
-    m_peintre.setPen(QPen(couleurQt(Pen.couleur), Pen.largeur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_peintre.setPen(
+        QPen(couleurWindowsQt(Pen.couleur), Pen.largeur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 void CanevasPeintPDF::dessinerTexte(const QString& texte, int drapeaux, long double gauche, long double haut,
@@ -89,7 +92,7 @@ void CanevasPeintPDF::dessinerTexte(const QString& texte, int drapeaux, long dou
     }
     appliquerPolice(police);
     const TexteMisEnPage miseEnPage = mettreEnPage(aEcrire, drapeaux, cadre, *m_mesure);
-    m_peintre.setPen(couleurQt(police.couleur));
+    m_peintre.setPen(couleurWindowsQt(police.couleur));
     // Lines that run out of their box are cut at its edges, as the system's text drawing does.
     if (miseEnPage.deborde)
         m_peintre.setClipRect(cadre);
@@ -111,7 +114,7 @@ void CanevasPeintPDF::dessinerTrait(long double x1, long double y1, long double 
 void CanevasPeintPDF::dessinerCadre(long double gauche, long double haut, long double droite,
                                     long double bas) {
     appliquerStylo();
-    m_peintre.setBrush(Brush.plein ? QBrush(couleurQt(Brush.couleur)) : QBrush(Qt::NoBrush));
+    m_peintre.setBrush(Brush.plein ? QBrush(couleurWindowsQt(Brush.couleur)) : QBrush(Qt::NoBrush));
     m_peintre.drawRect(QRectF(rectanglePDF(gauche, haut, droite, bas)));
     m_peintre.setBrush(Qt::NoBrush);
 }

@@ -3,6 +3,7 @@
 #include "preview/ApFuncs.h"
 #include "preview/ApResource.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -54,6 +55,20 @@ TApFontMapper::TApFontMapper() {
 TApFontMapper& FontMapper() {
     static TApFontMapper mapper;
     return mapper;
+}
+
+QStringList famillesPolice(const QString& nom) {
+    static const QHash<QString, QString> compatibles = {
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("microsoft sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("arial narrow"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")}};
+    // Windows matches font names whatever their case.
+    const auto compatible = compatibles.constFind(nom.toLower());
+    if (compatible == compatibles.cend())
+        return {nom};
+    return {*compatible, nom};
 }
 
 const QFontMetricsF& TApFontMapper::mesure(const TApFont& font) {

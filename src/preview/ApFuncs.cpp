@@ -2,6 +2,7 @@
 
 #include "platform/Horloge.h"
 #include "preview/ApConst.h"
+#include "preview/ApFontMapper.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -119,7 +120,8 @@ TApRealSize GetPaperSizeInches(TApPaperSize paperSize) {
 }
 
 QFont policeAResolution(const QString& nom, int taillePoints, TFontStyles style, int ppi) {
-    QFont police(nom);
+    QFont police;
+    police.setFamilies(famillesPolice(nom));
     police.setPixelSize(
         int(std::max<qint64>(1, arrondir(static_cast<long double>(taillePoints) * ppi / 72))));
     police.setBold(style & fsBold);

@@ -3,6 +3,7 @@
 #include "preview/ApFuncs.h"
 #include "preview/ApResource.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QTest>
 
@@ -97,6 +98,32 @@ private Q_SLOTS:
         QCOMPARE(
             formaterDateHeure(QStringLiteral("dd/mm/yyyy hh/mm"), QDateTime(QDate(2026, 3, 7), QTime(9, 5))),
             QStringLiteral("07/03/2026 09/05"));
+    }
+
+    // The Windows fonts the pages ask for are drawn with their metric-compatible families, whatever
+    // the font system would put in their place (DejaVu Sans, wider, for Microsoft Sans Serif);
+    // any other name is the font system's.
+    void windowsFonts_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("famille");
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif"
+                                              << "Liberation Sans";
+        QTest::newRow("casse de Windows") << "MICROSOFT SANS SERIF"
+                                          << "Liberation Sans";
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono";
+        QTest::newRow("autre") << "DejaVu Sans"
+                               << "DejaVu Sans";
+    }
+
+    void windowsFonts() {
+        QFETCH(QString, nom);
+        QFETCH(QString, famille);
+        QCOMPARE(QFontInfo(policeAResolution(nom, 10, fsBold, 600)).family(), famille);
     }
 
     void fontStyles() {

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void quarts_data();
     void quarts();
     void textesDeLaFiche();
+    void ficheTextesLongs();
 };
 
 // Rows share 60 mm between the players and the doubles; their rules are rounded halves to even.
@@ -278,6 +279,19 @@ void TestCompositions::textesDeLaFiche() {
          "B 9,78-41,99 8 c m |MOREAU  Luc|", "B 9,122-41,133 8 g m |MOREAU  Luc|",
          "B 41,50-101,57 8 c m |Premier service: GAUCHE - DROITE |"});
     QCOMPARE(nomsDePolices(page.document()), QStringList{"Microsoft Sans Serif"});
+}
+
+// A title of 37 characters stays on its line and the division line clear of the date: the sheet's
+// font is drawn with the metrics its boxes were laid out for.
+void TestCompositions::ficheTextesLongs() {
+    PageDeTest page;
+    ficheDePartie(1, 12, QStringLiteral("CHAMPIONNAT DE FRANCE PAR EQUIPES N 2"), page.canvas(),
+                  QStringLiteral("LEFEBVRE  Jean-Christophe"), QStringLiteral("MOREAU  Luc"),
+                  QStringLiteral("DUPONT  Jean"), QStringLiteral("A 1 / X 2"),
+                  QStringLiteral("12/10/2025 14:30"), QStringLiteral("B"),
+                  QStringLiteral("Régionale 2 Messieurs"));
+    const QStringList defauts = defautsDesTextes(page.document());
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestCompositions)
