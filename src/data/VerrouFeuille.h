@@ -20,7 +20,8 @@ int verrouEnregistre(int idFeuille);
 // What each state lets the user change in the current sheet. An entry (the results, the match and
 // referee blocks, the line-ups, doubles, umpires, substitutes, cards, reserves and remarks, the
 // captains' signatures, swapping the teams, destroying the sheet) needs it editable; the referee's
-// own signature and venue report, the block and the unlock need it not blocked.
+// own signature, the block and the unlock need it not blocked. The venue report
+// (CDSrapportRencontre) is the referee's own document and is taken in every state.
 enum class Modification { Saisie, JugeArbitre };
 // Why the state refuses that change ("La feuille est verrouillée\rAbandon"), empty when it takes it.
 // The state is the current sheet's, in memory or in its stored row, whichever is the stricter.

@@ -51,6 +51,7 @@ const QList<QPoint> k_trait = {{20, 20}, {120, 20}, {120, 60}};
 // The states that take a write: bit v set for VERROU v.
 constexpr int k_modifiable = 0b001;
 constexpr int k_jusquAuBlocage = 0b011;
+constexpr int k_toujours = 0b111;
 
 // One run of a write: the window and the sheet, the script of the prompts, and whether the state
 // takes it (when it does not, the refusal is said where the write would happen).
@@ -352,7 +353,7 @@ const std::map<QString, Ecriture>& ecritures() {
                             },
                             "RapportJA1Click")}},
         {"venue report",
-         {k_jusquAuBlocage,
+         {k_toujours,
           [](Essai& e) {
               e.fenetre<TFrapportJugeArbitrageSaisie>([&e](TFrapportJugeArbitrageSaisie& f) {
                   f.Esol->setText(QStringLiteral("parquet"));

@@ -3,7 +3,6 @@
 #include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
-#include "data/VerrouFeuille.h"
 #include "editor/controles/TRadioGroup.h"
 #include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"
@@ -427,9 +426,8 @@ void TFrapportJugeArbitrageSaisie::FormShow() {
 }
 
 void TFrapportJugeArbitrageSaisie::BTNsauverClick() {
-    // The referee completes his report once the captains have signed, not once the sheet is sent.
-    if (!modificationAcceptee(Modification::JugeArbitre))
-        return;
+    // The report on the venue and the referee's expenses are his own document, not the record the
+    // captains signed: it is taken in every state, after the sheet is sent too.
     const typeRapportJA r = rapport();
     const QString manquants = entreesManquantesRapportJA(r);
     if (!manquants.isEmpty())
