@@ -31,15 +31,22 @@ QString signatairesReserve(int idFeuille, int reserve) {
     return lettres;
 }
 
-QString refusReserve(int genre, const QString& notes, int heures, int minutes, int scoreA, int scoreX) {
+QString refusReserve(int genre, const QString& notes, std::optional<int> heures, std::optional<int> minutes,
+                     int scoreA, int scoreX) {
     const bool avecNotes = !notes.trimmed().isEmpty();
-    if (genre == 1 || genre == 2)
-        return avecNotes ? QString() : k_incompatibiliteNotes;
+    if (genre == 1 || genre == 2) {
+        if (!avecNotes)
+            return k_incompatibiliteNotes;
+        if (!heures || !minutes)
+            return QStringLiteral(
+                "Indiquez l'heure de la réserve ou de la réclamation (heures et minutes).\r");
+        return QString();
+    }
     if (genre != 0 || avecNotes)
         return k_incompatibiliteNotes;
-    if (heures >= 1)
+    if (heures.value_or(0) >= 1)
         return QStringLiteral("incompatibilité entre genre et heures.\r");
-    if (minutes >= 1)
+    if (minutes.value_or(0) >= 1)
         return QStringLiteral("incompatibilité entre genre et minutes.\r");
     if (scoreA >= 1)
         return QStringLiteral("incompatibilité entre genre et score A.\r");

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The four reserves and claims of a sheet as the reserves window edits them, and the captains'
 // signatures under each. Kinds: 0 none ("Néant"), 1 reserve, 2 claim (GENRERESERVE); the panel
@@ -19,9 +20,11 @@ QString libelleGenreReserve(int genre);
 QString signatairesReserve(int idFeuille, int reserve);
 
 // Why the panel's reserve cannot be taken (a warning), empty when it can: a reserve or a claim
-// needs its notes; "Néant" takes no notes, no time and no score; with no kind chosen nothing is
-// taken.
-QString refusReserve(int genre, const QString& notes, int heures, int minutes, int scoreA, int scoreX);
+// needs its notes and its time, hours and minutes (nothing when a box is empty: a time nobody
+// entered is not printed as 0H00), its scores may stay 0; "Néant" takes no notes, no time and no
+// score; with no kind chosen nothing is taken.
+QString refusReserve(int genre, const QString& notes, std::optional<int> heures, std::optional<int> minutes,
+                     int scoreA, int scoreX);
 
 // The sheet's four rows as stored; a record without a kind reads as the empty row.
 ReservesFeuille lireReserves(int idFeuille);

@@ -184,8 +184,11 @@ private Q_SLOTS:
         };
         saisir("BTN0", 1, "15", "5", "joueur non licencié");
         cliquer(fenetre, "BTN2");
+        // A new reserve's time is asked for, not proposed; its scores start at 0.
         QCOMPARE(fenetre.RG->ItemIndex(), -1);
-        QCOMPARE(fenetre.Eheures->text(), QString("0"));
+        QCOMPARE(fenetre.Eheures->text(), QString());
+        QCOMPARE(fenetre.Eminutes->text(), QString());
+        QCOMPARE(fenetre.EscoreA->text(), QString("0"));
         DialoguesScriptes script;
         script.attendreModal(signerAuPad(m_feuille->id * 100 + 20003, {{10, 10}, {60, 10}}));
         fenetre.BTNsignatureX->click();
@@ -226,6 +229,10 @@ private Q_SLOTS:
         QTest::newRow("reserve without notes") << 1 << "0"
                                                << " "
                                                << "incompatibilité entre genre et notes.\r";
+        QTest::newRow("claim without minutes")
+            << 2 << ""
+            << "balle cassée"
+            << "Indiquez l'heure de la réserve ou de la réclamation (heures et minutes).\r";
         QTest::newRow("none with zeros") << 0 << "0"
                                          << ""
                                          << "";
@@ -309,6 +316,8 @@ private Q_SLOTS:
             f->show();
             cliquer(*f, "BTN0");
             choisir(reserves->RG, 1);
+            reserves->Eheures->setText("20");
+            reserves->Eminutes->setText("30");
             reserves->Memo->setPlainText("geste");
             reserves->BTNok->click();
             lireSaisie = [this] { return lireReserve(m_feuille->id * 100).NOTERESERVE; };

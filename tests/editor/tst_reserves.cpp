@@ -23,18 +23,26 @@ private Q_SLOTS:
     void initTestCase() { creerTablesClasseur(); }
     void init() { viderClasseur(); }
 
-    // A reserve or a claim needs notes; "Néant" refuses notes, then each number of 1 or more in
-    // its order; with no kind chosen nothing is taken.
+    // A reserve or a claim needs notes and a time (its scores may stay 0); "Néant" refuses notes,
+    // then each number of 1 or more in its order; with no kind chosen nothing is taken. A time box
+    // left empty is -1 here.
     void checks_data() {
         QTest::addColumn<int>("genre");
         QTest::addColumn<QString>("notes");
         QTest::addColumn<QList<int>>("nombres");
         QTest::addColumn<QString>("refus");
         const QList<int> zeros = {0, 0, 0, 0};
+        const QString sansHeure =
+            QStringLiteral("Indiquez l'heure de la réserve ou de la réclamation (heures et minutes).\r");
         QTest::newRow("reserve with notes")
             << 1 << "joueur non licencié" << QList<int>{15, 5, 3, 2} << QString();
+        QTest::newRow("reserve at 0H00 typed, scores 0") << 1 << "balle" << zeros << QString();
+        QTest::newRow("reserve without a time") << 1 << "balle" << QList<int>{-1, -1, 0, 0} << sansHeure;
+        QTest::newRow("claim without minutes") << 2 << "balle" << QList<int>{20, -1, 0, 0} << sansHeure;
+        QTest::newRow("claim without hours") << 2 << "balle" << QList<int>{-1, 30, 0, 0} << sansHeure;
         QTest::newRow("claim with blank notes") << 2 << "  \n " << zeros << notesRefusees;
         QTest::newRow("none empty") << 0 << "" << zeros << QString();
+        QTest::newRow("none, time boxes empty") << 0 << "" << QList<int>{-1, -1, 0, 0} << QString();
         QTest::newRow("none with notes") << 0 << "x" << QList<int>{1, 1, 1, 1} << notesRefusees;
         QTest::newRow("none with hours")
             << 0 << "" << QList<int>{1, 1, 1, 1} << QString("incompatibilité entre genre et heures.\r");
@@ -52,7 +60,9 @@ private Q_SLOTS:
         QFETCH(QString, notes);
         QFETCH(QList<int>, nombres);
         QFETCH(QString, refus);
-        QCOMPARE(refusReserve(genre, notes, nombres[0], nombres[1], nombres[2], nombres[3]), refus);
+        const auto saisi = [](int n) { return n < 0 ? std::nullopt : std::optional<int>(n); };
+        QCOMPARE(refusReserve(genre, notes, saisi(nombres[0]), saisi(nombres[1]), nombres[2], nombres[3]),
+                 refus);
     }
 
     // Rows 1 and 3 come back as the sheet's first two reserves, each with its captains'

@@ -334,6 +334,8 @@ const std::map<QString, Ecriture>& ecritures() {
                             [](TFreserves& f) {
                                 premiereLigne(f, [&f] {
                                     f.RG->bouton(1)->click();
+                                    f.Eheures->setText(QStringLiteral("20"));
+                                    f.Eminutes->setText(QStringLiteral("15"));
                                     f.Memo->setPlainText(QStringLiteral("Joueur non qualifié"));
                                 });
                             },

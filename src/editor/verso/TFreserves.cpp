@@ -33,6 +33,13 @@ int nombre(const QLineEdit* champ) {
     return extraireNombre(champ->text(), 1, 0);
 }
 
+// A time box left empty holds nothing, not 0.
+std::optional<int> nombreSaisi(const QLineEdit* champ) {
+    if (champ->text().trimmed().isEmpty())
+        return std::nullopt;
+    return nombre(champ);
+}
+
 QString deuxChiffres(int nombre) {
     return QString::asprintf("%.2d", nombre);
 }
@@ -150,8 +157,9 @@ void TFreserves::ouvrirLigne(int ligne) {
     const typeReserve& reserve = m_reserves[size_t(ligne)];
     const bool existe = reserve.GENRERESERVE != 0;
     RG->setItemIndex(existe ? reserve.GENRERESERVE : -1);
-    Eheures->setText(QString::number(existe ? reserve.HEURE : 0));
-    Eminutes->setText(QString::number(existe ? reserve.MINUTE : 0));
+    // A new reserve's time starts empty: it is asked for, never proposed.
+    Eheures->setText(existe ? QString::number(reserve.HEURE) : QString());
+    Eminutes->setText(existe ? QString::number(reserve.MINUTE) : QString());
     EscoreA->setText(QString::number(existe ? reserve.SCOREA : 0));
     EscoreX->setText(QString::number(existe ? reserve.SCOREX : 0));
     Memo->setPlainText(existe ? memoAffiche(reserve.NOTERESERVE) : QString());
@@ -162,8 +170,8 @@ void TFreserves::ouvrirLigne(int ligne) {
 
 void TFreserves::BTNokClick() {
     const int genre = RG->ItemIndex();
-    const QString refus = refusReserve(genre, Memo->toPlainText(), nombre(Eheures), nombre(Eminutes),
-                                       nombre(EscoreA), nombre(EscoreX));
+    const QString refus = refusReserve(genre, Memo->toPlainText(), nombreSaisi(Eheures),
+                                       nombreSaisi(Eminutes), nombre(EscoreA), nombre(EscoreX));
     if (!refus.isEmpty()) {
         avertir(refus);
         return;
