@@ -11,8 +11,36 @@
 
 #include <QFile>
 #include <QTest>
+#include <QWidget>
 
 #include <optional>
+
+namespace {
+
+// A widget whose painting, and the Enter key, meet a column its table lacks.
+class Fautif : public QWidget {
+public:
+    Fautif() { setObjectName(QStringLiteral("fautif")); }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::KeyPress)
+            throw ColonneInconnue(QStringLiteral("CDSessai"), QStringLiteral("ABSENTE"));
+        return QWidget::event(event);
+    }
+};
+
+void repeindre(QWidget& widget) {
+    QEvent event(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+QString messageFautif() {
+    return QStringLiteral("Une erreur interne est survenue dans « fautif » : la table CDSessai n'a pas de "
+                          "colonne ABSENTE.\rL'opération en cours est arrêtée.");
+}
+
+} // namespace
 
 // A column that the program names and its table lacks, reached through the real main window in
 // the program's own application: the operation stops with the message that says where, and the
@@ -45,21 +73,39 @@ private Q_SLOTS:
         scores.definir(sansPoints);
 
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("Une erreur interne est survenue dans « %1 » (EditScore3) : la "
-                                              "table CDSscores n'a pas de colonne POINTSA.\rL'opération en "
-                                              "cours est arrêtée.")
-                                   .arg(p.windowTitle()));
+        const QString message =
+            QStringLiteral("Une erreur interne est survenue dans « %1 » (EditScore3) : la "
+                           "table CDSscores n'a pas de colonne POINTSA.\rL'opération en "
+                           "cours est arrêtée.")
+                .arg(p.windowTitle());
+        script.attendreMessage(message);
         for (const char* set : {"05", "09", "11"}) {
             QTest::keyClicks(p.focusWidget(), QLatin1String(set));
             QTest::keyClick(p.focusWidget(), Qt::Key_Return);
         }
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lireFichier(cheminClasseur), avant);
-        // The program goes on: the same fault again stops the operation without a second message.
+        // The program goes on: the user's next Enter meets the same fault, and is told again.
+        script.attendreMessage(message);
         QTest::keyClick(p.focusWidget(), Qt::Key_Return);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lireFichier(cheminClasseur), avant);
         scores.definir(colonnes);
+    }
+
+    // A fault that comes back by itself, without the user doing anything (a window painted again
+    // after the message), is said once; his next key press may be told it again.
+    void faultWithoutTheUser() {
+        Fautif fautif;
+        DialoguesScriptes script;
+        script.attendreMessage(messageFautif());
+        for (int fois = 0; fois < 3; ++fois)
+            repeindre(fautif);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        script.attendreMessage(messageFautif());
+        QTest::keyClick(&fautif, Qt::Key_Return);
+        repeindre(fautif);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 };
 

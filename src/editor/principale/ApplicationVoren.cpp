@@ -3,6 +3,7 @@
 #include "data/Table.h"
 #include "platform/Dialogues.h"
 
+#include <QEvent>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -24,11 +25,28 @@ QString lieu(QObject* receveur) {
     return fenetre.isEmpty() ? nom : QStringLiteral("« %1 » (%2)").arg(fenetre, nom);
 }
 
+// A key or button the user presses: a new action of his. (The presses that close the message
+// itself come while it shows and are not counted.)
+bool gesteUtilisateur(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 ApplicationVoren::ApplicationVoren(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool ApplicationVoren::notify(QObject* receveur, QEvent* event) {
+    if (!m_enMessage && gesteUtilisateur(event))
+        m_dits.clear();
     try {
         return QApplication::notify(receveur, event);
     } catch (const ColonneInconnue& erreur) {

@@ -16,8 +16,9 @@ public:
     bool notify(QObject* receveur, QEvent* event) override;
 
 private:
-    // A fault is said once: an operation that fails again (a window repainted under the message)
-    // stops without a second message.
+    // Each fault is said, but once between two of the user's key or button presses: what fails
+    // again by itself (a window repainted under the message or after it) stops without another
+    // message, while the same fault met by the user's next Enter or click is said again.
     QSet<QString> m_dits;
     bool m_enMessage = false;
 };
