@@ -475,13 +475,21 @@ void TestFeuilleDeFrais::verification_data() {
     QTest::addColumn<QString>("km");
     QTest::addColumn<QString>("vacation");
     QTest::addColumn<bool>("sansJugeArbitre");
+    // The share left empty, as a refused entry leaves it.
+    QTest::addColumn<QString>("partVide");
     QTest::addColumn<QString>("message");
+    const QString vacation = QStringLiteral("Erreur de saisie \"Vacation\".\rrecommencez");
     QTest::newRow("km") << " "
-                        << "15.00 €" << false << "Erreur de saisie \"nombre de km\".\rrecommencez";
+                        << "15.00 €" << false << ""
+                        << "Erreur de saisie \"nombre de km\".\rrecommencez";
     QTest::newRow("vacation") << "10"
-                              << " " << false << "Erreur de saisie \"Vacation\".\rrecommencez";
+                              << " " << false << "" << vacation;
+    QTest::newRow("part du déplacement") << "10"
+                                         << "15.00 €" << false << "ErepartitionL1" << vacation;
+    QTest::newRow("part de la vacation") << "10"
+                                         << "15.00 €" << false << "ErepartitionL2" << vacation;
     QTest::newRow("juge-arbitre") << "10"
-                                  << "15.00 €" << true
+                                  << "15.00 €" << true << ""
                                   << "La  feuille est incomplète (nom du JA ou Equipes).\rAbandon";
 }
 
@@ -489,6 +497,7 @@ void TestFeuilleDeFrais::verification() {
     QFETCH(QString, km);
     QFETCH(QString, vacation);
     QFETCH(bool, sansJugeArbitre);
+    QFETCH(QString, partVide);
     QFETCH(QString, message);
     if (sansJugeArbitre) {
         feuilleCourante.NOMJA.clear();
@@ -497,6 +506,8 @@ void TestFeuilleDeFrais::verification() {
     TFcadreFrais& l = ligne(1);
     saisir(l.Enbkm, km);
     saisir(l.Evacation, vacation);
+    if (!partVide.isEmpty())
+        saisir(l.findChild<QLineEdit*>(partVide), QString());
     DialoguesScriptes script;
     script.attendreMessage(message);
     l.BTNimprimerClick();

@@ -184,7 +184,10 @@ bool TFcadreFrais::verifierFrais() {
         avertir(QStringLiteral("Erreur de saisie \"nombre de km\".\rrecommencez"));
         return false;
     }
-    if (Evacation->text().trimmed().isEmpty() || ErepartitionL1->text().trimmed().isEmpty()) {
+    // A share refused at its entry leaves its field empty: both are checked, or the copies would
+    // print a share nobody entered.
+    if (Evacation->text().trimmed().isEmpty() || ErepartitionL1->text().trimmed().isEmpty() ||
+        ErepartitionL2->text().trimmed().isEmpty()) {
         avertir(QStringLiteral("Erreur de saisie \"Vacation\".\rrecommencez"));
         return false;
     }
