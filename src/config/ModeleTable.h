@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QStringList>
 
 class Table;
 
 // One of our tables as a grid: a row per row of its ordered, filtered view, a column per column,
 // headed by its name. Texts, memos and numbers are edited in place and posted at once; pictures show
 // their size and are not edited. No table: an empty grid.
+//
+// A row of a workbook table that belongs to a signed or blocked sheet (as the sheet's stored row
+// says) is read-only, as it is to every other writer: its cells take no edit, it is not deleted,
+// and no row is given a key of such a sheet.
 class ModeleTable : public QAbstractTableModel {
     Q_OBJECT
 
@@ -26,9 +31,22 @@ public:
 
     // A new empty row, posted; it stands where the table's order puts an empty row.
     void insererLigne();
-    // The row at that place removed; false when there is none.
+    // The row at that place removed; false when there is none or its sheet refuses it.
     bool supprimerLigne(int ligne);
 
+    // Why the row at that place cannot be changed here, empty when it can.
+    QString refusLigne(int ligne) const;
+
+Q_SIGNALS:
+    // A change refused by the state of the sheet it would touch, with the reason to say.
+    void modificationRefusee(const QString& raison);
+
 private:
+    // The rows' refusals, read again from the stored states whenever the rows may have changed.
+    void relireRefus();
+    // The refusal of a write to the current row (its key, or the key it would take), said.
+    bool refuseeParLaFeuille(const QVariant& cle);
+
     Table* m_table = nullptr;
+    QStringList m_refus;
 };

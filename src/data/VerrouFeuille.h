@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QVariant>
+
+class Table;
 
 // The sheet's state VERROU: editable, locked once both captains have signed, blocked once sent.
 // These routines change the current sheet (feuilleCourante) and its row; the caller asks the
@@ -16,6 +20,15 @@ constexpr int k_feuilleBloquee = 2;
 // nothing but its state and its tab's caption (a blocked sheet stays blocked). They refuse without
 // a word: the entry routines below have said the refusal before.
 int verrouEnregistre(int idFeuille);
+
+// The raw table viewer writes rows of any table; a row of a workbook table belongs to the sheet its
+// key names: IDFEUILLE itself for the sheet's row, its tab, remarks, venue report and match link,
+// IDFEUILLE x 100 + n for the others. The key column of such a table, empty for a table of no
+// sheet (version, licensees, monthly points, configuration).
+QString colonneCleFeuille(const Table& table);
+// The sheets a key of that table names: none for a table of no sheet or a key that is no number;
+// a signature's key (n from 1 to 30003) every sheet it can be read as.
+QList<int> feuillesDeLaCle(const Table& table, const QVariant& cle);
 
 // What each state lets the user change in the current sheet. An entry (the results, the match and
 // referee blocks, the line-ups, doubles, umpires, substitutes, cards, reserves and remarks, the

@@ -8,11 +8,14 @@
 
 class ModeleTable;
 class QAction;
+class QLabel;
 class QTabBar;
 class QTableView;
 
 // The administrator's raw view of tables: a tab per table over a grid of its rows, and a navigator
-// to insert, delete, edit and post a row. Edits go straight into the tables.
+// to insert, delete, edit and post a row. Edits go straight into the tables, but for the rows of a
+// signed or blocked sheet, which are read-only: the line under the navigator says so while such a
+// row is current, and a change tried on one is refused with the reason.
 class VisionneuseTables : public QDialog {
     Q_OBJECT
 
@@ -24,6 +27,7 @@ public:
     QAction* actionSupprimer;
     QAction* actionModifier;
     QAction* actionValider;
+    QLabel* LBlectureSeule;
 
     // The table of a tab (none before the window has tables to show).
     Table* tableDeLOnglet(int index) const;
@@ -41,6 +45,11 @@ protected:
     void viderVue();
 
 private:
+    // The current row's refusal shown, or the line hidden.
+    void montrerRefusLigne();
+    // False, the reason said, when the current row is read-only.
+    bool ligneModifiable();
+
     Onglets m_onglets;
     bool m_tablesPretes = false;
 };

@@ -15,8 +15,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -35,6 +37,55 @@ Table tableDeTest() {
         t.poster();
     }
     return t;
+}
+
+// A row of sheet 1 in each table keyed by a sheet: its key, and a column the test changes.
+struct LigneDeFeuille {
+    const char* table;
+    const char* colonneCle;
+    int cle;
+    const char* colonne;
+};
+
+const LigneDeFeuille k_lignesDeFeuille[] = {
+    {"CDSfeuilles", "IDFEUILLE", 1, "VERROU"},
+    {"CDSonglets", "IDONGLET", 1, "LIBELLE"},
+    {"CDSverso", "IDVERSO", 1, "RAPPORTJA"},
+    {"CDSrapportRencontre", "IDrapportRencontre", 1, "SOL"},
+    {"CDSrencontre", "IDficheRencontre", 1, "IDrencontre"},
+    {"CDSequipes", "IDEQUIPE", 101, "NOMCLUB"},
+    {"CDSjoueurEquipe", "IDJOUEUREQUIPE", 112, "NOMJOUEUR"},
+    {"CDSscores", "IDSCORE", 103, "SCORE3"},
+    {"CDSpap", "IDPAP", 103, "Joueur1"},
+    {"CDScartons", "IDCARTON", 101, "MOTIF"},
+    {"CDSarbitres", "IDARBITRE", 142, "NOM"},
+    {"CDSreserves", "IDRESERVE", 102, "NOTERESERVE"},
+    // Captain X under reserve 3 of sheet 1.
+    {"CDSsignatures", "IDsignature", 20103, "IDsignature"},
+};
+
+// The sheet's row in CDSfeuilles with that state.
+void ecrireFeuille(int id, int verrou) {
+    Table& feuilles = *data().CDSfeuilles;
+    ouvrirLigne(feuilles, QStringLiteral("IDFEUILLE"), id);
+    feuilles.fixer("VERROU", verrou);
+    feuilles.poster();
+}
+
+// The place of the row keyed cle in the model's table.
+int ligneDeCle(const ModeleTable& m, const QString& colonneCle, const QVariant& cle) {
+    const int colonne = m.table()->positionColonne(colonneCle);
+    for (int ligne = 0; ligne < m.rowCount(); ++ligne)
+        if (m.data(m.index(ligne, colonne)).toString() == cle.toString())
+            return ligne;
+    return -1;
+}
+
+// A value the cell does not hold.
+QVariant autreValeur(const ModeleTable& m, const QModelIndex& index) {
+    if (m.table()->colonnes()[index.column()].type == TypeColonne::Entier)
+        return m.data(index).toInt() == 0 ? 5 : 0;
+    return QStringLiteral("changé");
 }
 
 QStringList onglets(const QTabBar* tc) {
@@ -71,6 +122,10 @@ private Q_SLOTS:
     void grille();
     void edition();
     void insererSupprimer();
+    void lignesDesFeuillesVerrouillees_data();
+    void lignesDesFeuillesVerrouillees();
+    void cleVersUneFeuilleVerrouillee();
+    void lectureSeuleDite();
     void classeurAnnule();
     void classeurChoisi();
     void classeurChoisiRefuse_data();
@@ -133,6 +188,106 @@ void TestVerification::insererSupprimer() {
     QCOMPARE(t.nombreLignes(), 2);
     QVERIFY(!t.localiser("ID", 2));
     QVERIFY(!m.supprimerLigne(5));
+}
+
+// In every table keyed by a sheet, the rows of a signed or blocked sheet (its stored state) take
+// no edit and are not deleted, the reason said; an editable sheet's rows are edited in place.
+void TestVerification::lignesDesFeuillesVerrouillees_data() {
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<int>("verrou");
+    for (int i = 0; i < int(std::size(k_lignesDeFeuille)); ++i)
+        for (int verrou : {0, 1, 2})
+            QTest::addRow("%s, state %d", k_lignesDeFeuille[i].table, verrou) << i << verrou;
+}
+
+void TestVerification::lignesDesFeuillesVerrouillees() {
+    QFETCH(int, ligne);
+    QFETCH(int, verrou);
+    const LigneDeFeuille& l = k_lignesDeFeuille[ligne];
+    ecrireFeuille(1, verrou);
+    Table& t = *data().table(QString::fromLatin1(l.table));
+    const QString colonneCle = QString::fromLatin1(l.colonneCle);
+    const QVariant cle = t.colonnes()[t.positionColonne(colonneCle)].type == TypeColonne::Texte
+                             ? QVariant(QString::number(l.cle))
+                             : QVariant(l.cle);
+    ouvrirLigne(t, colonneCle, cle);
+    t.poster();
+    ModeleTable m;
+    m.setTable(&t);
+    const int r = ligneDeCle(m, colonneCle, cle);
+    QVERIFY(r >= 0);
+    const QModelIndex index = m.index(r, t.positionColonne(QString::fromLatin1(l.colonne)));
+    const QByteArray avant = t.enregistrer();
+    QSignalSpy refus(&m, &ModeleTable::modificationRefusee);
+
+    const bool modifiable = verrou == 0;
+    QCOMPARE(bool(m.flags(index) & Qt::ItemIsEditable), modifiable);
+    QCOMPARE(m.setData(index, autreValeur(m, index)), modifiable);
+    if (modifiable) {
+        QVERIFY(t.enregistrer() != avant);
+        return;
+    }
+    const QString raison =
+        QStringLiteral("La feuille 1 est %1 : ses lignes ne peuvent pas être modifiées ici.")
+            .arg(verrou == 1 ? QStringLiteral("verrouillée (signée par les deux capitaines)")
+                             : QStringLiteral("bloquée"));
+    QCOMPARE(m.refusLigne(r), raison);
+    QCOMPARE(m.data(index, Qt::ToolTipRole).toString(), raison);
+    QVERIFY(!m.supprimerLigne(r));
+    QCOMPARE(t.enregistrer(), avant);
+    QCOMPARE(refus.size(), 2);
+    QCOMPARE(refus.at(0).at(0).toString(), raison);
+}
+
+// No row is moved onto a locked sheet by its key; rows of no sheet, or of a sheet that is not in
+// the workbook, stay editable.
+void TestVerification::cleVersUneFeuilleVerrouillee() {
+    ecrireFeuille(1, 0);
+    ecrireFeuille(2, 1);
+    Table& cartons = *data().CDScartons;
+    for (int id : {101, 901}) {
+        ouvrirLigne(cartons, QStringLiteral("IDCARTON"), id);
+        cartons.poster();
+    }
+    ModeleTable m;
+    m.setTable(&cartons);
+    const QByteArray avant = cartons.enregistrer();
+    const int r = ligneDeCle(m, QStringLiteral("IDCARTON"), 101);
+    QVERIFY(!m.setData(m.index(r, 0), 205));
+    QCOMPARE(cartons.enregistrer(), avant);
+    QVERIFY(m.setData(m.index(r, 0), 105));
+    QVERIFY(m.flags(m.index(ligneDeCle(m, QStringLiteral("IDCARTON"), 901), 1)) & Qt::ItemIsEditable);
+
+    Table& inscrits = *data().CDSinscrits;
+    ouvrirLigne(inscrits, QStringLiteral("IDLICENCIE"), 201);
+    inscrits.poster();
+    m.setTable(&inscrits);
+    QVERIFY(m.setData(m.index(0, inscrits.positionColonne(QStringLiteral("NOM"))), QStringLiteral("MARTIN")));
+}
+
+// The viewer says why a row is read-only while it is current, and when a change is tried on it.
+void TestVerification::lectureSeuleDite() {
+    cheminClasseur = m_dossier->chemin(QStringLiteral("VORENclasseur/ouvert.ren"));
+    ecrireFeuille(1, 2);
+    ecrireFeuille(2, 0);
+    TFverification f;
+    DialoguesScriptes script;
+    f.show();
+    f.TC->setCurrentIndex(3);
+    const QString cle = QStringLiteral("IDFEUILLE");
+    f.grille->setCurrentIndex(f.modele->index(ligneDeCle(*f.modele, cle, 2), 0));
+    QVERIFY(f.LBlectureSeule->isHidden());
+    f.grille->setCurrentIndex(f.modele->index(ligneDeCle(*f.modele, cle, 1), 0));
+    const QString raison =
+        QStringLiteral("La feuille 1 est bloquée : ses lignes ne peuvent pas être modifiées ici.");
+    QVERIFY(!f.LBlectureSeule->isHidden());
+    QCOMPARE(f.LBlectureSeule->text(), raison);
+    script.attendreMessage(raison);
+    script.attendreMessage(raison);
+    f.actionModifier->trigger();
+    f.actionSupprimer->trigger();
+    QTRY_VERIFY2(script.termine(), qPrintable(script.rapport()));
+    QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
 }
 
 // No workbook open and the choice cancelled: nothing shown, no workbook opened.
