@@ -70,23 +70,18 @@ int compter(void* contexte, curl_off_t, curl_off_t, curl_off_t, curl_off_t envoy
     return envoi->veille && !envoi->veille->poursuivre() ? 1 : 0;
 }
 
-// The failures that come before any file is asked for, in the user's words.
-std::optional<QString> raisonConnexion(CURLcode code, bool commence) {
+// The failures that come before any file is asked for: the connection itself failed.
+bool echecDeConnexion(CURLcode code, bool commence) {
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("serveur inconnu");
     case CURLE_COULDNT_CONNECT:
-        return QStringLiteral("le serveur ne répond pas");
     case CURLE_LOGIN_DENIED:
-        return QStringLiteral("nom d'utilisateur ou mot de passe refusé");
     case CURLE_FTP_WEIRD_SERVER_REPLY:
-        return QStringLiteral("le serveur ne répond pas comme un serveur FTP");
+        return true;
     case CURLE_OPERATION_TIMEDOUT:
-        if (!commence)
-            return QStringLiteral("le serveur n'a pas répondu à temps");
-        return std::nullopt;
+        return !commence;
     default:
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -148,9 +143,9 @@ ResultatEnvoiFtp ClientFtp::deposer(const ServeurFtp& serveur, const QString& ut
         return {Issue::Annule, QString()};
     if (!echec)
         return {Issue::Envoye, QString()};
-    if (const std::optional<QString> raison = raisonConnexion(m_transfert->dernierCode(), envoi.commence))
+    if (echecDeConnexion(m_transfert->dernierCode(), envoi.commence))
         return {Issue::EchecConnexion,
-                QStringLiteral("La connexion au serveur FTP de la fédération a échoué : ") + *raison +
+                QStringLiteral("La connexion au serveur FTP de la fédération a échoué : ") + echec->message +
                     QStringLiteral(".")};
     if (envoi.lectureEchouee)
         return {Issue::EchecTransfert, QStringLiteral("le fichier local ne peut pas être lu")};

@@ -3,6 +3,9 @@
 #include "exchange/ReglagesEchange.h"
 
 #include <QElapsedTimer>
+#include <QUrl>
+
+#include <cerrno>
 
 namespace {
 
@@ -10,6 +13,95 @@ constexpr int intervalleVeilleMs = 50;
 
 EchecReseau echec(EchecReseau::Genre genre, const char* message) {
     return {genre, QString::fromUtf8(message).trimmed()};
+}
+
+QUrl adresseDemandee(CURL* facile) {
+    char* adresse = nullptr;
+    curl_easy_getinfo(facile, CURLINFO_EFFECTIVE_URL, &adresse);
+    return adresse ? QUrl(QString::fromUtf8(adresse)) : QUrl();
+}
+
+int portParDefaut(const QUrl& adresse) {
+    if (adresse.scheme() == QLatin1String("https"))
+        return 443;
+    if (adresse.scheme() == QLatin1String("ftp"))
+        return 21;
+    return 80;
+}
+
+// A connection kept from an earlier request has no connection time of its own, but it reached
+// the point of sending.
+bool estConnecte(CURL* facile) {
+    curl_off_t connexion = 0;
+    curl_off_t envoi = 0;
+    curl_easy_getinfo(facile, CURLINFO_CONNECT_TIME_T, &connexion);
+    curl_easy_getinfo(facile, CURLINFO_PRETRANSFER_TIME_T, &envoi);
+    return connexion > 0 || envoi > 0;
+}
+
+QString secondes(int nombre) {
+    return nombre > 1 ? QStringLiteral("%1 secondes").arg(nombre) : QStringLiteral("%1 seconde").arg(nombre);
+}
+
+struct Delais {
+    int connexion = 0;
+    int silence = 0;
+    int total = 0;
+};
+
+// The usual failures in the user's words; the library's own sentence for the rare rest. The
+// library says "timed out" for the connection, the silence and the whole exchange alike.
+QString raisonEchec(CURL* facile, CURLcode code, const Delais& delais, bool delaiTotalAtteint,
+                    const char* phraseBibliotheque) {
+    const QUrl adresse = adresseDemandee(facile);
+    const QString serveur = adresse.host();
+    const QString port = QString::number(adresse.port(portParDefaut(adresse)));
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("le nom du serveur %1 est introuvable").arg(serveur);
+    case CURLE_COULDNT_CONNECT: {
+        long erreurSysteme = 0;
+        curl_easy_getinfo(facile, CURLINFO_OS_ERRNO, &erreurSysteme);
+        if (erreurSysteme == ECONNREFUSED)
+            return QStringLiteral("le serveur %1 refuse la connexion sur le port %2").arg(serveur, port);
+        return QStringLiteral("le serveur %1 ne peut pas être joint sur le port %2").arg(serveur, port);
+    }
+    case CURLE_OPERATION_TIMEDOUT:
+        if (delaiTotalAtteint)
+            return QStringLiteral("le serveur n'a pas achevé l'échange en %1").arg(secondes(delais.total));
+        // The name's lookup counts in the connection's time.
+        if (!estConnecte(facile))
+            return QStringLiteral("le serveur %1 n'a pas pu être joint en %2")
+                .arg(serveur, secondes(delais.connexion));
+        return QStringLiteral("le serveur n'a rien envoyé pendant %1").arg(secondes(delais.silence));
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("la connexion sécurisée avec le serveur %1 a échoué : son certificat n'est pas "
+                              "reconnu")
+            .arg(serveur);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_USE_SSL_FAILED:
+        return QStringLiteral("la connexion sécurisée avec le serveur %1 a échoué").arg(serveur);
+    case CURLE_LOGIN_DENIED:
+        return QStringLiteral("nom d'utilisateur ou mot de passe refusé");
+    case CURLE_FTP_WEIRD_SERVER_REPLY:
+        return QStringLiteral("le serveur ne répond pas comme un serveur FTP");
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("le serveur a fermé la connexion sans répondre");
+    case CURLE_PARTIAL_FILE:
+        return QStringLiteral("la réponse du serveur a été coupée avant sa fin");
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+        return QStringLiteral("la connexion avec le serveur a été coupée");
+    default:
+        return QString::fromUtf8(phraseBibliotheque[0] ? phraseBibliotheque : curl_easy_strerror(code))
+            .trimmed();
+    }
 }
 
 } // namespace
@@ -33,13 +125,13 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille) {
         return echec(EchecReseau::Genre::Autre, "impossible d'initialiser le client réseau");
     m_erreur[0] = '\0';
     m_code = CURLE_OK;
-    curl_easy_setopt(m_facile, CURLOPT_CONNECTTIMEOUT_MS, long(delaiConnexionSecondes()) * 1000L);
+    const Delais delais{delaiConnexionSecondes(), delaiSilenceSecondes(), delaiTotalSecondes()};
+    curl_easy_setopt(m_facile, CURLOPT_CONNECTTIMEOUT_MS, long(delais.connexion) * 1000L);
     // A server that has sent nothing for that long is given up, however long the whole transfer.
     curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_TIME, long(delaiSilenceSecondes()));
+    curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_TIME, long(delais.silence));
     // And a server that trickles its answer is given up all the same.
-    const int delaiTotal = delaiTotalSecondes();
-    curl_easy_setopt(m_facile, CURLOPT_TIMEOUT_MS, long(delaiTotal) * 1000L);
+    curl_easy_setopt(m_facile, CURLOPT_TIMEOUT_MS, long(delais.total) * 1000L);
     QElapsedTimer duree;
     duree.start();
 
@@ -78,12 +170,9 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille) {
         return echec(EchecReseau::Genre::Autre, curl_multi_strerror(etat));
     if (!termine)
         return echec(EchecReseau::Genre::Autre, "requête inachevée");
-    // The library says "timed out" for the connection, the silence and the whole alike.
-    if (resultat == CURLE_OPERATION_TIMEDOUT && duree.elapsed() >= qint64(delaiTotal) * 1000 - 50)
-        return EchecReseau{
-            EchecReseau::Genre::Transport,
-            QStringLiteral("le serveur n'a pas achevé l'échange en %1 secondes").arg(delaiTotal)};
     if (resultat != CURLE_OK)
-        return echec(EchecReseau::Genre::Transport, m_erreur[0] ? m_erreur : curl_easy_strerror(resultat));
+        return EchecReseau{EchecReseau::Genre::Transport,
+                           raisonEchec(m_facile, resultat, delais,
+                                       duree.elapsed() >= qint64(delais.total) * 1000 - 50, m_erreur)};
     return std::nullopt;
 }

@@ -46,6 +46,8 @@ public:
         ordre.insert(QStringLiteral("panne"), genre);
         commande(ordre);
     }
+    // A port of 127.0.0.1 that never takes a connection: the client's attempt goes unanswered.
+    int portSourd() { return commande({{"commande", "sourd"}}).value(QStringLiteral("port")).toInt(); }
     // Every request received since the start, in order (see serveur/federation.py).
     QJsonArray journal() {
         return commande({{"commande", "journal"}}).value(QStringLiteral("journal")).toArray();

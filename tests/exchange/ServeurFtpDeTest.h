@@ -38,12 +38,13 @@ public:
     }
 
     // Points the setting at a port of this machine where nothing listens.
-    static void pointerSurAucunServeur() {
+    static quint16 pointerSurAucunServeur() {
         QTcpServer libre;
         libre.listen(QHostAddress::LocalHost);
         const quint16 port = libre.serverPort();
         libre.close();
         qputenv("VOREN_FEDERATION_SERVEURFTP", QByteArray("127.0.0.1:") + QByteArray::number(port));
+        return port;
     }
 
 private:

@@ -193,16 +193,17 @@ private Q_SLOTS:
                                      << QStringList{"Erreur Indy : 500 Internal Server Error"};
         QTest::newRow("tronquée") << ""
                                   << "tronquee" << QJsonObject{}
-                                  << QStringList{"Erreur Indy : transfer closed with "};
+                                  << QStringList{
+                                         "Erreur Indy : la réponse du serveur a été coupée avant sa fin"};
         QTest::newRow("fermée") << ""
                                 << "fermee" << QJsonObject{}
-                                << QStringList{"Erreur Indy : Empty reply from server"};
+                                << QStringList{"Erreur Indy : le serveur a fermé la connexion sans répondre"};
         // Silent far past the client's one-second limit: libcurl averages the speed over several
         // seconds, the request's own bytes included, so it may give up a few seconds in, but well
         // before the server would answer.
         QTest::newRow("silence") << ""
                                  << "attente" << QJsonObject{{"secondes", 10}, {"renonceAvant", 6}}
-                                 << QStringList{"Erreur Indy : Operation too slow"};
+                                 << QStringList{"Erreur Indy : le serveur n'a rien envoyé pendant 1 seconde"};
         QTest::newRow("sans fin") << ""
                                   << "sans_fin" << QJsonObject{}
                                   << QStringList{"Autre type d'erreur : la réponse du serveur dépasse 64 Mo"};

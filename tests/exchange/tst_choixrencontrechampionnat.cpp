@@ -345,7 +345,8 @@ private Q_SLOTS:
             << "non_xml" << QJsonObject{} << 2 << 0
             << "^La réponse du serveur n'est pas un document XML valable .*\rAbandon$";
         QTest::newRow("pools cut short") << "/mobile/pxml/xml_result_equ.php"
-                                         << "tronquee" << QJsonObject{} << 3 << 0 << "^Erreur Indy : ";
+                                         << "tronquee" << QJsonObject{} << 3 << 0
+                                         << "^Erreur Indy : la réponse du serveur a été coupée avant sa fin$";
         QTest::newRow("HTTP 500 on the match details")
             << routeDetails << "statut" << QJsonObject{{"statut", 500}} << 6 << 0
             << "^Erreur Indy : 500 Internal Server Error$";
@@ -353,7 +354,8 @@ private Q_SLOTS:
                                        << "non_xml" << QJsonObject{} << 6 << 0
                                        << "^La réponse du serveur n'est pas un document XML valable";
         QTest::newRow("joint club lookup dropped")
-            << routeEntente << "fermee" << QJsonObject{} << 6 << 1 << "^Erreur Indy : .*[Ee]mpty reply";
+            << routeEntente << "fermee" << QJsonObject{} << 6 << 1
+            << "^Erreur Indy : le serveur a fermé la connexion sans répondre$";
         QTest::newRow("round (journee) not a number")
             << ""
             << "" << QJsonObject{} << 6 << 2

@@ -124,10 +124,11 @@ private Q_SLOTS:
             << "La connexion au serveur FTP de la fédération a échoué : nom d'utilisateur ou mot de "
                "passe refusé."
             << false;
-        QTest::newRow("no server") << "absent" << int(Issue::EchecConnexion)
-                                   << "La connexion au serveur FTP de la fédération a échoué : le serveur "
-                                      "ne répond pas."
-                                   << false;
+        QTest::newRow("no server")
+            << "absent" << int(Issue::EchecConnexion)
+            << "La connexion au serveur FTP de la fédération a échoué : le serveur 127.0.0.1 refuse la "
+               "connexion sur le port %1."
+            << false;
         QTest::newRow("STOR refused") << "stor" << int(Issue::EchecTransfert) << "" << false;
         QTest::newRow("closed mid-transfer") << "coupure" << int(Issue::EchecTransfert) << "" << true;
     }
@@ -137,7 +138,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, commence);
         if (panne == QLatin1String("absent"))
-            ServeurFtpDeTest::pointerSurAucunServeur();
+            message = message.arg(ServeurFtpDeTest::pointerSurAucunServeur());
         else
             m_serveur->panne(panne, 50000);
         const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), 2000000);

@@ -86,7 +86,7 @@ private Q_SLOTS:
         QTest::newRow("HTTP 500") << "statut"
                                   << "^Erreur Indy : 500 Internal Server Error$";
         QTest::newRow("dropped") << "fermee"
-                                 << "^Erreur Indy : .*[Ee]mpty reply";
+                                 << "^Erreur Indy : le serveur a fermé la connexion sans répondre$";
         QTest::newRow("not XML") << "non_xml"
                                  << "^La réponse du serveur n'est pas un document XML valable";
     }

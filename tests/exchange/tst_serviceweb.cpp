@@ -10,7 +10,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -106,13 +108,16 @@ private Q_SLOTS:
                                   << "^Erreur Indy : 500 Internal Server Error$";
         QTest::newRow("HTTP 403") << "statut" << QJsonObject{{"statut", 403}}
                                   << "^Erreur Indy : 403 Forbidden$";
-        QTest::newRow("truncated body") << "tronquee" << QJsonObject{} << "^Erreur Indy : .*remaining";
-        QTest::newRow("closed at once") << "fermee" << QJsonObject{} << "^Erreur Indy : .*[Ee]mpty reply";
+        QTest::newRow("truncated body") << "tronquee" << QJsonObject{}
+                                        << "^Erreur Indy : la réponse du serveur a été coupée avant sa fin$";
+        QTest::newRow("closed at once")
+            << "fermee" << QJsonObject{} << "^Erreur Indy : le serveur a fermé la connexion sans répondre$";
         // Silent far past the client's one-second limit: libcurl averages the speed over several
         // seconds, the request's own bytes included, so it may give up a few seconds in, but well
         // before the server would answer ("renonceAvant", in seconds, is the test's bound).
         QTest::newRow("stall past the time-out")
-            << "attente" << QJsonObject{{"secondes", 10}, {"renonceAvant", 6}} << "^Erreur Indy : .*too slow";
+            << "attente" << QJsonObject{{"secondes", 10}, {"renonceAvant", 6}}
+            << "^Erreur Indy : le serveur n'a rien envoyé pendant 1 seconde$";
         QTest::newRow("answer without end")
             << "sans_fin" << QJsonObject{} << "^Autre type d'erreur : la réponse du serveur dépasse 64 Mo$";
         QTest::newRow("not XML") << "non_xml" << QJsonObject{} << "";
@@ -142,20 +147,55 @@ private Q_SLOTS:
         }
     }
 
-    void refusedConnection() {
-        QString adresse;
-        {
+    // A server out of reach is said in French, with the prefix of a transport failure, in one box.
+    // Every case is a real failure on this machine: a closed port, a name that cannot resolve, a
+    // port that never answers the connection, plain HTTP where a secure connection is asked.
+    void serverOutOfReach_data() {
+        QTest::addColumn<QString>("port");    // "closed", "deaf" or "stand-in": whose port %1 is
+        QTest::addColumn<QString>("adresse"); // the server setting
+        QTest::addColumn<QString>("boite");
+        QTest::newRow("refused") << "closed"
+                                 << "http://127.0.0.1:%1"
+                                 << "^Erreur Indy : le serveur 127\\.0\\.0\\.1 refuse la connexion sur le "
+                                    "port \\d+$";
+        QTest::newRow("unknown name")
+            << ""
+            << "http://serveur-federation.invalid"
+            << "^Erreur Indy : le nom du serveur serveur-federation\\.invalid est introuvable$";
+        QTest::newRow("no answer to the connection")
+            << "deaf"
+            << "http://127.0.0.1:%1"
+            << "^Erreur Indy : le serveur 127\\.0\\.0\\.1 n'a pas pu être joint en 1 seconde$";
+        QTest::newRow("secure connection")
+            << "stand-in"
+            << "https://127.0.0.1:%1"
+            << "^Erreur Indy : la connexion sécurisée avec le serveur 127\\.0\\.0\\.1 a échoué$";
+    }
+
+    void serverOutOfReach() {
+        QFETCH(QString, port);
+        QFETCH(QString, adresse);
+        QFETCH(QString, boite);
+        if (port == QLatin1String("closed")) {
             ServeurFederation arrete;
-            adresse = arrete.adresse();
+            adresse = adresse.arg(QUrl(arrete.adresse()).port());
+        } else if (port == QLatin1String("deaf")) {
+            adresse = adresse.arg(m_serveur->portSourd());
+        } else if (port == QLatin1String("stand-in")) {
+            adresse = adresse.arg(QUrl(m_serveur->adresse()).port());
         }
         qputenv("VOREN_FEDERATION_SERVEURWEB", adresse.toUtf8());
+        qputenv("VOREN_RESEAU_DELAICONNEXION", "1");
+        const auto remettre = qScopeGuard([] { qunsetenv("VOREN_RESEAU_DELAICONNEXION"); });
         DialoguesScriptes script;
+        QElapsedTimer duree;
+        duree.start();
         QVERIFY(!requeteInitialisation());
+        QVERIFY2(duree.elapsed() < 6000, qPrintable(QString::number(duree.elapsed())));
         const QStringList vus = script.messagesVus();
         script.reinitialiser();
         QCOMPARE(vus.size(), 1);
-        QVERIFY2(vus.at(0).startsWith(QStringLiteral("Erreur Indy : ")) && vus.at(0).contains("connect"),
-                 qPrintable(vus.at(0)));
+        QVERIFY2(QRegularExpression(boite).match(vus.at(0)).hasMatch(), qPrintable(vus.at(0)));
         QCOMPARE(serieSession(), QString());
     }
 

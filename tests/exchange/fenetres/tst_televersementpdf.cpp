@@ -89,9 +89,10 @@ private Q_SLOTS:
         QTest::newRow("login refused") << "login"
                                        << "La connexion au serveur FTP de la fédération a échoué : nom "
                                           "d'utilisateur ou mot de passe refusé.";
-        QTest::newRow("no server") << "absent"
-                                   << "La connexion au serveur FTP de la fédération a échoué : le serveur "
-                                      "ne répond pas.";
+        QTest::newRow("no server")
+            << "absent"
+            << "La connexion au serveur FTP de la fédération a échoué : le serveur 127.0.0.1 refuse la "
+               "connexion sur le port %1.";
         QTest::newRow("STOR refused") << "stor" << k_echecTransfert;
         QTest::newRow("closed mid-transfer") << "coupure" << k_echecTransfert;
         QTest::newRow("no FTP server set")
@@ -105,7 +106,7 @@ private Q_SLOTS:
         QFETCH(QString, panne);
         QFETCH(QString, message);
         if (panne == QLatin1String("absent"))
-            ServeurFtpDeTest::pointerSurAucunServeur();
+            message = message.arg(ServeurFtpDeTest::pointerSurAucunServeur());
         else if (panne == QLatin1String("reglage"))
             qputenv("VOREN_FEDERATION_SERVEURFTP", "");
         else

@@ -14,6 +14,8 @@ standard input closes. Commands:
         "attente" (with "secondes": s, then the normal answer), "sans_fin" (a body that never
         ends), "goutte" (a body of one byte every fifth of a second, for "secondes": s or for
         ever), "corps" (answers "corps", a Latin-1 text, whatever was asked), "aucune" (removes it)
+  {"commande": "sourd"}                            -> {"port": N}, a port of 127.0.0.1 that never
+        takes a connection: the client's attempt waits for an answer until it gives up
 
 Each request is recorded as: methode, chemin, requete (the raw query), parametres (query pairs in
 order), entetes (pairs in order), corps (the raw body as Latin-1 text), champs (form fields of the
@@ -273,8 +275,33 @@ class Requete(BaseHTTPRequestHandler):
             pass
 
 
+SOURDS = []  # kept open for the run
+
+
+def port_sourd():
+    # A listening socket whose queue of one is already full: the system drops the next attempts
+    # to connect unanswered, as a host that drops them would.
+    ecoute = socket.socket()
+    ecoute.bind(("127.0.0.1", 0))
+    ecoute.listen(0)
+    port = ecoute.getsockname()[1]
+    SOURDS.append(ecoute)
+    for _ in range(2):
+        remplissage = socket.socket()
+        remplissage.setblocking(False)
+        try:
+            remplissage.connect(("127.0.0.1", port))
+        except BlockingIOError:
+            pass
+        SOURDS.append(remplissage)
+    time.sleep(0.1)
+    return port
+
+
 def commande(ordre):
     nom = ordre.get("commande")
+    if nom == "sourd":
+        return {"port": port_sourd()}
     if nom == "journal":
         with ETAT.verrou:
             return {"journal": list(ETAT.journal)}
