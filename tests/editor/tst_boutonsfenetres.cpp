@@ -28,7 +28,10 @@
 #include "editor/verso/TFrapportJugeArbitrageSaisie.h"
 #include "editor/verso/TFreserves.h"
 #include "editor/verso/TFsignature.h"
+#include "exchange/fenetres/TFchoixRencontreChampionnatAPI.h"
+#include "exchange/fenetres/TFcommunicationVorenVexo.h"
 #include "exchange/fenetres/TFconstructionBase.h"
+#include "exchange/fenetres/TFidentification.h"
 #include "exchange/fenetres/recherche/TFclubs.h"
 #include "exchange/fenetres/recherche/TFsaisieVexo.h"
 #include "exchange/fenetres/recherche/TFsaisieVexoDroit.h"
@@ -120,6 +123,11 @@ private Q_SLOTS:
             {"saisieVexo", [](FenetresEditeur& f) -> QWidget& { return f.saisieVexo(); }, true},
             {"saisieVexoDroit", [](FenetresEditeur& f) -> QWidget& { return f.saisieVexoDroit(); }, false},
             {"constructionBase", [](FenetresEditeur& f) -> QWidget& { return f.constructionBase(); }, false},
+            {"choixRencontreChampionnat",
+             [](FenetresEditeur& f) -> QWidget& { return f.choixRencontreChampionnat(); }, true},
+            {"identification", [](FenetresEditeur& f) -> QWidget& { return f.identification(); }, true},
+            {"communicationVorenVexo",
+             [](FenetresEditeur& f) -> QWidget& { return f.communicationVorenVexo(); }, true},
         };
         for (const Fenetre& cas : liste) {
             QWidget& fenetre = cas.obtenir(fenetres);

@@ -119,6 +119,8 @@ private Q_SLOTS:
                    "n'est pas certain\rVoulez-vous continuer?",
                    "Vous n'êtes pas connecté au Web.\rAbandon\r"};
         QTest::newRow("no referee licence") << 3 << QStringList{"N° de licence du JA manquant, abandon"};
+        // The window manager's close box, which it draws on the identification all the same.
+        QTest::newRow("identification closed") << 4 << QStringList{};
     }
 
     void gardes() {
@@ -131,6 +133,12 @@ private Q_SLOTS:
         DialoguesScriptes script;
         for (const QString& m : messages)
             script.attendreMessage(m, cas == 2 && m == messages.first() ? Reponse::Non : Reponse::Ok);
+        if (cas == 4)
+            script.attendreModal([](QDialog* fenetre) {
+                fenetre->show();
+                fenetre->close();
+                return fenetre->result();
+            });
         declencher(p(), "ExporterResultats");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(m_serveur->journal().size(), 0);

@@ -32,7 +32,9 @@ void TFprincipale::ExporterResultatsClick() {
         signalerErreur(QStringLiteral("N° de licence du JA manquant, abandon"));
         return;
     }
-    dialogues().executerModal(&m_fenetres->identification());
+    // Its only button identifies; closed by the window manager or Escape, the command ends.
+    if (dialogues().executerModal(&m_fenetres->identification()) != QDialog::Accepted)
+        return;
     const std::optional<QString> idControle =
         demanderIdControle(rencontreCourante.IDrencontre, identificationVexo());
     if (!idControle)
