@@ -448,7 +448,11 @@ private Q_SLOTS:
             const QString nom = b->objectName();
             QVERIFY2(!b->icon().isNull(), qPrintable(nom));
             QVERIFY2(b->isVisible(), qPrintable(nom));
-            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(nom));
+            // At the size the style asks for the whole caption, and each of its lines within.
+            QVERIFY2(b->width() >= b->sizeHint().width() && b->height() >= b->sizeHint().height(),
+                     qPrintable(nom));
+            for (const QString& ligne : b->text().split(QLatin1Char('\n')))
+                QVERIFY2(b->fontMetrics().horizontalAdvance(ligne) <= b->width(), qPrintable(nom));
             QVERIFY2(barre->rect().contains(b->geometry()), qPrintable(nom));
         }
 

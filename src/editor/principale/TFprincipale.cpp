@@ -1,7 +1,5 @@
 #include "editor/principale/TFprincipale.h"
 
-#include "editor/principale/BoutonLegende.h"
-
 #include "config/Configuration.h"
 #include "config/fenetres/TFidentificationAdmin.h"
 #include "config/fenetres/TFverification.h"
@@ -58,7 +56,7 @@ QString legendeDeuxLignes(const QString& texte) {
 
 QToolButton* bouton(QToolBar* barre, const char* nom, const QString& bulle, const char* image,
                     QStyle::StandardPixmap secours) {
-    auto* b = new BoutonLegende(barre);
+    auto* b = new QToolButton(barre);
     b->setObjectName(QString::fromLatin1(nom));
     b->setToolTip(bulle);
     b->setText(legendeDeuxLignes(bulle));

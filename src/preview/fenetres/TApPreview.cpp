@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QStyleOptionFrame>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -634,58 +633,6 @@ void TApPreview::placerImage() {
     m_image->setGeometry(-horizontalScrollBar()->value(), -verticalScrollBar()->value(),
                          std::max(client.width(), page.width() + g.left() + g.right()),
                          std::max(client.height(), page.height() + g.top() + g.bottom()));
-}
-
-bool TApPreview::event(QEvent* event) {
-    // Only the one-pixel frame is drawn here; any other is left to the style.
-    if (event->type() != QEvent::Paint || frameWidth() != 1)
-        return QAbstractScrollArea::event(event);
-    peindreCadre();
-    return true;
-}
-
-const std::array<QColor, 4>& TApPreview::couleursCadre(const QStyleOptionFrame& cadre) {
-    const auto cle = std::make_tuple(cadre.palette.cacheKey(), cadre.state, style());
-    if (cle == m_cleCadre)
-        return m_couleursCadre;
-    QStyleOptionFrame petit = cadre;
-    petit.rect = QRect(0, 0, 3, 3);
-    QImage modele(3, 3, QImage::Format_ARGB32_Premultiplied);
-    modele.fill(Qt::transparent);
-    {
-        QPainter peintre(&modele);
-        style()->drawControl(QStyle::CE_ShapedFrame, &petit, &peintre, this);
-    }
-    m_couleursCadre = {modele.pixelColor(1, 0), modele.pixelColor(0, 1), modele.pixelColor(1, 2),
-                       modele.pixelColor(2, 1)};
-    m_cleCadre = cle;
-    return m_couleursCadre;
-}
-
-void TApPreview::peindreCadre() {
-    // The style strokes a frame as an outline as big as the widget, which costs as much as the
-    // page's drawing; it is one pixel wide, so each side is one line of the colour the style gives
-    // it, read from the same frame drawn three pixels square.
-    QStyleOptionFrame cadre;
-    initStyleOption(&cadre);
-    const std::array<QColor, 4>& couleur = couleursCadre(cadre);
-    QPainter peintre(this);
-    const QScrollBar* h = horizontalScrollBar();
-    const QScrollBar* v = verticalScrollBar();
-    if (h->isVisible() && v->isVisible()) {
-        // The bars stand in containers of their own.
-        QStyleOption coin;
-        coin.initFrom(this);
-        coin.rect =
-            QRect(v->mapTo(this, QPoint()).x(), h->mapTo(this, QPoint()).y(), v->width(), h->height());
-        style()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &coin, &peintre, this);
-    }
-    // Top and left first: the bottom and right lines cover the corners they share with them.
-    const QRect r = rect();
-    peintre.fillRect(QRect(r.left(), r.top(), r.width(), 1), couleur[0]);
-    peintre.fillRect(QRect(r.left(), r.top(), 1, r.height()), couleur[1]);
-    peintre.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), couleur[2]);
-    peintre.fillRect(QRect(r.right(), r.top(), 1, r.height()), couleur[3]);
 }
 
 void TApPreview::resizeEvent(QResizeEvent* event) {

@@ -5,21 +5,16 @@
 #include "preview/ApTypes.h"
 
 #include <QAbstractScrollArea>
-#include <QColor>
 #include <QMargins>
-#include <QStyle>
 #include <QTransform>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <tuple>
 
 class TApBaseObject;
 class TApCanvas;
-class QStyleOptionFrame;
 class TApPreview;
 class TApPrinter;
 class TApRichEdit;
@@ -271,7 +266,6 @@ public:
     TMouseWheelEvent OnMouseWheel, OnMouseWheelUp, OnMouseWheelDown;
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -281,10 +275,6 @@ protected:
 private:
     friend class TApPaperImage;
     void brancherDocument();
-    // The sunken frame around the page area, and the corner between the two scroll bars.
-    void peindreCadre();
-    // The colours of the frame's top, left, bottom and right lines as the style draws them.
-    const std::array<QColor, 4>& couleursCadre(const QStyleOptionFrame& cadre);
     void nouvellePage();
     void calculerDefilement();
     void placerImage();
@@ -300,7 +290,4 @@ private:
     int m_minZoom = 5;
     bool m_calcul = false;
     TColor m_color = clSilver;
-    // couleursCadre's last answer and what it was read for: palette, state and style.
-    std::array<QColor, 4> m_couleursCadre;
-    std::tuple<qint64, QStyle::State, const QStyle*> m_cleCadre{-1, {}, nullptr};
 };

@@ -401,8 +401,8 @@ void TstPreviewControl::printerMarginsOfItsPrinter() {
     imprimante().setOutputFileName(QString());
 }
 
-// The preview draws its sunken frame and the corner between its scroll bars itself: the same pixels
-// as a scroll area of its size, frame and palette that the style draws.
+// The preview's sunken frame and the corner between its scroll bars: the same pixels as a scroll
+// area of its size, frame and palette, in the palette it is given.
 void TstPreviewControl::frameAsTheStyleDrawsIt() {
     TApPreview preview;
     preview.resize(300, 200);
