@@ -1,6 +1,7 @@
 #include "data/BasesClubs.h"
 
 #include "data/Enregistrements.h"
+#include "data/LignesParCle.h"
 #include "data/TScruteDossier.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
@@ -105,8 +106,9 @@ int annee(const QString& date) {
     return date.mid(6, 4).toInt();
 }
 
-void copierJoueurBase(Table& base, Table& inscrits) {
-    ouvrirLigne(inscrits, "IDLICENCIE", base.entier("IDLICENCIE"));
+void copierJoueurBase(Table& base, LignesParCle& parId, LignesParCle& mensuelsParLicence) {
+    Table& inscrits = parId.table();
+    parId.ouvrir(base.entier("IDLICENCIE"));
     // Columns go by name; an empty value keeps the registered player's.
     for (const Colonne& colonne : inscrits.colonnes()) {
         if (colonne.nom.compare("IDLICENCIE", Qt::CaseInsensitive) == 0 || !base.aColonne(colonne.nom))
@@ -121,7 +123,7 @@ void copierJoueurBase(Table& base, Table& inscrits) {
     bool nombre = false;
     const float mensuels = base.texte("MENSUELS").trimmed().toFloat(&nombre);
     if (nombre)
-        ecrirePointsMensuels(base.texte("NUMEROLICENCE"), mensuels);
+        ecrirePointsMensuels(mensuelsParLicence, base.texte("NUMEROLICENCE"), mensuels);
 }
 
 } // namespace
@@ -250,9 +252,12 @@ bool importerBaseClub(const QString& chemin) {
     base.effacerFiltre();
     if (base.nombreLignes() == 0)
         return false;
-    Table& inscrits = *data().CDSinscrits;
-    for (bool ligne = base.premier(); ligne; ligne = base.suivant())
-        copierJoueurBase(base, inscrits);
+    {
+        LignesParCle parId(*data().CDSinscrits, "IDLICENCIE");
+        LignesParCle mensuelsParLicence(*data().CDSpointsMensuels, "NUMEROLICENCEJOUEUR");
+        for (bool ligne = base.premier(); ligne; ligne = base.suivant())
+            copierJoueurBase(base, parId, mensuelsParLicence);
+    }
     base.vider();
     listeBasesClubs();
     return true;

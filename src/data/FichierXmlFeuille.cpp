@@ -302,7 +302,7 @@ void ecrireArbitres(EcrivainXML& x, int idFeuille) {
 class ArbreXML {
 public:
     bool lire(const QByteArray& octets, QString& erreur) {
-        LecteurXmlBorne lecteur(octets, k_texteMaximum);
+        LecteurXmlBorne lecteur(octets, k_elementsMaximum, k_texteMaximum);
         struct Ouvert {
             QString chemin; // empty when the element is not kept
             QString texte;
@@ -325,10 +325,7 @@ public:
                 break;
             case QXmlStreamReader::EndElement:
                 if (lecteur.profondeur() <= k_profondeur) {
-                    if (!garder(pile.back().chemin, pile.back().texte)) {
-                        erreur = QStringLiteral("le document contient trop d'éléments");
-                        return false;
-                    }
+                    garder(pile.back().chemin, pile.back().texte);
                     pile.pop_back();
                 }
                 break;
@@ -364,8 +361,8 @@ private:
     static constexpr int k_profondeur = 5;
     // liste/recto/equipeA/JOUEUR1/DATEVALIDATIONLICENCEJOUEUR is the longest path of the file.
     static constexpr qsizetype k_longueurChemin = 128;
-    // A sheet has some six hundred elements.
-    static constexpr qsizetype k_elementsMaximum = 10000;
+    // A sheet has some six hundred elements; the reader refuses a document of more than this.
+    static constexpr qint64 k_elementsMaximum = 10000;
     // No text grows past the file's own limit, whatever the document declares.
     static constexpr qint64 k_texteMaximum = k_tailleMaximum;
 
@@ -379,15 +376,10 @@ private:
         return *parent + '/' + nom.toString();
     }
 
-    // Keeps the element's text under its path, unless an earlier element had that path; false
-    // when the document holds more elements than any sheet.
-    bool garder(const QString& chemin, const QString& texte) {
-        if (chemin.isEmpty() || m_textes.contains(chemin))
-            return true;
-        if (m_textes.size() >= k_elementsMaximum)
-            return false;
-        m_textes.insert(chemin, texte);
-        return true;
+    // Keeps the element's text under its path, unless an earlier element had that path.
+    void garder(const QString& chemin, const QString& texte) {
+        if (!chemin.isEmpty() && !m_textes.contains(chemin))
+            m_textes.insert(chemin, texte);
     }
 
     // Files written as Windows-1252 while they declare ISO-8859-1 give C1 control characters,

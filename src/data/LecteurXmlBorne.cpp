@@ -1,10 +1,10 @@
 #include "data/LecteurXmlBorne.h"
 
-LecteurXmlBorne::LecteurXmlBorne(const QByteArray& octets, qint64 texteMaximum)
-    : m_lecteur(octets), m_texteMaximum(texteMaximum) {}
+LecteurXmlBorne::LecteurXmlBorne(const QByteArray& octets, qint64 elementsMaximum, qint64 texteMaximum)
+    : m_lecteur(octets), m_elementsMaximum(elementsMaximum), m_texteMaximum(texteMaximum) {}
 
-LecteurXmlBorne::LecteurXmlBorne(const QString& texte, qint64 texteMaximum)
-    : m_lecteur(texte), m_texteMaximum(texteMaximum) {}
+LecteurXmlBorne::LecteurXmlBorne(const QString& texte, qint64 elementsMaximum, qint64 texteMaximum)
+    : m_lecteur(texte), m_elementsMaximum(elementsMaximum), m_texteMaximum(texteMaximum) {}
 
 QXmlStreamReader::TokenType LecteurXmlBorne::suivant() {
     if (m_lecteur.atEnd())
@@ -24,11 +24,14 @@ QXmlStreamReader::TokenType LecteurXmlBorne::suivant() {
     case QXmlStreamReader::StartElement:
         if (++m_profondeur > k_profondeurMaximale)
             refuser(QStringLiteral("les éléments sont imbriqués trop profondément"));
+        else if (++m_elementsLus > m_elementsMaximum)
+            refuserTropGrand(
+                QStringLiteral("le document contient trop d'éléments (plus de %1)").arg(m_elementsMaximum));
         break;
     case QXmlStreamReader::Characters:
         m_texteLu += m_lecteur.text().size();
         if (m_texteLu > m_texteMaximum)
-            refuser(QStringLiteral("le document contient trop de texte"));
+            refuserTropGrand(QStringLiteral("le document contient trop de texte"));
         break;
     default:
         break;
@@ -38,6 +41,11 @@ QXmlStreamReader::TokenType LecteurXmlBorne::suivant() {
 
 void LecteurXmlBorne::refuser(const QString& raison) {
     m_lecteur.raiseError(raison);
+}
+
+void LecteurXmlBorne::refuserTropGrand(const QString& raison) {
+    m_tropGrand = true;
+    refuser(raison);
 }
 
 QString LecteurXmlBorne::raison() const {

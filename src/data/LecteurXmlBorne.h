@@ -9,15 +9,16 @@
 // that no small document can cost much: a document type is refused, since its entities could expand
 // a few bytes without end; without one, only the predefined and character references are known;
 // elements nest at most k_profondeurMaximale deep, where a sheet needs five levels and an answer
-// four; and the text read is bounded. Past any of these, the reading stops at once with its reason.
+// four; the elements are counted, each kind of document saying how many it may hold; and the text
+// read is bounded. Past any of these, the reading stops at once with its reason.
 class LecteurXmlBorne {
 public:
     static constexpr int k_profondeurMaximale = 32;
     static constexpr qint64 k_texteParDefaut = 16 * 1024 * 1024;
 
     // The bytes follow their encoding declaration; a text already decoded ignores it.
-    explicit LecteurXmlBorne(const QByteArray& octets, qint64 texteMaximum = k_texteParDefaut);
-    explicit LecteurXmlBorne(const QString& texte, qint64 texteMaximum = k_texteParDefaut);
+    LecteurXmlBorne(const QByteArray& octets, qint64 elementsMaximum, qint64 texteMaximum = k_texteParDefaut);
+    LecteurXmlBorne(const QString& texte, qint64 elementsMaximum, qint64 texteMaximum = k_texteParDefaut);
 
     // The next token, as QXmlStreamReader gives it; Invalid once the document is refused.
     QXmlStreamReader::TokenType suivant();
@@ -30,12 +31,19 @@ public:
     // Why the document was refused, in French without a capital (it ends a sentence of the
     // caller's); empty while it is not.
     QString raison() const;
+    // The document was refused for holding more elements or text than its kind may: too large
+    // rather than malformed.
+    bool tropGrand() const { return m_tropGrand; }
 
 private:
     void refuser(const QString& raison);
+    void refuserTropGrand(const QString& raison);
 
     QXmlStreamReader m_lecteur;
+    qint64 m_elementsMaximum;
     qint64 m_texteMaximum;
+    qint64 m_elementsLus = 0;
     qint64 m_texteLu = 0;
     int m_profondeur = 0;
+    bool m_tropGrand = false;
 };

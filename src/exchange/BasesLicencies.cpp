@@ -3,6 +3,7 @@
 #include "data/BasesClubs.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
+#include "data/LignesParCle.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "exchange/ClientHttp.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -92,15 +94,20 @@ std::optional<double> reelMensuel(const QString& texte) {
     return ok ? std::optional<double>(valeur) : std::nullopt;
 }
 
+// The club's registered players and the monthly points of their licences, each table in one pass.
 void supprimerInscritsClub(const QString& numeroClub) {
     Table& inscrits = *data().CDSinscrits;
     Table& mensuels = *data().CDSpointsMensuels;
-    while (chercher(inscrits, QStringLiteral("NUMEROCLUB"), numeroClub)) {
-        const QString licence = inscrits.texte(QStringLiteral("NUMEROLICENCE"));
-        inscrits.supprimer();
-        while (supprimerCle(mensuels, QStringLiteral("NUMEROLICENCEJOUEUR"), licence)) {
-        }
-    }
+    const QByteArray club = Windows1252::encoder(numeroClub);
+    QSet<QByteArray> licences;
+    supprimerLignes(inscrits, [&] {
+        if (inscrits.octets(QStringLiteral("NUMEROCLUB")) != club)
+            return false;
+        licences.insert(inscrits.octets(QStringLiteral("NUMEROLICENCE")));
+        return true;
+    });
+    supprimerLignes(
+        mensuels, [&] { return licences.contains(mensuels.octets(QStringLiteral("NUMEROLICENCEJOUEUR"))); });
 }
 
 // Names the first character the answer's licensees lost on their way into the base, if any.
@@ -127,17 +134,19 @@ Table tableBaseClub(const QList<LicencieRecu>& licencies, const QString& maj) {
     table.definir(colonnesBaseClub());
     const int colonneLicence = table.positionColonne(QStringLiteral("NUMEROLICENCE"));
     const int tailleLicence = table.colonnes().at(colonneLicence).taille;
-    for (const LicencieRecu& licencie : licencies) {
-        if (!table.localiser(colonneLicence, licencie.valeurs[colonneLicence].left(tailleLicence)))
-            table.ajouter();
-        table.fixer(0, licencie.idLicencie);
-        for (int k = 1; k < k_colonnesBase; ++k) {
-            QString valeur = k == k_colonneMaj ? maj : licencie.valeurs[k];
-            if (k == 1 || k == 2)
-                valeur = doublerApostrophes(valeur);
-            table.fixer(k, valeur);
+    {
+        LignesParCle parLicence(table, QStringLiteral("NUMEROLICENCE"));
+        for (const LicencieRecu& licencie : licencies) {
+            parLicence.ouvrir(licencie.valeurs[colonneLicence].left(tailleLicence));
+            table.fixer(0, licencie.idLicencie);
+            for (int k = 1; k < k_colonnesBase; ++k) {
+                QString valeur = k == k_colonneMaj ? maj : licencie.valeurs[k];
+                if (k == 1 || k == 2)
+                    valeur = doublerApostrophes(valeur);
+                table.fixer(k, valeur);
+            }
+            table.poster();
         }
-        table.poster();
     }
     return table;
 }
@@ -231,6 +240,7 @@ bool remplacerInscritsClub(const QString& chemin) {
         return true;
     supprimerInscritsClub(base.texte(QStringLiteral("NUMEROCLUB")));
     Table& inscrits = *data().CDSinscrits;
+    LignesParCle mensuelsParLicence(*data().CDSpointsMensuels, QStringLiteral("NUMEROLICENCEJOUEUR"));
     const int colonnesInscrits = inscrits.nombreColonnes();
     for (bool ligne = base.premier(); ligne; ligne = base.suivant()) {
         inscrits.ajouter();
@@ -238,7 +248,7 @@ bool remplacerInscritsClub(const QString& chemin) {
             inscrits.fixer(k, base.valeur(k));
         inscrits.poster();
         if (const std::optional<double> mensuels = reelMensuel(base.texte(colonnesInscrits)))
-            ecrirePointsMensuels(base.texte(QStringLiteral("NUMEROLICENCE")), *mensuels);
+            ecrirePointsMensuels(mensuelsParLicence, base.texte(QStringLiteral("NUMEROLICENCE")), *mensuels);
     }
     return true;
 }

@@ -14,25 +14,40 @@ QString ElementReponse::valeur(const QString& nomValeur) const {
     return QString();
 }
 
-std::optional<ReponseService> lireReponseService(const QByteArray& octets, QString* raison) {
-    return lireReponseServiceTexte(decoderReponseFederation(octets), raison);
+namespace {
+
+const QString k_nonValable = QStringLiteral("La réponse du serveur n'est pas un document XML valable : %1.");
+
+} // namespace
+
+std::optional<ReponseService> lireReponseService(const QByteArray& octets, QString* raison,
+                                                 const BornesReponse& bornes) {
+    return lireReponseServiceTexte(decoderReponseFederation(octets), raison, bornes);
 }
 
-std::optional<ReponseService> lireReponseServiceTexte(const QString& texte, QString* raison) {
+std::optional<ReponseService> lireReponseServiceTexte(const QString& texte, QString* raison,
+                                                      const BornesReponse& bornes) {
     // The root, its items, their values; the text of a value is all the text inside it, that of
     // nested elements included, and text elsewhere is not read.
     enum { racine = 1, item = 2, valeur = 3 };
     ReponseService reponse;
-    LecteurXmlBorne lecteur(texte);
+    LecteurXmlBorne lecteur(texte, bornes.elements);
     while (!lecteur.fini()) {
         switch (lecteur.suivant()) {
         case QXmlStreamReader::StartElement:
-            if (lecteur.profondeur() == racine)
+            if (lecteur.profondeur() == racine) {
                 reponse.racine = lecteur.nom().toString();
-            else if (lecteur.profondeur() == item)
+            } else if (lecteur.profondeur() == item) {
+                if (reponse.elements.size() == bornes.items) {
+                    *raison = QStringLiteral("La réponse du serveur est trop grande : plus de %1 %2.")
+                                  .arg(bornes.items)
+                                  .arg(QString::fromUtf8(bornes.quoi));
+                    return std::nullopt;
+                }
                 reponse.elements.append({lecteur.nom().toString(), {}});
-            else if (lecteur.profondeur() == valeur)
+            } else if (lecteur.profondeur() == valeur) {
                 reponse.elements.last().valeurs.append({lecteur.nom().toString(), QString()});
+            }
             break;
         case QXmlStreamReader::Characters:
             if (lecteur.profondeur() >= valeur)
@@ -42,9 +57,12 @@ std::optional<ReponseService> lireReponseServiceTexte(const QString& texte, QStr
             break;
         }
     }
+    if (lecteur.tropGrand()) {
+        *raison = QStringLiteral("La réponse du serveur est trop grande : %1.").arg(lecteur.raison());
+        return std::nullopt;
+    }
     if (!lecteur.raison().isEmpty()) {
-        *raison = QStringLiteral("La réponse du serveur n'est pas un document XML valable : %1.")
-                      .arg(lecteur.raison());
+        *raison = k_nonValable.arg(lecteur.raison());
         return std::nullopt;
     }
     if (reponse.racine.isEmpty()) {

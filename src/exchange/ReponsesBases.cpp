@@ -27,10 +27,11 @@ ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence exigence
         reponse.etat = ReponseLicences::Etat::Erreur4;
         return reponse;
     }
-    const std::optional<ReponseService> lue = lireReponseServiceTexte(texte, &reponse.raison);
+    std::optional<ReponseService> lue = lireReponseServiceTexte(texte, &reponse.raison, k_bornesLicences);
     if (!lue)
         return reponse;
-    for (const ElementReponse& element : lue->elements) {
+    reponse.licencies.reserve(lue->elements.size());
+    for (ElementReponse& element : lue->elements) {
         LicencieRecu licencie;
         for (int k = 0; k < k_colonnesBase; ++k) {
             if (!k_elementsLicencie[k])
@@ -50,7 +51,9 @@ ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence exigence
             return reponse;
         }
         licencie.idLicencie = id.value_or(0);
-        reponse.licencies.append(licencie);
+        reponse.licencies.append(std::move(licencie));
+        // Each item goes once read: a large answer is not held twice.
+        element = ElementReponse();
     }
     reponse.etat = ReponseLicences::Etat::Licencies;
     return reponse;
@@ -67,7 +70,7 @@ ReponseClubs lireReponseClubs(const QByteArray& octets) {
         reponse.etat = ReponseClubs::Etat::Aucun;
         return reponse;
     }
-    const std::optional<ReponseService> lue = lireReponseServiceTexte(texte, &reponse.raison);
+    const std::optional<ReponseService> lue = lireReponseServiceTexte(texte, &reponse.raison, k_bornesClubs);
     if (!lue)
         return reponse;
     for (const ElementReponse& element : lue->elements)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/ReponseService.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -17,6 +19,12 @@ inline constexpr std::array<const char*, k_colonnesBase> k_elementsLicencie = {
     "idlicence", "nom",      "prenom",  "nolicence", "type",       "catsportive",
     "cat",       "sexe",     "numclub", "nomclub",   "validation", "point",
     "natio",     "mutation", nullptr,   "echelon",   "place",      "mensuel"};
+
+// A club has some hundreds of licensees; an answer may list this many, far above any club, and
+// each of them with a few more elements than the seventeen read.
+inline constexpr BornesReponse k_bornesLicences = {2000000, 100000, "licenciés"};
+// The whole federation has a few thousand clubs, each of two values.
+inline constexpr BornesReponse k_bornesClubs = {100000, 10000, "clubs"};
 
 struct LicencieRecu {
     int idLicencie = 0;
@@ -36,9 +44,10 @@ struct ReponseLicences {
 // licence does not use it and reads it only where it is a whole number (0 otherwise).
 enum class IdLicence { Exige, Facultatif };
 
-// "erreur4" (spaces around it allowed), fewer than 5 bytes, not XML, an "idlicence" that is no
-// whole number where it is required: each is its state, and no licensee is given. The values go
-// into base files and sheets, which hold Windows-1252 text: each is folded to it.
+// "erreur4" (spaces around it allowed), fewer than 5 bytes, not XML, past k_bornesLicences, an
+// "idlicence" that is no whole number where it is required: each is its state, and no licensee is
+// given. The values go into base files and sheets, which hold Windows-1252 text: each is folded to
+// it.
 ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence id = IdLicence::Exige);
 
 struct ClubTrouve {

@@ -450,6 +450,11 @@ private Q_SLOTS:
             elements += "<E" + QByteArray::number(n) + "/>";
         QTest::newRow("more elements than a sheet") << avec("<verso>", "<verso>" + elements)
                                                     << QStringLiteral("le document contient trop d'éléments");
+        // Elements deeper than a sheet's are not kept, but counted all the same.
+        QTest::newRow("more elements than a sheet, too deep to be kept")
+            << avec("<verso>",
+                    "<verso><a><b><c><d>" + QByteArray("<e/>").repeated(10000) + "</d></c></b></a>")
+            << QStringLiteral("le document contient trop d'éléments (plus de 10000)");
         QTest::newRow("text past the limit")
             << avec("<verso>", "<verso><RAPPORTJA>" + QByteArray(16 * 1024 * 1024 + 1, 'x') + "</RAPPORTJA>")
             << QStringLiteral("le document contient trop de texte");

@@ -1,3 +1,4 @@
+#include "data/LignesParCle.h"
 #include "data/Table.h"
 #include "data/Tdata.h"
 
@@ -238,6 +239,61 @@ private Q_SLOTS:
         QVERIFY(!scores.supprimer());
         QVERIFY(!scores.premier());
         QCOMPARE(scores.texte(0), QString());
+    }
+
+    // The rows found by key as localiser finds them, new keys appended, and the table left in
+    // the order it had.
+    void lignesParCle() {
+        Table t = tableDeTous();
+        t.definirIndex("idxNom", "NOM");
+        const QList<QPair<int, QString>> entrees = {{3, "c"}, {1, "a"}, {3, "dbl"}, {2, "b"}};
+        for (const auto& [id, nom] : entrees)
+            ajouterLigne(t, id, nom);
+        t.choisirIndex("idxNom");
+        {
+            LignesParCle parId(t, "ID");
+            parId.ouvrir(3); // the first of the two rows of id 3
+            t.fixer("NOTE", "vu");
+            t.poster();
+            parId.ouvrir(QStringLiteral("4"));
+            t.fixer("NOM", "d");
+            t.poster();
+            parId.ouvrir(4);
+            t.fixer("NOTE", "revu");
+            t.poster();
+            parId.ouvrir(QStringLiteral("x")); // no number: a new row, as localiser finds none
+            t.poster();
+
+            LignesParCle parNom(t, "NOM");
+            parNom.ouvrir(QStringLiteral("A")); // case counts
+            t.fixer("ID", 9);
+            t.poster();
+            parNom.ouvrir(QStringLiteral("dbl"));
+            QCOMPARE(t.entier("ID"), 3);
+        }
+        QCOMPARE(t.indexChoisi(), QStringLiteral("idxNom"));
+        QStringList lignes;
+        for (bool l = t.premier(); l; l = t.suivant())
+            lignes << QStringLiteral("%1 %2 %3").arg(t.entier("ID")).arg(t.texte("NOM"), t.texte("NOTE"));
+        QCOMPARE(lignes, (QStringList{"0  ", "9 A ", "1 a ", "2 b ", "3 c vu", "4 d revu", "3 dbl "}));
+    }
+
+    void supprimerLignesEnUnPassage() {
+        Table t = tableDeTous();
+        for (int id = 1; id <= 6; ++id)
+            ajouterLigne(t, id, QStringLiteral("n%1").arg(id), QStringLiteral("note %1").arg(id),
+                         QByteArray(3, char('0' + id)), id / 2.0);
+        QVERIFY(t.fixerFiltre("ID = 1"));
+        t.filtrer(true);
+        supprimerLignes(t, [&t] { return t.entier("ID") % 2 == 0; });
+        QCOMPARE(t.filtre(), QStringLiteral("ID = 1"));
+        t.effacerFiltre();
+        QCOMPARE(identifiants(t), (QList<int>{1, 3, 5}));
+        QVERIFY(t.localiser("ID", 5));
+        QCOMPARE(t.texte("NOM"), QStringLiteral("n5"));
+        QCOMPARE(t.texte("NOTE"), QStringLiteral("note 5"));
+        QCOMPARE(t.octets("PHOTO"), QByteArray("555"));
+        QCOMPARE(t.reel("POINTS"), 2.5);
     }
 
     void insererAvantLaLigneCourante() {

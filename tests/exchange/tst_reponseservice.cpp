@@ -1,5 +1,6 @@
 #include "DocumentsHostiles.h"
 #include "exchange/ReponseService.h"
+#include "exchange/ReponsesBases.h"
 
 #include <QTest>
 
@@ -97,6 +98,58 @@ private Q_SLOTS:
         const QString debut =
             QStringLiteral("La réponse du serveur n'est pas un document XML valable : ") + raison;
         QVERIFY2(lue.startsWith(debut), qPrintable(lue));
+    }
+
+    // Each kind of answer up to its bounds, refused as too large just past them, whatever it holds.
+    void tailles_data() {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("raison"); // empty when accepted
+        const auto liste = [](const QByteArray& item, int nombre) {
+            return "<liste>" + item.repeated(nombre) + "</liste>";
+        };
+        const QString elements = QStringLiteral(
+            "La réponse du serveur est trop grande : le document contient trop d'éléments (plus de %1).");
+        const QByteArray licencie = "<licence><idlicence>7</idlicence></licence>";
+        QTest::newRow("service, 10000 items") << "service" << liste("<a/>", 10000) << QString();
+        QTest::newRow("service, 10001 items")
+            << "service" << liste("<a/>", 10001)
+            << QStringLiteral("La réponse du serveur est trop grande : plus de 10000 entrées.");
+        QTest::newRow("service, 100001 elements")
+            << "service" << liste("<a>" + QByteArray("<v/>").repeated(99999) + "</a>", 1)
+            << elements.arg(100000);
+        QTest::newRow("clubs, 10001 clubs")
+            << "clubs" << liste("<club/>", 10001)
+            << QStringLiteral("La réponse du serveur est trop grande : plus de 10000 clubs.");
+        QTest::newRow("clubs, 100001 elements")
+            << "clubs" << liste("<a>" + QByteArray("<nom/>").repeated(99999) + "</a>", 1)
+            << elements.arg(100000);
+        QTest::newRow("licences, 100000 licensees") << "licences" << liste(licencie, 100000) << QString();
+        QTest::newRow("licences, 100001 licensees")
+            << "licences" << liste(licencie, 100001)
+            << QStringLiteral("La réponse du serveur est trop grande : plus de 100000 licenciés.");
+        QTest::newRow("licences, 2000001 elements")
+            << "licences" << liste("<licence>" + QByteArray("<v/>").repeated(1999999) + "</licence>", 1)
+            << elements.arg(2000000);
+    }
+
+    void tailles() {
+        QFETCH(QString, genre);
+        QFETCH(QByteArray, document);
+        QFETCH(QString, raison);
+        QString lue;
+        if (genre == QLatin1String("licences")) {
+            const ReponseLicences reponse = lireReponseLicences(document);
+            QCOMPARE(reponse.etat == ReponseLicences::Etat::Licencies, raison.isEmpty());
+            lue = reponse.raison;
+        } else if (genre == QLatin1String("clubs")) {
+            const ReponseClubs reponse = lireReponseClubs(document);
+            QCOMPARE(reponse.etat == ReponseClubs::Etat::Clubs, raison.isEmpty());
+            lue = reponse.raison;
+        } else {
+            QCOMPARE(bool(lireReponseService(document, &lue)), raison.isEmpty());
+        }
+        QCOMPARE(lue, raison);
     }
 };
 
