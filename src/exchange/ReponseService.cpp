@@ -22,7 +22,10 @@ const QString k_nonValable = QStringLiteral("La réponse du serveur n'est pas un
 
 std::optional<ReponseService> lireReponseService(const QByteArray& octets, QString* raison,
                                                  const BornesReponse& bornes) {
-    return lireReponseServiceTexte(decoderReponseFederation(octets), raison, bornes);
+    const std::optional<QString> texte = decoderReponseFederation(octets, raison);
+    if (!texte)
+        return std::nullopt;
+    return lireReponseServiceTexte(*texte, raison, bornes);
 }
 
 std::optional<ReponseService> lireReponseServiceTexte(const QString& texte, QString* raison,
@@ -72,7 +75,7 @@ std::optional<ReponseService> lireReponseServiceTexte(const QString& texte, QStr
     return reponse;
 }
 
-QString decoderReponseFederation(const QByteArray& octets) {
+std::optional<QString> decoderReponseFederation(const QByteArray& octets, QString* raison) {
     // The pages declare ISO-8859-1 or nothing and send Windows-1252 (curly apostrophes, "Œ"); only
     // an answer that says UTF-8, or that has no declaration and is valid UTF-8, is read as such.
     static const QRegularExpression declaration(
@@ -81,9 +84,15 @@ QString decoderReponseFederation(const QByteArray& octets) {
     const QRegularExpressionMatch trouve = declaration.match(entete);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     if (trouve.hasMatch()) {
-        if (trouve.captured(1).compare(QStringLiteral("utf-8"), Qt::CaseInsensitive) == 0)
-            return utf8.decode(octets);
-        return Windows1252::decoder(octets);
+        if (trouve.captured(1).compare(QStringLiteral("utf-8"), Qt::CaseInsensitive) != 0)
+            return Windows1252::decoder(octets);
+        // Decoded here, the bytes never reach the XML reader, which would have refused them.
+        const QString texte = utf8.decode(octets);
+        if (utf8.hasError()) {
+            *raison = k_nonValable.arg(QStringLiteral("le texte n'est pas de l'UTF-8 valable"));
+            return std::nullopt;
+        }
+        return texte;
     }
     const QString texte = utf8.decode(octets);
     return utf8.hasError() ? Windows1252::decoder(octets) : texte;

@@ -43,5 +43,6 @@ std::optional<ReponseService> lireReponseService(const QByteArray& octets, QStri
 std::optional<ReponseService> lireReponseServiceTexte(const QString& texte, QString* raison,
                                                       const BornesReponse& bornes = k_bornesService);
 
-// The text of an answer of the federation's servers: Windows-1252 unless it says UTF-8.
-QString decoderReponseFederation(const QByteArray& octets);
+// The text of an answer of the federation's servers: Windows-1252 unless it says UTF-8. Nothing,
+// with the French reason, when it says UTF-8 and is not: its names would be stored mangled.
+std::optional<QString> decoderReponseFederation(const QByteArray& octets, QString* raison);

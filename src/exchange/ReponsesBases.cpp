@@ -22,12 +22,14 @@ ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence exigence
         reponse.etat = ReponseLicences::Etat::Courte;
         return reponse;
     }
-    const QString texte = decoderReponseFederation(octets);
-    if (texte.trimmed() == QLatin1String("erreur4")) {
+    const std::optional<QString> texte = decoderReponseFederation(octets, &reponse.raison);
+    if (!texte)
+        return reponse;
+    if (texte->trimmed() == QLatin1String("erreur4")) {
         reponse.etat = ReponseLicences::Etat::Erreur4;
         return reponse;
     }
-    std::optional<ReponseService> lue = lireReponseServiceTexte(texte, &reponse.raison, k_bornesLicences);
+    std::optional<ReponseService> lue = lireReponseServiceTexte(*texte, &reponse.raison, k_bornesLicences);
     if (!lue)
         return reponse;
     reponse.licencies.reserve(lue->elements.size());
@@ -61,16 +63,18 @@ ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence exigence
 
 ReponseClubs lireReponseClubs(const QByteArray& octets) {
     ReponseClubs reponse;
-    const QString texte = decoderReponseFederation(octets);
-    if (texte.trimmed() == QLatin1String("erreur2")) {
+    const std::optional<QString> texte = decoderReponseFederation(octets, &reponse.raison);
+    if (!texte)
+        return reponse;
+    if (texte->trimmed() == QLatin1String("erreur2")) {
         reponse.etat = ReponseClubs::Etat::Erreur2;
         return reponse;
     }
-    if (texte.trimmed().isEmpty()) {
+    if (texte->trimmed().isEmpty()) {
         reponse.etat = ReponseClubs::Etat::Aucun;
         return reponse;
     }
-    const std::optional<ReponseService> lue = lireReponseServiceTexte(texte, &reponse.raison, k_bornesClubs);
+    const std::optional<ReponseService> lue = lireReponseServiceTexte(*texte, &reponse.raison, k_bornesClubs);
     if (!lue)
         return reponse;
     for (const ElementReponse& element : lue->elements)

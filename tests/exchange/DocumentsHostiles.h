@@ -32,5 +32,9 @@ inline QList<DocumentHostile> documentsHostiles() {
         {"nesting 100000 deep",
          debut + licence(QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000)),
          QStringLiteral("les éléments sont imbriqués trop profondément")},
+        // Read as it says, its names would be stored mangled.
+        {"declared UTF-8, sent as Latin-1",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + licence("Jean-\xc9lie Chlo\xe9"),
+         QStringLiteral("le texte n'est pas de l'UTF-8 valable")},
     };
 }
