@@ -1,8 +1,8 @@
 #include "pdf/CanevasPeintPDF.h"
 
 #include "pdf/TexteDansCadre.h"
+#include "platform/AjustementTexte.h"
 #include "preview/ApFontMapper.h"
-#include "sheets/AjustementTexte.h"
 
 #include <QPainter>
 

@@ -11,7 +11,7 @@ class QPainter;
 
 // The PDF writer's back end: each primitive painted in device pixels with the painter of the page,
 // the millimetres truncated to pixels, texts laid out by TexteDansCadre without a background; a line
-// too wide for its box is fitted by the sheets' own rule (sheets/AjustementTexte.h).
+// too wide for its box is fitted by the sheets' own rule (platform/AjustementTexte.h).
 class CanevasPeintPDF : public CanevasPDF {
 public:
     // The painter works on a page of resolutionX × resolutionY pixels per inch whose origin is the

@@ -1,7 +1,7 @@
 #include "pdf/TexteDansCadre.h"
 
 #include "pdf/CanevasPDF.h"
-#include "sheets/AjustementTexte.h"
+#include "platform/AjustementTexte.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "config/fenetres/TFrecapitulation.h"
 
 #include "config/Recapitulation.h"
+#include "platform/AjustementTexte.h"
 #include "platform/FichierBorne.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,11 +34,13 @@ public:
         QFont police = option.font;
         police.setBold(style.gras);
         police.setPointSize(qMax(1, style.taille));
-        peintre->setFont(police);
         peintre->setPen(style.texte);
+        const QRect zone = option.rect.adjusted(2, 0, -2, 0);
+        const QString texte = ajusterTexteCellule(ligne[size_t(index.column())], police, zone.width());
+        peintre->setFont(police);
         const int drapeaux =
             Qt::AlignVCenter | Qt::TextSingleLine | (style.aGauche ? Qt::AlignLeft : Qt::AlignHCenter);
-        peintre->drawText(option.rect.adjusted(2, 0, -2, 0), drapeaux, ligne[size_t(index.column())]);
+        peintre->drawText(zone, drapeaux, texte);
         peintre->restore();
     }
 
@@ -110,6 +114,18 @@ void TFrecapitulation::FormShow() {
     reglages.vainqueurEnGras = 1;
     reglages.hauteurImage = 65;
     actualiserRecapitulation();
+}
+
+QString ajusterTexteCellule(const QString& texte, QFont& police, qreal largeur) {
+    const auto largeurA = [&police](const QString& t, int taille) {
+        QFont essai = police;
+        essai.setPointSize(taille);
+        return QFontMetricsF(essai).horizontalAdvance(t);
+    };
+    const TexteAjuste ajuste =
+        ajusterAUneLigne(texte, police.pointSize(), taillePlusPetite, largeur, largeurA);
+    police.setPointSize(ajuste.taille);
+    return ajuste.texte;
 }
 
 QPixmap lireBandeau(const QString& chemin) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QFont;
 class QFrame;
 class QPixmap;
 class QLabel;
@@ -17,6 +18,10 @@ class QTableWidget;
 // The sponsor banner's picture, read like every other file from outside: a file that is no
 // picture, too large or no regular file (a pipe would never end) gives no picture.
 QPixmap lireBandeau(const QString& chemin);
+// A cell's text on one line of largeur pixels, as the sheets' texts are fitted (AjustementTexte.h):
+// the font drawn smaller, down to 5 points, then the text cut with "...". Answers the text to
+// draw; the font takes the size to draw it at.
+QString ajusterTexteCellule(const QString& texte, QFont& police, qreal largeur);
 
 class TFrecapitulation : public QWidget {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -296,6 +297,41 @@ private slots:
         QCOMPARE(s.aGauche, aGauche);
         QCOMPARE(hauteurLigne(ligneDeTest(cellules), reglagesDeTest()),
                  cellules[k_colonneEquipe] == "T" ? 30 : 24);
+    }
+
+    // A club's name too long for its cell is drawn smaller, then cut with "..." at its end: it is
+    // read from its start, never cut at both ends.
+    void texteCellule_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("reduit");
+        QTest::addColumn<bool>("coupe");
+        QTest::newRow("qui tient") << QStringLiteral("PING ANGERS 1") << false << false;
+        QTest::newRow("réduit") << QStringLiteral("Lyon Tennis de Table 2") << true << false;
+        QTest::newRow("coupé") << QStringLiteral(
+                                      "Association Sportive et Culturelle de Lyon Tennis de Table 2")
+                               << true << true;
+    }
+
+    void texteCellule() {
+        QFETCH(QString, texte);
+        QFETCH(bool, reduit);
+        QFETCH(bool, coupe);
+        // A team cell of a 1366-pixel screen in two grids, at the team rows' size.
+        const int largeur = largeursColonnes(683)[5] - 4;
+        QFont police(QStringLiteral("Verdana"));
+        police.setBold(true);
+        police.setPointSize(14);
+        const QString trace = ajusterTexteCellule(texte, police, largeur);
+        QVERIFY(QFontMetricsF(police).horizontalAdvance(trace) <= largeur);
+        QCOMPARE(police.pointSize() < 14, reduit);
+        QVERIFY(police.pointSize() >= 5);
+        if (coupe) {
+            QCOMPARE(police.pointSize(), 5);
+            QVERIFY2(trace.endsWith(QLatin1String("...")), qPrintable(trace));
+            QVERIFY2(texte.startsWith(trace.chopped(3)), qPrintable(trace));
+        } else {
+            QCOMPARE(trace, texte);
+        }
     }
 
     void largeurs_data() {

@@ -1,4 +1,4 @@
-#include "sheets/AjustementTexte.h"
+#include "platform/AjustementTexte.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-// How a text too wide for its box is fitted, one rule for the sheets on screen and paper and for
-// their PDF copies: a text meant for one line is drawn smaller, one size at a time down to the
-// smallest size (5 points), and beyond that cut with "...", so that it never runs over the box's
-// rules nor onto the next row; a text that breaks into lines keeps those its box holds whole.
+// How a text too wide for its box is fitted, one rule for the sheets on screen and paper, their PDF
+// copies and the scoreboard's cells: a text meant for one line is drawn smaller, one size at a time down to
+// the smallest size (5 points), and beyond that cut with "...", so that it never runs over the box's rules
+// nor onto the next row; a text that breaks into lines keeps those its box holds whole.
 
 // The smallest size, in points, a text is drawn at to fit its box.
 constexpr int taillePlusPetite = 5;
