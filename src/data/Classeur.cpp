@@ -110,6 +110,17 @@ QString messageClasseurOccupe(const QString& chemin, const QString& detenteur, c
         .arg(chemin, detenteur, suite);
 }
 
+bool estClasseurOuvert(const QString& chemin) {
+    return !cheminClasseur.isEmpty() && VerrouClasseur::memeClasseur(chemin, cheminClasseur);
+}
+
+QString messageCopieSurClasseurOuvert(const QString& chemin) {
+    return QStringLiteral(
+               "Le fichier\r%1\rest le classeur ouvert : il n'est pas remplacé par la feuille "
+               "exportée, ses autres feuilles seraient perdues.\rChoisissez un autre fichier.\rAbandon")
+        .arg(chemin);
+}
+
 void avertirEchecEcriture(const QString& debut, const QString& chemin, const QString& raison) {
     if (raison == raisonDossierNonSynchronise()) {
         avertir(
@@ -224,6 +235,11 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
             QStringLiteral("Le classeur\r%1\rn'a pas pu être ouvert : il n'est pas remplacé par les feuilles "
                            "affichées.\rAbandon")
                 .arg(chemin));
+        return false;
+    }
+    // This copy holds the open workbook's lock: the lock lets the copy through, this does not.
+    if (ecriture == EcritureClasseur::Copie && estClasseurOuvert(chemin)) {
+        avertir(messageCopieSurClasseurOuvert(chemin));
         return false;
     }
     if (estLectureSeule(chemin)) {

@@ -18,9 +18,9 @@ bool chargerClasseur();
 enum class EcritureClasseur { ClasseurOuvert, Copie };
 // Writes the workbook tables to chemin (and to the backup folder when one is set). False when nothing
 // was written: an empty path, a read-only file, a file whose load failed (never overwritten with
-// other tables), a file another running copy of the program has open, or a write that failed (each
-// said to the user). A file put in place whose folder could not be synced is said, and counts as
-// written.
+// other tables), a file another running copy of the program has open, a copy aimed at the open
+// workbook's own file, or a write that failed (each said to the user). A file put in place whose folder could
+// not be synced is said, and counts as written.
 bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture);
 // Writes the open workbook, cheminClasseur; nothing when none is open.
 bool enregistrerClasseur(EcritureClasseur ecriture = EcritureClasseur::ClasseurOuvert);
@@ -30,6 +30,12 @@ bool enregistrerClasseur(EcritureClasseur ecriture = EcritureClasseur::ClasseurO
 bool verrouillerClasseur(const QString& chemin);
 // No workbook open any more: its lock is let go.
 void deverrouillerClasseur();
+// True when chemin names the open workbook's file, however spelt (another path, a link to it or to
+// its folder).
+bool estClasseurOuvert(const QString& chemin);
+// The warning that a copy of the tables (a one-sheet export) is not written over the open
+// workbook's file at chemin, which would keep only what the copy holds.
+QString messageCopieSurClasseurOuvert(const QString& chemin);
 // True when the tables in memory are those of that file: it was loaded or written in this run.
 bool tablesDuClasseur(const QString& chemin);
 // The version rule on the first row of CDSversion.

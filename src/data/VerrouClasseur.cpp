@@ -1,16 +1,31 @@
 #include "data/VerrouClasseur.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <filesystem>
+
 namespace {
 
-// Two paths name the same workbook whatever the links to its folder; the file itself may not
-// exist yet (a new workbook).
+// Two paths name the same workbook whatever the links to it or to its folder (a save writes
+// through a link to the file it names); the file itself may not exist yet (a new workbook).
 QString cheminCanonique(const QString& chemin) {
     const QFileInfo fichier(chemin);
+    const QString canonique = fichier.canonicalFilePath();
+    if (!canonique.isEmpty())
+        return canonique;
     const QString dossier = QFileInfo(fichier.absolutePath()).canonicalFilePath();
     return dossier.isEmpty() ? fichier.absoluteFilePath() : dossier + QLatin1Char('/') + fichier.fileName();
+}
+
+// The same file on disk: also two spellings that no link explains, as on a USB key's file system,
+// which ignores the case of names.
+bool memeFichierSurDisque(const QString& a, const QString& b) {
+    std::error_code erreur;
+    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(),
+                                       erreur) &&
+           !erreur;
 }
 
 std::unique_ptr<QLockFile> verrouDe(const QString& chemin) {
@@ -58,8 +73,12 @@ bool VerrouClasseur::estFichierVerrou(const QString& nom) {
     return nom.startsWith(QLatin1Char('.')) && nom.endsWith(QStringLiteral(".verrou"));
 }
 
+bool VerrouClasseur::memeClasseur(const QString& a, const QString& b) {
+    return cheminCanonique(a) == cheminCanonique(b) || memeFichierSurDisque(a, b);
+}
+
 bool VerrouClasseur::tient(const QString& chemin) const {
-    return !m_chemin.isEmpty() && m_chemin == cheminCanonique(chemin);
+    return !m_chemin.isEmpty() && memeClasseur(m_chemin, chemin);
 }
 
 bool VerrouClasseur::prendre(const QString& chemin, QString* detenteur) {

@@ -28,6 +28,9 @@ public:
     // True when no other running copy holds the workbook at chemin (this holder may).
     bool libre(const QString& chemin, QString* detenteur = nullptr) const;
 
+    // True when a and b name the same workbook file, however spelt: another path to it, a link to
+    // it or to its folder.
+    static bool memeClasseur(const QString& a, const QString& b);
     // The lock file of the workbook at chemin: hidden, beside it.
     static QString cheminVerrou(const QString& chemin);
     // True for the name of such a lock file.

@@ -207,6 +207,14 @@ private Q_SLOTS:
         QCOMPARE(cheminClasseur, m_chemin);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
         QCOMPARE(lireFichier(m_chemin), ouvert);
+
+        // The open workbook's own file, by a link to it, takes no copy of other tables.
+        const QString lien = m_dossier.filePath("lien.ren");
+        QVERIFY(QFile::link(m_chemin, lien));
+        ajouterFeuille(2);
+        m_script->attendreMessage(messageCopieSurClasseurOuvert(lien));
+        QVERIFY(!enregistrerClasseur(lien, EcritureClasseur::Copie));
+        QCOMPARE(lireFichier(m_chemin), ouvert);
     }
 
     // A file that stops after block 12 gets one tab per sheet; the optional tables do not keep

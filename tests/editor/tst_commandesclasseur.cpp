@@ -699,6 +699,67 @@ private Q_SLOTS:
         QCOMPARE(data().CDSfeuilles->entier("VERROU"), 1);
     }
 
+    // A one-sheet export aimed at the open workbook's own file, however spelt, or at a workbook
+    // another copy has open, is refused before anything changes: the open workbook's file keeps
+    // its bytes and every sheet stays, unblocked. A new file takes the sheet.
+    void exporterSurClasseurOuvert_data() {
+        QTest::addColumn<QString>("cible");
+        QTest::addColumn<bool>("refusee");
+        QTest::newRow("le classeur ouvert") << QStringLiteral("VORENclasseur/essai.ren") << true;
+        QTest::newRow("par un autre chemin")
+            << QStringLiteral("VOREN_VEXO/../VORENclasseur/essai.ren") << true;
+        QTest::newRow("par un lien") << QStringLiteral("VOREN_VEXO/lien.ren") << true;
+        QTest::newRow("par un lien du dossier") << QStringLiteral("raccourci/essai.ren") << true;
+        QTest::newRow("classeur d'un autre exemplaire")
+            << QStringLiteral("VORENclasseur/ailleurs.ren") << true;
+        QTest::newRow("nouveau fichier") << QStringLiteral("VOREN_VEXO/nouveau.ren") << false;
+    }
+    void exporterSurClasseurOuvert() {
+        QFETCH(QString, cible);
+        QFETCH(bool, refusee);
+        classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
+        const QString ouvert = cheminClasseur;
+        QVERIFY(QFile::link(ouvert, chemin(QStringLiteral("VOREN_VEXO/lien.ren"))));
+        QVERIFY(QFile::link(chemin(QStringLiteral("VORENclasseur")), chemin(QStringLiteral("raccourci"))));
+        const QString ailleurs = chemin(QStringLiteral("VORENclasseur/ailleurs.ren"));
+        QVERIFY(QFile::copy(ouvert, ailleurs));
+        VerrouClasseur autreCopie;
+        QVERIFY(autreCopie.prendre(ailleurs));
+        const QByteArray octets = lireFichier(ouvert);
+        const QByteArray octetsAilleurs = lireFichier(ailleurs);
+        cible = chemin(cible);
+        {
+            DialoguesScriptes script;
+            annoncerBlocage(script);
+            script.attendreEnregistrerFichier(cible);
+            if (cible == ailleurs)
+                script.attendreMessage(
+                    k_classeurOccupe.arg(ailleurs, detenteurIci(),
+                                         QStringLiteral("il n'est pas remplacé par la feuille exportée.")));
+            else if (refusee)
+                script.attendreMessage(messageCopieSurClasseurOuvert(cible));
+            else
+                script.attendreMessage(messageBasesManquantes());
+            if (!refusee)
+                script.attendreMessage(
+                    QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ") +
+                    chemin(QStringLiteral("VOREN_VEXO/")));
+            declencher(p(), "ExporterlafeuilleactiveauformatclasseurVOREN1");
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QCOMPARE(cheminClasseur, ouvert);
+        QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Deux")}));
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
+        QCOMPARE(lireFichier(ailleurs), octetsAilleurs);
+        QCOMPARE(feuilleCourante.VERROU, refusee ? 0 : 2);
+        if (refusee)
+            QCOMPARE(lireFichier(ouvert), octets);
+        else
+            QVERIFY(QFileInfo(cible).size() > 0);
+        QVERIFY(chargerClasseur(ouvert));
+        QCOMPARE(ongletsParPlace(), (QList<int>{1, 2}));
+    }
+
     void copiesCleUSB() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         QDir().mkpath(chemin(QStringLiteral("cle")));

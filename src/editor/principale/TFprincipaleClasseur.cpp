@@ -87,6 +87,22 @@ void ecrireVersionClasseur() {
     versions.poster();
 }
 
+// A one-sheet export keeps that sheet alone in its file: never the open workbook's own file (this
+// copy's lock lets it through), nor a workbook another copy has open. Said before anything changes.
+bool cibleExportLibre(const QString& cible) {
+    if (estClasseurOuvert(cible)) {
+        avertir(messageCopieSurClasseurOuvert(cible));
+        return false;
+    }
+    QString detenteur;
+    if (!data().verrouClasseur().libre(cible, &detenteur)) {
+        avertir(messageClasseurOccupe(cible, detenteur,
+                                      QStringLiteral("il n'est pas remplacé par la feuille exportée.")));
+        return false;
+    }
+    return true;
+}
+
 // Receiving side first: club name and team number, without punctuation.
 QString nomEquipeExport(const typeEquipe& e) {
     if (e.NOMCLUB.isEmpty())
@@ -337,7 +353,7 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
     if (!copierFichier(source, copie, false))
         return avertir(echec);
     // A copy over the open workbook replaces it: its old tables must never be written over the copy.
-    if (!cheminClasseur.isEmpty() && QFileInfo(copie) == QFileInfo(cheminClasseur)) {
+    if (estClasseurOuvert(copie)) {
         viderOngletsEtApercu();
         ouvrirClasseur();
     }
@@ -567,7 +583,7 @@ void TFprincipale::ExporterFeuilleActiveClick() {
                             QStringLiteral(".ren");
     const QString cible = dialogues().enregistrerFichier(
         QStringLiteral("exporter la feuille au format VOREN"), propose, k_filtreClasseurs);
-    if (cible.isEmpty())
+    if (cible.isEmpty() || !cibleExportLibre(cible))
         return;
 
     // The open workbook is written first, as it stands: it is read back from its file afterwards,
