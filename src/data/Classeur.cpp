@@ -121,6 +121,15 @@ QString messageCopieSurClasseurOuvert(const QString& chemin) {
         .arg(chemin);
 }
 
+QString questionClasseurAilleurs(const QString& chemin, const QString& detenteur) {
+    return QStringLiteral(
+               "Le classeur\r%1\rest ouvert sur un autre ordinateur (%2).\r\r"
+               "Si cet ordinateur s'est éteint ou si la clé USB en a été retirée sans fermer le logiciel, "
+               "le classeur peut être ouvert ici. S'il y est encore ouvert, chacun des deux écrirait ses "
+               "feuilles par-dessus celles de l'autre.\r\rVoulez-vous ouvrir le classeur ici quand même ?")
+        .arg(chemin, detenteur);
+}
+
 void avertirEchecEcriture(const QString& debut, const QString& chemin, const QString& raison) {
     if (raison == raisonDossierNonSynchronise()) {
         avertir(
@@ -210,8 +219,17 @@ bool chargerClasseur(const QString& chemin) {
 
 bool verrouillerClasseur(const QString& chemin) {
     QString detenteur;
-    if (data().verrouClasseur().prendre(chemin, &detenteur))
+    VerrouClasseur& verrou = data().verrouClasseur();
+    if (verrou.prendre(chemin, &detenteur))
         return true;
+    // Whether that computer still has it open cannot be seen from here: its user knows.
+    if (VerrouClasseur::tenuParAutreOrdinateur(chemin)) {
+        if (dialogues().message(TypeMessage::Avertissement, questionClasseurAilleurs(chemin, detenteur),
+                                Boutons::OuiNonDefautNon) != Reponse::Oui)
+            return false;
+        if (verrou.reprendre(chemin, &detenteur))
+            return true;
+    }
     avertir(messageClasseurOccupe(chemin, detenteur,
                                   QStringLiteral("il n'est pas ouvert ici. Fermez-le d'abord dans l'autre "
                                                  "exemplaire.")));

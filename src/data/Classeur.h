@@ -26,7 +26,9 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture);
 bool enregistrerClasseur(EcritureClasseur ecriture = EcritureClasseur::ClasseurOuvert);
 // Takes the lock of the workbook at chemin, which is about to become the open one, and lets go of
 // the one opened before. False, said to the user with the machine and process that hold it, when
-// another running copy of the program has that workbook open: it must not be opened here.
+// another running copy of the program on this computer has that workbook open: it must not be
+// opened here. When the copy is on another computer, the user is asked (No by default) whether to
+// open it anyway, which takes its lock over.
 bool verrouillerClasseur(const QString& chemin);
 // No workbook open any more: its lock is let go.
 void deverrouillerClasseur();
@@ -45,6 +47,9 @@ bool versionCompatible(const QString& version);
 // The warning that another running copy of the program (detenteur, as the lock names it) has the
 // workbook at chemin open; suite says what is not done because of it.
 QString messageClasseurOccupe(const QString& chemin, const QString& detenteur, const QString& suite);
+// The question whether to open here the workbook at chemin that a copy on another computer
+// (detenteur, as the lock names it) has open.
+QString questionClasseurAilleurs(const QString& chemin, const QString& detenteur);
 // Tells the user that a file was not written and that the previous one is intact, or, when the
 // write's reason says the new file is in place but its folder was not synced, just that; debut
 // names it ("Le classeur", "La copie de sauvegarde", "Le fichier").

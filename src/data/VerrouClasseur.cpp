@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 #include <filesystem>
 
@@ -36,13 +37,41 @@ std::unique_ptr<QLockFile> verrouDe(const QString& chemin) {
     return verrou;
 }
 
+// The lines of a lock file up to the computer's identifier (the fourth), as Qt writes them.
+QList<QByteArray> lignesVerrou(const QString& fichier) {
+    QList<QByteArray> lignes;
+    QFile lu(fichier);
+    if (!lu.open(QIODevice::ReadOnly))
+        return lignes;
+    while (lignes.size() < 4 && !lu.atEnd())
+        lignes << lu.readLine(1024).chopped(1);
+    return lignes;
+}
+
+bool ecritAilleurs(const QString& fichier) {
+    const QList<QByteArray> lignes = lignesVerrou(fichier);
+    if (lignes.size() < 3)
+        return false;
+    const QByteArray notreIdentifiant = QSysInfo::machineUniqueId();
+    if (lignes.size() > 3 && !lignes.at(3).isEmpty() && !notreIdentifiant.isEmpty())
+        return lignes.at(3) != notreIdentifiant;
+    const QString machine = QString::fromUtf8(lignes.at(2));
+    return !machine.isEmpty() && machine != QSysInfo::machineHostName();
+}
+
+// Another computer's lock also says since when: the date its lock file was written.
 QString detenteurDe(const QLockFile& verrou) {
     qint64 pid = 0;
     QString machine;
     QString programme;
     if (!verrou.getLockInfo(&pid, &machine, &programme))
         return QStringLiteral("ordinateur inconnu, processus inconnu");
-    return QStringLiteral("ordinateur %1, processus %2 n° %3").arg(machine, programme).arg(pid);
+    QString texte = QStringLiteral("ordinateur %1, processus %2 n° %3").arg(machine, programme).arg(pid);
+    if (ecritAilleurs(verrou.fileName()))
+        texte += QFileInfo(verrou.fileName())
+                     .lastModified()
+                     .toString(QStringLiteral("', depuis le 'dd/MM/yyyy' à 'HH'h'mm"));
+    return texte;
 }
 
 // Tries the lock of chemin: the lock when taken, nullptr otherwise; pris tells a lock held by
@@ -91,6 +120,16 @@ bool VerrouClasseur::prendre(const QString& chemin, QString* detenteur) {
     m_verrou = std::move(verrou);
     m_chemin = cheminCanonique(chemin);
     return true;
+}
+
+bool VerrouClasseur::reprendre(const QString& chemin, QString* detenteur) {
+    if (!tient(chemin) && tenuParAutreOrdinateur(chemin))
+        verrouDe(chemin)->removeStaleLockFile();
+    return prendre(chemin, detenteur);
+}
+
+bool VerrouClasseur::tenuParAutreOrdinateur(const QString& chemin) {
+    return ecritAilleurs(cheminVerrou(chemin));
 }
 
 void VerrouClasseur::liberer() {

@@ -6,9 +6,13 @@
 
 class QLockFile;
 
-// The lock file beside a workbook that tells which running copy of the program has it open, so
-// that two copies never write their own sheets over each other's. A lock left by a copy that has
-// died is taken over; a live one is never taken over, however old it is.
+// The lock file beside a workbook (".<workbook file name>.verrou", hidden, in Qt's lock file
+// format: process number, program, computer name and identifier) that tells which running copy of
+// the program has it open, so that two copies never write their own sheets over each other's. It
+// goes when that copy closes the workbook. A lock left on this computer by a copy that has died is
+// taken over; a live one never, however old it is. A lock written on another computer cannot be
+// told alive or dead from here (a laptop that lost power, a USB key pulled out): the user is asked,
+// with that computer, process and date, and may take it over.
 class VerrouClasseur {
 public:
     VerrouClasseur();
@@ -21,6 +25,12 @@ public:
     // names that copy ("ordinateur …, processus … n° …"). A folder where no lock file can be made
     // (a read-only medium) lets the workbook open without one: nothing can be written there.
     bool prendre(const QString& chemin, QString* detenteur = nullptr);
+    // Takes over the lock of the workbook at chemin that a copy on another computer holds, once
+    // the user has said that copy no longer has it open; otherwise as prendre.
+    bool reprendre(const QString& chemin, QString* detenteur = nullptr);
+    // True when the lock of the workbook at chemin was written on another computer, as Qt tells
+    // computers apart: by the machine's identifier when the lock has one, else by its name.
+    static bool tenuParAutreOrdinateur(const QString& chemin);
     // Lets go of the lock held, if any.
     void liberer();
     // True when this holder has the workbook at chemin.

@@ -18,7 +18,8 @@ class QWidget;
 // scripted one that checks each exact text.
 
 enum class TypeMessage { Avertissement, Erreur, Information, Confirmation };
-enum class Boutons { Ok, OuiNon, OuiNonAnnuler, OkAnnuler, OuiAnnuler };
+// OuiNonDefautNon: a Yes/No question whose Yes can cost work, answered No by Enter and Escape.
+enum class Boutons { Ok, OuiNon, OuiNonAnnuler, OkAnnuler, OuiAnnuler, OuiNonDefautNon };
 enum class Reponse { Ok, Oui, Non, Annuler };
 
 class Dialogues {

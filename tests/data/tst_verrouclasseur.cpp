@@ -75,6 +75,52 @@ private Q_SLOTS:
         ancien.close();
         VerrouClasseur seconde;
         QVERIFY(!seconde.prendre(classeur()));
+        QVERIFY(!VerrouClasseur::tenuParAutreOrdinateur(classeur()));
+        QVERIFY(!seconde.reprendre(classeur()));
+        QVERIFY(vivante.tient(classeur()));
+    }
+
+    // A lock written by a copy on another computer, as Qt writes it (process number, program,
+    // computer name and identifier, boot identifier): never taken by itself, named with its date,
+    // taken over on request. Computers are told apart by their identifier when the lock has one,
+    // as Qt does: a computer of the same name is another one.
+    void autreOrdinateur_data() {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QByteArray>("identifiant");
+        QTest::newRow("autre nom") << QStringLiteral("portable-salle")
+                                   << QByteArray("0123456789abcdef0123456789abcdef");
+        QTest::newRow("même nom") << QSysInfo::machineHostName()
+                                  << QByteArray("0123456789abcdef0123456789abcdef");
+        QTest::newRow("sans identifiant") << QStringLiteral("portable-salle") << QByteArray();
+    }
+    void autreOrdinateur() {
+        QFETCH(QString, machine);
+        QFETCH(QByteArray, identifiant);
+        if (machine == QSysInfo::machineHostName() && QSysInfo::machineUniqueId().isEmpty())
+            QSKIP("this computer has no identifier: Qt tells computers apart by their names only");
+        QVERIFY(identifiant != QSysInfo::machineUniqueId());
+        const QDateTime depuis(QDate(2026, 12, 12), QTime(18, 30));
+        QFile laisse(VerrouClasseur::cheminVerrou(classeur()));
+        QVERIFY(laisse.open(QIODevice::WriteOnly));
+        laisse.write(
+            "4242\nvoren\n" + machine.toUtf8() + "\n" + identifiant + "\n" +
+            (identifiant.isEmpty() ? QByteArray() : QByteArray("6c0ad2b5-2f4b-4a8e-9d43-0e6f1d6a2b11\n")));
+        QVERIFY(laisse.flush());
+        QVERIFY(laisse.setFileTime(depuis, QFileDevice::FileModificationTime));
+        laisse.close();
+
+        VerrouClasseur ici;
+        QString detenteur;
+        QVERIFY(!ici.prendre(classeur(), &detenteur));
+        QCOMPARE(detenteur,
+                 QStringLiteral("ordinateur %1, processus voren n° 4242, depuis le 12/12/2026 à 18h30")
+                     .arg(machine));
+        QVERIFY(VerrouClasseur::tenuParAutreOrdinateur(classeur()));
+        QVERIFY(ici.reprendre(classeur()));
+        QVERIFY(ici.tient(classeur()));
+        QVERIFY(!VerrouClasseur::tenuParAutreOrdinateur(classeur()));
+        QVERIFY(!VerrouClasseur().libre(classeur(), &detenteur));
+        QCOMPARE(detenteur, cetteCopie());
     }
 };
 

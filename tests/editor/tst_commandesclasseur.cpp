@@ -445,6 +445,66 @@ private Q_SLOTS:
         QVERIFY(!VerrouClasseur().libre(ailleurs));
     }
 
+    // A workbook whose lock another computer left (a laptop that lost power, a USB key pulled out):
+    // the open command names that computer, its process and the lock's date, and asks, No by
+    // default. No leaves the workbook open here as it was and the lock where it is; Yes takes the
+    // lock over and opens it.
+    void classeurOuvertSurAutreOrdinateur_data() {
+        QTest::addColumn<bool>("ouvrir");
+        QTest::newRow("Non") << false;
+        QTest::newRow("Oui") << true;
+    }
+    void classeurOuvertSurAutreOrdinateur() {
+        QFETCH(bool, ouvrir);
+        classeurDeTest({4010, 405}, {QStringLiteral("B1"), QStringLiteral("B2")});
+        const QString ailleurs = chemin(QStringLiteral("VORENclasseur/ailleurs.ren"));
+        QVERIFY(QFile::copy(cheminClasseur, ailleurs));
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
+                                   Reponse::Non);
+            declencher(p(), "Crerunnouveauclasseur1");
+        }
+        classeurDeTest({4010}, {QStringLiteral("A1")});
+        const QString ici = cheminClasseur;
+        QFile verrou(VerrouClasseur::cheminVerrou(ailleurs));
+        QVERIFY(verrou.open(QIODevice::WriteOnly));
+        // As Qt writes a lock: process number, program, computer name and identifier, boot identifier.
+        verrou.write("4242\nvoren\nportable-salle\n0123456789abcdef0123456789abcdef\n"
+                     "6c0ad2b5-2f4b-4a8e-9d43-0e6f1d6a2b11\n");
+        QVERIFY(verrou.flush());
+        QVERIFY(verrou.setFileTime(QDateTime(QDate(2026, 12, 12), QTime(18, 30)),
+                                   QFileDevice::FileModificationTime));
+        verrou.close();
+        const QByteArray octetsVerrou = lireFichier(verrou.fileName());
+        {
+            DialoguesScriptes script;
+            script.attendreOuvrirFichier(ailleurs);
+            script.attendreMessage(
+                questionClasseurAilleurs(
+                    ailleurs, QStringLiteral("ordinateur portable-salle, processus voren n° 4242, depuis le "
+                                             "12/12/2026 à 18h30")),
+                ouvrir ? Reponse::Oui : Reponse::Non);
+            if (ouvrir)
+                script.attendreMessage(messageBasesManquantes());
+            declencher(p(), "Ouvrirunclasseur1");
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+            QCOMPARE(script.boutonsVus().first(), Boutons::OuiNonDefautNon);
+        }
+        if (!ouvrir) {
+            QCOMPARE(cheminClasseur, ici);
+            QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("A1")});
+            QCOMPARE(lireFichier(verrou.fileName()), octetsVerrou);
+            return;
+        }
+        QCOMPARE(cheminClasseur, ailleurs);
+        QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("B1"), QStringLiteral("B2")}));
+        QString detenteur;
+        QVERIFY(!VerrouClasseur().libre(ailleurs, &detenteur));
+        QCOMPARE(detenteur, detenteurIci());
+        QVERIFY(VerrouClasseur().libre(ici));
+    }
+
     void inverserEquipes() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         typeEquipe a = lireEquipe(100);

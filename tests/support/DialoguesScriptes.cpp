@@ -90,6 +90,7 @@ const DialoguesScriptes::Attendu* DialoguesScriptes::suivant(Genre genre, const 
 
 Reponse DialoguesScriptes::message(TypeMessage, const QString& texte, Boutons boutons) {
     m_vus << texte;
+    m_boutonsVus << boutons;
     const Attendu* a = suivant(Genre::Message, QStringLiteral("message \"%1\"").arg(texte));
     if (!a)
         return boutons == Boutons::Ok ? Reponse::Ok : Reponse::Annuler;

@@ -33,6 +33,8 @@ public:
 
     // Every message text shown so far, in order, whatever its script.
     QStringList messagesVus() const { return m_vus; }
+    // The buttons of each message shown so far, in order.
+    QList<Boutons> boutonsVus() const { return m_boutonsVus; }
     // Every input box shown so far as "title|prompt|proposed text", followed by "|" and the
     // length limit when the box has one.
     QStringList saisiesVues() const { return m_saisiesVues; }
@@ -97,6 +99,7 @@ private:
     Attendu m_courant;
     QStringList m_erreurs;
     QStringList m_vus;
+    QList<Boutons> m_boutonsVus;
     QStringList m_saisiesVues;
     QStringList m_filtres;
     QStringList m_proposes;

@@ -110,6 +110,11 @@ Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons bou
     case Boutons::OuiAnnuler:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
         break;
+    case Boutons::OuiNonDefautNon:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
     }
     laisserPlaceAuTitre(box);
     auDessusDesFenetresFixes(&box);
@@ -121,7 +126,7 @@ Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons bou
     case QMessageBox::Cancel:
         return Reponse::Annuler;
     default:
-        return boutons == Boutons::OuiNon ? Reponse::Non : Reponse::Ok;
+        return boutons == Boutons::OuiNon || boutons == Boutons::OuiNonDefautNon ? Reponse::Non : Reponse::Ok;
     }
 }
 

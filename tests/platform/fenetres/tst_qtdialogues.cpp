@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -134,6 +135,24 @@ private Q_SLOTS:
         QCOMPARE(tape, QStringLiteral("Lódz"));
         QCOMPARE(reponse.value_or(QString()), QStringLiteral("Lódz"));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // A question whose Yes can cost work is answered No by Enter and by Escape.
+    void nonParDefaut() {
+        QtDialogues dialogues;
+        bool defautNon = false;
+        bool echapNon = false;
+        regarderLaBoite([&](QDialog* boite) {
+            auto* message = qobject_cast<QMessageBox*>(boite);
+            QVERIFY(message);
+            defautNon = message->defaultButton() == message->button(QMessageBox::No);
+            echapNon = message->escapeButton() == message->button(QMessageBox::No);
+        });
+        QCOMPARE(dialogues.message(TypeMessage::Avertissement, QStringLiteral("Ouvrir quand même ?"),
+                                   Boutons::OuiNonDefautNon),
+                 Reponse::Non);
+        QVERIFY(defautNon);
+        QVERIFY(echapNon);
     }
 
     // A one-word box leaves room for its title beside the window manager's buttons.
