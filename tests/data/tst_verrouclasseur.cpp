@@ -50,6 +50,40 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(VerrouClasseur::cheminVerrou(classeur())));
     }
 
+    // The temporary files that saves cut short left beside the workbook (its name, a point and six
+    // letters) go when its lock is taken, and only then: not while another copy holds it and may be
+    // saving. Nothing else is touched.
+    void ecrituresInterrompues() {
+        QTemporaryDir dossier;
+        const QString classeur = dossier.filePath(QStringLiteral("classeur.ren"));
+        const QStringList gardes = {
+            QStringLiteral("classeur.ren.AbCdE1"),  QStringLiteral("classeur.ren.AbCdEfg"),
+            QStringLiteral("classeur.ren.pdf"),     QStringLiteral("autre.ren.AbCdEf"),
+            QStringLiteral("xclasseur.ren.AbCdEf"), QStringLiteral("classeur.ren")};
+        const QStringList laisses = {QStringLiteral("classeur.ren.AbCdEf"),
+                                     QStringLiteral("classeur.ren.zzZZqx")};
+        const auto creer = [&dossier](const QString& nom) {
+            QFile f(dossier.filePath(nom));
+            return f.open(QIODevice::WriteOnly);
+        };
+        for (const QString& nom : gardes + laisses)
+            QVERIFY(creer(nom));
+        VerrouClasseur autreCopie;
+        QVERIFY(autreCopie.prendre(classeur));
+        for (const QString& nom : laisses)
+            QVERIFY2(!QFileInfo::exists(dossier.filePath(nom)), qPrintable(nom));
+        const QString enCours = dossier.filePath(QStringLiteral("classeur.ren.QrStUv"));
+        QVERIFY(creer(QStringLiteral("classeur.ren.QrStUv")));
+        VerrouClasseur ici;
+        QVERIFY(!ici.prendre(classeur));
+        QVERIFY(QFileInfo::exists(enCours));
+        autreCopie.liberer();
+        QVERIFY(ici.prendre(classeur));
+        QVERIFY(!QFileInfo::exists(enCours));
+        for (const QString& nom : gardes)
+            QVERIFY2(QFileInfo::exists(dossier.filePath(nom)), qPrintable(nom));
+    }
+
     // A lock left by a copy that has ended is taken over; one whose copy still runs is never,
     // however old it is.
     void verrouLaisse() {
