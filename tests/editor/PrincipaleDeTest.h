@@ -50,7 +50,7 @@ public:
         QVERIFY(enregistrerClasseur());
         DialoguesScriptes script;
         script.attendreMessage(messageBasesManquantes());
-        QVERIFY(m_fenetre->ouvrirClasseur());
+        QVERIFY(m_fenetre->ouvrirClasseur(cheminClasseur));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 

@@ -385,7 +385,7 @@ private Q_SLOTS:
                 QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles "
                                "de rencontres.\rAbandon")
                     .arg(abime));
-            QVERIFY(!p().ouvrirClasseur());
+            QVERIFY(!p().ouvrirClasseur(abime));
         }
         QVERIFY(cheminClasseur.isEmpty());
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 0);

@@ -461,8 +461,7 @@ void TFprincipale::remplirMenuNouvelleFeuille() {
 void TFprincipale::ouvrirClasseurLigneCommande() {
     if (m_arguments.size() < 2 || !QFileInfo::exists(m_arguments.at(1)))
         return;
-    cheminClasseur = m_arguments.at(1);
-    ouvrirClasseur();
+    ouvrirClasseur(m_arguments.at(1));
 }
 
 void TFprincipale::placerSurPremierEcran() {

@@ -41,9 +41,10 @@ public:
     // The owner of every other window of the editor.
     FenetresEditeur& fenetres() { return *m_fenetres; }
 
-    // Loads cheminClasseur and shows its tabs; a file that does not load leaves the workbook
-    // precedent (whose tables are still those in memory) open again, or no workbook at all.
-    bool ouvrirClasseur(const QString& precedent = QString());
+    // Loads the workbook at chemin and shows its tabs; it is then the open workbook. A file that
+    // does not load leaves the workbook precedent (whose tables are still those in memory) open
+    // again, or no workbook at all.
+    bool ouvrirClasseur(const QString& chemin, const QString& precedent = QString());
 
     // ---- ServicesPrincipale ----------------------------------------------------------------------
     int nombreOnglets() const override;

@@ -204,17 +204,19 @@ void TFprincipale::fermerClasseur() {
     majEtatCommandes();
 }
 
-bool TFprincipale::ouvrirClasseur(const QString& precedent) {
+bool TFprincipale::ouvrirClasseur(const QString& cheminDemande, const QString& precedent) {
     fermerBandeau();
-    if (cheminClasseur.isEmpty())
+    // A copy: the caller may pass cheminClasseur itself, which closing the workbook empties.
+    const QString chemin = cheminDemande;
+    if (chemin.isEmpty())
         return false;
     // A workbook another copy has open is not opened here: that copy would write its own sheets
     // over ours, or we over its.
-    const bool ouvert = verrouillerClasseur(cheminClasseur) && chargerClasseur();
+    const bool ouvert = verrouillerClasseur(chemin) && chargerClasseur(chemin);
     if (!ouvert) {
-        // The tables are those they were: the previous workbook's when there was one.
-        if (!precedent.isEmpty() && tablesDuClasseur(precedent)) {
-            cheminClasseur = precedent;
+        // The tables are those they were: the previous workbook's when there was one, held again
+        // since taking the new one's lock let go of its own.
+        if (!precedent.isEmpty() && tablesDuClasseur(precedent) && cheminClasseur == precedent) {
             verrouillerClasseur(precedent);
             afficherClasseurCharge(false);
         } else {
@@ -222,6 +224,7 @@ bool TFprincipale::ouvrirClasseur(const QString& precedent) {
         }
         return false;
     }
+    cheminClasseur = chemin;
     listeBasesClubs();
     afficherClasseurCharge(true);
     return true;
@@ -268,8 +271,7 @@ void TFprincipale::Ouvrirunclasseur1Click() {
     }
     const QString choisi = dialogues().ouvrirFichier(QStringLiteral(" Ouverture d'un classeur."),
                                                      dossierClasseurs(), k_filtreClasseurs);
-    cheminClasseur = choisi.isEmpty() ? precedent : choisi;
-    ouvrirClasseur(precedent);
+    ouvrirClasseur(choisi.isEmpty() ? precedent : choisi, precedent);
 }
 
 void TFprincipale::Enregistrerleclasseursous1Click() {
@@ -280,15 +282,13 @@ void TFprincipale::Enregistrerleclasseursous1Click() {
         dialogues().enregistrerFichier(QStringLiteral("Enregistrer le classeur sous ..."),
                                        dossierClasseurs() + QFileInfo(cheminClasseur).fileName(),
                                        QStringLiteral("Fichier classeur (*.ren)"));
-    const QString precedent = cheminClasseur;
-    if (!choisi.isEmpty())
-        cheminClasseur = avecExtensionRen(choisi);
-    // Not written there: the open workbook stays the one it was, and held again, since taking the
-    // new file's lock let go of its own.
-    if (!enregistrerClasseur()) {
-        cheminClasseur = precedent;
-        verrouillerClasseur(precedent);
-    }
+    const QString cible = choisi.isEmpty() ? cheminClasseur : avecExtensionRen(choisi);
+    if (enregistrerClasseur(cible, EcritureClasseur::ClasseurOuvert))
+        cheminClasseur = cible;
+    else
+        // Not written there: the open workbook stays the one it was, and held again, since taking
+        // the new file's lock let go of its own.
+        verrouillerClasseur(cheminClasseur);
 }
 
 void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
@@ -355,7 +355,7 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
     // A copy over the open workbook replaces it: its old tables must never be written over the copy.
     if (estClasseurOuvert(copie)) {
         viderOngletsEtApercu();
-        ouvrirClasseur();
+        ouvrirClasseur(cheminClasseur);
     }
     if (demanderOuiNon(QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
                                       "configuration qui écrasera votre fichier actuel?")) &&
@@ -369,8 +369,7 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
         sauverClasseur();
         viderOngletsEtApercu();
     }
-    cheminClasseur = copie;
-    ouvrirClasseur(precedent);
+    ouvrirClasseur(copie, precedent);
 }
 
 void TFprincipale::doubleSauvegardeClick() {
@@ -598,7 +597,7 @@ void TFprincipale::ExporterFeuilleActiveClick() {
     garderSeuleFeuille(n);
     const bool exporte = enregistrerClasseur(cible, EcritureClasseur::Copie);
     viderOngletsEtApercu();
-    if (!ouvrirClasseur())
+    if (!ouvrirClasseur(cheminClasseur))
         return;
     activerOnglet(actif);
     afficherFeuilleActive();
