@@ -322,9 +322,9 @@ void convertirJournees(const QString& chemin, int idTable, int idJournee) {
 }
 
 // The entry is named after the older file, whose name the file system may have written in any
-// alphabet: it is kept as the configuration file can hold it. The first character left out.
+// alphabet: it is kept as the configuration file can hold it. The characters left out.
 QString ajouterEntree(int idTable, int type, const QString& chemin) {
-    const Windows1252::TexteSaisi nom = Windows1252::texteImporte(QFileInfo(chemin).completeBaseName());
+    const Windows1252::TexteSaisi nom = Windows1252::texteSaisi(QFileInfo(chemin).completeBaseName());
     Table& t = *data().CDScfgTableGenerale;
     t.ajouter();
     t.fixer("IDTABLE", idTable);

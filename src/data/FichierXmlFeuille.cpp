@@ -344,16 +344,16 @@ public:
     }
 
     bool existe(const QString& chemin) const { return m_textes.contains(chemin); }
-    // The element's text as the workbook keeps it (see texteImporte); empty when the document
+    // The element's text as the workbook keeps it (see Windows1252::texteSaisi); empty when the document
     // lacks it.
     QString texte(const QString& chemin) const {
         const Windows1252::TexteSaisi importe =
-            Windows1252::texteImporte(sansControlesC1(m_textes.value(chemin)));
+            Windows1252::texteSaisi(sansControlesC1(m_textes.value(chemin)));
         if (m_refuse.isEmpty())
             m_refuse = importe.refuse;
         return importe.texte;
     }
-    // The first character of the texts read that the workbook cannot hold, left out of them.
+    // The characters the workbook cannot hold, left out of the first text read that had any.
     QString refuse() const { return m_refuse; }
 
 private:

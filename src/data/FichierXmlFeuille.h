@@ -20,11 +20,11 @@ QByteArray documentFeuilleXML(const QString& note);
 // after the others; answers the caption for its tab. A document that is not such a file, or holds
 // an unknown format code, a set that is no score, a number that does not parse or lacks the
 // format code is refused whole: nothing is written and erreur gets the reason in French. Its texts
-// are kept as the workbook can hold them (Windows1252::texteImporte): refuse gets the first
-// character left out, empty when none was.
+// are kept as the workbook can hold them (Windows1252::texteSaisi): refuse gets the
+// characters left out of the first text that lost any, empty when none did.
 std::optional<QString> ajouterFeuilleXML(const QByteArray& document, int idFeuille, QString* erreur = nullptr,
                                          QString* refuse = nullptr);
 // The same from the file at chemin, which must be a regular file of at most 16 MB; on refusal,
-// message holds what to tell the user, and on success the warning naming the first character left
-// out of its texts, empty when none was.
+// message holds what to tell the user, and on success the warning naming those characters, empty
+// when none was left out.
 std::optional<QString> ajouterFichierFeuilleXML(const QString& chemin, int idFeuille, QString& message);

@@ -196,12 +196,12 @@ std::optional<int> entierDeLaRencontre(const QString& texte, const QString& nom)
     return std::nullopt;
 }
 
-// The server's texts as the workbook keeps them (Windows1252::texteImporte): the first character
-// left out, empty when none was.
+// The server's texts as the workbook keeps them (Windows1252::texteSaisi): the characters
+// left out of the first text that lost any, empty when none did.
 QString garderWindows1252(std::initializer_list<QString*> textes) {
     QString refuse;
     for (QString* texte : textes) {
-        const Windows1252::TexteSaisi importe = Windows1252::texteImporte(*texte);
+        const Windows1252::TexteSaisi importe = Windows1252::texteSaisi(*texte);
         *texte = importe.texte;
         if (refuse.isEmpty())
             refuse = importe.refuse;

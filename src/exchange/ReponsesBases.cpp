@@ -39,7 +39,7 @@ ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence exigence
             if (!k_elementsLicencie[k])
                 continue;
             const Windows1252::TexteSaisi importe =
-                Windows1252::texteImporte(element.valeur(QLatin1String(k_elementsLicencie[k])));
+                Windows1252::texteSaisi(element.valeur(QLatin1String(k_elementsLicencie[k])));
             licencie.valeurs[k] = importe.texte;
             if (licencie.refuse.isEmpty())
                 licencie.refuse = importe.refuse;

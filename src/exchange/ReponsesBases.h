@@ -28,9 +28,9 @@ inline constexpr BornesReponse k_bornesClubs = {100000, 10000, "clubs"};
 
 struct LicencieRecu {
     int idLicencie = 0;
-    // As the workbook keeps them (Windows1252::texteImporte); [k_colonneMaj] empty.
+    // As the workbook keeps them (Windows1252::texteSaisi); [k_colonneMaj] empty.
     std::array<QString, k_colonnesBase> valeurs;
-    QString refuse; // the first character left out of the values, empty when none was
+    QString refuse; // the characters left out of the first value that lost any, empty when none did
 };
 
 struct ReponseLicences {

@@ -1,6 +1,9 @@
 #include "platform/Windows1252.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <optional>
 
 namespace {
 
@@ -59,6 +62,68 @@ QString lettreDeBase(char32_t c) {
     return base;
 }
 
+// Characters that show nothing: format characters (zero-width spaces and joiners, byte-order
+// mark, direction marks), variation selectors and the grapheme joiner.
+bool estInvisible(char32_t c) {
+    return QChar::category(c) == QChar::Other_Format || (c >= 0xFE00 && c <= 0xFE0F) ||
+           (c >= 0xE0100 && c <= 0xE01EF) || c == 0x034F;
+}
+
+// A space, dash or minus sign outside the code page as the code page's own; empty for any other
+// character.
+QString signeDuCodePage(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+        // The narrow no-break space French puts before ! ? ; : and the figure space do not break.
+        return c == 0x202F || c == 0x2007 ? QStringLiteral("\u00A0") : QStringLiteral(" ");
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return QStringLiteral(" ");
+    case QChar::Punctuation_Dash:
+        return c == 0x2015 || c == 0x2E3A || c == 0x2E3B || c == 0xFE31 || c == 0xFE58 ? QStringLiteral("—")
+                                                                                       : QStringLiteral("-");
+    default:
+        return c == 0x2212 || c == 0x207B || c == 0x208B ? QStringLiteral("-") : QString();
+    }
+}
+
+// What a character outside the code page becomes: nothing for an invisible one, or for a mark that
+// the code page cannot put on the letter before it (which a letter with that accent made in one
+// character would lose too); nullopt when it is refused.
+std::optional<QString> remplacant(char32_t c, bool apresLettre) {
+    if (estInvisible(c) || (apresLettre && estMarque(c)))
+        return QString();
+    if (QString signe = signeDuCodePage(c); !signe.isEmpty())
+        return signe;
+    if (QString base = lettreDeBase(c); !base.isEmpty())
+        return base;
+    return std::nullopt;
+}
+
+// A refused character as the warning names it: its glyph when it has one (a mark on a dotted
+// circle), then its code point.
+QString nomCaractere(char32_t c) {
+    const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+    const QString caractere = QString::fromUcs4(&c, 1);
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return code;
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return QStringLiteral("« \u25CC%1 » (%2)").arg(caractere, code);
+    default:
+        return QStringLiteral("« %1 » (%2)").arg(caractere, code);
+    }
+}
+
 } // namespace
 
 namespace Windows1252 {
@@ -98,40 +163,41 @@ bool representable(const QString& texte) {
 TexteSaisi texteSaisi(const QString& texte) {
     TexteSaisi saisi;
     saisi.texte.reserve(texte.size());
-    for (const char32_t c : texte.toUcs4()) {
-        const QString caractere = QString::fromUcs4(&c, 1);
-        if (representable(caractere)) {
-            saisi.texte += caractere;
-            continue;
+    QSet<char32_t> refuses;
+    bool apresLettre = false;
+    for (const char32_t c : texte.normalized(QString::NormalizationForm_C).toUcs4()) {
+        if (c <= 0xFFFF && octetPour(char16_t(c)) >= 0)
+            saisi.texte += QChar(char16_t(c));
+        else if (const std::optional<QString> garde = remplacant(c, apresLettre))
+            saisi.texte += *garde;
+        else if (!refuses.contains(c)) {
+            refuses.insert(c);
+            saisi.refuse += QString::fromUcs4(&c, 1);
         }
-        const QString base = lettreDeBase(c);
-        if (base.isEmpty() && saisi.refuse.isEmpty())
-            saisi.refuse = caractere;
-        saisi.texte += base.isEmpty() ? caractere : base;
+        apresLettre = QChar::isLetter(c) || (apresLettre && estMarque(c));
     }
     return saisi;
 }
 
-TexteSaisi texteImporte(const QString& texte) {
-    TexteSaisi importe = texteSaisi(texte);
-    if (importe.refuse.isEmpty())
-        return importe;
-    QString garde;
-    for (const char32_t c : importe.texte.toUcs4()) {
-        const QString caractere = QString::fromUcs4(&c, 1);
-        if (representable(caractere))
-            garde += caractere;
-    }
-    importe.texte = garde;
-    return importe;
-}
-
-QString messageCaractereRefuse(const QString& caractere) {
-    const QList<uint> points = caractere.toUcs4();
-    const QString code = QStringLiteral("%1").arg(points.value(0), 4, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("Le caractère « %1 » (U+%2) ne peut pas être enregistré dans le classeur.\r"
-                          "Il n'est pas pris en compte.")
-        .arg(caractere, code);
+QString messageCaractereRefuse(const QString& refuse) {
+    // A paste in another alphabet would otherwise name a whole page of letters.
+    constexpr qsizetype k_nommes = 10;
+    const QList<uint> points = refuse.toUcs4();
+    if (points.isEmpty())
+        return QString();
+    QStringList noms;
+    for (qsizetype i = 0; i < qMin(points.size(), k_nommes); ++i)
+        noms.append(nomCaractere(points[i]));
+    if (points.size() == 1)
+        return QStringLiteral("Le caractère %1 ne peut pas être enregistré dans le classeur.\r"
+                              "Il n'est pas pris en compte.")
+            .arg(noms.first());
+    const QString dernier = points.size() > k_nommes
+                                ? QStringLiteral("%1 autres").arg(points.size() - k_nommes)
+                                : noms.takeLast();
+    return QStringLiteral("Les caractères %1 et %2 ne peuvent pas être enregistrés dans le classeur.\r"
+                          "Ils ne sont pas pris en compte.")
+        .arg(noms.join(QStringLiteral(", ")), dernier);
 }
 
 QString majuscules(const QString& texte) {

@@ -369,7 +369,7 @@ private Q_SLOTS:
                                                          << "";
         QTest::newRow("grec") << "Équipe Ομάδα 2"
                               << "Équipe  2"
-                              << "Ο";
+                              << "Ομάδα";
         QTest::newRow("emoji") << "Équipe 🏓 une"
                                << "Équipe  une"
                                << "🏓";

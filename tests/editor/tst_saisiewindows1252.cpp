@@ -1,5 +1,5 @@
 // What is typed in the entry windows is what the workbook keeps: a letter its code page lacks is
-// shown, and stored, as its base letter; any other such character is refused at once with a
+// shown, and stored, as its base letter; any other such character is left out at once with a
 // warning that names it. The windows are reached through the main window's commands, as in the
 // program, and what they saved is read back from the workbook file.
 
@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -84,35 +85,47 @@ private Q_SLOTS:
 };
 
 // Any field of a watched window, whichever way its text comes: pasted where the cursor stands (the
-// cursor then after what was kept), set by the program, typed in a memo.
+// cursor then after what was kept), set by the program, typed in a memo. garde: what the field
+// keeps of saisi; refuse: the characters the warning names. One undo takes the memo back to before
+// the paste.
 void TestSaisieWindows1252::champs_data() {
     QTest::addColumn<QString>("saisi");
-    QTest::addColumn<QString>("colle");
-    QTest::addColumn<int>("curseur");
-    QTest::addColumn<QString>("fixe");
+    QTest::addColumn<QString>("garde");
     QTest::addColumn<QString>("refuse");
     QTest::newRow("lettre ramenée") << "Ł"
-                                    << "ALB" << 2 << "ABL"
+                                    << "L"
                                     << "";
     QTest::newRow("ligature ramenée") << "ﬁ"
-                                      << "AfiB" << 3 << "ABfi"
+                                      << "fi"
                                       << "";
     QTest::newRow("Windows-1252 tel quel") << "Œ€é"
-                                           << "AŒ€éB" << 4 << "ABŒ€é"
+                                           << "Œ€é"
                                            << "";
+    QTest::newRow("accent séparé") << "He\u0301le\u0300ne"
+                                   << "Hélène"
+                                   << "";
+    QTest::newRow("espace fine insécable") << "Oui\u202F!"
+                                           << "Oui\u00A0!"
+                                           << "";
+    QTest::newRow("espace sans chasse") << "mot\u200Bclé\uFEFF"
+                                        << "motclé"
+                                        << "";
+    QTest::newRow("signe moins") << "\u22123"
+                                 << "-3"
+                                 << "";
     QTest::newRow("symbole refusé") << "→"
-                                    << "AB" << 1 << "AB"
+                                    << ""
                                     << "→";
-    QTest::newRow("emoji refusé") << k_emoji << "AB" << 1 << "AB" << k_emoji;
-    QTest::newRow("le premier refusé nommé") << "Ł→" + k_emoji << "AB" << 1 << "AB"
-                                             << "→";
+    QTest::newRow("emoji refusé, le reste gardé") << "Salut " + k_emoji + " !"
+                                                  << "Salut  !" << k_emoji;
+    QTest::newRow("chaque refusé nommé") << "Ł→" + k_emoji + "a"
+                                         << "La"
+                                         << "→" + k_emoji;
 }
 
 void TestSaisieWindows1252::champs() {
     QFETCH(QString, saisi);
-    QFETCH(QString, colle);
-    QFETCH(int, curseur);
-    QFETCH(QString, fixe);
+    QFETCH(QString, garde);
     QFETCH(QString, refuse);
     QWidget fenetre;
     auto* ligne = new QLineEdit(QStringLiteral("AB"), &fenetre);
@@ -127,15 +140,18 @@ void TestSaisieWindows1252::champs() {
 
     ligne->setCursorPosition(1);
     ligne->insert(saisi);
-    QCOMPARE(ligne->text(), colle);
-    QCOMPARE(ligne->cursorPosition(), curseur);
+    QCOMPARE(ligne->text(), "A" + garde + "B");
+    QCOMPARE(ligne->cursorPosition(), 1 + garde.size());
     ligne->setText(QStringLiteral("AB") + saisi);
-    QCOMPARE(ligne->text(), refuse.isEmpty() ? fixe : colle);
+    QCOMPARE(ligne->text(), "AB" + garde);
     QTextCursor fin = memo->textCursor();
     fin.movePosition(QTextCursor::End);
     memo->setTextCursor(fin);
     memo->insertPlainText(saisi);
-    QCOMPARE(memo->toPlainText(), fixe);
+    QCOMPARE(memo->document()->toRawText(), "AB" + garde);
+    QCOMPARE(memo->textCursor().position(), 2 + garde.size());
+    memo->undo();
+    QCOMPARE(memo->toPlainText(), QStringLiteral("AB"));
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
 }
 

@@ -270,7 +270,7 @@ private Q_SLOTS:
                                                          << "";
         QTest::newRow("grec") << "PAPADOPOULOS (Παπαδόπουλος)"
                               << "PAPADOPOULOS ()"
-                              << "Π";
+                              << "Παπδόουλς";
         QTest::newRow("emoji") << "MARTIN 🏓 JR"
                                << "MARTIN  JR"
                                << "🏓";

@@ -71,14 +71,16 @@ private Q_SLOTS:
         QVERIFY(Windows1252::representable(texte));
     }
 
-    // A letter outside the code page becomes its base letter; anything else outside it is refused,
-    // the first such character named.
+    // Pasted or typed, as stored: what looks the same is stored the same way (accents composed,
+    // Unicode spaces, dashes and minus signs made the code page's own, invisible characters
+    // dropped, letters brought to their base letters); what is still outside the code page is left
+    // out, the rest kept, each refused character named once.
     void texteSaisi_data() {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("stocke");
         QTest::addColumn<QString>("refuse");
-        QTest::newRow("Windows-1252 tel quel") << "Gaëlle Œuvray-Müller 12 € ß"
-                                               << "Gaëlle Œuvray-Müller 12 € ß"
+        QTest::newRow("Windows-1252 tel quel") << "Gaëlle Œuvray-Müller 12 € ß – — \u00A0 \u00AD"
+                                               << "Gaëlle Œuvray-Müller 12 € ß – — \u00A0 \u00AD"
                                                << "";
         QTest::newRow("barre") << "Łukasz Wałęsa Đorđević"
                                << "Lukasz Walesa Dordevic"
@@ -89,18 +91,45 @@ private Q_SLOTS:
         QTest::newRow("ligature") << "ﬁlet"
                                   << "filet"
                                   << "";
-        QTest::newRow("emoji") << "Jo😀"
-                               << "Jo😀"
+        QTest::newRow("accents séparés") << "He\u0301le\u0300ne Mu\u0308ller"
+                                         << "Hélène Müller"
+                                         << "";
+        QTest::newRow("deux accents séparés") << "Nguye\u0302\u0303n q\u0301"
+                                              << "Nguyen q"
+                                              << "";
+        QTest::newRow("espace fine insécable") << "Pourquoi\u202F? Prêt\u202F!"
+                                               << "Pourquoi\u00A0? Prêt\u00A0!"
+                                               << "";
+        QTest::newRow("espaces Unicode") << "a\u2003b\u2009c\u3000d\u2007e\u2028f"
+                                         << "a b c d\u00A0e f"
+                                         << "";
+        QTest::newRow("sans chasse et marque d'ordre") << "\uFEFFmot\u200Bclé\u200D\u2060 ©\uFE0F"
+                                                       << "motclé ©"
+                                                       << "";
+        QTest::newRow("tirets et signe moins") << "\u22125 a\u2010b\u2011c\u2012d\u2015e"
+                                               << "-5 a-b-c-d—e"
+                                               << "";
+        QTest::newRow("emoji") << "Jo😀 !"
+                               << "Jo !"
                                << "😀";
-        QTest::newRow("autre alphabet") << "Иван"
-                                        << "Иван"
-                                        << "И";
+        QTest::newRow("emoji composé") << "👍🏽 ❤\uFE0F"
+                                       << " "
+                                       << "👍🏽❤";
+        QTest::newRow("autre alphabet") << "Иван Petrov"
+                                        << " Petrov"
+                                        << "Иван";
         QTest::newRow("symbole") << "a→b"
-                                 << "a→b"
+                                 << "ab"
                                  << "→";
-        QTest::newRow("le premier refusé") << "Ł→😀"
-                                           << "L→😀"
-                                           << "→";
+        QTest::newRow("chacun une fois") << "Ł→😀→"
+                                         << "L"
+                                         << "→😀";
+        QTest::newRow("lu d'un fichier") << "Łódź😀 → Иван Œ"
+                                         << "Lódz   Œ"
+                                         << "😀→Иван";
+        QTest::newRow("marque sans lettre") << "\u0301a"
+                                            << "a"
+                                            << "\u0301";
     }
 
     void texteSaisi() {
@@ -110,26 +139,38 @@ private Q_SLOTS:
         const Windows1252::TexteSaisi saisi = Windows1252::texteSaisi(texte);
         QCOMPARE(saisi.texte, stocke);
         QCOMPARE(saisi.refuse, refuse);
-        QCOMPARE(Windows1252::representable(saisi.texte), refuse.isEmpty());
+        QVERIFY(Windows1252::representable(saisi.texte));
     }
 
-    // Found in a file or a server's answer, the text is folded the same way and what is still
-    // refused is left out.
-    void texteImporte() {
-        const Windows1252::TexteSaisi importe = Windows1252::texteImporte(QStringLiteral("Łódź😀 → Иван Œ"));
-        QCOMPARE(importe.texte, QStringLiteral("Lódz   Œ"));
-        QCOMPARE(importe.refuse, QStringLiteral("😀"));
-        const Windows1252::TexteSaisi entier = Windows1252::texteImporte(QStringLiteral("Nguyễn €"));
-        QCOMPARE(entier.texte, QStringLiteral("Nguyen €"));
-        QCOMPARE(entier.refuse, QString());
+    // Each refused character by its glyph, when it has one, and its code; a long list cut short.
+    void messageCaractereRefuse_data() {
+        QTest::addColumn<QString>("refuse");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("un") << "😀"
+                            << "Le caractère « 😀 » (U+1F600) ne peut pas être enregistré dans le classeur.\r"
+                               "Il n'est pas pris en compte.";
+        QTest::newRow("sans glyphe") << "\uE000"
+                                     << "Le caractère U+E000 ne peut pas être enregistré dans le classeur.\r"
+                                        "Il n'est pas pris en compte.";
+        QTest::newRow("marque") << "\u0301"
+                                << "Le caractère « \u25CC\u0301 » (U+0301) ne peut pas être enregistré dans "
+                                   "le classeur.\rIl n'est pas pris en compte.";
+        QTest::newRow("plusieurs")
+            << "→😀\u0085"
+            << "Les caractères « → » (U+2192), « 😀 » (U+1F600) et U+0085 ne peuvent pas "
+               "être enregistrés dans le classeur.\rIls ne sont pas pris en compte.";
+        QTest::newRow("beaucoup")
+            << "абвгдежзийкл"
+            << "Les caractères « а » (U+0430), « б » (U+0431), « в » (U+0432), « г » "
+               "(U+0433), « д » (U+0434), « е » (U+0435), « ж » (U+0436), « з » (U+0437), "
+               "« и » (U+0438), « й » (U+0439) et 2 autres ne peuvent pas être enregistrés "
+               "dans le classeur.\rIls ne sont pas pris en compte.";
     }
 
     void messageCaractereRefuse() {
-        QCOMPARE(Windows1252::messageCaractereRefuse(QStringLiteral("😀")),
-                 QStringLiteral("Le caractère « 😀 » (U+1F600) ne peut pas être enregistré dans le classeur.\r"
-                                "Il n'est pas pris en compte."));
-        QCOMPARE(Windows1252::messageCaractereRefuse(QStringLiteral("→")).left(27),
-                 QStringLiteral("Le caractère « → » (U+2192)"));
+        QFETCH(QString, refuse);
+        QFETCH(QString, message);
+        QCOMPARE(Windows1252::messageCaractereRefuse(refuse), message);
     }
 
     // Capitals the code page holds, the character kept where it holds none.

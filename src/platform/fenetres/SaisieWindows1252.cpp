@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -22,16 +23,13 @@ int curseurApres(int curseur, const QString& actuel, const QString& texte) {
     return qBound(0, curseur - int(actuel.size() - texte.size()), int(texte.size()));
 }
 
-// The text a field shows, its cursor, and a text put in its place, for each kind of field.
+// The text a field shows, and texte put in place of actuel, for each kind of field.
 QString texteDe(const QLineEdit* ligne) {
     return ligne->text();
 }
 
-int curseurDe(const QLineEdit* ligne) {
-    return ligne->cursorPosition();
-}
-
-void remplacer(QLineEdit* ligne, const QString& texte, int curseur) {
+void remplacer(QLineEdit* ligne, const QString& actuel, const QString& texte) {
+    const int curseur = curseurApres(ligne->cursorPosition(), actuel, texte);
     ligne->setText(texte);
     ligne->setCursorPosition(curseur);
 }
@@ -40,36 +38,60 @@ QString texteDe(const QPlainTextEdit* memo) {
     return memo->toPlainText();
 }
 
-int curseurDe(const QPlainTextEdit* memo) {
-    return memo->textCursor().position();
+// The memo keeps its undo history: the user's change is taken back and made again as the filter
+// made it, in one step that one undo takes back. Only the part that changed is written.
+void remplacer(QPlainTextEdit* memo, const QString& actuel, const QString& texte) {
+    QTextDocument* document = memo->document();
+    if (!document->isUndoAvailable()) {
+        // Filled by the program: no history to keep.
+        const int curseur = curseurApres(memo->textCursor().position(), actuel, texte);
+        memo->setPlainText(texte);
+        QTextCursor c = memo->textCursor();
+        c.setPosition(curseur);
+        memo->setTextCursor(c);
+        return;
+    }
+    document->undo();
+    const QString avant = texteDe(memo);
+    qsizetype debut = 0;
+    while (debut < avant.size() && debut < texte.size() && avant[debut] == texte[debut])
+        ++debut;
+    qsizetype fin = 0;
+    while (fin < avant.size() - debut && fin < texte.size() - debut &&
+           avant[avant.size() - 1 - fin] == texte[texte.size() - 1 - fin])
+        ++fin;
+    // Never between the two halves of a character beyond the basic plane.
+    if (debut > 0 && avant[debut - 1].isHighSurrogate())
+        --debut;
+    if (fin > 0 && avant[avant.size() - fin].isLowSurrogate())
+        --fin;
+    QTextCursor modification(document);
+    modification.setPosition(int(debut));
+    modification.setPosition(int(avant.size() - fin), QTextCursor::KeepAnchor);
+    modification.insertText(texte.sliced(debut, texte.size() - fin - debut));
+    memo->setTextCursor(modification);
 }
 
-void remplacer(QPlainTextEdit* memo, const QString& texte, int curseur) {
-    memo->setPlainText(texte);
-    QTextCursor c = memo->textCursor();
-    c.setPosition(curseur);
-    memo->setTextCursor(c);
-}
-
-// Run on every change of the field's text, by the user or by the program: the text that passes
-// is kept as accepted, a refused one gives way to the last accepted text.
+// Run on every change of the field's text, by the user or by the program: the text is folded to
+// what the workbook can hold, the characters it still cannot hold are left out and named. The
+// changes the filter makes itself pass by.
 template <class Champ> void surveiller(Champ* champ) {
     champ->setProperty(k_surveille, true);
     auto accepte = std::make_shared<QString>(texteDe(champ));
-    QObject::connect(champ, &Champ::textChanged, champ, [champ, accepte] {
+    auto enCours = std::make_shared<bool>(false);
+    QObject::connect(champ, &Champ::textChanged, champ, [champ, accepte, enCours] {
         const QString actuel = texteDe(champ);
-        if (actuel == *accepte)
+        if (*enCours || actuel == *accepte)
             return;
         const Windows1252::TexteSaisi saisi = Windows1252::texteSaisi(actuel);
-        const int curseur = curseurDe(champ);
-        if (!saisi.refuse.isEmpty()) {
-            remplacer(champ, *accepte, curseurApres(curseur, actuel, *accepte));
-            avertir(Windows1252::messageCaractereRefuse(saisi.refuse));
-            return;
+        if (saisi.texte != actuel) {
+            *enCours = true;
+            remplacer(champ, actuel, saisi.texte);
+            *enCours = false;
         }
-        *accepte = saisi.texte;
-        if (saisi.texte != actuel)
-            remplacer(champ, saisi.texte, curseurApres(curseur, actuel, saisi.texte));
+        *accepte = texteDe(champ);
+        if (!saisi.refuse.isEmpty())
+            avertir(Windows1252::messageCaractereRefuse(saisi.refuse));
     });
 }
 
