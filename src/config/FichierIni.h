@@ -6,6 +6,10 @@
 // Reader of the older configuration files, plain INI files written by the first versions of the
 // program: "[SECTION]" lines, then "key=value" lines, bytes in Windows-1252. Section and key names
 // are matched without regard to case and the first occurrence wins, as the Windows reader did.
+// QSettings reads them otherwise: it takes the bytes as UTF-8 (an accented letter in Windows-1252
+// is lost), matches names with regard to case and lets the last occurrence win, takes "\" as an
+// escape (a Windows path loses its backslashes), ";" as the start of a comment and "," as a list
+// separator inside a value, and keeps single quotes: so these files keep their own reader.
 class FichierIni {
 public:
     // The older files hold a few kilobytes; far beyond is no such file.

@@ -42,6 +42,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* const k_dossiers[] = {"VOREN_VEXO", "VORENclasseur", "VORENhtml", "VORENbasesClubs",
@@ -206,6 +208,21 @@ private Q_SLOTS:
         creerTamponsClasseur();
         QVERIFY(chargerClasseur());
         QVERIFY(chercher(*data().CDSfeuilles, QStringLiteral("IDFEUILLE"), id));
+    }
+
+    // A settings file that cannot be read is said as the run starts, and the start goes on.
+    void sessionReglagesNonLus() {
+        const QString ini = m_dossier->chemin("VORENini/VorenReglages.ini");
+        QVERIFY(QDir().mkpath(m_dossier->chemin("VORENini")));
+        QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("Le fichier de réglages\r%1\rn'a pas été lu : ce n'est pas un fichier ordinaire "
+                           "(dossier, tube ou périphérique).\rChaque réglage garde sa valeur par défaut.")
+                .arg(ini));
+        QVERIFY(demarrerSession());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        terminerSession();
     }
 
     // The match-block and tab windows are made on first use, once: every caller then gets the

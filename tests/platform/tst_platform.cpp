@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 void ecrire(const QString& chemin, const QByteArray& octets) {
@@ -345,13 +348,39 @@ private Q_SLOTS:
         QCOMPARE(reglage(QStringLiteral("federation/motDePasseFtp"), k_defaut), QStringLiteral("fichier"));
     }
 
+    // Read once: a setting asked again does not read the file again unless its size, date or
+    // inode changed.
+    void reglagesLusUneFois() {
+        DossierReglages dossier;
+        const QString cle = QStringLiteral("federation/motDePasseFtp");
+        const QByteArray chemin = QFile::encodeName(dossier.fichier());
+        ecrire(dossier.fichier(), "[federation]\nmotDePasseFtp=avant\n");
+        QCOMPARE(reglage(cle, k_defaut), QStringLiteral("avant"));
+        struct stat avant {};
+        QCOMPARE(::stat(chemin.constData(), &avant), 0);
+        {
+            QFile fichier(dossier.fichier());
+            QVERIFY(fichier.open(QIODevice::ReadWrite));
+            QCOMPARE(fichier.write("[federation]\nmotDePasseFtp=apres\n"), qint64(avant.st_size));
+        }
+        const timespec dates[2] = {avant.st_atim, avant.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, chemin.constData(), dates, 0), 0);
+        QCOMPARE(reglage(cle, k_defaut), QStringLiteral("avant"));
+        ecrire(dossier.fichier(), "[federation]\nmotDePasseFtp=autre valeur\n");
+        QCOMPARE(reglage(cle, k_defaut), QStringLiteral("autre valeur"));
+        // A file that was read says nothing at start.
+        DialoguesScriptes script;
+        avertirReglagesNonLus();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
     void reglagesIllisibles_data() {
         lignesCheminsSansFichier();
         QTest::newRow("larger than a megabyte") << QStringLiteral("grand");
     }
 
     // A settings file that is no regular file or is too large gives the defaults at once and stays
-    // as it was.
+    // as it was; the start says that it was not read, and why.
     void reglagesIllisibles() {
         QFETCH(QString, genre);
         DossierReglages dossier;
@@ -372,6 +401,17 @@ private Q_SLOTS:
         QCOMPARE(apres.lastModified(), avant.lastModified());
         if (genre == QLatin1String("grand"))
             QCOMPARE(lireFichier(dossier.fichier()), grand);
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("Le fichier de réglages\r%1\rn'a pas été lu : %2.\r"
+                           "Chaque réglage garde sa valeur par défaut.")
+                .arg(dossier.fichier(),
+                     genre == QLatin1String("grand")
+                         ? QStringLiteral("il dépasse 1 Mo (1 048 576 octets)")
+                         : QStringLiteral(
+                               "ce n'est pas un fichier ordinaire (dossier, tube ou périphérique)")));
+        avertirReglagesNonLus();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
     void scriptedDialogsAnswerInOrder() {

@@ -11,6 +11,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
 #include "platform/Programme.h"
+#include "platform/Reglages.h"
 #include "preview/fenetres/ApPrinter.h"
 #include "sheets/ModesImpression.h"
 
@@ -122,6 +123,7 @@ bool demarrerSession() {
 
     if (!creerDossiers())
         return false;
+    avertirReglagesNonLus();
 
     // A damaged file keeps the configuration tables empty and is not written over.
     ouvrirConfiguration();

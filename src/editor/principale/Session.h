@@ -14,9 +14,9 @@ extern int equipeEnSaisie;         // side whose line-up window is open: 0 A, 1 
 extern bool saisieEnContinu;       // continuous score entry
 
 // The start, in its order: the run's values cleared, the tables made, the club bases listed, the
-// older configuration files found, the folders beside the program made, the configuration file
-// loaded (or converted from the older files and written), the sheet font chosen and the format
-// list filled. A folder that cannot be made is said and ends the start there: false.
+// older configuration files found, the folders beside the program made, a settings file that
+// cannot be read said, the configuration file loaded (or converted from the older files and
+// written), the sheet font chosen and the format list filled. A folder that cannot be made is said and ends the start there: false.
 bool demarrerSession();
 // The end: the open workbook written when its tables are those in memory, the configuration
 // tables emptied, the block buffers freed and the lists emptied.
