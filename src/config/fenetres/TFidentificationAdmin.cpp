@@ -2,6 +2,7 @@
 
 #include "platform/Reglages.h"
 #include "platform/Windows1252.h"
+#include "platform/fenetres/Bureau.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,6 +12,9 @@
 TFidentificationAdmin::TFidentificationAdmin(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FidentificationAdmin"));
     setWindowTitle(QStringLiteral(" Identification Administration "));
+    // Its two short fields alone leave the window too narrow for its title, which the window
+    // manager would cut ("Identific...istration").
+    setMinimumWidth(largeurPourLeTitre(windowTitle()));
     Elogin = new QLineEdit(this);
     Elogin->setObjectName(QStringLiteral("Elogin"));
     // The user name is typed in capitals, as the field always showed it.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -33,6 +34,12 @@ bool ouvrirDocument(const QString& cheminOuAdresse) {
 
 void fixerOuvreurDocuments(std::function<bool(const QString&)> ouvreur) {
     g_ouvreur = std::move(ouvreur);
+}
+
+int largeurPourLeTitre(const QString& titre) {
+    constexpr int k_boutonsDuTitre = 160;
+    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(titre) +
+           k_boutonsDuTitre;
 }
 
 void centrerFenetre(QWidget* fenetre) {

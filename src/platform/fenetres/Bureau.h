@@ -22,6 +22,8 @@ void fixerOuvreurDocuments(std::function<bool(const QString&)> ouvreur);
 // Places the window at the centre of the primary screen (its top-left corner may go off screen
 // when the window is larger).
 void centrerFenetre(QWidget* fenetre);
+// The width a window needs for the window manager to show its title whole beside its buttons.
+int largeurPourLeTitre(const QString& titre);
 // A message or a window waiting on the user is kept on top too while a window of the program is
 // (the scoreboard): on a single screen it would otherwise open under that window, out of reach.
 // Without such a window on screen it is an ordinary window again, however it was shown before.

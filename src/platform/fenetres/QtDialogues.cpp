@@ -40,9 +40,7 @@ void laisserPlaceAuTitre(QMessageBox& box) {
     auto* grille = qobject_cast<QGridLayout*>(box.layout());
     if (!grille)
         return;
-    constexpr int k_boutonsDuTitre = 160;
-    const QFontMetrics mesure(QApplication::font("QMdiSubWindowTitleBar"));
-    const int largeur = mesure.horizontalAdvance(box.windowTitle()) + k_boutonsDuTitre;
+    const int largeur = largeurPourLeTitre(box.windowTitle());
     grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grille->rowCount(),
                     0, 1, grille->columnCount());
 }

@@ -13,8 +13,10 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,6 +138,7 @@ private Q_SLOTS:
     void identification_data();
     void identification();
     void identificationAbandonnee();
+    void identificationTitreEntier();
 
 private:
     std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
@@ -488,6 +491,15 @@ void TestVerification::identification() {
 
 // Abandoned by its button or by Escape, with the right answers typed or not: -1; a new showing
 // starts with empty fields.
+// Wide enough for the window manager to show its title whole beside its buttons.
+void TestVerification::identificationTitreEntier() {
+    TFidentificationAdmin f;
+    f.show();
+    const QFontMetrics mesure(QApplication::font("QMdiSubWindowTitleBar"));
+    QVERIFY2(f.width() >= mesure.horizontalAdvance(f.windowTitle()) + 150,
+             qPrintable(QString::number(f.width())));
+}
+
 void TestVerification::identificationAbandonnee() {
     TFidentificationAdmin f;
     f.show();
