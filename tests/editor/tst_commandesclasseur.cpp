@@ -113,6 +113,20 @@ class TestCommandesClasseur : public QObject {
         return n;
     }
 
+    // Two workbooks: the one at ailleurs with the sheets B1 and B2, closed, and a new one with the
+    // sheet A1, open here.
+    void deuxClasseurs(const QString& ailleurs) {
+        classeurDeTest({4010, 405}, {QStringLiteral("B1"), QStringLiteral("B2")});
+        QVERIFY(QFile::copy(cheminClasseur, ailleurs));
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
+                                   Reponse::Non);
+            declencher(p(), "Crerunnouveauclasseur1");
+        }
+        classeurDeTest({4010}, {QStringLiteral("A1")});
+    }
+
     // A workbook file with sheets of those formats, each with its tab, written and opened through
     // the open command's routine.
     void classeurDeTest(const QList<int>& genres, const QStringList& libelles) {
@@ -397,16 +411,8 @@ private Q_SLOTS:
     // keeps that copy's sheets and the workbook open here stays open. Once that copy has let it go,
     // it opens, and the workbook left is free for the others.
     void classeurOuvertAilleurs() {
-        classeurDeTest({4010, 405}, {QStringLiteral("B1"), QStringLiteral("B2")});
         const QString ailleurs = chemin(QStringLiteral("VORENclasseur/ailleurs.ren"));
-        QVERIFY(QFile::copy(cheminClasseur, ailleurs));
-        {
-            DialoguesScriptes script;
-            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
-                                   Reponse::Non);
-            declencher(p(), "Crerunnouveauclasseur1");
-        }
-        classeurDeTest({4010}, {QStringLiteral("A1")});
+        deuxClasseurs(ailleurs);
         const QString ici = cheminClasseur;
         VerrouClasseur autreCopie;
         QVERIFY(autreCopie.prendre(ailleurs));
@@ -456,16 +462,8 @@ private Q_SLOTS:
     }
     void classeurOuvertSurAutreOrdinateur() {
         QFETCH(bool, ouvrir);
-        classeurDeTest({4010, 405}, {QStringLiteral("B1"), QStringLiteral("B2")});
         const QString ailleurs = chemin(QStringLiteral("VORENclasseur/ailleurs.ren"));
-        QVERIFY(QFile::copy(cheminClasseur, ailleurs));
-        {
-            DialoguesScriptes script;
-            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
-                                   Reponse::Non);
-            declencher(p(), "Crerunnouveauclasseur1");
-        }
-        classeurDeTest({4010}, {QStringLiteral("A1")});
+        deuxClasseurs(ailleurs);
         const QString ici = cheminClasseur;
         QFile verrou(VerrouClasseur::cheminVerrou(ailleurs));
         QVERIFY(verrou.open(QIODevice::WriteOnly));
