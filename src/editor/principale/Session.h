@@ -16,7 +16,8 @@ extern bool saisieEnContinu;       // continuous score entry
 // The start, in its order: the run's values cleared, the tables made, the club bases listed, the
 // older configuration files found, the folders beside the program made, a settings file that
 // cannot be read said, the configuration file loaded (or converted from the older files and
-// written), the sheet font chosen and the format list filled. A folder that cannot be made is said and ends the start there: false.
+// written), the sheet font chosen and the format list filled. A folder that cannot be made is said and ends
+// the start there: false.
 bool demarrerSession();
 // The end: the open workbook written when its tables are those in memory, the configuration
 // tables emptied, the block buffers freed and the lists emptied.
