@@ -1,6 +1,10 @@
 #include "sheets/EditionFichesParties.h"
 
 #include "preview/ApCanvas.h"
+#include "sheets/FeuilleCommun.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -52,13 +56,26 @@ void grille(TApCanvas& canvas, int x0, int y0) {
         trait(canvas, x0, y0 + y, x0 + 68, y0 + y);
 }
 
+// A player's name breaks into the lines its box holds, unless one of its words is wider than the
+// box: the name then stays on one line, drawn smaller or cut.
+void ecrireNomJoueur(TApCanvas& canvas, const QString& nom, int x, int y, int largeur, int hauteur,
+                     TAlignment alignement) {
+    const long double place = canvas.TextBoxLineSpace(largeur, apMillimeters);
+    const QStringList mots = nom.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const bool motTropLarge = std::any_of(mots.begin(), mots.end(), [&](const QString& mot) {
+        return canvas.TextLineWidth(mot, apMillimeters) > place;
+    });
+    const TPenStyle styleAvant = canvas.Pen.Style;
+    ecrireTexte(canvas, nom, alignement, x, y, x + largeur, y + hauteur, apMiddle, motTropLarge);
+    canvas.Pen.Style = styleAvant;
+}
+
 } // namespace
 
 void ecrireDansCase(TApCanvas& canvas, const QString& texte, int x, int y, int largeur, int hauteur,
                     TAlignment alignement, TApVertAlignment alignementVertical) {
     const TPenStyle styleAvant = canvas.Pen.Style;
-    canvas.Pen.Style = psClear;
-    canvas.TextBox(x, y, x + largeur, y + hauteur, texte, alignement, alignementVertical, apMillimeters);
+    ecrireTexte(canvas, texte, alignement, x, y, x + largeur, y + hauteur, alignementVertical, true);
     canvas.Pen.Style = styleAvant;
 }
 
@@ -93,19 +110,21 @@ void ficheDePartie(int quart, int numeroPartie, const QString& titreGeneral, TAp
     ecrireDansCase(canvas, QStringLiteral("Signature de l'arbitre :"), x0 + 2, y0 + 120, 40, 10,
                    taLeftJustify, apMiddle);
     police(canvas, 8);
+    // The division shares its line with the date: it takes what the date leaves.
+    const QString texteDate = QStringLiteral("Date : ") + date.left(10);
+    const int largeurDate = int(std::ceil(canvas.TextLineWidth(texteDate, apMillimeters))) + 2;
     ecrireDansCase(canvas, QStringLiteral("Division : ") + division + QStringLiteral(" - Poule : ") + poule,
-                   x0, y0 + 7, 92, 12, taLeftJustify, apTop);
-    ecrireDansCase(canvas, QStringLiteral("Date : ") + date.left(10), x0, y0 + 7, 92, 12, taRightJustify,
-                   apTop);
+                   x0, y0 + 7, 92 - largeurDate, 12, taLeftJustify, apTop);
+    ecrireDansCase(canvas, texteDate, x0, y0 + 7, 92, 12, taRightJustify, apTop);
     ecrireDansCase(canvas, texteRencontre, x0, y0 + 7, 92, 12, taLeftJustify, apBottom);
     ecrireDansCase(canvas, QStringLiteral("Table: "), x0 + 60, y0 + 19, 20, 6, taLeftJustify, apMiddle);
     ecrireDansCase(canvas, QStringLiteral("Arbitre: ") + arbitre, x0, y0 + 19, 60, 6, taLeftJustify,
                    apMiddle);
     ecrireDansCase(canvas, QStringLiteral("contre"), x0, y0 + 57, 32, 6, taCenter, apMiddle);
-    ecrireDansCase(canvas, joueur1, x0, y0 + 37, 32, 21, taCenter, apMiddle);
-    ecrireDansCase(canvas, joueur1, x0, y0 + 96, 32, 11, taLeftJustify, apMiddle);
-    ecrireDansCase(canvas, joueur2, x0, y0 + 63, 32, 21, taCenter, apMiddle);
-    ecrireDansCase(canvas, joueur2, x0, y0 + 107, 32, 11, taLeftJustify, apMiddle);
+    ecrireNomJoueur(canvas, joueur1, x0, y0 + 37, 32, 21, taCenter);
+    ecrireNomJoueur(canvas, joueur1, x0, y0 + 96, 32, 11, taLeftJustify);
+    ecrireNomJoueur(canvas, joueur2, x0, y0 + 63, 32, 21, taCenter);
+    ecrireNomJoueur(canvas, joueur2, x0, y0 + 107, 32, 11, taLeftJustify);
     police(canvas, 8, fsItalic);
     ecrireDansCase(canvas, QStringLiteral("Premier service: GAUCHE - DROITE "), x0 + 32, y0 + 35, 60, 7,
                    taCenter, apMiddle);

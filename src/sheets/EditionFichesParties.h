@@ -14,6 +14,7 @@ void ficheDePartie(int quart, int numeroPartie, const QString& titreGeneral, TAp
                    const QString& arbitre, const QString& joueur2, const QString& joueur1,
                    const QString& texteRencontre, const QString& date, const QString& poule,
                    const QString& division);
-// A text box in whole millimetres, drawn without outline; the pen's style is put back afterwards.
+// A text on one line in a box in whole millimetres, drawn without outline and fitted to its box as
+// the sheets' texts are (smaller, then cut with "..."); the pen's style is put back afterwards.
 void ecrireDansCase(TApCanvas& canvas, const QString& texte, int x, int y, int largeur, int hauteur,
                     TAlignment alignement, TApVertAlignment alignementVertical);

@@ -398,10 +398,11 @@ void choisirPolice(TApCanvas& canvas, int taille, bool gras, bool barre) {
 }
 
 void ecrireTexte(TApCanvas& canvas, const QString& texte, TAlignment alignement, long double gauche,
-                 long double haut, long double droite, long double bas, TApVertAlignment alignementVertical) {
+                 long double haut, long double droite, long double bas, TApVertAlignment alignementVertical,
+                 bool uneLigne) {
     canvas.Pen.Style = psClear;
     const int tailleAvant = canvas.Font.Size;
-    const std::optional<QString> ajuste = ajusterAuCadre(canvas, texte, gauche, haut, droite, bas, false);
+    const std::optional<QString> ajuste = ajusterAuCadre(canvas, texte, gauche, haut, droite, bas, uneLigne);
     canvas.TextBox(gauche, haut, droite, bas, ajuste.value_or(texte), alignement, alignementVertical,
                    apMillimeters);
     canvas.Font.Size = tailleAvant;

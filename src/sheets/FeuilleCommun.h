@@ -42,10 +42,11 @@ void tracerCadrePlein(TApCanvas& canvas, long double gauche, long double haut, l
 // copied as they are, texts broken into words. Nothing is taken from an earlier page.
 void commencerPage(TApCanvas& canvas);
 void choisirPolice(TApCanvas& canvas, int taille, bool gras, bool barre = false);
-// A text box drawn without outline.
+// A text box drawn without outline; uneLigne keeps a text without line breaks of its own on one line
+// whatever its box's height.
 void ecrireTexte(TApCanvas& canvas, const QString& texte, TAlignment alignement, long double gauche,
                  long double haut, long double droite, long double bas,
-                 TApVertAlignment alignementVertical = apMiddle);
+                 TApVertAlignment alignementVertical = apMiddle, bool uneLigne = false);
 // A line of the given width with a solid pen of the current colour.
 void tracerTrait(TApCanvas& canvas, long double x1, long double y1, long double x2, long double y2,
                  int largeur);

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void quarts_data();
     void quarts();
     void textesDeLaFiche();
+    void ficheTextesLongs_data();
     void ficheTextesLongs();
 };
 
@@ -272,7 +273,7 @@ void TestCompositions::textesDeLaFiche() {
                   QStringLiteral("12/10/2025 14:30"), QStringLiteral("B"), QStringLiteral("PR"));
     verifierContient(
         page.objets(),
-        {"B 9,44-41,51 10B g m |PARTIE n°: 12|", "B 9,22-101,34 8 g h |Division : PR - Poule : B|",
+        {"B 9,44-41,51 10B g m |PARTIE n°: 12|", "B 9,22-76,34 8 g h |Division : PR - Poule : B|",
          "B 9,22-101,34 8 d h |Date : 12/10/2025|", "B 9,22-101,34 8 g b |A 1 / X 2|",
          "B 69,34-89,40 8 g m |Table: |", "B 9,34-69,40 8 g m |Arbitre: C|", "B 9,72-41,78 8 c m |contre|",
          "B 9,52-41,73 8 c m |DUPONT  Jean|", "B 9,111-41,122 8 g m |DUPONT  Jean|",
@@ -281,15 +282,43 @@ void TestCompositions::textesDeLaFiche() {
     QCOMPARE(nomsDePolices(page.document()), QStringList{"Microsoft Sans Serif"});
 }
 
-// A title of 37 characters stays on its line and the division line clear of the date: the sheet's
-// font is drawn with the metrics its boxes were laid out for.
+// No text of the sheet runs out of its box or over another: a title of 37 characters stays on its
+// line and the division line clear of the date (the sheet's font is drawn with the metrics its boxes
+// were laid out for); texts as long as their fields take are drawn smaller or cut.
+void TestCompositions::ficheTextesLongs_data() {
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("arbitre");
+    QTest::addColumn<QString>("joueur");
+    QTest::addColumn<QString>("rencontre");
+    QTest::addColumn<QString>("division");
+    QTest::addColumn<QString>("poule");
+    QTest::newRow("longs") << "CHAMPIONNAT DE FRANCE PAR EQUIPES N 2"
+                           << "LEFEBVRE  Jean-Christophe"
+                           << "DUPONT  Jean"
+                           << "A 1 / X 2"
+                           << "Régionale 2 Messieurs"
+                           << "B";
+    const QString nom = QString(64, QLatin1Char('W')) + QStringLiteral("  ") + QString(15, QLatin1Char('M'));
+    QTest::newRow("aussi longs que leurs champs")
+        << QString(50, QLatin1Char('W')) << QString(80, QLatin1Char('W')) << nom
+        << QString(70, QLatin1Char('W')) + QStringLiteral(" 1 / ") + QString(70, QLatin1Char('W')) + " 2"
+        << QString(20, QLatin1Char('W')) << QString(20, QLatin1Char('W'));
+    QTest::newRow("sans espace") << "T"
+                                 << "A" << QString(81, QLatin1Char('W')) << "R"
+                                 << "D"
+                                 << "P";
+}
+
 void TestCompositions::ficheTextesLongs() {
+    QFETCH(QString, titre);
+    QFETCH(QString, arbitre);
+    QFETCH(QString, joueur);
+    QFETCH(QString, rencontre);
+    QFETCH(QString, division);
+    QFETCH(QString, poule);
     PageDeTest page;
-    ficheDePartie(1, 12, QStringLiteral("CHAMPIONNAT DE FRANCE PAR EQUIPES N 2"), page.canvas(),
-                  QStringLiteral("LEFEBVRE  Jean-Christophe"), QStringLiteral("MOREAU  Luc"),
-                  QStringLiteral("DUPONT  Jean"), QStringLiteral("A 1 / X 2"),
-                  QStringLiteral("12/10/2025 14:30"), QStringLiteral("B"),
-                  QStringLiteral("Régionale 2 Messieurs"));
+    ficheDePartie(1, 12, titre, page.canvas(), arbitre, QStringLiteral("MOREAU  Luc"), joueur, rencontre,
+                  QStringLiteral("12/10/2025 14:30"), poule, division);
     const QStringList defauts = defautsDesTextes(page.document());
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
 }
