@@ -61,14 +61,12 @@ LicencieWeb rechercherLicenceWeb(const QString& licence) {
     }
     const ReponseHttp http = clientHttp().post(
         *serveur + k_pageLicences, {{QStringLiteral("licence"), licence}, {QStringLiteral("rmode"), "XML"}});
-    // The user ended the wait: that is said alone.
-    if (estAnnule(http.echec)) {
+    // The failure's own box says why; an empty answer would blame the typing on top.
+    if (http.echec) {
         signalerEchec(*http.echec);
         return resultat;
     }
-    // A failed request has shown its box; its answer then counts as empty.
-    const QByteArray corps = corpsOuEchec(http);
-    const ReponseLicences reponse = lireReponseLicences(corps, IdLicence::Facultatif);
+    const ReponseLicences reponse = lireReponseLicences(http.corps, IdLicence::Facultatif);
     switch (reponse.etat) {
     case ReponseLicences::Etat::Courte:
         signalerErreur(

@@ -255,6 +255,42 @@ private Q_SLOTS:
                  {QFileInfo(*chemin).fileName()});
     }
 
+    // A licence looked up: a failed request says why in its one box, without blaming the typing
+    // after it; an answer that says the player is not there says so.
+    void rechercheLicenceUnMessage_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<QJsonObject>("reglages");
+        QTest::addColumn<QString>("message"); // its start
+        QTest::newRow("4 caractères")
+            << "reponse_courte.txt"
+            << "" << QJsonObject{}
+            << "Ce joueur n'est pas disponible.\rAvez-vous effectué correctement la "
+               "saisie?";
+        QTest::newRow("erreur HTTP") << ""
+                                     << "statut" << QJsonObject{{"statut", 500}}
+                                     << "Erreur Indy : 500 Internal Server Error";
+        QTest::newRow("fermée") << ""
+                                << "fermee" << QJsonObject{}
+                                << "Erreur Indy : le serveur a fermé la connexion sans répondre";
+    }
+    void rechercheLicenceUnMessage() {
+        QFETCH(QString, fixture);
+        QFETCH(QString, panne);
+        QFETCH(QJsonObject, reglages);
+        QFETCH(QString, message);
+        if (!fixture.isEmpty())
+            m_serveur->fixture(routeLicences, fixture);
+        if (!panne.isEmpty())
+            m_serveur->panne(routeLicences, panne, reglages);
+        DialoguesScriptes script;
+        QVERIFY(rechercherLicenceWeb(QStringLiteral("9512345")).etat != LicencieWeb::Etat::Trouve);
+        const QStringList vus = script.messagesVus();
+        script.reinitialiser();
+        QCOMPARE(vus.size(), 1);
+        QVERIFY2(vus.first().startsWith(message), qPrintable(vus.first()));
+    }
+
     // A page in UTF-8: what the workbook's code page lacks is folded into the base and into the
     // licensee looked up by licence, as the workbook keeps it, the first character left out named
     // each time; never a "?" in its place.
