@@ -114,11 +114,31 @@ bool estClasseurOuvert(const QString& chemin) {
     return !cheminClasseur.isEmpty() && VerrouClasseur::memeClasseur(chemin, cheminClasseur);
 }
 
-QString messageCopieSurClasseurOuvert(const QString& chemin) {
+QString messageCopieSurClasseurOuvert(const QString& chemin, const QString& remplacement) {
     return QStringLiteral(
-               "Le fichier\r%1\rest le classeur ouvert : il n'est pas remplacé par la feuille "
-               "exportée, ses autres feuilles seraient perdues.\rChoisissez un autre fichier.\rAbandon")
-        .arg(chemin);
+               "Le fichier\r%1\rest le classeur ouvert : il n'est pas remplacé par %2, ses feuilles "
+               "seraient perdues.\rChoisissez un autre fichier.\rAbandon")
+        .arg(chemin, remplacement);
+}
+
+QString feuilleExportee() {
+    return QStringLiteral("la feuille exportée");
+}
+
+bool cibleRemplacable(const QString& cible, const QString& remplacement) {
+    if (estClasseurOuvert(cible)) {
+        avertir(messageCopieSurClasseurOuvert(cible, remplacement));
+        return false;
+    }
+    return libreAilleurs(cible, QStringLiteral("il n'est pas remplacé par %1.").arg(remplacement));
+}
+
+bool libreAilleurs(const QString& chemin, const QString& suite) {
+    QString detenteur;
+    if (data().verrouClasseur().libre(chemin, &detenteur))
+        return true;
+    avertir(messageClasseurOccupe(chemin, detenteur, suite));
+    return false;
 }
 
 QString questionClasseurAilleurs(const QString& chemin, const QString& detenteur) {
@@ -257,7 +277,7 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
     }
     // This copy holds the open workbook's lock: the lock lets the copy through, this does not.
     if (ecriture == EcritureClasseur::Copie && estClasseurOuvert(chemin)) {
-        avertir(messageCopieSurClasseurOuvert(chemin));
+        avertir(messageCopieSurClasseurOuvert(chemin, feuilleExportee()));
         return false;
     }
     if (estLectureSeule(chemin)) {

@@ -35,9 +35,18 @@ void deverrouillerClasseur();
 // True when chemin names the open workbook's file, however spelt (another path, a link to it or to
 // its folder).
 bool estClasseurOuvert(const QString& chemin);
-// The warning that a copy of the tables (a one-sheet export) is not written over the open
-// workbook's file at chemin, which would keep only what the copy holds.
-QString messageCopieSurClasseurOuvert(const QString& chemin);
+// The warning that a file is not written over the open workbook's file at chemin, which would
+// keep only what replaced it (remplacement: "la feuille exportée").
+QString messageCopieSurClasseurOuvert(const QString& chemin, const QString& remplacement);
+// What a one-sheet export puts in place of a workbook, as the warnings name it.
+QString feuilleExportee();
+// True when a file may be put at cible in place of what is there: neither the open workbook's own
+// file, however spelt, nor a workbook another copy of the program has open. Otherwise said, naming
+// what would have replaced it (remplacement: "la feuille exportée"), and false.
+bool cibleRemplacable(const QString& cible, const QString& remplacement);
+// True when no other running copy of the program has the workbook at chemin open; otherwise said,
+// with what is not done because of it (suite), and false.
+bool libreAilleurs(const QString& chemin, const QString& suite);
 // True when the tables in memory are those of that file: it was loaded or written in this run.
 bool tablesDuClasseur(const QString& chemin);
 // The version rule on the first row of CDSversion.

@@ -7,8 +7,10 @@
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "platform/Dialogues.h"
 #include "platform/Windows1252.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QtEndian>
 
@@ -25,6 +27,36 @@ void ajouterMot(QByteArray& flux, int valeur) {
 // The single relays of the cup sheet and the position (1 to 6) of the players who run them.
 const QList<std::pair<int, int>> k_relaisSimples = {{2, 6},  {3, 3},  {5, 5},  {6, 2},  {8, 1}, {9, 4},
                                                     {11, 6}, {12, 3}, {14, 5}, {15, 2}, {17, 1}};
+
+// What the export puts in place of a file, as the warnings name it.
+QString resultatsExportes() {
+    return QStringLiteral("les résultats exportés");
+}
+
+// A workbook by its extension, the file a link points to included.
+bool estFichierClasseur(const QString& chemin) {
+    const QFileInfo info(chemin);
+    for (const QString& nom : {info.fileName(), QFileInfo(info.canonicalFilePath()).fileName()})
+        if (QFileInfo(nom).suffix().compare(QStringLiteral("ren"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The worksheet and the CSV file never go over a workbook: a file named as one, the open workbook
+// or one another copy of the program has open, whatever its name. Said before anything is read.
+bool ciblesPermises(const QString& chemin) {
+    for (const QString& cible : {chemin, cheminCSV(chemin)}) {
+        if (estFichierClasseur(cible)) {
+            avertir(QStringLiteral("Le fichier\r%1\rest un classeur VOREN : il n'est pas remplacé par %2.\r"
+                                   "Choisissez un autre fichier.\rAbandon")
+                        .arg(cible, resultatsExportes()));
+            return false;
+        }
+        if (!cibleRemplacable(cible, resultatsExportes()))
+            return false;
+    }
+    return true;
+}
 
 QString nomStocke(const typeJoueurEquipe& joueur) {
     return joueur.NOMJOUEUR + QStringLiteral("  ") + joueur.PRENOMJOUEUR;
@@ -200,6 +232,8 @@ QString cheminFeuilleDeCalcul(const QString& choisi) {
 }
 
 bool exporterResultats(const QStringList& classeurs, ColonnesExport colonnes, const QString& chemin) {
+    if (!ciblesPermises(chemin))
+        return false;
     ResultatsExportes resultats(colonnes);
     {
         const ClasseurOuvertRestaure restauration;

@@ -212,7 +212,7 @@ private Q_SLOTS:
         const QString lien = m_dossier.filePath("lien.ren");
         QVERIFY(QFile::link(m_chemin, lien));
         ajouterFeuille(2);
-        m_script->attendreMessage(messageCopieSurClasseurOuvert(lien));
+        m_script->attendreMessage(messageCopieSurClasseurOuvert(lien, feuilleExportee()));
         QVERIFY(!enregistrerClasseur(lien, EcritureClasseur::Copie));
         QCOMPARE(lireFichier(m_chemin), ouvert);
     }

@@ -795,7 +795,7 @@ private Q_SLOTS:
                     k_classeurOccupe.arg(ailleurs, detenteurIci(),
                                          QStringLiteral("il n'est pas remplacé par la feuille exportée.")));
             else if (refusee)
-                script.attendreMessage(messageCopieSurClasseurOuvert(cible));
+                script.attendreMessage(messageCopieSurClasseurOuvert(cible, feuilleExportee()));
             else
                 script.attendreMessage(messageBasesManquantes());
             if (!refusee)
@@ -910,9 +910,10 @@ private Q_SLOTS:
         QCOMPARE(ongletsParPlace(), (QList<int>{1, 2}));
     }
 
-    // A workbook that another copy of the program has open is not replaced by the one on the key:
-    // said before any question, nothing copied, the workbook open here still open.
-    void chargementSurClasseurOuvertAilleurs() {
+    // A workbook that another copy of the program has open is not replaced by the one on the key,
+    // nor the one on the key by the workbook sent there: said before any question, nothing copied,
+    // the workbook open here still open.
+    void transfertsSurClasseurOuvertAilleurs() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         const QString ouvert = cheminClasseur;
         QDir().mkpath(chemin(QStringLiteral("cle")));
@@ -939,6 +940,24 @@ private Q_SLOTS:
         QVERIFY(autreCopie.tient(ailleurs));
         QCOMPARE(cheminClasseur, ouvert);
         QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("Un")});
+
+        const QString surCle = chemin(QStringLiteral("cle/") + QFileInfo(ouvert).fileName());
+        {
+            QFile fichier(surCle);
+            QVERIFY(fichier.open(QIODevice::WriteOnly));
+            fichier.write("les feuilles de la cle");
+        }
+        VerrouClasseur copieSurCle;
+        QVERIFY(copieSurCle.prendre(surCle));
+        DialoguesScriptes envoi;
+        envoi.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+        envoi.attendreDossier(chemin(QStringLiteral("cle")));
+        envoi.attendreMessage(k_classeurOccupe.arg(
+            surCle, detenteurIci(), QStringLiteral("il n'est pas remplacé par le classeur envoyé.")));
+        declencher(p(), "envoyerleclasseurverslaclUSB1");
+        QVERIFY2(envoi.termine(), qPrintable(envoi.rapport()));
+        QCOMPARE(lireFichier(surCle), QByteArray("les feuilles de la cle"));
+        QCOMPARE(cheminClasseur, ouvert);
     }
 
     // The match block asked by a save is the window of the sheet's format, as the match block

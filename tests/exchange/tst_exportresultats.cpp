@@ -1,5 +1,6 @@
 #include "ExportDeTest.h"
 
+#include "data/Classeur.h"
 #include "data/InstantaneClasseur.h"
 #include "data/Tdata.h"
 #include "data/VerrouClasseur.h"
@@ -268,6 +269,74 @@ private Q_SLOTS:
         QCOMPARE(feuilleCourante.IDFEUILLE, 2);
         QCOMPARE(feuilleCourante.GENREFEUILLE, 306);
         QVERIFY(instantane() == avant);
+    }
+
+    // The worksheet and the CSV file never go over a workbook: one named as such, however reached,
+    // the open workbook whatever its name, one another copy has open. Said before anything is read;
+    // every file keeps its bytes, no CSV file is left, and the open workbook stays open.
+    void ciblesClasseurRefusees_data() {
+        QTest::addColumn<QString>("cible");
+        QTest::addColumn<QString>("refus");
+        QTest::newRow("a workbook typed as the name") << "VORENclasseur/J1.ren"
+                                                      << "classeur";
+        QTest::newRow("a link to a workbook") << "VORENcsv/vers-J1.xls"
+                                              << "classeur";
+        QTest::newRow("the open workbook, named .xls") << "VORENclasseur/ouvert.xls"
+                                                       << "ouvert";
+        QTest::newRow("a link to the open workbook") << "VORENcsv/vers-ouvert.xls"
+                                                     << "ouvert";
+        QTest::newRow("another copy's workbook, named .xls") << "VORENclasseur/tenu.xls"
+                                                             << "tenu";
+        QTest::newRow("a new file") << "VORENcsv/resultats.xls"
+                                    << "";
+    }
+    void ciblesClasseurRefusees() {
+        QFETCH(QString, cible);
+        QFETCH(QString, refus);
+        QTemporaryDir dossier;
+        const auto chemin = [&](const char* nom) { return dossier.filePath(QString::fromLatin1(nom)); };
+        feuille205();
+        const QString premier = enregistrerClasseurDeTest(chemin("VORENclasseur/J1.ren"));
+        QVERIFY(QFile::copy(premier, chemin("VORENclasseur/tenu.xls")));
+        VerrouClasseur autreCopie;
+        QVERIFY(autreCopie.prendre(chemin("VORENclasseur/tenu.xls")));
+        viderClasseur();
+        creerFeuilleDeTest(306);
+        const QString ouvert = enregistrerClasseurDeTest(chemin("VORENclasseur/ouvert.xls"));
+        QVERIFY(QDir().mkpath(chemin("VORENcsv")));
+        QVERIFY(QFile::link(premier, chemin("VORENcsv/vers-J1.xls")));
+        QVERIFY(QFile::link(ouvert, chemin("VORENcsv/vers-ouvert.xls")));
+        const QStringList fichiers{premier, ouvert, chemin("VORENclasseur/tenu.xls")};
+        QList<QByteArray> octets;
+        for (const QString& f : fichiers)
+            octets << lireFichier(f);
+
+        const QString cheminCible = dossier.filePath(cible);
+        DialoguesScriptes script;
+        const QString exportes = QStringLiteral("les résultats exportés");
+        if (refus == QLatin1String("classeur"))
+            script.attendreMessage(
+                QStringLiteral("Le fichier\r%1\rest un classeur VOREN : il n'est pas remplacé "
+                               "par les résultats exportés.\rChoisissez un autre "
+                               "fichier.\rAbandon")
+                    .arg(cheminCible));
+        else if (refus == QLatin1String("ouvert"))
+            script.attendreMessage(messageCopieSurClasseurOuvert(cheminCible, exportes));
+        else if (refus == QLatin1String("tenu")) {
+            QString detenteur;
+            QVERIFY(!VerrouClasseur().libre(cheminCible, &detenteur));
+            script.attendreMessage(messageClasseurOccupe(
+                cheminCible, detenteur, QStringLiteral("il n'est pas remplacé par %1.").arg(exportes)));
+        }
+        QCOMPARE(exporterResultats({premier}, colonnesCochees(), cheminCible), refus.isEmpty());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        for (qsizetype i = 0; i < fichiers.size(); ++i)
+            QCOMPARE(lireFichier(fichiers[i]), octets[i]);
+        QCOMPARE(QFileInfo::exists(cheminCSV(cheminCible)), refus.isEmpty());
+        if (refus.isEmpty())
+            QCOMPARE(lignesFeuilleDeCalcul(lireFichier(cheminCible)).size(), 3);
+        QCOMPARE(cheminClasseur, ouvert);
+        QVERIFY(data().verrouClasseur().tient(ouvert));
     }
 
     // The worksheet written, then the CSV file refused (a folder has its name): said, and the

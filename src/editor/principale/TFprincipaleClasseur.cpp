@@ -87,22 +87,6 @@ void ecrireVersionClasseur() {
     versions.poster();
 }
 
-// A one-sheet export keeps that sheet alone in its file: never the open workbook's own file (this
-// copy's lock lets it through), nor a workbook another copy has open. Said before anything changes.
-bool cibleExportLibre(const QString& cible) {
-    if (estClasseurOuvert(cible)) {
-        avertir(messageCopieSurClasseurOuvert(cible));
-        return false;
-    }
-    QString detenteur;
-    if (!data().verrouClasseur().libre(cible, &detenteur)) {
-        avertir(messageClasseurOccupe(cible, detenteur,
-                                      QStringLiteral("il n'est pas remplacé par la feuille exportée.")));
-        return false;
-    }
-    return true;
-}
-
 // Receiving side first: club name and team number, without punctuation.
 QString nomEquipeExport(const typeEquipe& e) {
     if (e.NOMCLUB.isEmpty())
@@ -302,6 +286,9 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
         return;
     }
     const QString cible = barreFinale(cle) + QFileInfo(cheminClasseur).fileName();
+    // Another copy of the program would go on writing its own sheets over the copy.
+    if (!libreAilleurs(cible, QStringLiteral("il n'est pas remplacé par le classeur envoyé.")))
+        return;
     if (QFileInfo::exists(cible) &&
         !demanderOuiNon(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?")))
         return;
@@ -343,10 +330,8 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
         return avertir(echec);
     const QString copie = barreFinale(dossier) + QFileInfo(source).fileName();
     // Another copy of the program would go on writing its own sheets over the copy.
-    QString detenteur;
-    if (!::data().verrouClasseur().libre(copie, &detenteur))
-        return avertir(messageClasseurOccupe(
-            copie, detenteur, QStringLiteral("il n'est pas remplacé par le classeur de la clé USB.")));
+    if (!libreAilleurs(copie, QStringLiteral("il n'est pas remplacé par le classeur de la clé USB.")))
+        return;
     if (QFileInfo::exists(copie) &&
         !demanderOuiNon(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?")))
         return avertir(echec);
@@ -582,7 +567,9 @@ void TFprincipale::ExporterFeuilleActiveClick() {
                             QStringLiteral(".ren");
     const QString cible = dialogues().enregistrerFichier(
         QStringLiteral("exporter la feuille au format VOREN"), propose, k_filtreClasseurs);
-    if (cible.isEmpty() || !cibleExportLibre(cible))
+    // The export keeps that sheet alone in its file: never the open workbook's own file (this copy's
+    // lock lets it through), nor a workbook another copy has open.
+    if (cible.isEmpty() || !cibleRemplacable(cible, feuilleExportee()))
         return;
 
     // The open workbook is written first, as it stands: it is read back from its file afterwards,
