@@ -86,8 +86,8 @@ private Q_SLOTS:
 
 // Any field of a watched window, whichever way its text comes: pasted where the cursor stands (the
 // cursor then after what was kept), set by the program, typed in a memo. garde: what the field
-// keeps of saisi; refuse: the characters the warning names. One undo takes the memo back to before
-// the paste.
+// keeps of saisi; refuse: the characters the warning names. One undo takes a line or a memo back
+// to before the paste.
 void TestSaisieWindows1252::champs_data() {
     QTest::addColumn<QString>("saisi");
     QTest::addColumn<QString>("garde");
@@ -142,6 +142,8 @@ void TestSaisieWindows1252::champs() {
     ligne->insert(saisi);
     QCOMPARE(ligne->text(), "A" + garde + "B");
     QCOMPARE(ligne->cursorPosition(), 1 + garde.size());
+    ligne->undo();
+    QCOMPARE(ligne->text(), QStringLiteral("AB"));
     ligne->setText(QStringLiteral("AB") + saisi);
     QCOMPARE(ligne->text(), "AB" + garde);
     QTextCursor fin = memo->textCursor();

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -28,18 +29,44 @@ QString texteDe(const QLineEdit* ligne) {
     return ligne->text();
 }
 
-void remplacer(QLineEdit* ligne, const QString& actuel, const QString& texte) {
-    const int curseur = curseurApres(ligne->cursorPosition(), actuel, texte);
-    ligne->setText(texte);
-    ligne->setCursorPosition(curseur);
-}
-
 QString texteDe(const QPlainTextEdit* memo) {
     return memo->toPlainText();
 }
 
-// The memo keeps its undo history: the user's change is taken back and made again as the filter
+// The part of avant that texte changes: its start, and how many characters end both alike. Never
+// between the two halves of a character beyond the basic plane.
+std::pair<qsizetype, qsizetype> partieChangee(const QString& avant, const QString& texte) {
+    qsizetype debut = 0;
+    while (debut < avant.size() && debut < texte.size() && avant[debut] == texte[debut])
+        ++debut;
+    qsizetype fin = 0;
+    while (fin < avant.size() - debut && fin < texte.size() - debut &&
+           avant[avant.size() - 1 - fin] == texte[texte.size() - 1 - fin])
+        ++fin;
+    if (debut > 0 && avant[debut - 1].isHighSurrogate())
+        --debut;
+    if (fin > 0 && avant[avant.size() - fin].isLowSurrogate())
+        --fin;
+    return {debut, fin};
+}
+
+// A field keeps its undo history: the user's change is taken back and made again as the filter
 // made it, in one step that one undo takes back. Only the part that changed is written.
+void remplacer(QLineEdit* ligne, const QString& actuel, const QString& texte) {
+    const int curseur = curseurApres(ligne->cursorPosition(), actuel, texte);
+    if (ligne->isUndoAvailable()) {
+        ligne->undo();
+        const QString avant = ligne->text();
+        const auto [debut, fin] = partieChangee(avant, texte);
+        ligne->setSelection(int(debut), int(avant.size() - fin - debut));
+        ligne->insert(texte.sliced(debut, texte.size() - fin - debut));
+    }
+    // Filled by the program, or refused by the field's own rules: no history to keep.
+    if (ligne->text() != texte)
+        ligne->setText(texte);
+    ligne->setCursorPosition(curseur);
+}
+
 void remplacer(QPlainTextEdit* memo, const QString& actuel, const QString& texte) {
     QTextDocument* document = memo->document();
     if (!document->isUndoAvailable()) {
@@ -53,18 +80,7 @@ void remplacer(QPlainTextEdit* memo, const QString& actuel, const QString& texte
     }
     document->undo();
     const QString avant = texteDe(memo);
-    qsizetype debut = 0;
-    while (debut < avant.size() && debut < texte.size() && avant[debut] == texte[debut])
-        ++debut;
-    qsizetype fin = 0;
-    while (fin < avant.size() - debut && fin < texte.size() - debut &&
-           avant[avant.size() - 1 - fin] == texte[texte.size() - 1 - fin])
-        ++fin;
-    // Never between the two halves of a character beyond the basic plane.
-    if (debut > 0 && avant[debut - 1].isHighSurrogate())
-        --debut;
-    if (fin > 0 && avant[avant.size() - fin].isLowSurrogate())
-        --fin;
+    const auto [debut, fin] = partieChangee(avant, texte);
     QTextCursor modification(document);
     modification.setPosition(int(debut));
     modification.setPosition(int(avant.size() - fin), QTextCursor::KeepAnchor);
