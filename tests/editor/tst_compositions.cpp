@@ -110,6 +110,27 @@ void glisser(QWidget* fenetre, QWidget* panneau, const QPoint& arrivee) {
     QTest::mouseRelease(panneau, Qt::LeftButton, {}, panneau->mapFrom(fenetre, arrivee));
 }
 
+// Team type 7 of five players (ids 101 to 105) and an unregistered captain, for side X of a
+// four-player format.
+void equipeTypeDeTest() {
+    viderClasseur();
+    creerFeuilleDeTest(405);
+    viderConfiguration();
+    // Stored as the bases store it, apostrophe doubled.
+    inscrire(101, "01750001", "L1", "O''NEIL");
+    for (int i = 2; i <= 5; ++i)
+        inscrire(100 + i, "01750001", QString("L%1").arg(i), QString("NOM%1").arg(i));
+    Table& t = *data().CDScfgEquipe;
+    t.ajouter();
+    t.fixer("IDEQUIPE", 1);
+    t.fixer("IDTABLE", 7);
+    t.fixer("CAPITAINE", 999); // not registered
+    for (int i = 1; i <= 8; ++i)
+        t.fixer(QString("JOUEUR%1").arg(i), i <= 5 ? 100 + i : 0);
+    t.poster();
+    equipeEnSaisie = 1;
+}
+
 constexpr QSize k_taille{100, 20};
 
 // Slots 1 to 4 at x 200, 30 apart; the captain's slot above them.
@@ -200,22 +221,8 @@ private Q_SLOTS:
     // ---- Team type placement, through the window with the mouse.
 
     void fenetreEquipeType() {
-        viderClasseur();
-        creerFeuilleDeTest(405);
-        viderConfiguration();
-        // Stored as the bases store it, apostrophe doubled.
-        inscrire(101, "01750001", "L1", "O''NEIL");
-        for (int i = 2; i <= 5; ++i)
-            inscrire(100 + i, "01750001", QString("L%1").arg(i), QString("NOM%1").arg(i));
+        equipeTypeDeTest();
         Table& t = *data().CDScfgEquipe;
-        t.ajouter();
-        t.fixer("IDEQUIPE", 1);
-        t.fixer("IDTABLE", 7);
-        t.fixer("CAPITAINE", 999); // not registered
-        for (int i = 1; i <= 8; ++i)
-            t.fixer(QString("JOUEUR%1").arg(i), i <= 5 ? 100 + i : 0);
-        t.poster();
-        equipeEnSaisie = 1;
         TFequipeType f;
         f.Tag = 7;
         f.show();
@@ -264,6 +271,96 @@ private Q_SLOTS:
             QVERIFY(s->isHidden());
         QCOMPARE(f.placementEquipeType, (std::array<int, 7>{-1, -1, -1, -1, -1, -1, -1}));
         f.close();
+    }
+
+    // ---- Team type placement, through the window with the keyboard: keys typed on the focused
+    // player panel, the arrows going from panel to panel.
+
+    void clavierEquipeType_data() {
+        QTest::addColumn<QString>("touches");
+        QTest::addColumn<QList<int>>("placement");
+        QTest::addColumn<int>("capitaine"); // the panel named on the captain's place, 0 none
+        QTest::newRow("ligne") << "2" << QList<int>{0, -1, 101, -1, -1, -1, -1} << 0;
+        QTest::newRow("autre ligne") << "2 4" << QList<int>{0, -1, -1, -1, 101, -1, -1} << 0;
+        QTest::newRow("deux sur une ligne") << "1 Down 3 Up 3" << QList<int>{0, -1, -1, 101, -1, -1, -1} << 0;
+        QTest::newRow("capitaine") << "Down Down C" << QList<int>{103, -1, -1, -1, -1, -1, -1} << 3;
+        QTest::newRow("capitaine placé") << "1 C" << QList<int>{101, 101, -1, -1, -1, -1, -1} << 1;
+        QTest::newRow("Suppr") << "Down 1 Down 2 Up Del" << QList<int>{0, -1, 103, -1, -1, -1, -1} << 0;
+        QTest::newRow("retour arrière") << "3 Backspace" << QList<int>{0, -1, -1, -1, -1, -1, -1} << 0;
+        QTest::newRow("zéro") << "3 0" << QList<int>{0, -1, -1, -1, -1, -1, -1} << 0;
+        QTest::newRow("ligne absente") << "1 5 9" << QList<int>{0, 101, -1, -1, -1, -1, -1} << 0;
+        QTest::newRow("dernier panneau")
+            << "Down Down Down Down Down Down 1" << QList<int>{0, 105, -1, -1, -1, -1, -1} << 0;
+        QTest::newRow("clavier français") << "& Down é" << QList<int>{0, 101, 102, -1, -1, -1, -1} << 0;
+        QTest::newRow("Entrée") << "2 Return Enter" << QList<int>{0, -1, 101, -1, -1, -1, -1} << 0;
+    }
+
+    void clavierEquipeType() {
+        QFETCH(QString, touches);
+        QFETCH(QList<int>, placement);
+        QFETCH(int, capitaine);
+        equipeTypeDeTest();
+        TFequipeType f;
+        f.Tag = 7;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(QApplication::focusWidget(), f.source[0]);
+        QCOMPARE(f.source[0]->toolTip(),
+                 QString("Touches 1 à 4 : placer sur la ligne, C : capitaine, Suppr : remettre à gauche"));
+        for (const QString& touche : touches.split(' ')) {
+            const int code = QKeySequence(touche)[0].key();
+            QVERIFY2(code != 0, qPrintable(touche));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(code));
+        }
+        QVERIFY(f.isVisible()); // Enter on a player saves nothing
+        QCOMPARE(f.Tag, 7);
+        QCOMPARE(QList<int>(f.placementEquipeType.begin(), f.placementEquipeType.end()), placement);
+        QCOMPARE(f.PNcapitaine->text(), capitaine == 0 ? QString("Capitaine :   ")
+                                                       : "Capitaine : " + f.source[capitaine - 1]->text());
+        // Each panel on its line, the others home.
+        for (int i = 1; i <= 5; ++i) {
+            const auto ligne = std::find(placement.begin() + 1, placement.end(), 100 + i);
+            QCOMPARE(f.source[i - 1]->geometry(), ligne == placement.end()
+                                                      ? QRect(ModeleEquipeType::zoneDepart(i, QSize(460, 40)))
+                                                      : f.but[ligne - placement.begin() - 1]->geometry());
+        }
+        f.close();
+    }
+
+    // The focus shows on the panel; Tab goes through the shown panels, then the buttons, and Enter
+    // on "sauvegarde" saves; Escape abandons.
+    void clavierEquipeTypeBoutons() {
+        equipeTypeDeTest();
+        TFequipeType f;
+        f.Tag = 7;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        const QImage avecFocus = f.source[0]->grab().toImage();
+        QStringList parcours{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            parcours << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(parcours, QStringList({"source1", "source2", "source3", "source4", "source5",
+                                        "BTNsauvegardeJoueurs", "BTNabandonJoueurs", "source1"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), f.BTNabandonJoueurs);
+        QVERIFY(f.source[0]->grab().toImage() != avecFocus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), f.BTNsauvegardeJoueurs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.Tag, 1);
+        QCOMPARE(f.placementEquipeType, (std::array<int, 7>{0, 101, -1, -1, -1, -1, -1}));
+        QVERIFY(!f.isVisible());
+
+        f.Tag = 7;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(f.Tag, 0);
+        QVERIFY(!f.isVisible());
     }
 
     // ---- The line-up window.

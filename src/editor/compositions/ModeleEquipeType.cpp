@@ -57,23 +57,35 @@ void ModeleEquipeType::liberer(int panneau) {
             p = 0;
 }
 
+int ModeleEquipeType::cibleSous(const QPoint& point) const {
+    return m_zoneCapitaine.contains(point) ? k_capitaine : butSous(point);
+}
+
 ModeleEquipeType::Depot ModeleEquipeType::relacher(const QPoint& point) {
     const int panneau = m_tenu;
     m_tenu = 0;
     if (panneau == 0)
         return Depot::Rien;
-    if (m_zoneCapitaine.contains(point)) {
+    // Put where it stood before the move, then placed as the keyboard would place it.
+    m_zones[panneau - 1] = m_avantPrise;
+    return deposer(panneau, cibleSous(point));
+}
+
+ModeleEquipeType::Depot ModeleEquipeType::deposer(int panneau, int cible) {
+    if (panneau < 1 || panneau > k_panneaux || !panneauVisible(panneau) || cible < k_capitaine ||
+        cible > qMin(m_butsMontres, k_buts))
+        return Depot::Rien;
+    if (cible == k_capitaine) {
         m_capitaine = m_ids[panneau - 1];
-        m_zones[panneau - 1] = m_avantPrise;
         return Depot::Capitaine;
     }
-    if (const int but = butSous(point); but > 0) {
-        const int deplace = m_surBut[but - 1];
+    if (cible != k_maison) {
+        const int deplace = m_surBut[cible - 1];
         liberer(panneau);
         if (deplace != 0 && deplace != panneau)
             m_zones[deplace - 1] = zoneDepart(deplace, m_taille);
-        m_surBut[but - 1] = panneau;
-        m_zones[panneau - 1] = m_buts[but - 1];
+        m_surBut[cible - 1] = panneau;
+        m_zones[panneau - 1] = m_buts[cible - 1];
         return Depot::Pose;
     }
     liberer(panneau);

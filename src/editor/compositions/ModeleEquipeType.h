@@ -12,6 +12,7 @@
 //   up; a player the slot held before goes back home;
 // - on the captain's slot: its player becomes the captain, the panel goes back where it was;
 // - anywhere else: the panel goes home and the slot that held it is empty.
+// The keyboard puts a panel on the same places without moving it first (deposer).
 class ModeleEquipeType {
 public:
     static constexpr int k_panneaux = 8;
@@ -33,9 +34,15 @@ public:
 
     bool presser(const QPoint& point);
     void deplacer(const QPoint& point);
-    // Ends the move: what was done (Rien, Pose on a slot, Capitaine, Retour home).
+    // What a drop did: Rien, Pose on a slot, Capitaine, Retour home.
     enum class Depot { Rien, Pose, Capitaine, Retour };
+    // Where a panel is put: home, a slot 1 to 6, or the captain's slot.
+    static constexpr int k_maison = 0;
+    static constexpr int k_capitaine = -1;
+    // Ends the move: the panel is put where the point lies.
     Depot relacher(const QPoint& point);
+    // Puts shown panel i at a place; a slot the format does not show takes nothing (Rien).
+    Depot deposer(int panneau, int cible);
     int panneauTenu() const { return m_tenu; }
 
     bool panneauVisible(int panneau) const { return m_ids[panneau - 1] > 0; }
@@ -48,6 +55,7 @@ public:
 
 private:
     int butSous(const QPoint& point) const;
+    int cibleSous(const QPoint& point) const;
     void liberer(int panneau);
 
     QSize m_taille{300, 40};

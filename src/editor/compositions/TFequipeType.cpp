@@ -9,9 +9,13 @@
 #include "editor/principale/Session.h"
 #include "platform/fenetres/Bureau.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -35,6 +39,29 @@ QLabel* panneau(const QString& nom, const QRect& zone, QWidget* parent) {
     p->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     p->setIndent(6);
     return p;
+}
+
+// The place a key on a player panel asks for, or nothing. The top row of a French keyboard gives
+// & é " ' ( - and à without the shift key: they stand for 1 to 6 and 0 as well.
+std::optional<int> cibleTouche(const QKeyEvent& event) {
+    static constexpr std::array<int, 6> azerty{Qt::Key_Ampersand,  Qt::Key_Eacute,    Qt::Key_QuoteDbl,
+                                               Qt::Key_Apostrophe, Qt::Key_ParenLeft, Qt::Key_Minus};
+    const int key = event.key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_9)
+        return key - Qt::Key_0;
+    if (const auto* a = std::find(azerty.begin(), azerty.end(), key); a != azerty.end())
+        return int(a - azerty.begin()) + 1;
+    switch (key) {
+    case Qt::Key_C:
+        return ModeleEquipeType::k_capitaine;
+    case Qt::Key_0:
+    case Qt::Key_Agrave:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        return ModeleEquipeType::k_maison;
+    default:
+        return std::nullopt;
+    }
 }
 
 // The surname as the line-up shows it: the stored doubled apostrophes single again.
@@ -80,8 +107,11 @@ TFequipeType::TFequipeType(QWidget* parent) : QDialog(parent) {
     for (int i = 1; i <= 8; ++i) {
         QLabel* s =
             panneau(QStringLiteral("source%1").arg(i), ModeleEquipeType::zoneDepart(i, k_panneau), this);
-        s->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+        s->setStyleSheet(QStringLiteral("QLabel { background: #FFFFFF; } "
+                                        "QLabel:focus { background: palette(highlight); "
+                                        "color: palette(highlighted-text); }"));
         s->setCursor(Qt::OpenHandCursor);
+        s->setFocusPolicy(Qt::StrongFocus);
         s->installEventFilter(this);
         source[i - 1] = s;
     }
@@ -113,8 +143,14 @@ void TFequipeType::initialisation(int joueurs) {
     }
     m_modele.montrerButs(joueurs);
     m_modele.reinitialiser();
-    for (QLabel* s : source)
+    const QString aide =
+        QStringLiteral("Touches 1 à %1 : placer sur la ligne, C : capitaine, Suppr : remettre "
+                       "à gauche")
+            .arg(joueurs);
+    for (QLabel* s : source) {
         s->clear();
+        s->setToolTip(aide);
+    }
     PNcapitaine->setText(QStringLiteral("Capitaine : "));
 }
 
@@ -143,6 +179,7 @@ void TFequipeType::FormShow() {
     }
     placementEquipeType = m_modele.placement();
     placerPanneaux();
+    focaliserPanneau(0, 1);
 }
 
 void TFequipeType::placerPanneaux() {
@@ -170,16 +207,56 @@ bool TFequipeType::eventFilter(QObject* objet, QEvent* event) {
         return true;
     case QEvent::MouseButtonRelease: {
         const int tenu = m_modele.panneauTenu();
-        if (m_modele.relacher(point()) == ModeleEquipeType::Depot::Capitaine)
-            PNcapitaine->setText(QStringLiteral("Capitaine : ") + source[tenu - 1]->text());
+        montrerDepot(tenu, m_modele.relacher(point()));
         s->setCursor(Qt::OpenHandCursor);
-        placementEquipeType = m_modele.placement();
-        placerPanneaux();
         return true;
     }
+    case QEvent::KeyPress:
+        return touche(int(std::find(source.begin(), source.end(), s) - source.begin()) + 1,
+                      *static_cast<QKeyEvent*>(event));
     default:
         return QDialog::eventFilter(objet, event);
     }
+}
+
+void TFequipeType::montrerDepot(int panneau, ModeleEquipeType::Depot depot) {
+    if (depot == ModeleEquipeType::Depot::Capitaine)
+        PNcapitaine->setText(QStringLiteral("Capitaine : ") + source[panneau - 1]->text());
+    placementEquipeType = m_modele.placement();
+    placerPanneaux();
+}
+
+// True when the key is the panel's own: the others (Tab, Escape) go on to the window.
+bool TFequipeType::touche(int panneau, const QKeyEvent& event) {
+    if (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        focaliserPanneau(panneau, event.key() == Qt::Key_Down ? 1 : -1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true; // saving is the button's, not a player's
+    default:
+        break;
+    }
+    const std::optional<int> cible = cibleTouche(event);
+    if (!cible)
+        return false;
+    // A panel held by the mouse is the mouse's until it is released.
+    if (m_modele.panneauTenu() == 0)
+        montrerDepot(panneau, m_modele.deposer(panneau, *cible));
+    return true;
+}
+
+// The focus to the next shown panel after panel depuis (0: before the first) in the direction pas.
+void TFequipeType::focaliserPanneau(int depuis, int pas) {
+    for (int i = depuis + pas; i >= 1 && i <= ModeleEquipeType::k_panneaux; i += pas)
+        if (m_modele.panneauVisible(i)) {
+            source[i - 1]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void TFequipeType::BTNsauvegardeJoueursClick() {

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -13,6 +14,8 @@ class QPushButton;
 // places and onto the captain's. In: Tag the team type's IDTABLE. Out: Tag 1 after "sauvegarde",
 // 0 after "   abandon", and placementEquipeType (element 0 the captain's licensee id, 1 to 6 the
 // id placed on each line; -1 or 0 for nothing).
+// Without a mouse: a focused player panel takes 1 to n (the line), C (the captain), Suppr,
+// the backspace or 0 (back home); the up and down arrows go from panel to panel.
 class TFequipeType : public QDialog {
     Q_OBJECT
 
@@ -45,6 +48,9 @@ protected:
 private:
     void initialisation(int joueurs);
     void placerPanneaux();
+    void montrerDepot(int panneau, ModeleEquipeType::Depot depot);
+    bool touche(int panneau, const QKeyEvent& event);
+    void focaliserPanneau(int depuis, int pas);
 
     ModeleEquipeType m_modele;
 };
