@@ -919,11 +919,7 @@ private Q_SLOTS:
         QDir().mkpath(chemin(QStringLiteral("cle")));
         QVERIFY(QFile::copy(ouvert, chemin(QStringLiteral("cle/ailleurs.ren"))));
         const QString ailleurs = chemin(QStringLiteral("VORENclasseur/ailleurs.ren"));
-        {
-            QFile fichier(ailleurs);
-            QVERIFY(fichier.open(QIODevice::WriteOnly));
-            fichier.write("les feuilles de l'autre exemplaire");
-        }
+        QVERIFY(ecrireFichier(ailleurs, "les feuilles de l'autre exemplaire"));
         VerrouClasseur autreCopie;
         QVERIFY(autreCopie.prendre(ailleurs));
         DialoguesScriptes script;
@@ -942,11 +938,7 @@ private Q_SLOTS:
         QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("Un")});
 
         const QString surCle = chemin(QStringLiteral("cle/") + QFileInfo(ouvert).fileName());
-        {
-            QFile fichier(surCle);
-            QVERIFY(fichier.open(QIODevice::WriteOnly));
-            fichier.write("les feuilles de la cle");
-        }
+        QVERIFY(ecrireFichier(surCle, "les feuilles de la cle"));
         VerrouClasseur copieSurCle;
         QVERIFY(copieSurCle.prendre(surCle));
         DialoguesScriptes envoi;

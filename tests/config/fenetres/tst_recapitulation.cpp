@@ -31,11 +31,6 @@
 
 namespace {
 
-bool ecrireFichier(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
-
 // A tab of the sheet at that place, on the left (g) and right (d) grids as asked.
 void onglet(int id, int place, int g, int d) {
     Table& onglets = *data().CDSonglets;
