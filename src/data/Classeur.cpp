@@ -150,6 +150,27 @@ QString questionClasseurAilleurs(const QString& chemin, const QString& detenteur
         .arg(chemin, detenteur);
 }
 
+QString questionClasseurNonEnregistre(const QString& chemin) {
+    return QStringLiteral(
+               "Le classeur\r%1\rn'a pas pu être enregistré : les modifications faites depuis son dernier "
+               "enregistrement seront perdues si vous le quittez.\r\rPour les garder, répondez Non puis "
+               "utilisez « Enregistrer le classeur sous ... » vers un autre dossier ou une autre clé USB."
+               "\r\rVoulez-vous quitter ce classeur quand même ?")
+        .arg(chemin);
+}
+
+bool remplacementAccepte(const QString& choisi, const QString& cible) {
+    if (cible == choisi || !QFileInfo::exists(cible) || estClasseurOuvert(cible))
+        return true;
+    return dialogues().message(
+               TypeMessage::Avertissement,
+               QStringLiteral(
+                   "Le fichier\r%1\r(le nom choisi, avec l'extension .ren) existe déjà : son contenu "
+                   "serait remplacé par ce classeur.\rVoulez-vous l'écraser ?")
+                   .arg(cible),
+               Boutons::OuiNonDefautNon) == Reponse::Oui;
+}
+
 void avertirEchecEcriture(const QString& debut, const QString& chemin, const QString& raison) {
     if (raison == raisonDossierNonSynchronise()) {
         avertir(

@@ -1119,6 +1119,63 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
+    // The open workbook's folder replaced behind the program's back: leaving the workbook first asks,
+    // No by default; answered No, the sheets stay shown and in memory and a save-as elsewhere keeps
+    // them. Answered Yes, the command goes on.
+    void quitterClasseurNonEnregistre_data() {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<bool>("quitter");
+        QTest::newRow("ouvrir") << QStringLiteral("Ouvrirunclasseur1") << false;
+        QTest::newRow("nouveau") << QStringLiteral("Crerunnouveauclasseur1") << false;
+        QTest::newRow("nouveau quand même") << QStringLiteral("Crerunnouveauclasseur1") << true;
+        QTest::newRow("fermer le logiciel") << QString() << false;
+    }
+    void quitterClasseurNonEnregistre() {
+        QFETCH(QString, commande);
+        QFETCH(bool, quitter);
+        classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
+        const QString ouvert = cheminClasseur;
+        const QString dossier = QFileInfo(ouvert).absolutePath();
+        QVERIFY(QDir(dossier).removeRecursively());
+        QFile remplacant(dossier);
+        QVERIFY(remplacant.open(QIODevice::WriteOnly));
+        remplacant.close();
+        {
+            DialoguesScriptes script;
+            if (commande == QLatin1String("Crerunnouveauclasseur1"))
+                script.attendreMessage(
+                    QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"), Reponse::Oui);
+            script.attendreMessage(
+                QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : dossier absent, disque plein "
+                               "ou accès refusé ?\rLe fichier précédent n'a pas été modifié.")
+                    .arg(ouvert));
+            script.attendreMessage(questionClasseurNonEnregistre(ouvert),
+                                   quitter ? Reponse::Oui : Reponse::Non);
+            if (commande.isEmpty())
+                QVERIFY(!p().close());
+            else
+                declencher(p(), commande.toLatin1().constData());
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        if (quitter) {
+            QVERIFY(cheminClasseur.isEmpty());
+            return;
+        }
+        QVERIFY(p().isVisible());
+        QCOMPARE(cheminClasseur, ouvert);
+        QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Deux")}));
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
+        const QString ailleurs = chemin(QStringLiteral("ailleurs.ren"));
+        DialoguesScriptes script;
+        script.attendreEnregistrerFichier(ailleurs);
+        declencher(p(), "Enregistrerleclasseursous1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(cheminClasseur, ailleurs);
+        viderClasseur();
+        QVERIFY(chargerClasseur(ailleurs));
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
+    }
+
     void enregistrerSous() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         DialoguesScriptes script;
@@ -1131,6 +1188,59 @@ private Q_SLOTS:
         // The new file is the one held; the old one is free for another copy.
         QVERIFY(!VerrouClasseur().libre(cheminClasseur));
         QVERIFY(VerrouClasseur().libre(chemin(QStringLiteral("VORENclasseur/essai.ren"))));
+    }
+
+    // A name typed with another extension becomes a ".ren" name: when that names another workbook,
+    // it is replaced only once the user says so (the file dialog asked about the name typed). Save-as
+    // refused keeps everything as it was; a new workbook's name is asked again.
+    void nomRenDejaPris_data() {
+        QTest::addColumn<bool>("nouveau");
+        QTest::addColumn<bool>("ecraser");
+        QTest::newRow("enregistrer sous, gardé") << false << false;
+        QTest::newRow("enregistrer sous, écrasé") << false << true;
+        QTest::newRow("nouveau classeur, gardé") << true << false;
+        QTest::newRow("nouveau classeur, écrasé") << true << true;
+    }
+    void nomRenDejaPris() {
+        QFETCH(bool, nouveau);
+        QFETCH(bool, ecraser);
+        const QString autre = chemin(QStringLiteral("VORENclasseur/autre.ren"));
+        const QString tape = chemin(QStringLiteral("VORENclasseur/autre.v2"));
+        const QString question =
+            QStringLiteral("Le fichier\r%1\r(le nom choisi, avec l'extension .ren) existe déjà : son contenu "
+                           "serait remplacé par ce classeur.\rVoulez-vous l'écraser ?")
+                .arg(autre);
+        classeurDeTest({4010}, {QStringLiteral("B1")});
+        const QString ouvert = cheminClasseur;
+        const QByteArray avant("les feuilles d'un autre classeur");
+        QFile f(autre);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(avant);
+        f.close();
+        DialoguesScriptes script;
+        if (nouveau) {
+            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
+                                   Reponse::Non);
+            declencher(p(), "Crerunnouveauclasseur1");
+            annoncerNouvelleFeuille(script, 4010, QStringLiteral("A1"));
+            script.attendreModal(&remplirCartouche);
+            script.attendreEnregistrerFichier(tape);
+            script.attendreMessage(question, ecraser ? Reponse::Oui : Reponse::Non);
+            if (!ecraser)
+                script.attendreEnregistrerFichier(QString());
+            ajouterFeuille(p(), 4010);
+            QCOMPARE(cheminClasseur,
+                     ecraser ? autre
+                             : chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5.ren")));
+        } else {
+            script.attendreEnregistrerFichier(tape);
+            script.attendreMessage(question, ecraser ? Reponse::Oui : Reponse::Non);
+            declencher(p(), "Enregistrerleclasseursous1");
+            QCOMPARE(cheminClasseur, ecraser ? autre : ouvert);
+        }
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!VerrouClasseur().libre(cheminClasseur));
+        QCOMPARE(lireFichier(autre) == avant, !ecraser);
     }
 
     // A save-as that cannot write its file leaves the open workbook as it was, held by this copy.

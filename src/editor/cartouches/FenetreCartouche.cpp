@@ -384,7 +384,14 @@ void FenetreCartouche::enregistrerEtFermer(const typeFeuille& cartouche) {
 
 QString FenetreCartouche::choisirClasseur(const QString& nomPropose) const {
     const QString propose = cheminClasseurLibre(dossierClasseurs(), nomPropose);
-    const QString choisi =
-        dialogues().enregistrerFichier(QString(), propose, QStringLiteral("Fichier classeur (*.ren)"));
-    return choisi.isEmpty() ? propose : avecExtensionRen(choisi);
+    // Refused, the other file stays and the dialog comes back.
+    for (;;) {
+        const QString choisi =
+            dialogues().enregistrerFichier(QString(), propose, QStringLiteral("Fichier classeur (*.ren)"));
+        if (choisi.isEmpty())
+            return propose;
+        const QString cible = avecExtensionRen(choisi);
+        if (remplacementAccepte(choisi, cible))
+            return cible;
+    }
 }

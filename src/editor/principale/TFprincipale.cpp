@@ -650,6 +650,13 @@ void TFprincipale::closeEvent(QCloseEvent* event) {
         showMaximized();
         etatBarreTaches = 1;
     }
+    // A workbook that cannot be written keeps the program open, unless the user gives it up.
+    if (!laisserClasseur()) {
+        event->ignore();
+        return;
+    }
+    // Written or given up: the end of the session writes it no more.
+    cheminClasseur.clear();
     terminerSession();
     event->accept();
 }

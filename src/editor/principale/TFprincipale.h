@@ -291,6 +291,9 @@ private:
     // The tabs of the tables just loaded, the club bases of a new opening, and the first sheet.
     void afficherClasseurCharge(bool reconcilierBases);
     void fermerClasseur();
+    // Before the open workbook is left (another opened, a new one, the program closed): true once
+    // it is written, or when its file cannot be written and the user chooses to leave it anyway.
+    bool laisserClasseur();
     void viderOngletsEtApercu();
 
     // ---- The score boxes over the preview (CasesScore), the score entry (TFprincipaleSaisie.cpp) --

@@ -224,6 +224,14 @@ void TFprincipale::afficherClasseurCharge(bool reconcilierBases) {
     majEtatCommandes();
 }
 
+bool TFprincipale::laisserClasseur() {
+    // A workbook whose file failed to load has no sheets of its own in memory to keep.
+    if (cheminClasseur.isEmpty() || !tablesDuClasseur(cheminClasseur) || enregistrerClasseur())
+        return true;
+    return dialogues().message(TypeMessage::Avertissement, questionClasseurNonEnregistre(cheminClasseur),
+                               Boutons::OuiNonDefautNon) == Reponse::Oui;
+}
+
 void TFprincipale::viderOngletsEtApercu() {
     m_reconstructionOnglets = true;
     classeur->SheetTabs()->Clear();
@@ -237,8 +245,9 @@ void TFprincipale::Crerunnouveauclasseur1Click() {
     fermerBandeau();
     fermerRecapitulation();
     if (!cheminClasseur.isEmpty()) {
-        if (demanderOuiNon(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?")))
-            sauverClasseur();
+        if (demanderOuiNon(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?")) &&
+            !laisserClasseur())
+            return;
     } else {
         informer(QStringLiteral("Le nouveau classeur est prêt à recevoir des feuilles."));
     }
@@ -249,10 +258,12 @@ void TFprincipale::Ouvrirunclasseur1Click() {
     fermerBandeau();
     fermerRecapitulation();
     const QString precedent = cheminClasseur;
-    if (!precedent.isEmpty()) {
-        sauverClasseur();
+    // Not written, the sheets shown would be lost to the workbook opened, or to the older file
+    // read back when the choice is cancelled.
+    if (!laisserClasseur())
+        return;
+    if (!precedent.isEmpty())
         viderOngletsEtApercu();
-    }
     const QString choisi = dialogues().ouvrirFichier(QStringLiteral(" Ouverture d'un classeur."),
                                                      dossierClasseurs(), k_filtreClasseurs);
     ouvrirClasseur(choisi.isEmpty() ? precedent : choisi, precedent);
@@ -267,6 +278,8 @@ void TFprincipale::Enregistrerleclasseursous1Click() {
                                        dossierClasseurs() + QFileInfo(cheminClasseur).fileName(),
                                        QStringLiteral("Fichier classeur (*.ren)"));
     const QString cible = choisi.isEmpty() ? cheminClasseur : avecExtensionRen(choisi);
+    if (!choisi.isEmpty() && !remplacementAccepte(choisi, cible))
+        return;
     if (enregistrerClasseur(cible, EcritureClasseur::ClasseurOuvert))
         cheminClasseur = cible;
     else
@@ -350,10 +363,10 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
     if (!demanderOuiNon(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?")))
         return;
     const QString precedent = cheminClasseur;
-    if (!precedent.isEmpty()) {
-        sauverClasseur();
+    if (!laisserClasseur())
+        return;
+    if (!precedent.isEmpty())
         viderOngletsEtApercu();
-    }
     ouvrirClasseur(copie, precedent);
 }
 
