@@ -13,6 +13,8 @@
 #include "sheets/RapportJA.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
@@ -121,13 +123,48 @@ QString prefixeFichierPdf() {
     }
 }
 
+// A file name holds at most 255 bytes on the disk.
+bool nomTropLong(const QString& nom) {
+    return QFile::encodeName(nom + QStringLiteral(".pdf")).size() > 255;
+}
+
+// The first characters of the text, never half of one.
+QString debutTexte(const QString& texte, qsizetype longueur) {
+    QString debut = texte.left(longueur);
+    if (!debut.isEmpty() && debut.back().isHighSurrogate())
+        debut.chop(1);
+    return debut;
+}
+
+QString nomAjuste(const QString& nom) {
+    qsizetype longueur = nom.size();
+    while (nomTropLong(debutTexte(nom, longueur)))
+        --longueur;
+    return debutTexte(nom, longueur);
+}
+
+// "VORENpdf" is made at start-up; one removed since is made again, and where it cannot be, the
+// write says so.
+void creerDossierPdf(const QString& fichier) {
+    QDir().mkpath(QFileInfo(fichier).absolutePath());
+}
+
 } // namespace
 
 QString nomFichierPdfFeuille() {
     const int domicile = feuilleCourante.LETTRECLUBRECEVANT == QLatin1String("A") ? 0 : 1;
-    const QString nom = prefixeFichierPdf() + QStringLiteral("_") + libelleEquipe(domicile, 1).toUpper() +
-                        QStringLiteral("_vs ") + libelleEquipe(1 - domicile, 1).toUpper();
-    return dossierProgramme() + QStringLiteral("VORENpdf/") + nomFichierValide(nom) + QStringLiteral(".pdf");
+    const QString prefixe = prefixeFichierPdf() + QStringLiteral("_");
+    const QString recevant = libelleEquipe(domicile, 1).toUpper();
+    const QString visiteur = libelleEquipe(1 - domicile, 1).toUpper();
+    // Overlong team names are shortened alike, so that both still show in the name.
+    const auto nom = [&](qsizetype garde) {
+        return nomFichierValide(prefixe + debutTexte(recevant, garde) + QStringLiteral("_vs ") +
+                                debutTexte(visiteur, garde));
+    };
+    qsizetype garde = qMax(recevant.size(), visiteur.size());
+    while (garde > 0 && nomTropLong(nom(garde)))
+        --garde;
+    return dossierProgramme() + QStringLiteral("VORENpdf/") + nomAjuste(nom(garde)) + QStringLiteral(".pdf");
 }
 
 void exporterFeuillePDF(int resolutionImprimante) {
@@ -143,13 +180,16 @@ void exporterFeuillePDF(int resolutionImprimante) {
         !demanderOuiNon(QStringLiteral("La feuille n'est pas signée par le Juge Arbitre.\r\r") +
                         QStringLiteral("Voulez-vous continuer quand même ?") + QStringLiteral("\r")))
         return;
-    editerFeuillePDF(nomFichierPdfFeuille(), 1, resolutionImprimante);
+    const QString fichier = nomFichierPdfFeuille();
+    creerDossierPdf(fichier);
+    editerFeuillePDF(fichier, 1, resolutionImprimante);
 }
 
 QString nomFichierRapportPDF(int mode) {
     const QString prefixe = mode == 2 ? QStringLiteral("RapportJAcomplet") : QStringLiteral("RapportJAseul");
-    return dossierProgramme() + QStringLiteral("VORENpdf/") + prefixe + QStringLiteral("_") +
-           QFileInfo(cheminClasseur).completeBaseName() + QStringLiteral(".pdf");
+    return dossierProgramme() + QStringLiteral("VORENpdf/") +
+           nomAjuste(prefixe + QStringLiteral("_") + QFileInfo(cheminClasseur).completeBaseName()) +
+           QStringLiteral(".pdf");
 }
 
 bool editerRapportPDF(const typeRapportJA& rapport, int mode, int resolutionImprimante) {
@@ -158,6 +198,7 @@ bool editerRapportPDF(const typeRapportJA& rapport, int mode, int resolutionImpr
         for (const PagePDF page : pagesFeuillePDF(feuilleCourante.GENREFEUILLE))
             pages << page;
     const QString fichier = nomFichierRapportPDF(mode);
+    creerDossierPdf(fichier);
     if (!ecrireDessinsPDF(fichier, pages, resolutionPDF(resolutionImprimante)))
         return false;
     informer(QStringLiteral("le fichier PDF suivant a été créé\r") + QFileInfo(fichier).fileName() +

@@ -52,18 +52,20 @@ bool editerFeuillePDF(const QString& fichier, int afficherMessage, int resolutio
 
 // Where the current sheet's PDF goes: "VORENpdf" in the program's folder, the file named from the
 // sheet's phase, day, division and pool (the professional league and the cup relay by their own
-// prefixes) and the two teams, the receiving one first, made safe for a file name.
+// prefixes) and the two teams, the receiving one first, made safe for a file name. A name longer than
+// the disk takes (255 bytes) has its team names shortened alike, then its end cut.
 QString nomFichierPdfFeuille();
 
 // The command "Exporter la feuille au format PDF": a sheet not locked by the captains' signatures,
 // or without the referee's, is written only when the user goes on; the file is nomFichierPdfFeuille,
-// an earlier one of that name replaced.
+// an earlier one of that name replaced, "VORENpdf" made again when it has gone.
 void exporterFeuillePDF(int resolutionImprimante);
 
 // Where a report PDF goes: "VORENpdf" in the program's folder, the file named by the prefix, "_" and
-// the open workbook's name without its last extension.
+// the open workbook's name without its last extension, its end cut where the disk needs it.
 QString nomFichierRapportPDF(int mode);
 // The referee's report PDF with the report as the window holds it: mode 2 the report page then the
 // sheet's front and back pages ("RapportJAcomplet_..."), any other mode the report page alone
-// ("RapportJAseul_..."); a written file is announced by its name. False when nothing was written.
+// ("RapportJAseul_..."), "VORENpdf" made again when it has gone; a written file is announced by its
+// name. False when nothing was written.
 bool editerRapportPDF(const typeRapportJA& rapport, int mode, int resolutionImprimante);

@@ -158,8 +158,12 @@ private Q_SLOTS:
     void editerFeuille();
     void nomFichier_data();
     void nomFichier();
+    void nomFichierLong_data();
+    void nomFichierLong();
     void commandeExporter_data();
     void commandeExporter();
+    void dossierPdfRecree_data();
+    void dossierPdfRecree();
     void numeroEquipeVide_data();
     void numeroEquipeVide();
     void feuilleSansSaisie_data();
@@ -471,6 +475,58 @@ void TestDocumentPDF::nomFichier() {
     QCOMPARE(nomFichierPdfFeuille(), programme.chemin(QStringLiteral("VORENpdf/")) + attendu);
 }
 
+// Names at the columns' full lengths would make a name longer than the disk takes (255 bytes): the
+// team names are shortened alike, then the rest, and the file can be written.
+void TestDocumentPDF::nomFichierLong_data() {
+    QTest::addColumn<QString>("lettre");
+    QTest::addColumn<QString>("rubrique");
+    QTest::addColumn<QString>("debut");
+    // 256 bytes: each team loses the last digit of its number 12.
+    const QString equipe = QString(70, QLatin1Char('C')) + "__" + QString(40, QLatin1Char('C')) + "__1";
+    QTest::newRow("latin") << "C"
+                           << ""
+                           << "ph1_j3_divR2_pB_" + equipe + "_vs_" + equipe + ".pdf";
+    QTest::newRow("two-byte letters") << "Œ"
+                                      << ""
+                                      << "ph1_j3_divR2_pB_ŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒ";
+    QTest::newRow("pairs of code units") << "😀"
+                                         << ""
+                                         << "ph1_j3_divR2_pB_😀😀😀😀😀😀😀😀😀😀😀";
+    // Phase, day, division and pool at 20 three-byte characters each leave no room for the teams.
+    const QString euros(20, QChar(0x20AC));
+    QTest::newRow("every field long") << "C" << euros << "ph" + euros + "_j" + euros + "_div" + euros;
+}
+
+void TestDocumentPDF::nomFichierLong() {
+    QFETCH(QString, lettre);
+    QFETCH(QString, rubrique);
+    QFETCH(QString, debut);
+    DossierProgrammeTemporaire programme;
+    QVERIFY(QDir().mkpath(programme.chemin(QStringLiteral("VORENpdf"))));
+    remplirFeuilleType(205, 0);
+    typeFeuille& f = feuilleCourante;
+    f.PHASE = rubrique.isEmpty() ? QStringLiteral("1") : rubrique;
+    f.NUMEROJOURNEE = rubrique.isEmpty() ? QStringLiteral("3") : rubrique;
+    f.DIVISIONRENCONTRE = rubrique.isEmpty() ? QStringLiteral("R2") : rubrique;
+    f.POULERENCONTRE = rubrique.isEmpty() ? QStringLiteral("B") : rubrique;
+    for (typeEquipe& e : equipesFeuille) {
+        e.NOMCLUB = lettre.repeated(70);
+        e.NUMEROENTENTE = QStringLiteral("4999");
+        e.NOMENTENTE = lettre.repeated(40);
+        e.NUMEROEQUIPE = 12;
+    }
+    const QString pdf = nomFichierPdfFeuille();
+    const QString nom = QFileInfo(pdf).fileName();
+    QVERIFY2(QFile::encodeName(nom).size() <= 255, qPrintable(nom));
+    QVERIFY2(nom.startsWith(debut) && nom.endsWith(QLatin1String(".pdf")), qPrintable(nom));
+    QCOMPARE(QFileInfo(pdf).absolutePath(), programme.chemin(QStringLiteral("VORENpdf")));
+    if (rubrique.isEmpty())
+        QVERIFY2(nom.contains(QStringLiteral("_vs_") + lettre), qPrintable(nom));
+    DialoguesScriptes script;
+    QVERIFY(editerFeuillePDF(pdf, 0, 0));
+    QVERIFY(QFile::exists(pdf));
+}
+
 // The command asks before writing a sheet the captains have not locked by signing, then one the
 // referee has not signed; No to either writes nothing.
 void TestDocumentPDF::commandeExporter_data() {
@@ -517,6 +573,30 @@ void TestDocumentPDF::commandeExporter() {
     exporterFeuillePDF(0);
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
     QCOMPARE(QFile::exists(pdf), ecrit);
+}
+
+// "VORENpdf" removed while the program runs is made again by the commands that write into it.
+void TestDocumentPDF::dossierPdfRecree_data() {
+    QTest::addColumn<bool>("rapport");
+    QTest::newRow("sheet") << false;
+    QTest::newRow("referee's report") << true;
+}
+
+void TestDocumentPDF::dossierPdfRecree() {
+    QFETCH(bool, rapport);
+    DossierProgrammeTemporaire programme;
+    QVERIFY(!QFileInfo::exists(programme.chemin(QStringLiteral("VORENpdf"))));
+    feuilleCourante.VERROU = 1;
+    const QString pdf = rapport ? nomFichierRapportPDF(1) : nomFichierPdfFeuille();
+    DialoguesScriptes script;
+    script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\r") + QFileInfo(pdf).fileName() +
+                           QStringLiteral("\r"));
+    if (rapport)
+        QVERIFY(editerRapportPDF(typeRapportJA(), 1, 0));
+    else
+        exporterFeuillePDF(0);
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QVERIFY(QFile::exists(pdf));
 }
 
 // A team number nobody entered is left out of every page of the file, where a number entered

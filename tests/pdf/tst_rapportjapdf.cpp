@@ -192,21 +192,27 @@ void TestRapportJAPDF::signature() {
 // workbook without its last extension, in "VORENpdf"; the report's entries shown as given, saved
 // or not; labels where the layout puts them.
 void TestRapportJAPDF::fichiers_data() {
+    QTest::addColumn<QString>("classeur");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<int>("pages");
-    QTest::newRow("seul") << 1 << "RapportJAseul_journee.3.pdf" << 1;
-    QTest::newRow("complet") << 2 << "RapportJAcomplet_journee.3.pdf" << 3;
+    QTest::newRow("seul") << "journee.3.ren" << 1 << "RapportJAseul_journee.3.pdf" << 1;
+    QTest::newRow("complet") << "journee.3.ren" << 2 << "RapportJAcomplet_journee.3.pdf" << 3;
+    // The longest name the disk takes for the workbook: the report's is cut to 255 bytes.
+    const QString long_(247, QLatin1Char('w'));
+    QTest::newRow("seul, long workbook name")
+        << long_ + ".ren" << 1 << "RapportJAseul_" + long_.left(237) + ".pdf" << 1;
 }
 
 void TestRapportJAPDF::fichiers() {
+    QFETCH(QString, classeur);
     QFETCH(int, mode);
     QFETCH(QString, nom);
     QFETCH(int, pages);
     DossierProgrammeTemporaire programme;
     QVERIFY(QDir().mkpath(programme.chemin(QStringLiteral("VORENpdf"))));
     const QString cheminAvant = cheminClasseur;
-    cheminClasseur = programme.chemin(QStringLiteral("VORENclasseur/journee.3.ren"));
+    cheminClasseur = programme.chemin(QStringLiteral("VORENclasseur/") + classeur);
     QCOMPARE(nomFichierRapportPDF(mode), programme.chemin(QStringLiteral("VORENpdf/")) + nom);
     typeRapportJA r;
     r.SOL = QStringLiteral("Taraflex");
