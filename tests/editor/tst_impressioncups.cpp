@@ -25,6 +25,7 @@
 namespace {
 
 const QString nomFile = QStringLiteral("VorenPDF");
+const QString pilote = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
 
 QString executer(const QString& programme, const QStringList& arguments, int* code = nullptr) {
     QProcess p;
@@ -132,7 +133,7 @@ private Q_SLOTS:
             QSKIP("the cups-pdf backend runs only under a scheduler started as root");
         if (!demarrerCupsd(raison))
             QSKIP(qPrintable(raison));
-        const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+        const QString& ppd = pilote;
         QVERIFY2(QFileInfo::exists(ppd),
                  "cups-pdf's driver is missing (scripts/setup installs printer-driver-cups-pdf)");
         // The queue lays a landscape page sideways on its A4 paper and marks the PDF it writes as
@@ -220,6 +221,36 @@ private Q_SLOTS:
         QVERIFY2(qMin(largeur, hauteur) == 595 && qMax(largeur, hauteur) == 842, qPrintable(info));
         const bool paysage = (largeur > hauteur) != (rotation % 180 == 90);
         QVERIFY2(paysage, qPrintable(info));
+    }
+
+    // A queue removed after it was chosen: the printing system would drop the job unsaid, so the
+    // user is told that nothing was printed and how to choose another printer.
+    void queueRemovedAfterItWasChosen() {
+        const QString retiree = QStringLiteral("VorenRetiree");
+        int code = -1;
+        const QString sortie =
+            executer(QStringLiteral("lpadmin"),
+                     {QStringLiteral("-p"), retiree, QStringLiteral("-E"), QStringLiteral("-v"),
+                      QStringLiteral("cups-pdf:/"), QStringLiteral("-P"), pilote},
+                     &code);
+        QVERIFY2(code == 0, qPrintable(sortie));
+        FenetreEditions f;
+        f.ajouterFeuille(4010);
+        imprimante().setOutputFileName(QString());
+        imprimante().setOutputFormat(QPrinter::NativeFormat);
+        imprimante().setPrinterName(retiree);
+        QCOMPARE(imprimante().printerName(), retiree);
+        executer(QStringLiteral("lpadmin"), {QStringLiteral("-x"), retiree}, &code);
+        QCOMPARE(code, 0);
+
+        DialoguesScriptes script;
+        script.attendreSaisie(QStringLiteral("1"));
+        script.attendreMessage(QStringLiteral(
+            "L'imprimante « VorenRetiree » n'est plus installée : rien n'a été imprimé.\rChoisissez une "
+            "autre imprimante par « propriétés de l'imprimante » dans « Les éditions »."));
+        f.editions.Rectodelafeuille1Click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!f.APV->ApPrinter().Printing());
     }
 };
 

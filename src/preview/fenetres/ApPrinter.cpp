@@ -353,6 +353,15 @@ void TApPrinter::BeginDoc() {
         informer(QStringLiteral("Unable to print... No Printer available."));
         return;
     }
+    // The printing system takes a job for a queue removed since it was chosen and drops it unsaid.
+    if (imprimante().outputFormat() == QPrinter::NativeFormat &&
+        !QPrinterInfo::availablePrinterNames().contains(imprimante().printerName())) {
+        avertir(QStringLiteral("L'imprimante « %1 » n'est plus installée : rien n'a été imprimé.\r"
+                               "Choisissez une autre imprimante par « propriétés de l'imprimante » "
+                               "dans « Les éditions ».")
+                    .arg(imprimante().printerName()));
+        return;
+    }
     if (m_printing || listeVide())
         return;
     m_printing = true;
