@@ -1243,6 +1243,38 @@ private Q_SLOTS:
         QCOMPARE(lireFichier(autre) == avant, !ecraser);
     }
 
+    // A file name is kept short enough for its lock and its save's temporary file beside it: longer,
+    // save as is refused, as a byte count (an accented letter takes two), and the open workbook stays.
+    void enregistrerSousNomLong_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("accepte");
+        QTest::newRow("243 + .ren") << QString(243, QLatin1Char('n')) + ".ren" << true;
+        QTest::newRow("244 + .ren") << QString(244, QLatin1Char('n')) + ".ren" << false;
+        QTest::newRow("accents") << QString(122, QChar(0xE9)) + ".ren" << false;
+    }
+    void enregistrerSousNomLong() {
+        QFETCH(QString, nom);
+        QFETCH(bool, accepte);
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        const QString ouvert = cheminClasseur;
+        const QString cible = chemin(nom);
+        DialoguesScriptes script;
+        script.attendreEnregistrerFichier(cible);
+        if (!accepte)
+            script.attendreMessage(
+                QStringLiteral("Le nom du fichier\r%1\rest trop long : le classeur n'y est pas enregistré.\r"
+                               "Choisissez un nom plus court (247 caractères au plus, une lettre accentuée "
+                               "en comptant deux) avec « Enregistrer le classeur sous ... ».\rAbandon")
+                    .arg(cible));
+        declencher(p(), "Enregistrerleclasseursous1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(cheminClasseur, accepte ? cible : ouvert);
+        QCOMPARE(QFileInfo::exists(cible), accepte);
+        QVERIFY(!VerrouClasseur().libre(cheminClasseur));
+        // Saved again: the temporary file beside it has room too.
+        QCOMPARE(p().sauverClasseur(), true);
+    }
+
     // A save-as that cannot write its file leaves the open workbook as it was, held by this copy.
     void enregistrerSousEchoue() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
