@@ -116,6 +116,7 @@ private Q_SLOTS:
     void compositionClubsVides();
     void autreDocument();
     void impressionPdf();
+    void impressionRefusee();
 };
 
 // Sheets go four to a page; with singles only, the doubles get none and start no page.
@@ -315,6 +316,23 @@ void TestEditions::impressionPdf() {
     QVERIFY2(texte.contains(QStringLiteral("PARTIE n°: 5")), qPrintable(texte));
     QVERIFY(!texte.contains(QStringLiteral("PARTIE n°: 1")));
     imprimante().setOutputFileName(QString());
+}
+
+// A job the printer refuses at its start: the error is said, and the window takes back its
+// progress bar and the hourglass.
+void TestEditions::impressionRefusee() {
+    remplirFeuilleType(304, 0);
+    DialoguesScriptes script;
+    script.attendreMessage(questionSimples, Reponse::Non);
+    fenetreEditions().setTag(3);
+    fenetreEditions().FormShow();
+    imprimante().setOutputFileName(QStringLiteral("/dossier-absent/fiches.pdf"));
+    const auto sansFichier = qScopeGuard([] { imprimante().setOutputFileName(QString()); });
+    script.attendreMessage(QStringLiteral("Impossible d'imprimer le document."));
+    fenetreEditions().outeslespages1Click();
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QVERIFY(fenetreEditions().findChild<QProgressBar*>(QStringLiteral("PB"))->isHidden());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestEditions)

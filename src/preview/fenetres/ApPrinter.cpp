@@ -391,6 +391,10 @@ void TApPrinter::BeginDoc() {
         m_canvas.reset();
         m_info.Printing = false;
         m_printing = false;
+        // A job refused at its start ends as any other: the windows take back their hourglass and
+        // progress bar there.
+        if (AfterPrint)
+            AfterPrint();
         return;
     }
     m_sheetPage = 1;
