@@ -10,7 +10,10 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 QString cheminClasseur;
 QString dossierSauvegarde;
@@ -37,6 +40,48 @@ QString g_cheminNonCharge;
 QString g_cheminDesTables;
 // The backup folder whose failed copy was already said: saving goes on without saying it again.
 QString g_sauvegardeEnEchec;
+
+// What tells a file from another put in its place, or rewritten in place: its inode, size and
+// modification time.
+struct IdentiteFichier {
+    dev_t disque = 0;
+    ino_t inode = 0;
+    off_t taille = 0;
+    timespec modifie{};
+    bool operator==(const IdentiteFichier& autre) const {
+        return disque == autre.disque && inode == autre.inode && taille == autre.taille &&
+               modifie.tv_sec == autre.modifie.tv_sec && modifie.tv_nsec == autre.modifie.tv_nsec;
+    }
+};
+
+std::optional<IdentiteFichier> identiteDe(const QString& chemin) {
+    struct stat etat {};
+    if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0)
+        return std::nullopt;
+    return IdentiteFichier{etat.st_dev, etat.st_ino, etat.st_size, etat.st_mtim};
+}
+
+// The file of g_cheminDesTables as this program last loaded or wrote it.
+std::optional<IdentiteFichier> g_identiteDesTables;
+
+// A file another program replaced or rewrote since this one last loaded or saved it holds what
+// that program put there: it is written over only once the user says so.
+bool remplacementExterieurAccepte(const QString& chemin) {
+    if (chemin != g_cheminDesTables || !g_identiteDesTables)
+        return true;
+    const std::optional<IdentiteFichier> actuel = identiteDe(chemin);
+    if (!actuel || *actuel == *g_identiteDesTables)
+        return true;
+    return dialogues().message(
+               TypeMessage::Avertissement,
+               QStringLiteral("Le classeur\r%1\ra été remplacé ou modifié par un autre programme depuis son "
+                              "dernier enregistrement ici.\r\rOui : il est remplacé par les feuilles "
+                              "affichées.\rNon : il est gardé tel quel et les feuilles affichées ne sont pas "
+                              "enregistrées ; « Enregistrer le classeur sous ... » les garde dans un autre "
+                              "fichier.\r\rVoulez-vous le remplacer ?")
+                   .arg(chemin),
+               Boutons::OuiNonDefautNon) == Reponse::Oui;
+}
 
 QString messageEndommage(const QString& chemin) {
     return QStringLiteral(
@@ -267,6 +312,7 @@ bool chargerClasseur(const QString& chemin) {
         tables[i]->remplacerPar(std::move(brouillons[i]));
     g_cheminNonCharge.clear();
     g_cheminDesTables = chemin;
+    g_identiteDesTables = identiteDe(chemin);
     return true;
 }
 
@@ -332,6 +378,8 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
                                       QStringLiteral("il n'est pas remplacé par les feuilles affichées.")));
         return false;
     }
+    if (ecriture == EcritureClasseur::ClasseurOuvert && !remplacementExterieurAccepte(chemin))
+        return false;
 
     QByteArray& image = data().tamponClasseur();
     image.truncate(0);
@@ -351,6 +399,7 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
             return false;
     }
     g_cheminDesTables = chemin;
+    g_identiteDesTables = identiteDe(chemin);
     // The copy goes into the backup folder's "VORENclasseur", which the backup command made; a
     // failed copy is said once for that folder and leaves the main file written.
     if (!dossierSauvegarde.isEmpty()) {

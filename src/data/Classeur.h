@@ -17,10 +17,12 @@ bool chargerClasseur();
 // copy of them into another file (a one-sheet export), which leaves the lock where it is.
 enum class EcritureClasseur { ClasseurOuvert, Copie };
 // Writes the workbook tables to chemin (and to the backup folder when one is set). False when nothing
-// was written: an empty path, a file name too long to save and lock, a read-only file, a file whose load
-// failed (never overwritten with other tables), a file another running copy of the program has open, a copy
-// aimed at the open workbook's own file, or a write that failed (each said to the user). A file put in place
-// whose folder could not be synced is said, and counts as written.
+// was written: an empty path, a file name too long to save and lock, a read-only file, a file whose
+// load failed (never overwritten with other tables), a file another running copy of the program has
+// open, the open workbook's file replaced or rewritten by another program since it was loaded or
+// saved here (unless the user says to replace it), a copy aimed at the open workbook's own file, or
+// a write that failed (each said to the user). A file put in place whose folder could not be synced
+// is said, and counts as written.
 bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture);
 // Writes the open workbook, cheminClasseur; nothing when none is open.
 bool enregistrerClasseur(EcritureClasseur ecriture = EcritureClasseur::ClasseurOuvert);

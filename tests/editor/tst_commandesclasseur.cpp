@@ -1275,6 +1275,53 @@ private Q_SLOTS:
         QCOMPARE(p().sauverClasseur(), true);
     }
 
+    // The open workbook's file replaced by another program is written over only once the user says
+    // so; deleted, it is written again without a question.
+    void classeurRemplaceAilleurs_data() {
+        QTest::addColumn<bool>("supprime");
+        QTest::addColumn<bool>("remplacer");
+        QTest::newRow("remplacé, gardé") << false << false;
+        QTest::newRow("remplacé, écrasé") << false << true;
+        QTest::newRow("supprimé") << true << true;
+    }
+    void classeurRemplaceAilleurs() {
+        QFETCH(bool, supprime);
+        QFETCH(bool, remplacer);
+        classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
+        const QString ouvert = cheminClasseur;
+        const QByteArray autre("un classeur mis là par un autre programme");
+        QFile f(ouvert);
+        if (supprime) {
+            QVERIFY(f.remove());
+        } else {
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(autre);
+            f.close();
+        }
+        DialoguesScriptes script;
+        if (!supprime)
+            script.attendreMessage(
+                QStringLiteral(
+                    "Le classeur\r%1\ra été remplacé ou modifié par un autre programme depuis son "
+                    "dernier enregistrement ici.\r\rOui : il est remplacé par les feuilles "
+                    "affichées.\rNon : il est gardé tel quel et les feuilles affichées ne sont pas "
+                    "enregistrées ; « Enregistrer le classeur sous ... » les garde dans un autre "
+                    "fichier.\r\rVoulez-vous le remplacer ?")
+                    .arg(ouvert),
+                remplacer ? Reponse::Oui : Reponse::Non);
+        QCOMPARE(p().sauverClasseur(), remplacer);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        if (!remplacer) {
+            QCOMPARE(lireFichier(ouvert), autre);
+            return;
+        }
+        // Written, the file is this program's again: the next save asks nothing.
+        QVERIFY(p().sauverClasseur());
+        viderClasseur();
+        QVERIFY(chargerClasseur(ouvert));
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
+    }
+
     // A save-as that cannot write its file leaves the open workbook as it was, held by this copy.
     void enregistrerSousEchoue() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
