@@ -76,8 +76,9 @@ std::optional<QByteArray> construireDessinsPDF(const QList<DessinPagePDF>& pages
 bool ecrireDessinsPDF(const QString& fichier, const QList<DessinPagePDF>& pages, ResolutionPDF resolution) {
     QString raison;
     const std::optional<QByteArray> octets = construireDessinsPDF(pages, resolution, &raison);
+    // The file is named: the user has to find the folder that refused it.
     if (octets && !enregistrerFichierAtomique(fichier, *octets))
-        raison = QStringLiteral("dossier absent, disque plein ou accès refusé ?");
+        raison = QStringLiteral("dossier absent, disque plein ou accès refusé ?\r") + fichier;
     else if (octets)
         return true;
     signalerErreur(QStringLiteral("Le fichier PDF n'a pas pu être créé : ") + raison);

@@ -35,7 +35,7 @@ std::optional<QByteArray> construireDocumentPDF(const QList<PagePDF>& pages, Res
 
 // The document written to the file through a temporary file renamed once complete: an earlier file
 // of that name is replaced only by a whole one. A failure says "Le fichier PDF n'a pas pu être
-// créé : " and why, and answers false.
+// créé : " and why (a file that could not be written, by its path), and answers false.
 bool ecrireDocumentPDF(const QString& fichier, const QList<PagePDF>& pages, ResolutionPDF resolution);
 // The same for any drawings of pages.
 std::optional<QByteArray> construireDessinsPDF(const QList<DessinPagePDF>& pages, ResolutionPDF resolution,

@@ -380,8 +380,10 @@ void TestDocumentPDF::erreurDansUnePage() {
 void TestDocumentPDF::dossierAbsent() {
     const QString pdf = m_dossier.filePath(QStringLiteral("absent/feuille.pdf"));
     DialoguesScriptes script;
-    script.attendreMessage(QStringLiteral(
-        "Le fichier PDF n'a pas pu être créé : dossier absent, disque plein ou accès refusé ?"));
+    script.attendreMessage(
+        QStringLiteral(
+            "Le fichier PDF n'a pas pu être créé : dossier absent, disque plein ou accès refusé ?\r") +
+        pdf);
     QVERIFY(!ecrireDocumentPDF(pdf, {feuilleCouranteRectoPDF}, {600, 600}));
     QVERIFY(!QFile::exists(pdf));
 }
@@ -576,27 +578,46 @@ void TestDocumentPDF::commandeExporter() {
 }
 
 // "VORENpdf" removed while the program runs is made again by the commands that write into it.
+// A file standing where the folder should is left alone, and the message names the PDF's path.
 void TestDocumentPDF::dossierPdfRecree_data() {
     QTest::addColumn<bool>("rapport");
-    QTest::newRow("sheet") << false;
-    QTest::newRow("referee's report") << true;
+    QTest::addColumn<bool>("fichierEnTravers");
+    QTest::newRow("sheet") << false << false;
+    QTest::newRow("referee's report") << true << false;
+    QTest::newRow("sheet, a file in the way") << false << true;
+    QTest::newRow("referee's report, a file in the way") << true << true;
 }
 
 void TestDocumentPDF::dossierPdfRecree() {
     QFETCH(bool, rapport);
+    QFETCH(bool, fichierEnTravers);
     DossierProgrammeTemporaire programme;
-    QVERIFY(!QFileInfo::exists(programme.chemin(QStringLiteral("VORENpdf"))));
+    const QString dossier = programme.chemin(QStringLiteral("VORENpdf"));
+    QVERIFY(!QFileInfo::exists(dossier));
+    if (fichierEnTravers) {
+        QFile enTravers(dossier);
+        QVERIFY(enTravers.open(QIODevice::WriteOnly));
+    }
     feuilleCourante.VERROU = 1;
     const QString pdf = rapport ? nomFichierRapportPDF(1) : nomFichierPdfFeuille();
     DialoguesScriptes script;
-    script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\r") + QFileInfo(pdf).fileName() +
-                           QStringLiteral("\r"));
+    if (fichierEnTravers)
+        script.attendreMessage(
+            QStringLiteral("Le fichier PDF n'a pas pu être créé : dossier absent, disque plein "
+                           "ou accès refusé ?\r") +
+            pdf);
+    else
+        script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\r") +
+                               QFileInfo(pdf).fileName() + QStringLiteral("\r"));
     if (rapport)
-        QVERIFY(editerRapportPDF(typeRapportJA(), 1, 0));
+        QCOMPARE(editerRapportPDF(typeRapportJA(), 1, 0), !fichierEnTravers);
     else
         exporterFeuillePDF(0);
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
-    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(QFileInfo(pdf).isFile(), !fichierEnTravers);
+    QCOMPARE(QFileInfo(dossier).isFile(), fichierEnTravers);
+    QCOMPARE(QDir(programme.chemin()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"VORENpdf"});
 }
 
 // A team number nobody entered is left out of every page of the file, where a number entered
