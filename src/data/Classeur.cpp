@@ -2,6 +2,7 @@
 
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "data/VerrouClasseur.h"
 #include "platform/Dialogues.h"
 #include "platform/FichierBorne.h"
 #include "platform/Programme.h"
@@ -404,7 +405,10 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
     // failed copy is said once for that folder and leaves the main file written.
     if (!dossierSauvegarde.isEmpty()) {
         const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(chemin).fileName();
-        if (!enregistrerFichierAtomique(copie, image, &raison) && g_sauvegardeEnEchec != dossierSauvegarde) {
+        // A workbook kept in the backup folder itself is its own copy: written twice, it would
+        // look replaced by another program at the next save.
+        if (!VerrouClasseur::memeClasseur(copie, chemin) &&
+            !enregistrerFichierAtomique(copie, image, &raison) && g_sauvegardeEnEchec != dossierSauvegarde) {
             g_sauvegardeEnEchec = dossierSauvegarde;
             avertirEchecEcriture(QStringLiteral("La copie de sauvegarde"), copie, raison);
         }

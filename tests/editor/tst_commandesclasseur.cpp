@@ -1315,7 +1315,10 @@ private Q_SLOTS:
             QCOMPARE(lireFichier(ouvert), autre);
             return;
         }
-        // Written, the file is this program's again: the next save asks nothing.
+        // Written, the file is this program's again: the next save asks nothing, also when the
+        // workbook is kept in the backup folder, which holds its own copy.
+        dossierSauvegarde = chemin(QString()) + "/";
+        QVERIFY(p().sauverClasseur());
         QVERIFY(p().sauverClasseur());
         viderClasseur();
         QVERIFY(chargerClasseur(ouvert));
