@@ -850,6 +850,20 @@ private Q_SLOTS:
             script.attendreMessage(QStringLiteral("La clé USB n'a pas été sélectionnée"));
             declencher(p(), "envoyerleclasseurverslaclUSB1");
         }
+        {
+            // The drive chosen is the workbook's own folder: nothing to copy, and the next save
+            // finds its file as it left it.
+            DialoguesScriptes script;
+            script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+            script.attendreDossier(chemin(QStringLiteral("VORENclasseur")));
+            script.attendreMessage(
+                QStringLiteral(
+                    "Le classeur a été copié, faut-il copier également le fichier de configuration?"),
+                Reponse::Non);
+            declencher(p(), "envoyerleclasseurverslaclUSB1");
+            QVERIFY(p().sauverClasseur());
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
 
         // Back from the drive into another folder, then opened.
         QDir().mkpath(chemin(QStringLiteral("arrivee")));

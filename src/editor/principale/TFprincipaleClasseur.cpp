@@ -302,10 +302,13 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
     // Another copy of the program would go on writing its own sheets over the copy.
     if (!libreAilleurs(cible, QStringLiteral("il n'est pas remplacé par le classeur envoyé.")))
         return;
-    if (QFileInfo::exists(cible) &&
+    // A drive chosen where the workbook already is: it is its own copy, which written again would
+    // look replaced by another program at the next save.
+    const bool dejaLa = estClasseurOuvert(cible);
+    if (!dejaLa && QFileInfo::exists(cible) &&
         !demanderOuiNon(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?")))
         return;
-    if (!copierFichier(cheminClasseur, cible, false)) {
+    if (!dejaLa && !copierFichier(cheminClasseur, cible, false)) {
         avertir(QStringLiteral("Le classeur n'a pas pu être copié sur la clé USB"));
         return;
     }
