@@ -91,6 +91,8 @@ void scripter(DialoguesScriptes& script, const QStringList& reponses) {
             script.attendreMessage(questionImprimante, Reponse::Oui);
         else if (r == QLatin1String("<imprimante>"))
             script.attendreImprimante(true);
+        else if (r == QStringLiteral("<imprimante annulée>"))
+            script.attendreImprimante(false);
         else
             script.attendreSaisie(r);
     }
@@ -145,6 +147,10 @@ private Q_SLOTS:
         QTest::newRow("two-sided, cancelled")
             << &CommandesEditions::Rectoversodelafeuille1Click << QStringList{"<oui>", "<annuler>"}
             << QStringList{"Edition recto-verso" + de8 + "1"} << 0 << 0 << 0 << 2;
+        QTest::newRow("two-sided, printer dialog cancelled")
+            << &CommandesEditions::Rectoversodelafeuille1Click
+            << QStringList{"<oui>", "1", "<imprimante annulée>"}
+            << QStringList{"Edition recto-verso" + de8 + "1"} << 0 << 0 << 0 << 2;
         QTest::newRow("blank front, 2")
             << &CommandesEditions::Feuillevierge1Click << QStringList{"2"}
             << QStringList{"Edition d'une feuille vierge" + de9 + "4"} << 2 << 1 << 1 << 2;
@@ -162,6 +168,9 @@ private Q_SLOTS:
         QTest::newRow("blank two-sided")
             << &CommandesEditions::FeuilleviergeRectoverso1Click << QStringList{"<oui>", "<imprimante>"}
             << QStringList{} << 1 << 2 << 1 << 3;
+        QTest::newRow("blank two-sided, printer dialog cancelled")
+            << &CommandesEditions::FeuilleviergeRectoverso1Click
+            << QStringList{"<oui>", "<imprimante annulée>"} << QStringList{} << 0 << 0 << 0 << 2;
     }
 
     // Each print command through the program's own path to a PDF printer: the jobs, their pages,

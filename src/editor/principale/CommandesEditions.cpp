@@ -143,7 +143,7 @@ void CommandesEditions::imprimerExemplaires(int copies) {
     imprimante.setPrintCopies(copies);
     const auto uneCopie = qScopeGuard([&] {
         imprimante.setPrintCopies(1);
-        // A job the printer refused never reports its end: the hourglass must not stay.
+        // However the job ended, the hourglass must not stay.
         if (m_curseurAttente)
             APVAfterPrint();
     });
@@ -151,8 +151,10 @@ void CommandesEditions::imprimerExemplaires(int copies) {
 }
 
 void CommandesEditions::imprimerRectoVerso(int fois) {
+    // "Annuler" in the printer's dialog prints nothing.
+    if (!dialogues().configurerImprimante(&imprimante()))
+        return;
     const auto rectoVerso = modeActif(impressionRectoVerso);
-    dialogues().configurerImprimante(&imprimante());
     TApPrinter& printer = m_APV.ApPrinter();
     // Two-sided is for this print only: a later one-sided print of several copies would otherwise
     // put each copy on the back of the one before.

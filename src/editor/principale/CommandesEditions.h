@@ -84,8 +84,8 @@ private:
 
     // One job of n copies of every page of the preview.
     void imprimerExemplaires(int copies);
-    // n jobs of the front and back as pages 1 and 2, two-sided; the printer's duplex comes back
-    // to what it was.
+    // The printer's dialog first ("Annuler" prints nothing), then n jobs of the front and back as
+    // pages 1 and 2, two-sided; the printer's duplex comes back to what it was.
     void imprimerRectoVerso(int fois);
     // The blank front, or the front without scores, printed n times as n jobs.
     void imprimerRectoMode(bool& mode, const QString& titre);
