@@ -14,8 +14,6 @@
 #include <optional>
 #include <vector>
 
-#include <sys/stat.h>
-
 QString cheminClasseur;
 QString dossierSauvegarde;
 
@@ -42,26 +40,6 @@ QString g_cheminDesTables;
 // The backup folder whose failed copy was already said: saving goes on without saying it again.
 QString g_sauvegardeEnEchec;
 
-// What tells a file from another put in its place, or rewritten in place: its inode, size and
-// modification time.
-struct IdentiteFichier {
-    dev_t disque = 0;
-    ino_t inode = 0;
-    off_t taille = 0;
-    timespec modifie{};
-    bool operator==(const IdentiteFichier& autre) const {
-        return disque == autre.disque && inode == autre.inode && taille == autre.taille &&
-               modifie.tv_sec == autre.modifie.tv_sec && modifie.tv_nsec == autre.modifie.tv_nsec;
-    }
-};
-
-std::optional<IdentiteFichier> identiteDe(const QString& chemin) {
-    struct stat etat {};
-    if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0)
-        return std::nullopt;
-    return IdentiteFichier{etat.st_dev, etat.st_ino, etat.st_size, etat.st_mtim};
-}
-
 // The file of g_cheminDesTables as this program last loaded or wrote it.
 std::optional<IdentiteFichier> g_identiteDesTables;
 
@@ -70,7 +48,7 @@ std::optional<IdentiteFichier> g_identiteDesTables;
 bool remplacementExterieurAccepte(const QString& chemin) {
     if (chemin != g_cheminDesTables || !g_identiteDesTables)
         return true;
-    const std::optional<IdentiteFichier> actuel = identiteDe(chemin);
+    const std::optional<IdentiteFichier> actuel = identiteFichier(chemin);
     if (!actuel || *actuel == *g_identiteDesTables)
         return true;
     return dialogues().message(
@@ -313,7 +291,7 @@ bool chargerClasseur(const QString& chemin) {
         tables[i]->remplacerPar(std::move(brouillons[i]));
     g_cheminNonCharge.clear();
     g_cheminDesTables = chemin;
-    g_identiteDesTables = identiteDe(chemin);
+    g_identiteDesTables = identiteFichier(chemin);
     return true;
 }
 
@@ -400,7 +378,7 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
             return false;
     }
     g_cheminDesTables = chemin;
-    g_identiteDesTables = identiteDe(chemin);
+    g_identiteDesTables = identiteFichier(chemin);
     // The copy goes into the backup folder's "VORENclasseur", which the backup command made; a
     // failed copy is said once for that folder and leaves the main file written.
     if (!dossierSauvegarde.isEmpty()) {

@@ -75,3 +75,13 @@ QString raisonLecture(EtatLecture etat) {
     }
     return QStringLiteral("il ne peut pas être lu");
 }
+
+std::optional<IdentiteFichier> identiteFichier(const QString& chemin, int* erreur) {
+    struct stat etat {};
+    if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0) {
+        if (erreur)
+            *erreur = errno;
+        return std::nullopt;
+    }
+    return IdentiteFichier{etat.st_dev, etat.st_ino, etat.st_size, etat.st_mtim};
+}

@@ -11,9 +11,6 @@
 
 #include <optional>
 
-#include <cerrno>
-#include <sys/stat.h>
-
 // QSettings would wait for ever on a pipe and read a file of any size: the bounded reader takes
 // the bytes, and QSettings parses them from a private copy. The values are kept for the run; the
 // program never writes the file, so it is read again only when its size, date or inode changed
@@ -32,23 +29,16 @@ QString cheminReglages() {
 // only why.
 struct Empreinte {
     int erreur = 0;
-    dev_t peripherique = 0;
-    ino_t inode = 0;
-    off_t taille = 0;
-    timespec date{};
-
+    std::optional<IdentiteFichier> identite;
     bool operator==(const Empreinte& autre) const {
-        return erreur == autre.erreur && peripherique == autre.peripherique && inode == autre.inode &&
-               taille == autre.taille && date.tv_sec == autre.date.tv_sec &&
-               date.tv_nsec == autre.date.tv_nsec;
+        return erreur == autre.erreur && identite == autre.identite;
     }
 };
 
 Empreinte empreinte(const QString& chemin) {
-    struct stat etat {};
-    if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0)
-        return Empreinte{errno};
-    return Empreinte{0, etat.st_dev, etat.st_ino, etat.st_size, etat.st_mtim};
+    Empreinte e;
+    e.identite = identiteFichier(chemin, &e.erreur);
+    return e;
 }
 
 struct ReglagesLus {
