@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <memory>
+
 QString ElementReponse::valeur(const QString& nomValeur) const {
     for (const auto& [nom, texte] : valeurs) {
         if (nom == nomValeur)
@@ -18,43 +20,127 @@ namespace {
 
 const QString k_nonValable = QStringLiteral("La réponse du serveur n'est pas un document XML valable : %1.");
 
+// The names of ISO-8859-1 and of Windows-1252, in lower case without their punctuation.
+bool nommeWindows1252(const QString& nom) {
+    QString lettres;
+    for (const QChar c : nom)
+        if (c.isLetterOrNumber())
+            lettres += c.toLower();
+    static const QStringList noms = {
+        QStringLiteral("iso88591"),      QStringLiteral("iso885911987"), QStringLiteral("isoir100"),
+        QStringLiteral("latin1"),        QStringLiteral("l1"),           QStringLiteral("ibm819"),
+        QStringLiteral("cp819"),         QStringLiteral("csisolatin1"),  QStringLiteral("windows1252"),
+        QStringLiteral("cswindows1252"), QStringLiteral("cp1252"),       QStringLiteral("xcp1252")};
+    return noms.contains(lettres);
+}
+
+LecteurXmlBorne::Decodeur decodeurWindows1252() {
+    return [](QByteArrayView morceau) -> std::optional<QString> {
+        return Windows1252::decoder(QByteArray::fromRawData(morceau.data(), morceau.size()));
+    };
+}
+
+// Qt's decoder, kept from one piece to the next so that a character cut between two is whole. Made
+// in place and never moved: a moved decoder of Qt 6.4 that uses ICU no longer reports errors.
+LecteurXmlBorne::Decodeur decodeurQt(const std::shared_ptr<QStringDecoder>& decodeur) {
+    return [decodeur](QByteArrayView morceau) -> std::optional<QString> {
+        QString texte = decodeur->decode(morceau);
+        if (decodeur->hasError())
+            return std::nullopt;
+        return texte;
+    };
+}
+
+// How the answer's bytes become its text (see lireReponseService); nothing, with the French reason,
+// for an encoding Qt does not know. *refus says why the decoder refuses bytes.
+std::optional<LecteurXmlBorne::Decodeur> decodeurReponse(const QByteArray& octets, QString* raison,
+                                                         QString* refus) {
+    static const QRegularExpression declaration(
+        QStringLiteral(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([^"']*)["'])"));
+    // The declaration is read in the encoding the first bytes show (a byte-order mark, or the
+    // zeros of UTF-16 and UTF-32 around "<"), else as ASCII.
+    const QByteArray debut = octets.left(400);
+    const std::optional<QStringConverter::Encoding> marque = QStringConverter::encodingForData(debut, u'<');
+    const QString entete = marque ? QStringDecoder(*marque).decode(debut) : QString::fromLatin1(debut);
+    const QRegularExpressionMatch trouve = declaration.match(entete);
+    if (!trouve.hasMatch()) {
+        if (marque) {
+            *refus = QStringLiteral("le texte n'est pas valable en %1")
+                         .arg(QString::fromLatin1(QStringConverter::nameForEncoding(*marque)));
+            return decodeurQt(std::make_shared<QStringDecoder>(*marque));
+        }
+        *refus = QString();
+        if (octets.isValidUtf8())
+            return decodeurQt(std::make_shared<QStringDecoder>(QStringDecoder::Utf8));
+        return decodeurWindows1252();
+    }
+    const QString nom = trouve.captured(1);
+    if (nommeWindows1252(nom))
+        return decodeurWindows1252();
+    const auto decodeur = std::make_shared<QStringDecoder>(nom.toLatin1().constData());
+    if (!decodeur->isValid()) {
+        *raison =
+            k_nonValable.arg(QStringLiteral("l'encodage \"%1\" qu'elle déclare n'est pas connu").arg(nom));
+        return std::nullopt;
+    }
+    *refus = QStringLiteral("le texte n'est pas valable en %1").arg(nom);
+    return decodeurQt(decodeur);
+}
+
 } // namespace
 
 std::optional<ReponseService> lireReponseService(const QByteArray& octets, QString* raison,
                                                  const BornesReponse& bornes) {
-    const std::optional<QString> texte = decoderReponseFederation(octets, raison);
-    if (!texte)
+    ReponseService reponse;
+    std::optional<QString> racine =
+        parcourirReponseService(octets, raison, bornes, [&reponse](ElementReponse& item) {
+            reponse.elements.append(std::move(item));
+        });
+    if (!racine)
         return std::nullopt;
-    return lireReponseServiceTexte(*texte, raison, bornes);
+    reponse.racine = std::move(*racine);
+    return reponse;
 }
 
-std::optional<ReponseService> lireReponseServiceTexte(const QString& texte, QString* raison,
-                                                      const BornesReponse& bornes) {
+std::optional<QString> parcourirReponseService(const QByteArray& octets, QString* raison,
+                                               const BornesReponse& bornes,
+                                               const std::function<void(ElementReponse& item)>& item) {
+    QString refus;
+    std::optional<LecteurXmlBorne::Decodeur> decodeur = decodeurReponse(octets, raison, &refus);
+    if (!decodeur)
+        return std::nullopt;
     // The root, its items, their values; the text of a value is all the text inside it, that of
     // nested elements included, and text elsewhere is not read.
-    enum { racine = 1, item = 2, valeur = 3 };
-    ReponseService reponse;
-    LecteurXmlBorne lecteur(texte, bornes.elements);
+    enum { racine = 1, niveauItem = 2, valeur = 3 };
+    QString nomRacine;
+    ElementReponse courant;
+    qsizetype items = 0;
+    LecteurXmlBorne lecteur(octets, std::move(*decodeur), refus, bornes.elements);
     while (!lecteur.fini()) {
         switch (lecteur.suivant()) {
         case QXmlStreamReader::StartElement:
             if (lecteur.profondeur() == racine) {
-                reponse.racine = lecteur.nom().toString();
-            } else if (lecteur.profondeur() == item) {
-                if (reponse.elements.size() == bornes.items) {
+                nomRacine = lecteur.nom().toString();
+            } else if (lecteur.profondeur() == niveauItem) {
+                if (items == bornes.items) {
                     *raison = QStringLiteral("La réponse du serveur est trop grande : plus de %1 %2.")
                                   .arg(bornes.items)
                                   .arg(QString::fromUtf8(bornes.quoi));
                     return std::nullopt;
                 }
-                reponse.elements.append({lecteur.nom().toString(), {}});
+                ++items;
+                courant = {lecteur.nom().toString(), {}};
             } else if (lecteur.profondeur() == valeur) {
-                reponse.elements.last().valeurs.append({lecteur.nom().toString(), QString()});
+                courant.valeurs.append({lecteur.nom().toString(), QString()});
             }
             break;
         case QXmlStreamReader::Characters:
             if (lecteur.profondeur() >= valeur)
-                reponse.elements.last().valeurs.last().second += lecteur.texte();
+                courant.valeurs.last().second += lecteur.texte();
+            break;
+        case QXmlStreamReader::EndElement:
+            if (lecteur.profondeur() == niveauItem)
+                item(courant);
             break;
         default:
             break;
@@ -68,32 +154,18 @@ std::optional<ReponseService> lireReponseServiceTexte(const QString& texte, QStr
         *raison = k_nonValable.arg(lecteur.raison());
         return std::nullopt;
     }
-    if (reponse.racine.isEmpty()) {
+    if (nomRacine.isEmpty()) {
         *raison = QStringLiteral("La réponse du serveur est vide ou n'a pas d'élément racine.");
         return std::nullopt;
     }
-    return reponse;
+    return nomRacine;
 }
 
-std::optional<QString> decoderReponseFederation(const QByteArray& octets, QString* raison) {
-    // The pages declare ISO-8859-1 or nothing and send Windows-1252 (curly apostrophes, "Œ"); only
-    // an answer that says UTF-8, or that has no declaration and is valid UTF-8, is read as such.
-    static const QRegularExpression declaration(
-        QStringLiteral(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([^"']*)["'])"));
-    const QString entete = QString::fromLatin1(octets.left(200));
-    const QRegularExpressionMatch trouve = declaration.match(entete);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    if (trouve.hasMatch()) {
-        if (trouve.captured(1).compare(QStringLiteral("utf-8"), Qt::CaseInsensitive) != 0)
-            return Windows1252::decoder(octets);
-        // Decoded here, the bytes never reach the XML reader, which would have refused them.
-        const QString texte = utf8.decode(octets);
-        if (utf8.hasError()) {
-            *raison = k_nonValable.arg(QStringLiteral("le texte n'est pas de l'UTF-8 valable"));
-            return std::nullopt;
-        }
-        return texte;
-    }
-    const QString texte = utf8.decode(octets);
-    return utf8.hasError() ? Windows1252::decoder(octets) : texte;
+std::optional<QString> texteSansBalise(const QByteArray& octets) {
+    if (octets.contains('<'))
+        return std::nullopt;
+    QString raison;
+    QString refus;
+    const std::optional<LecteurXmlBorne::Decodeur> decodeur = decodeurReponse(octets, &raison, &refus);
+    return decodeur ? (*decodeur)(octets) : std::nullopt;
 }

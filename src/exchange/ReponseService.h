@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The answers of the federation's web service: an XML document whose root holds one child element
@@ -34,15 +35,24 @@ struct BornesReponse {
 // match: a few hundred items of a dozen values at most.
 inline constexpr BornesReponse k_bornesService = {100000, 10000, "entrées"};
 
-// The items of an answer, decoded by decoderReponseFederation, or nothing with the French reason
-// when they are not a well-formed XML document with a root element that the bounded reader accepts
-// (data/LecteurXmlBorne.h) within the bounds of its kind.
+// The items of an answer, or nothing with the French reason when they are not a well-formed XML
+// document with a root element that the bounded reader accepts (data/LecteurXmlBorne.h) within the
+// bounds of its kind.
+// The answers of the federation's servers are decoded by what their XML declaration names, except
+// that ISO-8859-1 and Windows-1252 (any of their names) are read as Windows-1252, which the pages
+// send whatever they declare (curly apostrophes, "Œ"); without a declaration, as their byte-order
+// mark says, else as UTF-8 when they are valid UTF-8, else as Windows-1252. An encoding Qt does not
+// know, or bytes that are not in the encoding read, refuse the answer: its names would be stored
+// mangled.
 std::optional<ReponseService> lireReponseService(const QByteArray& octets, QString* raison,
                                                  const BornesReponse& bornes = k_bornesService);
-// The same from a text already decoded (its encoding declaration is then ignored).
-std::optional<ReponseService> lireReponseServiceTexte(const QString& texte, QString* raison,
-                                                      const BornesReponse& bornes = k_bornesService);
+// The same, each item handed to `item` as soon as its values are read rather than kept, so that a
+// large answer is never held whole: the root's name, or nothing with the French reason (some items
+// may have been handed before the fault was met).
+std::optional<QString> parcourirReponseService(const QByteArray& octets, QString* raison,
+                                               const BornesReponse& bornes,
+                                               const std::function<void(ElementReponse& item)>& item);
 
-// The text of an answer of the federation's servers: Windows-1252 unless it says UTF-8. Nothing,
-// with the French reason, when it says UTF-8 and is not: its names would be stored mangled.
-std::optional<QString> decoderReponseFederation(const QByteArray& octets, QString* raison);
+// The text of an answer that holds no markup at all (a bare word such as "erreur4"), decoded as
+// above; nothing for an answer with markup or that cannot be decoded.
+std::optional<QString> texteSansBalise(const QByteArray& octets);

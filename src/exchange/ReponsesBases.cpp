@@ -22,40 +22,49 @@ ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence exigence
         reponse.etat = ReponseLicences::Etat::Courte;
         return reponse;
     }
-    const std::optional<QString> texte = decoderReponseFederation(octets, &reponse.raison);
-    if (!texte)
-        return reponse;
-    if (texte->trimmed() == QLatin1String("erreur4")) {
+    const std::optional<QString> mot = texteSansBalise(octets);
+    if (mot && mot->trimmed() == QLatin1String("erreur4")) {
         reponse.etat = ReponseLicences::Etat::Erreur4;
         return reponse;
     }
-    std::optional<ReponseService> lue = lireReponseServiceTexte(*texte, &reponse.raison, k_bornesLicences);
-    if (!lue)
-        return reponse;
-    reponse.licencies.reserve(lue->elements.size());
-    for (ElementReponse& element : lue->elements) {
+    // Each licensee is made as soon as it is read: a large answer is never held twice.
+    QString idInvalide;
+    const auto licencieLu = [&](const ElementReponse& element) {
+        if (!idInvalide.isEmpty())
+            return;
         LicencieRecu licencie;
         for (int k = 0; k < k_colonnesBase; ++k) {
             if (!k_elementsLicencie[k])
                 continue;
             const Windows1252::TexteSaisi importe =
                 Windows1252::texteSaisi(element.valeur(QLatin1String(k_elementsLicencie[k])));
-            licencie.valeurs[k] = importe.texte;
+            // Equal to the previous licensee's, the text is shared with it: the club, the categories
+            // and the dates repeat through a whole answer.
+            if (!reponse.licencies.isEmpty() && importe.texte == reponse.licencies.last().valeurs[k])
+                licencie.valeurs[k] = reponse.licencies.last().valeurs[k];
+            else
+                licencie.valeurs[k] = importe.texte;
             if (licencie.refuse.isEmpty())
                 licencie.refuse = importe.refuse;
         }
         const std::optional<int> id = entierStrict(licencie.valeurs[0]);
         if (!id && exigence == IdLicence::Exige) {
             // One bad licensee refuses the whole answer: no partial base is ever kept.
-            reponse.licencies.clear();
-            reponse.raison =
+            idInvalide =
                 QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(licencie.valeurs[0]);
-            return reponse;
+            reponse.licencies.clear();
+            return;
         }
         licencie.idLicencie = id.value_or(0);
         reponse.licencies.append(std::move(licencie));
-        // Each item goes once read: a large answer is not held twice.
-        element = ElementReponse();
+    };
+    if (!parcourirReponseService(octets, &reponse.raison, k_bornesLicences, licencieLu)) {
+        reponse.licencies.clear();
+        return reponse;
+    }
+    if (!idInvalide.isEmpty()) {
+        reponse.raison = idInvalide;
+        return reponse;
     }
     reponse.etat = ReponseLicences::Etat::Licencies;
     return reponse;
@@ -63,18 +72,16 @@ ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence exigence
 
 ReponseClubs lireReponseClubs(const QByteArray& octets) {
     ReponseClubs reponse;
-    const std::optional<QString> texte = decoderReponseFederation(octets, &reponse.raison);
-    if (!texte)
-        return reponse;
-    if (texte->trimmed() == QLatin1String("erreur2")) {
+    const std::optional<QString> mot = texteSansBalise(octets);
+    if (mot && mot->trimmed() == QLatin1String("erreur2")) {
         reponse.etat = ReponseClubs::Etat::Erreur2;
         return reponse;
     }
-    if (texte->trimmed().isEmpty()) {
+    if (mot && mot->trimmed().isEmpty()) {
         reponse.etat = ReponseClubs::Etat::Aucun;
         return reponse;
     }
-    const std::optional<ReponseService> lue = lireReponseServiceTexte(*texte, &reponse.raison, k_bornesClubs);
+    const std::optional<ReponseService> lue = lireReponseService(octets, &reponse.raison, k_bornesClubs);
     if (!lue)
         return reponse;
     for (const ElementReponse& element : lue->elements)

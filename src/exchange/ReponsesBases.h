@@ -32,6 +32,8 @@ struct LicencieRecu {
     std::array<QString, k_colonnesBase> valeurs;
     QString refuse; // the characters left out of the first value that lost any, empty when none did
 };
+// Moved in memory as its bytes, as QString is: a long list grows without a copy of its items.
+Q_DECLARE_TYPEINFO(LicencieRecu, Q_RELOCATABLE_TYPE);
 
 struct ReponseLicences {
     enum class Etat { Licencies, Courte, Erreur4, Illisible };

@@ -35,6 +35,6 @@ inline QList<DocumentHostile> documentsHostiles() {
         // Read as it says, its names would be stored mangled.
         {"declared UTF-8, sent as Latin-1",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + licence("Jean-\xc9lie Chlo\xe9"),
-         QStringLiteral("le texte n'est pas de l'UTF-8 valable")},
+         QStringLiteral("le texte n'est pas valable en UTF-8")},
     };
 }

@@ -2,7 +2,18 @@
 #include "exchange/ReponseService.h"
 #include "exchange/ReponsesBases.h"
 
+#include <QFile>
+#include <QStringEncoder>
 #include <QTest>
+
+// AddressSanitizer keeps memory of its own around every allocation.
+#if defined(__SANITIZE_ADDRESS__)
+#define SOUS_ASAN
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SOUS_ASAN
+#endif
+#endif
 
 namespace {
 
@@ -16,6 +27,23 @@ QString enClair(const ReponseService& reponse) {
         elements << e.nom + QLatin1Char(':') + valeurs.join(QLatin1Char(','));
     }
     return reponse.racine + QLatin1Char('/') + elements.join(QLatin1Char('|'));
+}
+
+// The text in UTF-16 (little-endian) after its byte-order mark.
+QByteArray utf16(const QString& texte) {
+    QStringEncoder encodeur(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    return encodeur.encode(texte);
+}
+
+// A figure of /proc/self/status ("VmRSS:", "VmHWM:"), in bytes.
+qint64 memoireResidente(const QByteArray& ligne) {
+    QFile etat(QStringLiteral("/proc/self/status"));
+    if (!etat.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& l : etat.readAll().split('\n'))
+        if (l.startsWith(ligne))
+            return l.mid(ligne.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
 }
 
 } // namespace
@@ -44,6 +72,31 @@ private Q_SLOTS:
             << QByteArray("<l><c><nom>a<b>b</b>c</nom></c></l>") << "l/c:nom=abc";
         QTest::newRow("text beside items ignored")
             << QByteArray("<l>texte<c>x<id>3</id></c></l>") << "l/c:id=3";
+        // Each encoding as it declares, ISO-8859-1 and Windows-1252 under all their names as
+        // Windows-1252; without a declaration, UTF-8 when it is, else Windows-1252.
+        QTest::newRow("declared latin1, sent as Windows-1252")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"latin1\"?><l><c><nom>\x8cUVRE</nom></c></l>")
+            << QStringLiteral("l/c:nom=ŒUVRE");
+        QTest::newRow("declared windows-1252")
+            << QByteArray(
+                   "<?xml version='1.0' encoding='windows-1252'?><l><c><nom>l\x92\xc9TOILE</nom></c></l>")
+            << QStringLiteral("l/c:nom=l’ÉTOILE");
+        QTest::newRow("declared UTF8")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF8\"?><l><c><nom>M\xc3\x89NARD</nom></c></l>")
+            << QStringLiteral("l/c:nom=MÉNARD");
+        QTest::newRow("declared ISO-8859-15")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><l><c><nom>\xbcUVRE "
+                          "\xa4</nom></c></l>")
+            << QStringLiteral("l/c:nom=ŒUVRE €");
+        QTest::newRow("declared UTF-16") << utf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"
+                                                                 "<l><c><nom>MÉNARD 😀</nom></c></l>"))
+                                         << QStringLiteral("l/c:nom=MÉNARD 😀");
+        QTest::newRow("UTF-16 with its byte-order mark alone")
+            << utf16(QStringLiteral("<l><c><nom>MÉNARD</nom></c></l>")) << QStringLiteral("l/c:nom=MÉNARD");
+        QTest::newRow("undeclared UTF-8")
+            << QByteArray("<l><c><nom>M\xc3\x89NARD</nom></c></l>") << QStringLiteral("l/c:nom=MÉNARD");
+        QTest::newRow("undeclared Windows-1252")
+            << QByteArray("<l><c><nom>M\xc9NARD</nom></c></l>") << QStringLiteral("l/c:nom=MÉNARD");
     }
 
     void items() {
@@ -80,6 +133,67 @@ private Q_SLOTS:
         QString raison;
         QVERIFY(!lireReponseService(document, &raison));
         QVERIFY(raison.startsWith(QStringLiteral("La réponse du serveur ")));
+    }
+
+    // An encoding that Qt does not know, or bytes that are not in the one declared: the names would
+    // be stored mangled.
+    void encodages_data() {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("raison");
+        const QString nonValable =
+            QStringLiteral("La réponse du serveur n'est pas un document XML valable : %1.");
+        QTest::newRow("unknown encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"X-VOREN-7\"?><l><c><nom>A</nom></c></l>")
+            << nonValable.arg(QStringLiteral("l'encodage \"X-VOREN-7\" qu'elle déclare n'est pas connu"));
+        QTest::newRow("declared US-ASCII, sent as Windows-1252")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"US-ASCII\"?><l><c><nom>M\xc9NARD</nom></c></l>")
+            << nonValable.arg(QStringLiteral("le texte n'est pas valable en US-ASCII"));
+        QTest::newRow("declared UTF8, sent as Windows-1252")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF8\"?><l><c><nom>M\xc9NARD</nom></c></l>")
+            << nonValable.arg(QStringLiteral("le texte n'est pas valable en UTF8"));
+        QTest::newRow("declared UTF-16, sent in 8 bits")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-16\"?><l><c><nom>MENARD</nom></c></l>")
+            << nonValable.arg(QStringLiteral("le texte n'est pas du XML bien formé (ligne 1, colonne 1)"));
+    }
+
+    void encodages() {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, raison);
+        QString lue;
+        QVERIFY(!lireReponseService(document, &lue));
+        QCOMPARE(lue, raison);
+    }
+
+    // A large answer is read a piece at a time: what a piece's end cuts (a character of several
+    // bytes, a pair of UTF-16 surrogates, the end of the root before a second one) reads as whole.
+    void morceaux_data() {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("attendu"); // empty when refused
+        constexpr int morceau = 64 * 1024;
+        const QByteArray debut = "<l><c><nom>";
+        const QByteArray fin = "</nom></c></l>";
+        const auto remplissage = [](qsizetype n) { return QByteArray(n, 'x'); };
+        const QByteArray utf8 = debut + remplissage(morceau - 1 - debut.size()) + "\xc3\x89" + fin;
+        QTest::newRow("UTF-8 character across two pieces")
+            << utf8 << QStringLiteral("l/c:nom=") + QString(morceau - 1 - debut.size(), u'x') + u'É';
+        // The byte-order mark and each character before the smiley take two bytes.
+        const qsizetype avant = (morceau - 2) / 2 - 1 - debut.size();
+        QTest::newRow("UTF-16 surrogate pair across two pieces")
+            << utf16(QString::fromLatin1(debut + remplissage(avant)) + QStringLiteral("😀") +
+                     QString::fromLatin1(fin))
+            << QStringLiteral("l/c:nom=") + QString(avant, u'x') + QStringLiteral("😀");
+        const QByteArray racine = "<l>" + remplissage(morceau - 7) + "</l>";
+        QTest::newRow("root ending a piece, then a second root") << racine + "<l/>" << QString();
+        QTest::newRow("root ending a piece, then a comment") << racine + "\n<!-- fin -->\n"
+                                                             << QStringLiteral("l/");
+    }
+
+    void morceaux() {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, attendu);
+        QString raison;
+        const std::optional<ReponseService> reponse = lireReponseService(document, &raison);
+        QCOMPARE(reponse ? enClair(*reponse) : QString(), attendu);
     }
 
     // Refused at once, with the bounded reader's reason, however much they would grow.
@@ -150,6 +264,37 @@ private Q_SLOTS:
             QCOMPARE(bool(lireReponseService(document, &lue)), raison.isEmpty());
         }
         QCOMPARE(lue, raison);
+    }
+
+    // A licence answer is read a piece at a time and each licensee made as it is read: reading
+    // 30,000 (12 MB) costs about twice the answer, the licensees given included, where the answer
+    // decoded whole, copied by the XML reader and kept as items cost twelve times.
+    void memoireLicences() {
+#ifdef SOUS_ASAN
+        QSKIP("the sanitizer's own memory would be counted");
+#endif
+        constexpr int nombre = 30000;
+        QByteArray reponse = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<liste>";
+        for (int n = 0; n < nombre; ++n)
+            reponse += "<licence><idlicence>" + QByteArray::number(400000 + n) + "</idlicence><nom>DUPONT-" +
+                       QByteArray::number(n) + "</nom><prenom>J\xe9r\xf4me</prenom><nolicence>" +
+                       QByteArray::number(9500000 + n) +
+                       "</nolicence><type>T</type><catsportive>S</catsportive><cat>V1</cat><sexe>M</sexe>"
+                       "<numclub>08950012</numclub><nomclub>A.S. Saint-Pierre</nomclub>"
+                       "<validation>01/09/2024</validation><point>1234</point><natio>F</natio><mutation>"
+                       "</mutation><echelon>N</echelon><place>123</place><mensuel>1240.5</mensuel></licence>";
+        reponse += "</liste>";
+        // The peak of the process's resident memory, set back to what it holds now.
+        QFile pointe(QStringLiteral("/proc/self/clear_refs"));
+        if (!pointe.open(QIODevice::WriteOnly) || pointe.write("5") != 1 || !pointe.flush())
+            QSKIP("the peak of the resident memory cannot be set back here");
+        const qint64 avant = memoireResidente("VmRSS:");
+        const ReponseLicences lue = lireReponseLicences(reponse);
+        const qint64 cout = memoireResidente("VmHWM:") - avant;
+        QCOMPARE(lue.licencies.size(), nombre);
+        QCOMPARE(lue.licencies.last().valeurs[2], QStringLiteral("Jérôme"));
+        QVERIFY2(cout < 3 * reponse.size(),
+                 qPrintable(QStringLiteral("%1 bytes for an answer of %2").arg(cout).arg(reponse.size())));
     }
 };
 
