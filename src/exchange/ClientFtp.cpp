@@ -1,6 +1,7 @@
 #include "exchange/ClientFtp.h"
 
 #include "exchange/TransfertCurl.h"
+#include "platform/Windows1252.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +20,7 @@ struct Envoi {
     bool commence = false;
     bool lectureEchouee = false;
     curl_off_t envoyes = 0;
+    QByteArray refus = {}; // the server's last refusal that nothing but its farewell followed
 };
 
 size_t lire(char* octets, size_t taille, size_t nombre, void* contexte) {
@@ -33,6 +35,31 @@ size_t lire(char* octets, size_t taille, size_t nombre, void* contexte) {
         return CURL_READFUNC_ABORT;
     }
     return size_t(lus);
+}
+
+// The library gives each line of the server's replies here. The last refusal (a code 4xx or 5xx)
+// is kept until another reply than the farewell to the closing QUIT follows it: a refusal that the
+// library got over (EPSV refused, PASV then taken) is not the cause of a failure. "552 quota
+// dépassé" ends a reply, where "552-..." goes before the last line of a reply of several.
+size_t reponseServeur(char* octets, size_t taille, size_t nombre, void* contexte) {
+    auto* envoi = static_cast<Envoi*>(contexte);
+    if (!envoi)
+        return taille * nombre;
+    const QByteArray ligne = QByteArray(octets, qsizetype(taille * nombre)).trimmed();
+    const auto chiffre = [&ligne](int i) { return ligne.at(i) >= '0' && ligne.at(i) <= '9'; };
+    if (ligne.size() < 3 || !chiffre(0) || !chiffre(1) || !chiffre(2) ||
+        (ligne.size() > 3 && ligne.at(3) != ' '))
+        return taille * nombre;
+    if (ligne.startsWith('4') || ligne.startsWith('5'))
+        envoi->refus = ligne;
+    else if (!ligne.startsWith("221"))
+        envoi->refus.clear();
+    return taille * nombre;
+}
+
+// A refusal of the server as it wrote it, in UTF-8 when it is, else in Windows-1252.
+QString texteServeur(const QByteArray& ligne) {
+    return ligne.isValidUtf8() ? QString::fromUtf8(ligne) : Windows1252::decoder(ligne);
 }
 
 // Passes the count on to the window, then lets it take its events and say whether to go on. Called
@@ -96,6 +123,7 @@ ClientFtp::ClientFtp() : m_transfert(std::make_unique<TransfertCurl>()) {
     // No CURLOPT_FTPPORT: passive mode, the client opening the data connection.
     curl_easy_setopt(facile, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(facile, CURLOPT_READFUNCTION, lire);
+    curl_easy_setopt(facile, CURLOPT_HEADERFUNCTION, reponseServeur);
     curl_easy_setopt(facile, CURLOPT_XFERINFOFUNCTION, compter);
     curl_easy_setopt(facile, CURLOPT_NOPROGRESS, 0L);
 }
@@ -126,6 +154,7 @@ ResultatEnvoiFtp ClientFtp::deposer(const ServeurFtp& serveur, const QString& ut
         curl_easy_setopt(facile, CURLOPT_USERNAME, nom.constData());
         curl_easy_setopt(facile, CURLOPT_PASSWORD, secret.constData());
         curl_easy_setopt(facile, CURLOPT_READDATA, &envoi);
+        curl_easy_setopt(facile, CURLOPT_HEADERDATA, &envoi);
         curl_easy_setopt(facile, CURLOPT_XFERINFODATA, &envoi);
         curl_easy_setopt(facile, CURLOPT_INFILESIZE_LARGE, curl_off_t(envoi.total));
     }
@@ -135,6 +164,7 @@ ResultatEnvoiFtp ClientFtp::deposer(const ServeurFtp& serveur, const QString& ut
     if (facile) {
         curl_easy_setopt(facile, CURLOPT_PASSWORD, "");
         curl_easy_setopt(facile, CURLOPT_READDATA, nullptr);
+        curl_easy_setopt(facile, CURLOPT_HEADERDATA, nullptr);
         curl_easy_setopt(facile, CURLOPT_XFERINFODATA, nullptr);
     }
     secret.fill('\0');
@@ -149,5 +179,5 @@ ResultatEnvoiFtp ClientFtp::deposer(const ServeurFtp& serveur, const QString& ut
                     QStringLiteral(".")};
     if (envoi.lectureEchouee)
         return {Issue::EchecTransfert, QStringLiteral("le fichier local ne peut pas être lu")};
-    return {Issue::EchecTransfert, echec->message};
+    return {Issue::EchecTransfert, echec->message, texteServeur(envoi.refus)};
 }

@@ -27,6 +27,9 @@ struct ResultatEnvoiFtp {
     Issue issue = Issue::Envoye;
     // A connection failure: the French message to show; a transfer failure: the library's reason.
     QString message;
+    // A transfer failure that the server answered with a refusal: its reply as it wrote it ("552
+    // quota dépassé"); empty otherwise.
+    QString refusServeur = {};
 };
 
 // The FTP client of the results upload: passive mode, logged in at once with the account, the

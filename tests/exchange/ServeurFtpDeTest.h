@@ -27,7 +27,7 @@ public:
         commande({{"commande", "oublier"}});
         pointerLeProgramme();
     }
-    // "login", "stor", "lent" or "coupure" (with the bytes a second or before the cut), "aucune".
+    // "login", "stor", "quota", "lent" or "coupure" (with the bytes a second or before the cut), "aucune".
     void panne(const QString& genre, int octets = 0) {
         commande({{"commande", "panne"}, {"panne", genre}, {"octets", octets}});
     }

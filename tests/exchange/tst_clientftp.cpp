@@ -119,24 +119,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("issue");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("commence");
+        QTest::addColumn<QString>("refus"); // the server's reply as the result gives it
         QTest::newRow("login refused")
             << "login" << int(Issue::EchecConnexion)
             << "La connexion au serveur FTP de la fédération a échoué : nom d'utilisateur ou mot de "
                "passe refusé."
-            << false;
+            << false << "";
         QTest::newRow("no server")
             << "absent" << int(Issue::EchecConnexion)
             << "La connexion au serveur FTP de la fédération a échoué : le serveur 127.0.0.1 refuse la "
                "connexion sur le port %1."
-            << false;
-        QTest::newRow("STOR refused") << "stor" << int(Issue::EchecTransfert) << "" << false;
-        QTest::newRow("closed mid-transfer") << "coupure" << int(Issue::EchecTransfert) << "" << true;
+            << false << "";
+        QTest::newRow("STOR refused")
+            << "stor" << int(Issue::EchecTransfert) << "" << false << QStringLiteral("553 Stockage refusé.");
+        QTest::newRow("over the quota")
+            << "quota" << int(Issue::EchecTransfert) << "" << false << QStringLiteral("552 quota dépassé");
+        QTest::newRow("closed mid-transfer") << "coupure" << int(Issue::EchecTransfert) << "" << true << "";
     }
     void pannes() {
         QFETCH(QString, panne);
         QFETCH(int, issue);
         QFETCH(QString, message);
         QFETCH(bool, commence);
+        QFETCH(QString, refus);
         if (panne == QLatin1String("absent"))
             message = message.arg(ServeurFtpDeTest::pointerSurAucunServeur());
         else
@@ -149,6 +154,7 @@ private Q_SLOTS:
             QCOMPARE(resultat.message, message);
         QVERIFY(!resultat.message.contains(QStringLiteral("kzw-pastorela")));
         QCOMPARE(suivi.total >= 0, commence);
+        QCOMPARE(resultat.refusServeur, refus);
         m_serveur->oublier();
     }
 

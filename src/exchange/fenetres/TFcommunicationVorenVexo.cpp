@@ -267,8 +267,14 @@ void TFcommunicationVorenVexo::finTransfert(const ResultatEnvoiFtp& resultat) {
     case Issue::EchecConnexion:
         echecEnvoi(resultat.message);
         break;
-    case Issue::EchecTransfert:
-        echecEnvoi(QStringLiteral("Une erreur est survenue lors du transfert du fichier PDF sur le serveur"));
+    case Issue::EchecTransfert: {
+        QString message =
+            QStringLiteral("Une erreur est survenue lors du transfert du fichier PDF sur le serveur");
+        // The server's own words, such as a full quota, are what the user can act upon.
+        if (!resultat.refusServeur.isEmpty())
+            message += QStringLiteral("\rLe serveur a répondu : %1").arg(resultat.refusServeur);
+        echecEnvoi(message);
         break;
+    }
     }
 }

@@ -93,7 +93,10 @@ private Q_SLOTS:
             << "absent"
             << "La connexion au serveur FTP de la fédération a échoué : le serveur 127.0.0.1 refuse la "
                "connexion sur le port %1.";
-        QTest::newRow("STOR refused") << "stor" << k_echecTransfert;
+        QTest::newRow("STOR refused")
+            << "stor" << k_echecTransfert + "\rLe serveur a répondu : 553 Stockage refusé.";
+        QTest::newRow("over the quota")
+            << "quota" << k_echecTransfert + "\rLe serveur a répondu : 552 quota dépassé";
         QTest::newRow("closed mid-transfer") << "coupure" << k_echecTransfert;
         QTest::newRow("no FTP server set")
             << "reglage"

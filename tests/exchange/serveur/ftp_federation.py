@@ -12,7 +12,7 @@ standard input closes. Commands:
                                "actif": true/false (the client asked PORT or EPRT)}
   {"commande": "oublier"}  empties the folder and the records, removes the fault
   {"commande": "panne", "panne": P, ...} one fault until the next: "login" (every login refused),
-        "stor" (every STOR refused), "lent" (the data channel reads "octets" bytes a second),
+        "stor" (every STOR refused), "quota" (every STOR refused as over the account's quota), "lent" (the data channel reads "octets" bytes a second),
         "coupure" (both connections closed once "octets" bytes were received), "aucune"
 """
 
@@ -103,6 +103,9 @@ class Gestionnaire(FTPHandler):
     def ftp_STOR(self, fichier, mode="w"):
         if panne()["panne"] == "stor":
             self.respond("553 Stockage refusé.")
+            return
+        if panne()["panne"] == "quota":
+            self.respond("552 quota dépassé")
             return
         return super().ftp_STOR(fichier, mode)
 
