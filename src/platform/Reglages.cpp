@@ -4,17 +4,15 @@
 #include "platform/FichierBorne.h"
 #include "platform/Programme.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSettings>
-#include <QTemporaryFile>
 
 #include <optional>
 
-// QSettings would wait for ever on a pipe and read a file of any size: the bounded reader takes
-// the bytes, and QSettings parses them from a private copy. The values are kept for the run; the
-// program never writes the file, so it is read again only when its size, date or inode changed
-// (a person may edit it while the program runs).
+// QSettings would wait for ever on a pipe and read a file of any size: the bounded reader checks the
+// file first, and QSettings reads it only when it is a regular file of at most 1 MiB. The values are
+// kept for the run; the program never writes the file, so it is read again only when its identity
+// (identiteFichier) changed (a person may edit it while the program runs).
 
 namespace {
 
@@ -48,13 +46,11 @@ struct ReglagesLus {
     QHash<QString, QString> valeurs;
 };
 
-// Every key of the file with its value as QSettings reads it; nullopt when the private copy cannot
-// be written.
-std::optional<QHash<QString, QString>> valeursDuFichier(const QByteArray& octets) {
-    QTemporaryFile copie; // readable by its owner only, removed on leaving
-    if (!copie.open() || copie.write(octets) != octets.size() || !copie.flush())
+// Every key of the file with its value, as QSettings reads it; nothing when it cannot read it.
+std::optional<QHash<QString, QString>> valeursDuFichier(const QString& chemin) {
+    const QSettings fichier(chemin, QSettings::IniFormat);
+    if (fichier.status() == QSettings::AccessError)
         return std::nullopt;
-    const QSettings fichier(copie.fileName(), QSettings::IniFormat);
     QHash<QString, QString> valeurs;
     for (const QString& cle : fichier.allKeys())
         valeurs.insert(cle, fichier.value(cle).toString());
@@ -68,10 +64,11 @@ const ReglagesLus& reglagesLus() {
     if (chemin == lus.chemin && actuelle == lus.empreinte)
         return lus;
     lus = ReglagesLus{chemin, actuelle, EtatLecture::Absent, {}};
-    FichierLu fichier = lireFichierBorne(chemin, k_tailleMaximum);
-    lus.etat = fichier.etat;
-    if (fichier.etat == EtatLecture::Lu) {
-        if (std::optional<QHash<QString, QString>> valeurs = valeursDuFichier(fichier.octets))
+    // The bounded reader looks at the file first, without blocking on a pipe or reading a huge file;
+    // QSettings then reads what it found to be a small regular file.
+    lus.etat = lireFichierBorne(chemin, k_tailleMaximum).etat;
+    if (lus.etat == EtatLecture::Lu) {
+        if (std::optional<QHash<QString, QString>> valeurs = valeursDuFichier(chemin))
             lus.valeurs = std::move(*valeurs);
         else
             lus.etat = EtatLecture::Illisible;

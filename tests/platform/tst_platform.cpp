@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -369,6 +370,30 @@ private Q_SLOTS:
         ecrire(dossier.fichier(), "[federation]\nmotDePasseFtp=autre valeur\n");
         QCOMPARE(reglage(cle, k_defaut), QStringLiteral("autre valeur"));
         // A file that was read says nothing at start.
+        DialoguesScriptes script;
+        avertirReglagesNonLus();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // QSettings reads the file where it lies: with no temporary folder to use (a file in its place,
+    // which even the superuser cannot write into) it is read all the same, and nothing is said at
+    // start.
+    void reglagesSansDossierTemporaire() {
+        DossierReglages dossier;
+        ecrire(dossier.fichier(), "[federation]\nmotDePasseFtp=fichier\n");
+        const QString pasUnDossier = QFileInfo(dossier.fichier()).path() + QStringLiteral("/temporaire");
+        ecrire(pasUnDossier, "un fichier");
+        const std::optional<QByteArray> avant =
+            qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+        const auto remettre = qScopeGuard([&avant] {
+            if (avant)
+                qputenv("TMPDIR", *avant);
+            else
+                qunsetenv("TMPDIR");
+        });
+        qputenv("TMPDIR", QFile::encodeName(pasUnDossier));
+        QVERIFY(QFileInfo(QDir::tempPath()).isFile());
+        QCOMPARE(reglage(QStringLiteral("federation/motDePasseFtp"), k_defaut), QStringLiteral("fichier"));
         DialoguesScriptes script;
         avertirReglagesNonLus();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
