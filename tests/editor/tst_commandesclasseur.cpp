@@ -154,6 +154,17 @@ class TestCommandesClasseur : public QObject {
         script.attendreOuvrirFichier(fichier);
     }
 
+    // The two questions after a workbook is copied from the USB drive, both answered No: the
+    // configuration file is not copied, the copy not opened.
+    static void attendreCopieDepuisCle(DialoguesScriptes& script) {
+        script.attendreMessage(
+            QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
+                           "configuration qui écrasera votre fichier actuel?"),
+            Reponse::Non);
+        script.attendreMessage(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?"),
+                               Reponse::Non);
+    }
+
     // The two questions before a sheet is exported and blocked.
     static void annoncerBlocage(DialoguesScriptes& script) {
         script.attendreMessage(signaturesManquantes() + QStringLiteral("Voulez-vous quand même continuer?\r"),
@@ -757,22 +768,32 @@ private Q_SLOTS:
         QCOMPARE(data().CDSfeuilles->entier("VERROU"), 1);
     }
 
-    // A one-sheet export aimed at the open workbook's own file, however spelt, or at a workbook
-    // another copy has open, is refused before anything changes: the open workbook's file keeps
-    // its bytes and every sheet stays, unblocked. A new file takes the sheet.
-    void exporterSurClasseurOuvert_data() {
+    // A one-sheet export, or a workbook brought from the USB key into a folder, aimed at the open
+    // workbook's own file, however spelt, or at a workbook another copy has open, is refused before
+    // anything changes: the open workbook's file keeps its bytes and every sheet stays, unblocked.
+    // A new file takes the sheet or the key's copy.
+    void ecritureSurClasseurOuvert_data() {
+        QTest::addColumn<bool>("cle");
         QTest::addColumn<QString>("cible");
         QTest::addColumn<bool>("refusee");
-        QTest::newRow("le classeur ouvert") << QStringLiteral("VORENclasseur/essai.ren") << true;
-        QTest::newRow("par un autre chemin")
-            << QStringLiteral("VOREN_VEXO/../VORENclasseur/essai.ren") << true;
-        QTest::newRow("par un lien") << QStringLiteral("VOREN_VEXO/lien.ren") << true;
-        QTest::newRow("par un lien du dossier") << QStringLiteral("raccourci/essai.ren") << true;
-        QTest::newRow("classeur d'un autre exemplaire")
-            << QStringLiteral("VORENclasseur/ailleurs.ren") << true;
-        QTest::newRow("nouveau fichier") << QStringLiteral("VOREN_VEXO/nouveau.ren") << false;
+        const struct {
+            const char* nom;
+            const char* cible;
+            bool refusee;
+        } cibles[] = {{"le classeur ouvert", "VORENclasseur/essai.ren", true},
+                      {"par un autre chemin", "VOREN_VEXO/../VORENclasseur/essai.ren", true},
+                      {"par le dossier et .", "VORENclasseur/./essai.ren", true},
+                      {"par un lien", "VOREN_VEXO/lien.ren", true},
+                      {"par un lien du dossier", "raccourci/essai.ren", true},
+                      {"classeur d'un autre exemplaire", "VORENclasseur/ailleurs.ren", true},
+                      {"nouveau fichier", "VOREN_VEXO/nouveau.ren", false}};
+        for (const bool cle : {false, true})
+            for (const auto& c : cibles)
+                QTest::addRow("%s, %s", cle ? "depuis la clé USB" : "exportée", c.nom)
+                    << cle << QString::fromUtf8(c.cible) << c.refusee;
     }
-    void exporterSurClasseurOuvert() {
+    void ecritureSurClasseurOuvert() {
+        QFETCH(bool, cle);
         QFETCH(QString, cible);
         QFETCH(bool, refusee);
         classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
@@ -786,32 +807,51 @@ private Q_SLOTS:
         const QByteArray octets = lireFichier(ouvert);
         const QByteArray octetsAilleurs = lireFichier(ailleurs);
         cible = chemin(cible);
+        // The folder as the user chose it, and the workbook on the key of the target's name.
+        const QString dossier = cible.left(cible.lastIndexOf(QLatin1Char('/')));
+        const QString surCle = chemin(QStringLiteral("cle/")) + QFileInfo(cible).fileName();
+        const QByteArray octetsCle("le classeur de la clé");
+        QVERIFY(QDir().mkpath(chemin(QStringLiteral("cle"))));
+        QVERIFY(ecrireFichier(surCle, octetsCle));
+        const QString remplacement = cle ? QStringLiteral("le classeur de la clé USB") : feuilleExportee();
         {
             DialoguesScriptes script;
-            annoncerBlocage(script);
-            script.attendreEnregistrerFichier(cible);
+            if (cle) {
+                attendreClasseurSurCle(script, surCle);
+                script.attendreMessage(
+                    QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."));
+                script.attendreDossier(dossier);
+            } else {
+                annoncerBlocage(script);
+                script.attendreEnregistrerFichier(cible);
+            }
             if (cible == ailleurs)
                 script.attendreMessage(
                     k_classeurOccupe.arg(ailleurs, detenteurIci(),
-                                         QStringLiteral("il n'est pas remplacé par la feuille exportée.")));
+                                         QStringLiteral("il n'est pas remplacé par %1.").arg(remplacement)));
             else if (refusee)
-                script.attendreMessage(messageCopieSurClasseurOuvert(cible, feuilleExportee()));
+                script.attendreMessage(messageCopieSurClasseurOuvert(cible, remplacement));
+            else if (cle)
+                attendreCopieDepuisCle(script);
             else
                 script.attendreMessage(messageBasesManquantes());
-            if (!refusee)
+            if (!refusee && !cle)
                 script.attendreMessage(
                     QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ") +
                     chemin(QStringLiteral("VOREN_VEXO/")));
-            declencher(p(), "ExporterlafeuilleactiveauformatclasseurVOREN1");
+            declencher(p(), cle ? "chargerleclasseurdepuislaclUSB1"
+                                : "ExporterlafeuilleactiveauformatclasseurVOREN1");
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
         }
         QCOMPARE(cheminClasseur, ouvert);
         QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Deux")}));
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
         QCOMPARE(lireFichier(ailleurs), octetsAilleurs);
-        QCOMPARE(feuilleCourante.VERROU, refusee ? 0 : 2);
+        QCOMPARE(feuilleCourante.VERROU, refusee || cle ? 0 : 2);
         if (refusee)
             QCOMPARE(lireFichier(ouvert), octets);
+        else if (cle)
+            QCOMPARE(lireFichier(cible), octetsCle);
         else
             QVERIFY(QFileInfo(cible).size() > 0);
         QVERIFY(chargerClasseur(ouvert));
@@ -884,44 +924,6 @@ private Q_SLOTS:
         QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichiers VOREN (*.ren)")});
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("arrivee/essai.ren")));
         QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("Un")});
-    }
-
-    // A copy brought over the open workbook's own file replaces it in memory at once: the open
-    // workbook's tables are never written over the copy afterwards.
-    void chargementSurClasseurOuvert() {
-        classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
-        const QString ouvert = cheminClasseur;
-        QDir().mkpath(chemin(QStringLiteral("cle")));
-        QVERIFY(QFile::copy(ouvert, chemin(QStringLiteral("cle/essai.ren"))));
-        {
-            DialoguesScriptes script;
-            script.attendreMessage(
-                QStringLiteral("Confirmez-vous la destruction de cette feuille ?\rAttention, ceci "
-                               "est irréversible."),
-                Reponse::Oui);
-            declencher(p(), "Dtruirelafeuille1");
-            QVERIFY(p().sauverClasseur());
-        }
-        DialoguesScriptes script;
-        attendreClasseurSurCle(script, chemin(QStringLiteral("cle/essai.ren")));
-        script.attendreMessage(
-            QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."));
-        script.attendreDossier(chemin(QStringLiteral("VORENclasseur")));
-        script.attendreMessage(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?"),
-                               Reponse::Oui);
-        script.attendreMessage(messageBasesManquantes());
-        script.attendreMessage(
-            QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
-                           "configuration qui écrasera votre fichier actuel?"),
-            Reponse::Non);
-        script.attendreMessage(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?"),
-                               Reponse::Non);
-        declencher(p(), "chargerleclasseurdepuislaclUSB1");
-        QCOMPARE(cheminClasseur, ouvert);
-        QVERIFY(p().sauverClasseur());
-        cheminClasseur = ouvert;
-        QVERIFY(chargerClasseur());
-        QCOMPARE(ongletsParPlace(), (QList<int>{1, 2}));
     }
 
     // A workbook that another copy of the program has open is not replaced by the one on the key,

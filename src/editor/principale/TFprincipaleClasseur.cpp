@@ -345,19 +345,15 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
     if (dossier.isEmpty())
         return avertir(echec);
     const QString copie = barreFinale(dossier) + QFileInfo(source).fileName();
-    // Another copy of the program would go on writing its own sheets over the copy.
-    if (!libreAilleurs(copie, QStringLiteral("il n'est pas remplacé par le classeur de la clé USB.")))
+    // Neither the open workbook, however its folder was spelt, whose signed and blocked sheets the
+    // copy would take away, nor one another copy of the program goes on writing its sheets over.
+    if (!cibleRemplacable(copie, QStringLiteral("le classeur de la clé USB")))
         return;
     if (QFileInfo::exists(copie) &&
         !demanderOuiNon(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?")))
         return avertir(echec);
     if (!copierFichier(source, copie, false))
         return avertir(echec);
-    // A copy over the open workbook replaces it: its old tables must never be written over the copy.
-    if (estClasseurOuvert(copie)) {
-        viderOngletsEtApercu();
-        ouvrirClasseur(cheminClasseur);
-    }
     if (demanderOuiNon(QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
                                       "configuration qui écrasera votre fichier actuel?")) &&
         copierFichier(barreFinale(cle) + QStringLiteral("VorenConfig.vcfg"), cheminFichierConfiguration(),
