@@ -208,6 +208,14 @@ long double TApCanvas::TextLineWidth(const QString& text, TApMeasurement measure
     return ConvertValue(mapper.TextWidth(police(), text), apInches, measurement);
 }
 
+long double TApCanvas::TextLineHeight(TApMeasurement measurement) {
+    const int r = DefaultMapperResolution;
+    TApFontMapper& mapper = FontMapper();
+    mapper.MeasureResolution = r;
+    return ConvertValue(static_cast<long double>(arrondir(mapper.TextHeight(police(), QString()) * r)) / r,
+                        apInches, measurement);
+}
+
 QStringList TApCanvas::TextBoxLines(const QString& text, long double width, TApMeasurement measurement) {
     const long double largeur = ConvertValue(TextBoxLineSpace(width, measurement), measurement, apInches);
     return TApFontMapper::couperLignes(

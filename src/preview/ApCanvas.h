@@ -76,6 +76,8 @@ public:
     // it breaks the text into.
     long double TextBoxLineSpace(long double width, TApMeasurement measurement);
     long double TextLineWidth(const QString& text, TApMeasurement measurement);
+    // The height of one of its lines, to the mapper's pixel.
+    long double TextLineHeight(TApMeasurement measurement);
     QStringList TextBoxLines(const QString& text, long double width, TApMeasurement measurement);
     const TApValueSize& GraphicSize(const TGraphic& graphic);
     const TApValue& GraphicWidth(const TGraphic& graphic);

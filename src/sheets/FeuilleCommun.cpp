@@ -275,57 +275,116 @@ void dessinerJourneePhase(TApCanvas& canvas, const GeometrieRecto& geo) {
 
 // A text meant for one line that is wider than its box: fitted by the sheets' rule
 // (AjustementTexte.h), so that it never runs over the box's rules nor breaks onto the next row.
-std::optional<QString> ajusterSurUneLigne(TApCanvas& canvas, const QString& texte, long double largeur) {
+TexteAjuste ajusterSurUneLigne(TApCanvas& canvas, const QString& texte, long double largeur) {
     const int taille = canvas.Font.Size;
     const auto largeurA = [&canvas](const QString& t, int essai) {
         canvas.Font.Size = essai;
         return double(canvas.TextLineWidth(t, apMillimeters));
     };
     const TexteAjuste ajuste = ajusterAUneLigne(texte, taille, taillePlusPetite, double(largeur), largeurA);
-    canvas.Font.Size = ajuste.taille;
-    if (ajuste.taille == taille && ajuste.texte == texte)
-        return std::nullopt;
-    return ajuste.texte;
+    canvas.Font.Size = taille;
+    return ajuste;
 }
 
+// What a box shows: its text in one text box at the size given, or, when a line had to be fitted on
+// its own, each line in its own box at its own size.
+struct TexteDuCadre {
+    QList<TexteAjuste> lignes;
+    bool parLigne = false;
+};
+
 // A text that breaks into lines keeps those its box holds whole: the next ones would run over the
-// box's rules, half cut.
-std::optional<QString> garderLignesEntieres(TApCanvas& canvas, const QString& texte, long double largeur,
-                                            long double hauteur) {
+// box's rules, half cut. A line still wider than the box (a word longer than a line) is fitted on
+// its own as a text meant for one line; the others keep the canvas's size.
+std::optional<TexteDuCadre> garderLignesEntieres(TApCanvas& canvas, const QString& texte, long double largeur,
+                                                 long double hauteur, long double hauteurLigne) {
     QStringList lignes = canvas.TextBoxLines(texte, largeur, apMillimeters);
     const long double padding = canvas.TextBoxPadding.GetAs(apMillimeters);
-    const long double hauteurLignes = canvas.TextBoxHeight(texte, largeur, apMillimeters) - 2 * padding;
-    if (lignes.size() < 2)
-        return std::nullopt;
-    const int tiennent = lignesEntieres(double(hauteur - 2 * padding), double(hauteurLignes / lignes.size()));
-    if (lignes.size() <= tiennent)
-        return std::nullopt;
-    lignes.resize(tiennent);
+    const int tiennent = lignesEntieres(double(hauteur - 2 * padding), double(hauteurLigne));
+    const bool coupe = lignes.size() > tiennent;
+    if (coupe)
+        lignes.resize(tiennent);
+    const long double place = canvas.TextBoxLineSpace(largeur, apMillimeters);
+    TexteDuCadre resultat;
     for (QString& ligne : lignes) {
         while (!ligne.isEmpty() && ligne.back() <= QLatin1Char(' '))
             ligne.chop(1);
+        TexteAjuste ajustee{ligne, canvas.Font.Size};
+        if (canvas.TextLineWidth(ligne, apMillimeters) > place) {
+            ajustee = ajusterSurUneLigne(canvas, ligne, place);
+            resultat.parLigne = true;
+        }
+        resultat.lignes.append(ajustee);
     }
-    return lignes.join(QLatin1Char('\r'));
+    if (!coupe && !resultat.parLigne)
+        return std::nullopt;
+    if (!resultat.parLigne)
+        resultat.lignes = {{lignes.join(QLatin1Char('\r')), canvas.Font.Size}};
+    return resultat;
 }
 
 // The text a box shows, or nothing when it is drawn as it is. A text is meant for one line when the
 // caller says so, when the canvas breaks no words, or when it has no line break of its own and its
-// box holds a single line whole; it is then fitted at the canvas font's new size. Any other keeps
-// the lines its box holds whole (the font unchanged).
-std::optional<QString> ajusterAuCadre(TApCanvas& canvas, const QString& texte, long double gauche,
-                                      long double haut, long double droite, long double bas, bool uneLigne) {
+// box holds a single line whole; it is then fitted to the box's width. Any other keeps the lines its
+// box holds whole.
+std::optional<TexteDuCadre> ajusterAuCadre(TApCanvas& canvas, const QString& texte, long double gauche,
+                                           long double haut, long double droite, long double bas,
+                                           bool uneLigne) {
     if (texte.isEmpty() || bas <= haut || droite <= gauche)
         return std::nullopt;
     const bool coupures = texte.contains(QLatin1Char('\r')) || texte.contains(QLatin1Char('\n'));
     const long double padding = canvas.TextBoxPadding.GetAs(apMillimeters);
-    const long double hauteurLigne =
-        canvas.TextBoxHeight(QStringLiteral("X"), droite - gauche, apMillimeters) - 2 * padding;
+    const long double hauteurLigne = canvas.TextLineHeight(apMillimeters);
     if (!coupures && (uneLigne || !canvas.WordBreak ||
-                      lignesEntieres(double(bas - haut - 2 * padding), double(hauteurLigne)) < 2))
-        return ajusterSurUneLigne(canvas, texte, canvas.TextBoxLineSpace(droite - gauche, apMillimeters));
-    if (uneLigne)
+                      lignesEntieres(double(bas - haut - 2 * padding), double(hauteurLigne)) < 2)) {
+        const TexteAjuste ajuste =
+            ajusterSurUneLigne(canvas, texte, canvas.TextBoxLineSpace(droite - gauche, apMillimeters));
+        if (ajuste.taille == canvas.Font.Size && ajuste.texte == texte)
+            return std::nullopt;
+        return TexteDuCadre{{ajuste}};
+    }
+    if (uneLigne || !canvas.WordBreak)
         return std::nullopt;
-    return garderLignesEntieres(canvas, texte, droite - gauche, bas - haut);
+    return garderLignesEntieres(canvas, texte, droite - gauche, bas - haut, hauteurLigne);
+}
+
+// Each line in a box of one line's height, where the text box would have drawn it; a line drawn
+// smaller is centred in its place.
+void ecrireParLigne(TApCanvas& canvas, const QList<TexteAjuste>& lignes, TAlignment alignement,
+                    long double gauche, long double haut, long double droite, long double bas,
+                    TApVertAlignment alignementVertical) {
+    const long double padding = canvas.TextBoxPadding.GetAs(apMillimeters);
+    const long double hauteurLigne = canvas.TextLineHeight(apMillimeters);
+    const long double hauteurTexte = lignes.size() * hauteurLigne + 2 * padding;
+    long double y = haut;
+    if (alignementVertical == apMiddle)
+        y += (bas - haut - hauteurTexte) / 2;
+    else if (alignementVertical == apBottom)
+        y = bas - hauteurTexte;
+    const int taille = canvas.Font.Size;
+    for (const TexteAjuste& ligne : lignes) {
+        canvas.Font.Size = ligne.taille;
+        if (!ligne.texte.isEmpty())
+            canvas.TextBox(gauche, y, droite, y + hauteurLigne + 2 * padding, ligne.texte, alignement,
+                           apMiddle, apMillimeters);
+        y += hauteurLigne;
+    }
+    canvas.Font.Size = taille;
+}
+
+// The box's text, fitted; the font's size is left as it was found.
+void ecrireAjuste(TApCanvas& canvas, const TexteDuCadre& ajuste, TAlignment alignement, long double gauche,
+                  long double haut, long double droite, long double bas,
+                  TApVertAlignment alignementVertical) {
+    if (ajuste.parLigne) {
+        ecrireParLigne(canvas, ajuste.lignes, alignement, gauche, haut, droite, bas, alignementVertical);
+        return;
+    }
+    const int taille = canvas.Font.Size;
+    canvas.Font.Size = ajuste.lignes.constFirst().taille;
+    canvas.TextBox(gauche, haut, droite, bas, ajuste.lignes.constFirst().texte, alignement,
+                   alignementVertical, apMillimeters);
+    canvas.Font.Size = taille;
 }
 
 } // namespace
@@ -336,14 +395,13 @@ void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, lo
     const TPenStyle styleAvant = canvas.Pen.Style;
     canvas.Pen.Style = psClear;
     canvas.ClipRect(gauche, haut, droite, bas, apMillimeters);
-    const int tailleAvant = canvas.Font.Size;
-    const std::optional<QString> ajuste =
+    const std::optional<TexteDuCadre> ajuste =
         mesure == apMillimeters && alignement >= taLeftJustify && alignement <= taCenter
             ? ajusterAuCadre(canvas, texte, gauche, haut, droite, bas, true)
             : std::nullopt;
     if (ajuste)
-        canvas.TextBox(gauche, haut, droite, bas, *ajuste, static_cast<TAlignment>(alignement),
-                       alignementVertical, mesure);
+        ecrireAjuste(canvas, *ajuste, static_cast<TAlignment>(alignement), gauche, haut, droite, bas,
+                     alignementVertical);
     else
         switch (alignement) {
         case taLeftJustify:
@@ -358,7 +416,6 @@ void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, lo
         default:
             break;
         }
-    canvas.Font.Size = tailleAvant;
     canvas.RemoveClip();
     canvas.Pen.Style = styleAvant;
 }
@@ -401,11 +458,11 @@ void ecrireTexte(TApCanvas& canvas, const QString& texte, TAlignment alignement,
                  long double haut, long double droite, long double bas, TApVertAlignment alignementVertical,
                  bool uneLigne) {
     canvas.Pen.Style = psClear;
-    const int tailleAvant = canvas.Font.Size;
-    const std::optional<QString> ajuste = ajusterAuCadre(canvas, texte, gauche, haut, droite, bas, uneLigne);
-    canvas.TextBox(gauche, haut, droite, bas, ajuste.value_or(texte), alignement, alignementVertical,
-                   apMillimeters);
-    canvas.Font.Size = tailleAvant;
+    if (const std::optional<TexteDuCadre> ajuste =
+            ajusterAuCadre(canvas, texte, gauche, haut, droite, bas, uneLigne))
+        ecrireAjuste(canvas, *ajuste, alignement, gauche, haut, droite, bas, alignementVertical);
+    else
+        canvas.TextBox(gauche, haut, droite, bas, texte, alignement, alignementVertical, apMillimeters);
 }
 
 void tracerTrait(TApCanvas& canvas, long double x1, long double y1, long double x2, long double y2,

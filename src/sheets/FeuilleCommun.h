@@ -27,7 +27,8 @@ constexpr quint32 etSourceDestination = 0x8800C6;
 // box in a smaller size, down to 5 points, and beyond that cut with "..." (AjustementTexte.h); the
 // font's size is left as it was found. A text is meant for one line here always; in ecrireTexte
 // when the canvas breaks no words or its box holds one line whole, unless it has line breaks of its
-// own. A text of ecrireTexte that breaks into lines keeps those its box holds whole.
+// own. A text of ecrireTexte that breaks into lines keeps those its box holds whole; a line of it
+// still wider than the box is fitted on its own as a text meant for one line.
 void ecrireDansCadre(TApCanvas& canvas, const QString& texte, int alignement, long double gauche,
                      long double haut, long double droite, long double bas,
                      TApVertAlignment alignementVertical, TApMeasurement mesure);

@@ -533,9 +533,13 @@ inline void remplirFeuilleType(int code, int presentation) {
 
 // The test sheet with every name as long as its field takes: players and captains of 60
 // characters with their first names, clubs, referee, town, place, league, cards and umpires; a
-// reserve and a report longer than their boxes.
-inline void remplirNomsLongs() {
-    const QString nom = QStringLiteral("VAN DER HOOGENBAND-LEFEBVRE DE LA TOUR D'AUVERGNE");
+// reserve and a report longer than their boxes. With motSansBlanc, the names and the place are an
+// 80-letter word, which the reserve and the report hold too.
+inline void remplirNomsLongs(bool motSansBlanc = false) {
+    const QString mot =
+        QStringLiteral("MONTMORENCY-LAVAL-ROCHEFOUCAULD-DOUDEAUVILLE-CLERMONT-TONNERRE-CHATEAUBRIAND-SAY");
+    const QString nom =
+        motSansBlanc ? mot : QStringLiteral("VAN DER HOOGENBAND-LEFEBVRE DE LA TOUR D'AUVERGNE");
     const QString prenom = QStringLiteral("Jean-Christophe");
     const QString club = QStringLiteral("ASSOCIATION SPORTIVE ET CULTURELLE DE VILLENEUVE-SAINT-GEORGES");
     typeFeuille& f = feuilleCourante;
@@ -543,7 +547,8 @@ inline void remplirNomsLongs() {
     f.PRENOMJA = prenom;
     f.VILLEJA = QStringLiteral("Saint-Rémy-en-Bouzemont-Saint-Genest-et-Isson");
     f.CODEPOSTALJA = QStringLiteral("51290");
-    f.LIEURENCONTRE = QStringLiteral("Gymnase municipal Pierre de Coubertin, salle annexe numéro 2");
+    f.LIEURENCONTRE =
+        motSansBlanc ? mot : QStringLiteral("Gymnase municipal Pierre de Coubertin, salle annexe numéro 2");
     f.LIGUERENCONTRE = QStringLiteral("Provence-Alpes-Côte d'Azur et Corse réunies en une seule ligue");
     enregistrerFeuille(f.IDFEUILLE);
     for (int cote = 0; cote < 2; ++cote) {
@@ -567,7 +572,9 @@ inline void remplirNomsLongs() {
         ecrireArbitreDeTest(f.IDFEUILLE * 100 + u, nom, prenom, QStringLiteral("4912345678"));
     QString longTexte;
     for (int i = 0; i < 40; ++i)
-        longTexte += QStringLiteral("Le capitaine conteste la décision de l'arbitre sur la balle de match. ");
+        longTexte +=
+            QStringLiteral("Le capitaine conteste la décision de l'arbitre sur la balle de match. ") +
+            (motSansBlanc && i == 0 ? mot + QLatin1Char(' ') : QString());
     ecrireReserveDeTest(f.IDFEUILLE * 100, 1, 15, 7, 3, 2, longTexte);
     ecrireRapportDeTest(f.IDFEUILLE, longTexte);
 }

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void texteDansCadre();
     void texteTropLong_data();
     void texteTropLong();
+    void ligneTropLongue_data();
+    void ligneTropLongue();
     void nomsLongs_data();
     void nomsLongs();
     void tracerCadre_();
@@ -120,16 +122,66 @@ void TestFeuilleCommun::texteTropLong() {
     QCOMPARE(textesHorsCadre(page.document()), QStringList());
 }
 
+// A text breaking into lines in a box three lines tall: a line still wider than the box after the
+// breaks (a word longer than a line joins the line it comes to) is drawn on its own, smaller down to
+// 5 points, then cut with "..."; the other lines keep their size. Each drawn text as its size and text.
+void TestFeuilleCommun::ligneTropLongue_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("traces");
+    const QString mot =
+        QStringLiteral("MONTMORENCY-LAVAL-ROCHEFOUCAULD-DOUDEAUVILLE-CLERMONT-TONNERRE-CHATEAUBRIAND-SAY");
+    QTest::newRow("qui tient") << QStringLiteral("PING ANGERS") << QStringList{"8B |PING ANGERS|"};
+    QTest::newRow("plus court que le cadre")
+        << QStringLiteral("MONTMORENCY-LAVAL") << QStringList{"8B |MONTMORENCY-LAVAL|"};
+    QTest::newRow("mot seul") << mot << QStringList{"5B |MONTMORENCY-LAVAL-ROCHEFOUCAULD-DOUDEA...|"};
+    QTest::newRow("réduit") << QStringLiteral("MONTMORENCY-LAVAL-ROCHEFOUCAULD")
+                            << QStringList{"6B |MONTMORENCY-LAVAL-ROCHEFOUCAULD|"};
+    QTest::newRow("après un prénom") << QStringLiteral("Jean ") + mot
+                                     << QStringList{"5B |Jean MONTMORENCY-LAVAL-ROCHEFOUCAULD-DO...|"};
+    QTest::newRow("entre deux lignes")
+        << QStringLiteral("Le juge a vu ") + mot + QStringLiteral(" finir la partie")
+        << QStringList{"5B |Le juge a vu MONTMORENCY-LAVAL-ROCHEFOUCAU...|", "8B |finir la partie|"};
+    QTest::newRow("après un retour") << QStringLiteral("Rapport :\r") + mot
+                                     << QStringList{"8B |Rapport :|",
+                                                    "5B |MONTMORENCY-LAVAL-ROCHEFOUCAULD-DOUDEA...|"};
+}
+
+void TestFeuilleCommun::ligneTropLongue() {
+    QFETCH(QString, texte);
+    QFETCH(QStringList, traces);
+    PageDeTest page;
+    TApCanvas& canvas = page.canvas();
+    commencerPage(canvas);
+    choisirPolice(canvas, 8, true);
+    ecrireTexte(canvas, texte, taLeftJustify, 10, 20, 60, 33, apTop);
+    QCOMPARE(canvas.Font.Size, 8);
+    QStringList dessines;
+    for (const QString& objet : page.objets()) {
+        if (objet.startsWith(QLatin1String("B ")))
+            dessines << objet.section(QLatin1Char(' '), 2, 2) + QStringLiteral(" |") + texteObjet(objet) +
+                            '|';
+    }
+    QCOMPARE(dessines, traces);
+    const QStringList defauts = defautsDesTextes(page.document());
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
+}
+
 // Every page of a sheet whose names are as long as their fields take: each text stays in its box,
-// on the lines its box holds, and none prints over another.
+// on the lines its box holds, and none prints over another. So too with names, place, reserve and
+// report holding an 80-letter word, wider than any of their boxes: its line is fitted on its own.
 void TestFeuilleCommun::nomsLongs_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("presentation");
     QTest::addColumn<bool>("recto");
-    for (const int code : {205, 6500, 7000}) {
-        for (const int presentation : {0, 2})
-            QTest::addRow("%d recto %d", code, presentation) << code << presentation << true;
-        QTest::addRow("%d verso", code) << code << 0 << false;
+    QTest::addColumn<bool>("motSansBlanc");
+    for (const bool motSansBlanc : {false, true}) {
+        const char* noms = motSansBlanc ? "mot sans blanc" : "noms";
+        for (const int code : {205, 6500, 7000}) {
+            for (const int presentation : {0, 2})
+                QTest::addRow("%d recto %d, %s", code, presentation, noms)
+                    << code << presentation << true << motSansBlanc;
+            QTest::addRow("%d verso, %s", code, noms) << code << 0 << false << motSansBlanc;
+        }
     }
 }
 
@@ -137,8 +189,9 @@ void TestFeuilleCommun::nomsLongs() {
     QFETCH(int, code);
     QFETCH(int, presentation);
     QFETCH(bool, recto);
+    QFETCH(bool, motSansBlanc);
     remplirFeuilleType(code, presentation);
-    remplirNomsLongs();
+    remplirNomsLongs(motSansBlanc);
     PageDeTest page;
     // The professional league has its own pages, the cup relay its own front page.
     if (recto)
