@@ -108,13 +108,8 @@ struct Banc {
     }
 };
 
-Banc& banc() {
-    static Banc b;
-    return b;
-}
-
-void BM_ValiderUnePartie(benchmark::State& state) {
-    Banc& b = banc();
+void BM_ValiderUnePartie(benchmark::State& state, Banc* banc) {
+    Banc& b = *banc;
     for (auto _ : state) {
         b.saisie->ouvrirPartie(k_partie);
         for (int i = 0; i < 5; ++i)
@@ -125,24 +120,26 @@ void BM_ValiderUnePartie(benchmark::State& state) {
     if (lireScore(idPartie(k_feuille, k_partie)).SCORE[2] != QLatin1String("07"))
         state.SkipWithError("the game was not saved");
 }
-BENCHMARK(BM_ValiderUnePartie)->Unit(benchmark::kMillisecond);
-
-void BM_EnregistrerEtRedessiner(benchmark::State& state) {
-    Banc& b = banc();
+void BM_EnregistrerEtRedessiner(benchmark::State& state, Banc* banc) {
+    Banc& b = *banc;
     for (auto _ : state) {
         benchmark::DoNotOptimize(b.services.sauverClasseur());
         b.services.afficherFeuilleActive();
         b.APV->PaperImage()->repaint();
     }
 }
-BENCHMARK(BM_EnregistrerEtRedessiner)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    banc();
+    // The bench's widgets go before the application does.
+    Banc banc;
+    benchmark::RegisterBenchmark("BM_ValiderUnePartie", BM_ValiderUnePartie, &banc)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_EnregistrerEtRedessiner", BM_EnregistrerEtRedessiner, &banc)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

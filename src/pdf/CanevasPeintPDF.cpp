@@ -78,9 +78,12 @@ void CanevasPeintPDF::dessinerTexte(const QString& texte, int drapeaux, long dou
     const QRectF cadre(rectanglePDF(gauche, haut + 1, droite, bas));
     PolicePDF police = Font;
     QString aEcrire = texte;
+    appliquerPolice(police);
     // A line too wide for its box is drawn smaller, then cut, as on the sheets on screen and paper.
     if ((drapeaux & dtPointsSuspension) && uneSeuleLigne(texte, drapeaux)) {
         const auto largeur = [&](const QString& t, int taille) {
+            if (taille == police.taille)
+                return m_mesure->horizontalAdvance(t);
             PolicePDF essai = police;
             essai.taille = taille;
             return QFontMetricsF(policeQt(essai), m_peintre.device()).horizontalAdvance(t);
@@ -89,8 +92,8 @@ void CanevasPeintPDF::dessinerTexte(const QString& texte, int drapeaux, long dou
             ajusterAUneLigne(texte, police.taille, tailleMinimale(resolutionY), cadre.width(), largeur);
         aEcrire = ajuste.texte;
         police.taille = ajuste.taille;
+        appliquerPolice(police);
     }
-    appliquerPolice(police);
     const TexteMisEnPage miseEnPage = mettreEnPage(aEcrire, drapeaux, cadre, *m_mesure);
     m_peintre.setPen(couleurWindowsQt(police.couleur));
     // Lines that run out of their box are cut at its edges, as the system's text drawing does.

@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -72,9 +71,8 @@ QStringList famillesPolice(const QString& nom) {
 }
 
 const QFontMetricsF& TApFontMapper::mesure(const TApFont& font) {
-    const QString cle =
-        QStringLiteral("%1|%2|%3|%4").arg(font.Name).arg(font.Size).arg(font.Style).arg(MeasureResolution);
-    if (cle != m_cleMesure || !m_mesure) {
+    const CleMesure cle{font.Name, font.Size, font.Style, MeasureResolution};
+    if (!m_mesure || !(cle == m_cleMesure)) {
         m_mesure.emplace(font.ApplyTo(MeasureResolution));
         m_cleMesure = cle;
     }
@@ -104,10 +102,13 @@ QStringList TApFontMapper::couperLignes(const QString& text, long double largeur
     QStringList lignes;
     QString courante;
     bool coupureEnAttente = false;
-    while (!reste.isEmpty()) {
-        const qsizetype fin = reste.indexOf(QRegularExpression(QStringLiteral("[ \r]")));
-        QString mot = fin < 0 ? reste : reste.left(fin + 1);
-        reste.remove(0, mot.size());
+    // A word runs to its first blank or line break, which it keeps.
+    for (qsizetype debut = 0; debut < reste.size();) {
+        qsizetype fin = debut;
+        while (fin < reste.size() && reste.at(fin) != QLatin1Char(' ') && reste.at(fin) != QLatin1Char('\r'))
+            ++fin;
+        QString mot = reste.mid(debut, qMin(fin + 1, reste.size()) - debut);
+        debut += mot.size();
         if (wordWrap && coupureEnAttente) {
             // A hard break always ends its line, even before a word too wide for any line.
             lignes << courante;

@@ -53,7 +53,15 @@ private:
     void emettreLigne(QPainter& canvas, const TApFont& font, const TRect& rect, const QString& ligne,
                       int numero, TAlignment alignment);
 
-    QString m_cleMesure;
+    // What the metrics were made for: they are made again only when it changes.
+    struct CleMesure {
+        QString nom;
+        int taille = 0;
+        TFontStyles style = 0;
+        int resolution = 0;
+        bool operator==(const CleMesure&) const = default;
+    };
+    CleMesure m_cleMesure;
     std::optional<QFontMetricsF> m_mesure;
 };
 

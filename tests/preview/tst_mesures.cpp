@@ -212,6 +212,27 @@ private Q_SLOTS:
         QTest::newRow("tab expanded") << "a\tb" << 20 << true << QStringList{"a       b"};
         QTest::newRow("long word after a break")
             << "ab\rcdefghij" << 5 << true << QStringList{"ab\r", "cdefghij"};
+        // A word wider than any line ends the line it joins, after the words already there.
+        QTest::newRow("long word after words")
+            << "JEAN-PIERRE DUPONT-MARTIN" << 12 << true << QStringList{"JEAN-PIERRE DUPONT-MARTIN"};
+        QTest::newRow("long word first") << "abcdefghij kl" << 5 << true << QStringList{"abcdefghij ", "kl"};
+        QTest::newRow("long word then a break")
+            << "abcdefghij\rcd" << 5 << true << QStringList{"abcdefghij\r", "cd"};
+        QTest::newRow("hyphens are no break")
+            << "ab cd-ef gh" << 6 << true << QStringList{"ab ", "cd-ef ", "gh"};
+        QTest::newRow("two blanks") << "ab  cd" << 3 << true << QStringList{"ab ", " cd"};
+        QTest::newRow("leading blank") << " ab cd" << 3 << true << QStringList{" ", "ab ", "cd"};
+        QTest::newRow("trailing blanks") << "ab   " << 3 << true << QStringList{"ab ", "  "};
+        QTest::newRow("accents") << QString::fromUtf8("Élodie Bérénice Ñúñez") << 8 << true
+                                 << QStringList{QString::fromUtf8("Élodie Bérénice "),
+                                                QString::fromUtf8("Ñúñez")};
+        QTest::newRow("no-break space") << QString::fromUtf8("ab\u00a0cd ef") << 5 << true
+                                        << QStringList{QString::fromUtf8("ab\u00a0cd "), "ef"};
+        QTest::newRow("leading break") << "\nab" << 5 << true << QStringList{"\r", "ab"};
+        QTest::newRow("break after blank") << "ab \rcd" << 5 << true << QStringList{"ab \r", "cd"};
+        QTest::newRow("no word break, long") << "ab cd ef" << 2 << false << QStringList{"ab cd ef"};
+        QTest::newRow("several lines")
+            << "le juge a vu la partie" << 9 << true << QStringList{"le juge ", "a vu la ", "partie"};
     }
 
     void lineBreaks() {
