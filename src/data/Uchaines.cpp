@@ -67,7 +67,9 @@ bool synchroniserDossier(const QString& chemin) {
 
 // Every file written by the program goes through here: a temporary file beside the target,
 // synced and renamed over it only when everything was written, then its folder synced. A
-// read-only file is left alone, as the system's own copy and save do.
+// read-only file is left alone, as the system's own copy and save do. Qt keeps the temporary file
+// nameless where the file system allows it; on a USB key's FAT file system a save cut short leaves
+// it named "<file>.<six letters>", which nothing tells from a copy the user made: never removed.
 bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFile&)>& remplir,
                         QString* erreur) {
     auto echec = [erreur](const QString& raison) {

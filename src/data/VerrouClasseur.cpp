@@ -6,7 +6,6 @@
 #include <QLockFile>
 #include <QSysInfo>
 
-#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -76,24 +75,6 @@ QString detenteurDe(const QLockFile& verrou) {
     return texte;
 }
 
-// A save cut short (the program killed, the power gone) leaves its temporary file beside the
-// workbook: QSaveFile names it after the file, a point and six letters. Removed only by the copy
-// that has just taken the workbook's lock: no other copy is saving that workbook then.
-void retirerEcrituresInterrompues(const QString& chemin) {
-    const QFileInfo classeur(chemin);
-    const QString debut = classeur.fileName() + QLatin1Char('.');
-    const QDir dossier = classeur.absoluteDir();
-    for (const QString& nom : dossier.entryList(QDir::Files | QDir::Hidden)) {
-        const QStringView suite = QStringView(nom).mid(debut.size());
-        const bool provisoire = nom.startsWith(debut) && suite.size() == 6 &&
-                                std::all_of(suite.begin(), suite.end(), [](QChar c) {
-                                    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-                                });
-        if (provisoire && !QFileInfo(dossier.filePath(nom)).isSymLink())
-            QFile::remove(dossier.filePath(nom));
-    }
-}
-
 // Tries the lock of chemin: the lock when taken, nullptr otherwise; pris tells a lock held by
 // another copy (false) from a folder where none can be made (true, no lock).
 std::unique_ptr<QLockFile> essayer(const QString& chemin, bool& pris, QString* detenteur) {
@@ -139,8 +120,6 @@ bool VerrouClasseur::prendre(const QString& chemin, QString* detenteur) {
         return false;
     m_verrou = std::move(verrou);
     m_chemin = cheminCanonique(chemin);
-    if (m_verrou)
-        retirerEcrituresInterrompues(m_chemin);
     return true;
 }
 

@@ -20,8 +20,9 @@ public:
     VerrouClasseur(const VerrouClasseur&) = delete;
     VerrouClasseur& operator=(const VerrouClasseur&) = delete;
 
-    // Takes the lock of the workbook at chemin and keeps it, letting go of the one held before; the
-    // temporary files that saves of that workbook cut short left beside it are removed.
+    // Takes the lock of the workbook at chemin and keeps it, letting go of the one held before.
+    // Nothing else beside the workbook is touched: a file named like a save's temporary file may
+    // be the user's own copy.
     // False when another running copy holds it: the lock held before is then kept and detenteur
     // names that copy ("ordinateur …, processus … n° …"). A folder where no lock file can be made
     // (a read-only medium) lets the workbook open without one: nothing can be written there.

@@ -1,10 +1,14 @@
+#include "data/Uchaines.h"
 #include "data/VerrouClasseur.h"
+#include "support/LireFichier.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,38 +54,52 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(VerrouClasseur::cheminVerrou(classeur())));
     }
 
-    // The temporary files that saves cut short left beside the workbook (its name, a point and six
-    // letters) go when its lock is taken, and only then: not while another copy holds it and may be
-    // saving. Nothing else is touched.
-    void ecrituresInterrompues() {
+    // The files beside a workbook are left as they are when its lock is taken and the workbook
+    // saved, whatever their names: copies the user made by hand, and the temporary file of a save
+    // cut short on a USB key, which bears the same kind of name (the workbook's, a point and six
+    // letters) and cannot be told from them.
+    void fichiersVoisinsGardes() {
         QTemporaryDir dossier;
-        const QString classeur = dossier.filePath(QStringLiteral("classeur.ren"));
-        const QStringList gardes = {
-            QStringLiteral("classeur.ren.AbCdE1"),  QStringLiteral("classeur.ren.AbCdEfg"),
-            QStringLiteral("classeur.ren.pdf"),     QStringLiteral("autre.ren.AbCdEf"),
-            QStringLiteral("xclasseur.ren.AbCdEf"), QStringLiteral("classeur.ren")};
-        const QStringList laisses = {QStringLiteral("classeur.ren.AbCdEf"),
-                                     QStringLiteral("classeur.ren.zzZZqx")};
-        const auto creer = [&dossier](const QString& nom) {
-            QFile f(dossier.filePath(nom));
-            return f.open(QIODevice::WriteOnly);
+        const QString classeur = dossier.filePath(QStringLiteral("journee.ren"));
+        QVERIFY(enregistrerFichierAtomique(classeur, "classeur"));
+        const auto voisins = [&dossier] {
+            return QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden);
         };
-        for (const QString& nom : gardes + laisses)
-            QVERIFY(creer(nom));
-        VerrouClasseur autreCopie;
-        QVERIFY(autreCopie.prendre(classeur));
-        for (const QString& nom : laisses)
-            QVERIFY2(!QFileInfo::exists(dossier.filePath(nom)), qPrintable(nom));
-        const QString enCours = dossier.filePath(QStringLiteral("classeur.ren.QrStUv"));
-        QVERIFY(creer(QStringLiteral("classeur.ren.QrStUv")));
+        const QStringList avant = voisins();
+
+        // A save of the workbook killed between its write and its rename, on a file system without
+        // unnamed temporary files.
+        QProcess coupee;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VOREN_COUPURE_SUR_CLE));
+        coupee.setProcessEnvironment(environnement);
+        coupee.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--enregistrer"), classeur});
+        QVERIFY(coupee.waitForFinished());
+        QCOMPARE(coupee.exitStatus(), QProcess::CrashExit);
+        QStringList laisses = voisins();
+        for (const QString& nom : avant)
+            laisses.removeOne(nom);
+        QCOMPARE(laisses.size(), 1);
+        QVERIFY(
+            QRegularExpression(QStringLiteral("^journee\\.ren\\.[A-Za-z]{6}$")).match(laisses[0]).hasMatch());
+
+        QMap<QString, QByteArray> gardes = {{laisses[0], "enregistrement coupé"}};
+        for (const char* nom :
+             {"journee.ren.backup", "journee.ren.ancien", "journee.ren.BACKUP", "journee.ren.AbCdEf",
+              "journee.ren.bak", "journee.ren.copie1", ".journee.ren.zzZZqx"})
+            gardes.insert(QString::fromUtf8(nom), QByteArray("copie ") + nom);
+        for (auto g = gardes.cbegin(); g != gardes.cend(); ++g)
+            if (g.key() != laisses[0])
+                QVERIFY(ecrireFichier(dossier.filePath(g.key()), g.value()));
+
         VerrouClasseur ici;
-        QVERIFY(!ici.prendre(classeur));
-        QVERIFY(QFileInfo::exists(enCours));
-        autreCopie.liberer();
         QVERIFY(ici.prendre(classeur));
-        QVERIFY(!QFileInfo::exists(enCours));
-        for (const QString& nom : gardes)
-            QVERIFY2(QFileInfo::exists(dossier.filePath(nom)), qPrintable(nom));
+        QVERIFY(enregistrerFichierAtomique(classeur, "classeur enregistré"));
+        ici.liberer();
+        QVERIFY(VerrouClasseur().prendre(classeur));
+        for (auto g = gardes.cbegin(); g != gardes.cend(); ++g)
+            QCOMPARE(lireFichier(dossier.filePath(g.key())), g.value());
+        QCOMPARE(lireFichier(classeur), QByteArray("classeur enregistré"));
     }
 
     // A lock left by a copy that has ended is taken over; one whose copy still runs is never,
@@ -158,5 +176,12 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVerrouClasseur)
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    // The child of fichiersVoisinsGardes: saves "enregistrement coupé" at the path given.
+    if (argc == 3 && qstrcmp(argv[1], "--enregistrer") == 0)
+        return enregistrerFichierAtomique(QString::fromLocal8Bit(argv[2]), "enregistrement coupé") ? 0 : 1;
+    TestVerrouClasseur test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_verrouclasseur.moc"
