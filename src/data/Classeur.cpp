@@ -291,7 +291,7 @@ bool chargerClasseur(const QString& chemin) {
         tables[i]->remplacerPar(std::move(brouillons[i]));
     g_cheminNonCharge.clear();
     g_cheminDesTables = chemin;
-    g_identiteDesTables = identiteFichier(chemin);
+    g_identiteDesTables = fichier.identite;
     return true;
 }
 

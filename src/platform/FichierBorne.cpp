@@ -36,6 +36,10 @@ EtatLecture lireDescripteur(int fd, qint64 attendu, qint64 limite, QByteArray& o
     return EtatLecture::Lu;
 }
 
+IdentiteFichier identiteDe(const struct stat& etat) {
+    return IdentiteFichier{etat.st_size, etat.st_mtim};
+}
+
 } // namespace
 
 FichierLu lireFichierBorne(const QString& chemin, qint64 limite) {
@@ -47,15 +51,18 @@ FichierLu lireFichierBorne(const QString& chemin, qint64 limite) {
         return FichierLu{errno == ENOENT || errno == ENOTDIR ? EtatLecture::Absent
                          : errno == ELOOP                    ? EtatLecture::PasUnFichier
                                                              : EtatLecture::Illisible,
+                         {},
                          {}};
     if (!S_ISREG(etat.st_mode))
-        return FichierLu{EtatLecture::PasUnFichier, {}};
+        return FichierLu{EtatLecture::PasUnFichier, {}, {}};
     const int fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return FichierLu{errno == ENOENT ? EtatLecture::Absent : EtatLecture::Illisible, {}};
-    FichierLu lu{EtatLecture::PasUnFichier, {}};
-    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode))
+        return FichierLu{errno == ENOENT ? EtatLecture::Absent : EtatLecture::Illisible, {}, {}};
+    FichierLu lu{EtatLecture::PasUnFichier, {}, {}};
+    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
+        lu.identite = identiteDe(etat);
         lu.etat = lireDescripteur(fd, qMin<qint64>(etat.st_size, limite), limite, lu.octets);
+    }
     ::close(fd);
     return lu;
 }
@@ -83,5 +90,5 @@ std::optional<IdentiteFichier> identiteFichier(const QString& chemin, int* erreu
             *erreur = errno;
         return std::nullopt;
     }
-    return IdentiteFichier{etat.st_dev, etat.st_ino, etat.st_size, etat.st_mtim};
+    return identiteDe(etat);
 }

@@ -14,9 +14,14 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +95,63 @@ QString messageEcriture(const QString& chemin) {
            "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
            "Le fichier précédent n'a pas été modifié.";
 }
+
+QString questionRemplace(const QString& chemin) {
+    return "Le classeur\r" + chemin +
+           "\ra été remplacé ou modifié par un autre programme depuis son dernier enregistrement ici.\r\r"
+           "Oui : il est remplacé par les feuilles affichées.\rNon : il est gardé tel quel et les feuilles "
+           "affichées ne sont pas enregistrées ; « Enregistrer le classeur sous ... » les garde dans un "
+           "autre fichier.\r\rVoulez-vous le remplacer ?";
+}
+
+// The file at chemin as another program leaves it: these bytes and that modification time, in a
+// new file renamed into place (a new inode) or written in place.
+void remettre(const QString& chemin, const QByteArray& octets, const timespec& date, bool nouvelInode) {
+    const QString ecrit = nouvelInode ? chemin + ".autre" : chemin;
+    ecrire(ecrit, octets);
+    const timespec dates[2] = {date, date};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(ecrit).constData(), dates, 0), 0);
+    if (nouvelInode)
+        QCOMPARE(::rename(QFile::encodeName(ecrit).constData(), QFile::encodeName(chemin).constData()), 0);
+}
+
+// Waits, on a thread of its own, until this process has the file at chemin open, then puts the
+// file remplacant in its place, as another program would while this one reads it.
+class RemplacementPendantLecture {
+public:
+    RemplacementPendantLecture(const QString& chemin, const QString& remplacant)
+        : m_fil([this, chemin, remplacant] {
+              const QByteArray cible = QFile::encodeName(QFileInfo(chemin).canonicalFilePath());
+              const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+              while (!ouvert(cible) && std::chrono::steady_clock::now() < limite)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              m_fait = ouvert(cible) &&
+                       ::rename(QFile::encodeName(remplacant).constData(), cible.constData()) == 0;
+          }) {}
+    // True once the file was replaced while it was open here.
+    bool fait() {
+        if (m_fil.joinable())
+            m_fil.join();
+        return m_fait;
+    }
+    ~RemplacementPendantLecture() { fait(); }
+
+private:
+    static bool ouvert(const QByteArray& cible) {
+        const QDir descripteurs(QStringLiteral("/proc/self/fd"));
+        for (const QString& fd :
+             descripteurs.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char lien[4096];
+            const ssize_t n =
+                ::readlink(QFile::encodeName(descripteurs.filePath(fd)).constData(), lien, sizeof lien);
+            if (n > 0 && QByteArray(lien, n) == cible)
+                return true;
+        }
+        return false;
+    }
+    bool m_fait = false;
+    std::thread m_fil;
+};
 
 } // namespace
 
@@ -426,6 +488,64 @@ private Q_SLOTS:
         cheminClasseur = m_chemin;
         QVERIFY(chargerClasseur());
         QVERIFY(enregistrerClasseur());
+    }
+
+    // The check of a file replaced by another program compares what stays the file's own, its size
+    // and date: the same file given a new inode (a USB key's FAT once the kernel has dropped it
+    // from its cache) is written without a question; rewritten with the same size, it is asked
+    // about and kept on No.
+    void fichierRemplace_data() {
+        QTest::addColumn<bool>("nouvelInode");
+        QTest::addColumn<bool>("memeDate");
+        QTest::newRow("nouvel inode, même taille et date") << true << true;
+        QTest::newRow("réécrit, même taille, autre date") << false << false;
+    }
+    void fichierRemplace() {
+        QFETCH(bool, nouvelInode);
+        QFETCH(bool, memeDate);
+        ajouterFeuille(1);
+        QVERIFY(enregistrerClasseur());
+        struct stat avant {};
+        QCOMPARE(::stat(QFile::encodeName(m_chemin).constData(), &avant), 0);
+        QByteArray octets = lireFichier(m_chemin);
+        if (!memeDate)
+            octets[octets.size() - 1] = char(octets.back() ^ 1);
+        timespec date = avant.st_mtim;
+        date.tv_sec -= memeDate ? 0 : 10;
+        remettre(m_chemin, octets, date, nouvelInode);
+        struct stat apres {};
+        QCOMPARE(::stat(QFile::encodeName(m_chemin).constData(), &apres), 0);
+        QCOMPARE(apres.st_ino != avant.st_ino, nouvelInode);
+
+        if (!memeDate)
+            m_script->attendreMessage(questionRemplace(m_chemin), Reponse::Non);
+        QCOMPARE(enregistrerClasseur(), memeDate);
+        if (!memeDate)
+            QCOMPARE(lireFichier(m_chemin), octets);
+    }
+
+    // Another program puts its file in the workbook's place while it is being read: the tables
+    // hold the file read, so the next save asks before writing over the one put there.
+    void remplaceEnCoursDeLecture() {
+        ajouterFeuille(1);
+        QVERIFY(enregistrerClasseur());
+        const QByteArray autre("un classeur mis là par un autre programme");
+        const QString remplacant = m_dossier.filePath("remplaçant.ren");
+        ecrire(remplacant, autre);
+        viderClasseur();
+        TraceFichiers lente;
+        QVERIFY2(lente.demarrerRalenti("close", QFileInfo(m_chemin).canonicalFilePath(), 1000000),
+                 qPrintable(lente.erreur()));
+        RemplacementPendantLecture remplacement(m_chemin, remplacant);
+        const bool charge = chargerClasseur();
+        QVERIFY(remplacement.fait());
+        lente.arreter();
+        QVERIFY(charge);
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
+
+        m_script->attendreMessage(questionRemplace(m_chemin), Reponse::Non);
+        QVERIFY(!enregistrerClasseur());
+        QCOMPARE(lireFichier(m_chemin), autre);
     }
 
     void dossierAbsent() {

@@ -35,6 +35,14 @@ public:
         return lancer(arguments);
     }
 
+    // Instead of tracing, holds each of the calls named (strace's names) on that path for so many
+    // microseconds before it is made, until the trace stops: time for another program to act
+    // between two steps of this one.
+    bool demarrerRalenti(const QString& appels, const QString& chemin, int microsecondes) {
+        return lancer({"-e", "trace=" + appels, "-e",
+                       "inject=" + appels + ":delay_enter=" + QString::number(microsecondes), "-P", chemin});
+    }
+
     QString erreur() const { return m_erreur; }
 
     // Stops the trace (strace lets the process go) and gives the calls in their order.
