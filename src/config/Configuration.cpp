@@ -35,8 +35,17 @@ constexpr qint64 k_tailleMaximum = 64 * 1024 * 1024;
 // One reusable buffer per block position, kept for the whole run.
 std::array<QByteArray, k_blocs> g_tampons;
 
-// The configuration file its last loading refused; empty once a file loaded or was written.
-QString g_cheminRefuse;
+// What this run knows of the configuration file.
+struct FichierConnu {
+    // The file its last loading refused; empty once a file loaded or was written.
+    QString refuse;
+    // The file as this run last loaded or wrote it (taken before reading: a change while it was
+    // read counts as one), and the image of the tables then.
+    QString chemin;
+    std::optional<IdentiteFichier> identite;
+    QByteArray image;
+};
+FichierConnu g_fichier;
 
 // The tables in the order of the file's blocks.
 std::array<Table*, k_blocs> tablesFichier() {
@@ -130,10 +139,11 @@ void definirEcranSecondaire(Table& t) {
                colTexte("urlImage", 160), colEntier("hauteurImage"), colTexte("description", 100)});
 }
 
-// Where a refused file is kept: beside it, under a name that says what it is, never over another file.
-QString cheminConservation(const QString& chemin) {
+// Where a file is kept before it is written over: beside it, under a name that says what it is
+// ("endommagé", "remplacé"), never over another file.
+QString cheminConservation(const QString& chemin, const QString& etat) {
     const QFileInfo info(chemin);
-    const QString debut = info.dir().filePath(info.completeBaseName() + QStringLiteral(" endommagé"));
+    const QString debut = info.dir().filePath(info.completeBaseName() + QLatin1Char(' ') + etat);
     QString copie = debut + QStringLiteral(".vcfg");
     for (int n = 2; QFileInfo::exists(copie) || QFileInfo(copie).isSymLink(); ++n)
         copie = debut + QStringLiteral(" %1.vcfg").arg(n);
@@ -143,7 +153,7 @@ QString cheminConservation(const QString& chemin) {
 // Asked before anything is written over a refused file: the copy of it kept, byte for byte; nothing
 // when the user answers No or the copy could not be made (said).
 std::optional<QString> conserverFichierRefuse(const QString& chemin) {
-    const QString copie = cheminConservation(chemin);
+    const QString copie = cheminConservation(chemin, QStringLiteral("endommagé"));
     const QString question =
         QStringLiteral(
             "Le fichier de configuration\r%1\rest endommagé ou illisible : il n'a pas été chargé.\r"
@@ -153,7 +163,8 @@ std::optional<QString> conserverFichierRefuse(const QString& chemin) {
             .arg(chemin, copie);
     if (!demanderOuiNon(question, TypeMessage::Avertissement))
         return std::nullopt;
-    if (!QFile::copy(chemin, copie)) {
+    // Synced before the original is written over: a power cut in between leaves one or the other.
+    if (!copierFichier(chemin, copie, true)) {
         avertir(
             QStringLiteral("Le fichier de configuration endommagé n'a pas pu être conservé sous le nom\r%1\r"
                            "Rien n'est enregistré.")
@@ -183,15 +194,11 @@ bool lireBloc(const QByteArray& image, qsizetype& position, int k, Table& brouil
     return true;
 }
 
-// Reads the file's blocks into scratch copies of tables (at most tables.size() blocks); the three
+// Reads a file's blocks into scratch copies of tables (at most tables.size() blocks); the three
 // first are required, each later one is read while bytes remain. Nothing when the file is not
 // whole; otherwise the copies of the blocks found.
 template <size_t N>
-std::optional<std::vector<Table>> lireFichier(const QString& chemin, const std::array<Table*, N>& tables) {
-    const FichierLu fichier = lireFichierBorne(chemin, k_tailleMaximum);
-    if (fichier.etat != EtatLecture::Lu)
-        return std::nullopt;
-    const QByteArray& image = fichier.octets;
+std::optional<std::vector<Table>> lireImage(const QByteArray& image, const std::array<Table*, N>& tables) {
     std::vector<Table> brouillons;
     qsizetype position = 0;
     for (size_t k = 0; k < N; ++k) {
@@ -202,6 +209,64 @@ std::optional<std::vector<Table>> lireFichier(const QString& chemin, const std::
             return std::nullopt;
     }
     return brouillons;
+}
+
+template <size_t N>
+std::optional<std::vector<Table>> lireFichier(const QString& chemin, const std::array<Table*, N>& tables) {
+    const FichierLu fichier = lireFichierBorne(chemin, k_tailleMaximum);
+    if (fichier.etat != EtatLecture::Lu)
+        return std::nullopt;
+    return lireImage(fichier.octets, tables);
+}
+
+// The file's bytes for the six tables, built through the block buffers.
+QByteArray imageTables() {
+    QByteArray image;
+    size_t k = 0;
+    for (const Table* t : tablesFichier()) {
+        QByteArray& tampon = g_tampons[k++];
+        tampon.truncate(0);
+        t->enregistrer(tampon);
+        char longueur[4];
+        qToLittleEndian<quint32>(quint32(tampon.size()), longueur);
+        image.append(longueur, 4);
+        image.append(tampon);
+    }
+    return image;
+}
+
+void retenirVersion(const QString& chemin, std::optional<IdentiteFichier> identite, QByteArray image) {
+    g_fichier.refuse.clear();
+    g_fichier.chemin = chemin;
+    g_fichier.identite = identite;
+    g_fichier.image = std::move(image);
+}
+
+// Another copy of the program sharing this folder, or another program, may have written the file
+// since this run read it: its version is written over only once the user says so. A folder or a
+// missing file holds no version; a write that changes nothing from what was read is not made.
+enum class Ecriture { Faire, Inutile, Refusee };
+Ecriture ecritureConfiguration(const QString& chemin, const QByteArray& image) {
+    if (!QFileInfo(chemin).isFile())
+        return Ecriture::Faire;
+    const bool lu = g_fichier.chemin == chemin && g_fichier.identite;
+    if (lu && image == g_fichier.image)
+        return Ecriture::Inutile;
+    if (lu && identiteFichier(chemin) == g_fichier.identite)
+        return Ecriture::Faire;
+    const bool remplacer =
+        dialogues().message(
+            TypeMessage::Avertissement,
+            QStringLiteral(
+                "Le fichier de configuration\r%1\ra été modifié par un autre programme ou une autre "
+                "copie de VOREN depuis sa lecture ici.\r\rOui : il est remplacé par la "
+                "configuration de cette copie ; ce que l'autre y a enregistré est perdu.\rNon : il "
+                "est gardé tel quel et la modification faite ici n'est pas enregistrée ; rouvrez "
+                "la fenêtre pour la refaire sur le fichier tel qu'il est.\r\rVoulez-vous le "
+                "remplacer ?")
+                .arg(chemin),
+            Boutons::OuiNonDefautNon) == Reponse::Oui;
+    return remplacer ? Ecriture::Faire : Ecriture::Refusee;
 }
 
 void viderTable(Table& t) {
@@ -379,7 +444,7 @@ QStringList convertirFichiersAnciens() {
 } // namespace
 
 void creerTablesConfiguration() {
-    g_cheminRefuse.clear();
+    g_fichier = FichierConnu{};
     Tdata& d = data();
     definirEntrees(*d.CDScfgTableGenerale);
     definirEquipes(*d.CDScfgEquipe);
@@ -410,17 +475,18 @@ QString cheminFichierConfiguration() {
 
 bool chargerConfiguration() {
     const auto tables = tablesFichier();
+    const std::optional<IdentiteFichier> identite = identiteFichier(cheminConfiguration);
     auto brouillons = lireFichier(cheminConfiguration, tables);
     if (!brouillons) {
         // Only a file can hold what the user kept; a missing one is created by the opening.
-        g_cheminRefuse = QFileInfo(cheminConfiguration).isFile() ? cheminConfiguration : QString();
+        g_fichier.refuse = QFileInfo(cheminConfiguration).isFile() ? cheminConfiguration : QString();
         avertirEndommage(cheminConfiguration);
         return false;
     }
-    g_cheminRefuse.clear();
     // A block the file lacks leaves its table as it was.
     for (size_t k = 0; k < brouillons->size(); ++k)
         tables[k]->remplacerPar(std::move((*brouillons)[k]));
+    retenirVersion(cheminConfiguration, identite, imageTables());
     return true;
 }
 
@@ -440,22 +506,21 @@ bool chargerConfigurationMaintenance(const QString& chemin) {
 
 bool enregistrerConfiguration() {
     cheminConfiguration = cheminFichierConfiguration();
+    QByteArray image = imageTables();
     std::optional<QString> copie;
     if (configurationRefusee()) {
         copie = conserverFichierRefuse(cheminConfiguration);
         if (!copie)
             return false;
-    }
-    QByteArray image;
-    size_t k = 0;
-    for (const Table* t : tablesFichier()) {
-        QByteArray& tampon = g_tampons[k++];
-        tampon.truncate(0);
-        t->enregistrer(tampon);
-        char longueur[4];
-        qToLittleEndian<quint32>(quint32(tampon.size()), longueur);
-        image.append(longueur, 4);
-        image.append(tampon);
+    } else {
+        switch (ecritureConfiguration(cheminConfiguration, image)) {
+        case Ecriture::Inutile:
+            return true;
+        case Ecriture::Refusee:
+            return false;
+        case Ecriture::Faire:
+            break;
+        }
     }
     // The reason is said in French, as for the workbook: the system's own text is not.
     QString raison;
@@ -470,13 +535,13 @@ bool enregistrerConfiguration() {
             return false;
         }
     }
-    g_cheminRefuse.clear();
+    retenirVersion(cheminConfiguration, identiteFichier(cheminConfiguration), std::move(image));
     return true;
 }
 
 bool configurationRefusee() {
-    return !g_cheminRefuse.isEmpty() && g_cheminRefuse == cheminFichierConfiguration() &&
-           QFileInfo(g_cheminRefuse).isFile();
+    return !g_fichier.refuse.isEmpty() && g_fichier.refuse == cheminFichierConfiguration() &&
+           QFileInfo(g_fichier.refuse).isFile();
 }
 
 bool initialiserConfiguration() {

@@ -56,7 +56,10 @@ bool chargerConfigurationMaintenance(const QString& chemin);
 // Writes the six tables to cheminConfiguration atomically; a failed write is said, false. A file
 // put in place whose folder could not be synced is said too, but it holds the tables: true. Over a
 // file refused at its loading it first asks whether to start again from an empty configuration,
-// keeping a copy of the damaged file beside it: No writes nothing and answers false.
+// keeping a copy of the damaged file beside it: No writes nothing and answers false. Over a file
+// this run has not read or written in its present version (another copy of the program wrote it)
+// it asks whether to replace it, No by default: No writes nothing and answers false. Tables equal
+// to those this run last read or wrote write nothing: true.
 bool enregistrerConfiguration();
 // True while the file at the configuration's path was refused by its last loading (damaged or
 // unreadable) and is still there: it may hold all the user has, so nothing writes it unasked.

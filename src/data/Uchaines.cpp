@@ -448,22 +448,30 @@ bool copierFichier(const QString& source, const QString& destination, bool echec
         return false;
     if (!QDir().mkpath(QFileInfo(destination).absolutePath()))
         return false;
-    if (echecSiExiste && QFileInfo::exists(destination))
-        return false;
     QFile entree(source);
     if (!entree.open(QIODevice::ReadOnly))
         return false;
-    return ecrireAtomiquement(
-        destination,
-        [&entree](QSaveFile& sortie) {
-            while (!entree.atEnd()) {
-                const QByteArray bloc = entree.read(1 << 16);
-                if (bloc.isEmpty() || sortie.write(bloc) != bloc.size())
-                    return false;
-            }
-            return true;
-        },
-        nullptr);
+    auto copier = [&entree](QFileDevice& sortie) {
+        while (!entree.atEnd()) {
+            const QByteArray bloc = entree.read(1 << 16);
+            if (bloc.isEmpty() || sortie.write(bloc) != bloc.size())
+                return false;
+        }
+        return true;
+    };
+    if (!echecSiExiste)
+        return ecrireAtomiquement(destination, copier, nullptr);
+    // Created new, so that a file put there meanwhile is never replaced; what this call created and
+    // could not finish goes.
+    QFile sortie(destination);
+    if (!sortie.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool copie = copier(sortie) && sortie.flush() && ::fsync(sortie.handle()) == 0;
+    sortie.close();
+    if (copie && sortie.error() == QFileDevice::NoError && synchroniserDossier(destination))
+        return true;
+    QFile::remove(destination);
+    return false;
 }
 
 bool copierDossier(const QString& source, const QString& destination) {

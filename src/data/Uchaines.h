@@ -79,7 +79,9 @@ QString raisonDossierNonSynchronise();
 // Renames a file over another in one step (the destination is never missing or half written),
 // then syncs its folder; false, with the reason, when the rename failed.
 bool remplacerFichier(const QString& source, const QString& destination, QString* erreur = nullptr);
-// Creates the destination's folder when missing; refuses an existing destination when asked.
+// Creates the destination's folder when missing. Asked to refuse an existing destination, it never
+// replaces a file, even one put there during the copy, and the copy and its folder are synced
+// before it answers true; a copy it could not finish is removed.
 bool copierFichier(const QString& source, const QString& destination, bool echecSiExiste);
 // Copies the folder and everything in it, replacing files that exist and creating folders.
 bool copierDossier(const QString& source, const QString& destination);

@@ -1,6 +1,8 @@
 #include "config/Configuration.h"
 #include "data/BasesClubs.h"
 #include "data/Tdata.h"
+#include "data/Uchaines.h"
+#include "platform/FichierBorne.h"
 #include "platform/Windows1252.h"
 #include "support/CheminsSansFichier.h"
 #include "support/ConfigurationDeTest.h"
@@ -55,10 +57,38 @@ QString messageEndommage(const QString& chemin) {
         .arg(chemin);
 }
 
+// The question before a save over a refused file, whose copy is kept as copie.
+QString questionRepartirAVide(const QString& chemin, const QString& copie) {
+    return QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il n'a pas été "
+                          "chargé.\rVoulez-vous repartir d'une configuration vide ?\rLe fichier endommagé "
+                          "sera conservé tel quel sous le nom\r%2\rNon : rien n'est enregistré.")
+        .arg(chemin, copie);
+}
+
 QString messageNonConverti(const QString& chemin, const QString& raison) {
     return QStringLiteral("L'ancien fichier de configuration\r%1\rn'a pas pu être converti : %2\rIl est "
                           "conservé.\rAbandon")
         .arg(chemin, raison);
+}
+
+// The configuration file as another copy of the program writes it from the tables in memory with
+// the umpires given in place of this copy's.
+QByteArray imageAvecArbitres(const Table& arbitres) {
+    Tdata& d = data();
+    return bloc(*d.CDScfgTableGenerale) + bloc(*d.CDScfgEquipe) + bloc(*d.CDScfgJournee) + bloc(arbitres) +
+           bloc(*d.CDScfgJA) + bloc(*d.CDScfgEcranSecondaire);
+}
+
+// The index of the first call from debut on that holds every part and succeeded; -1 when none.
+qsizetype appel(const QStringList& appels, qsizetype debut, const QStringList& parties) {
+    for (qsizetype i = std::max<qsizetype>(debut, 0); i < appels.size(); ++i) {
+        bool tout = appels[i].endsWith(QLatin1String("= 0"));
+        for (const QString& partie : parties)
+            tout = tout && appels[i].contains(partie);
+        if (tout)
+            return i;
+    }
+    return -1;
 }
 
 int lignes(Table* t) {
@@ -189,20 +219,26 @@ private Q_SLOTS:
     }
 
     void ecritureRateeSurFichierRefuse_data() {
-        // The calls that fail (every rename; the syncs of the configuration's folder) and whether the
-        // new file is put in place all the same.
+        // The calls that fail (every rename; the syncs of the configuration's folder, from the one
+        // numbered depuis on) and what comes of the save.
         QTest::addColumn<QString>("appels");
-        QTest::addColumn<bool>("enPlace");
-        QTest::newRow("rename refused") << "rename,renameat,renameat2" << false;
-        QTest::newRow("folder not synced") << "fsync" << true;
+        QTest::addColumn<int>("depuis");
+        QTest::addColumn<QString>("issue"); // "non écrit", "en place", "copie non conservée"
+        QTest::newRow("rename refused") << "rename,renameat,renameat2" << 1 << "non écrit";
+        QTest::newRow("folder not synced after the rename") << "fsync" << 2 << "en place";
+        QTest::newRow("folder not synced after the copy") << "fsync" << 1 << "copie non conservée";
     }
 
     // Yes to starting again over a refused file, then the write fails. Not in place: the refused
-    // file is still there and still guarded, its copy goes. Only the folder's sync failed: the new
-    // file is in place and said so, the copy of the refused one stays, byte for byte.
+    // file is still there and still guarded, its copy goes. Only the folder's sync after the rename
+    // failed: the new file is in place and said so, the copy of the refused one stays, byte for
+    // byte. The copy's folder not synced: the copy may not survive a power cut, so nothing is
+    // written and the copy goes.
     void ecritureRateeSurFichierRefuse() {
         QFETCH(QString, appels);
-        QFETCH(bool, enPlace);
+        QFETCH(int, depuis);
+        QFETCH(QString, issue);
+        const bool enPlace = issue == "en place";
         const QByteArray abime("abîmé");
         ecrire(cheminConfiguration, abime);
         ajouterLigne(*data().CDScfgArbitres, "IDARBITRES", 1);
@@ -210,25 +246,25 @@ private Q_SLOTS:
         DialoguesScriptes script;
         script.attendreMessage(messageEndommage(cheminConfiguration));
         QVERIFY(!chargerConfiguration());
-        script.attendreMessage(
-            QStringLiteral("Le fichier de configuration\r%1\rest endommagé ou illisible : il n'a pas été "
-                           "chargé.\rVoulez-vous repartir d'une configuration vide ?\rLe fichier endommagé "
-                           "sera conservé tel quel sous le nom\r%2\rNon : rien n'est enregistré.")
-                .arg(cheminConfiguration, copie),
-            Reponse::Oui);
-        script.attendreMessage(
-            (enPlace
-                 ? QStringLiteral("Le fichier de configuration\r%1\ra été écrit, mais son dossier n'a pas pu "
-                                  "être synchronisé : il pourrait ne pas survivre à une coupure de courant.\r"
-                                  "Enregistrez à nouveau avant de retirer le support ou d'éteindre "
-                                  "l'ordinateur.")
-                 : QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : dossier "
-                                  "absent, disque plein ou accès refusé ?\rLe fichier précédent n'a pas été "
-                                  "modifié."))
-                .arg(cheminConfiguration));
+        script.attendreMessage(questionRepartirAVide(cheminConfiguration, copie), Reponse::Oui);
+        if (issue == "en place")
+            script.attendreMessage(
+                QStringLiteral("Le fichier de configuration\r%1\ra été écrit, mais son dossier n'a pas pu "
+                               "être synchronisé : il pourrait ne pas survivre à une coupure de courant.\r"
+                               "Enregistrez à nouveau avant de retirer le support ou d'éteindre "
+                               "l'ordinateur.")
+                    .arg(cheminConfiguration));
+        else if (issue == "non écrit")
+            script.attendreMessage(configurationNonEnregistree());
+        else
+            script.attendreMessage(
+                QStringLiteral(
+                    "Le fichier de configuration endommagé n'a pas pu être conservé sous le nom\r%1\r"
+                    "Rien n'est enregistré.")
+                    .arg(copie));
         TraceFichiers panne;
-        QVERIFY2(panne.demarrerEnPanne(appels, enPlace ? QFileInfo(ini()).canonicalFilePath() : QString()),
-                 qPrintable(panne.erreur()));
+        const QString dossier = appels == "fsync" ? QFileInfo(ini()).canonicalFilePath() : QString();
+        QVERIFY2(panne.demarrerEnPanne(appels, dossier, depuis), qPrintable(panne.erreur()));
         QCOMPARE(enregistrerConfiguration(), enPlace);
         panne.arreter();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
@@ -242,6 +278,104 @@ private Q_SLOTS:
         } else {
             QCOMPARE(lireFichier(cheminConfiguration), abime);
         }
+    }
+
+    // Another copy of the program sharing the folder writes the file (an umpire added) after this
+    // one read it. A save with nothing changed here writes nothing, the other's file kept; a change
+    // made here is written over the other's version only once the user says so (No by default); a
+    // file this run never read counts as another's; a deleted file is simply written again.
+    void autreCopie_data() {
+        QTest::addColumn<bool>("lu");
+        QTest::addColumn<QString>("ailleurs"); // what the other copy did to the file
+        QTest::addColumn<bool>("changeIci");
+        QTest::addColumn<int>("reponse");   // to the question; -1 when none is asked
+        QTest::addColumn<QString>("reste"); // the file after the save: "lu", "ici" or "ailleurs"
+        const int pas = -1;
+        const int oui = int(Reponse::Oui);
+        const int non = int(Reponse::Non);
+        QTest::newRow("nothing anywhere") << true << "" << false << pas << "lu";
+        QTest::newRow("changed here only") << true << "" << true << pas << "ici";
+        QTest::newRow("changed there only") << true << "remplacé" << false << pas << "ailleurs";
+        QTest::newRow("both, No") << true << "remplacé" << true << non << "ailleurs";
+        QTest::newRow("both, Yes") << true << "remplacé" << true << oui << "ici";
+        QTest::newRow("rewritten in place, No") << true << "réécrit" << true << non << "ailleurs";
+        QTest::newRow("deleted there") << true << "supprimé" << true << pas << "ici";
+        QTest::newRow("never read here, No") << false << "remplacé" << true << non << "ailleurs";
+        QTest::newRow("never read here, unchanged, No") << false << "remplacé" << false << non << "ailleurs";
+    }
+    void autreCopie() {
+        QFETCH(bool, lu);
+        QFETCH(QString, ailleurs);
+        QFETCH(bool, changeIci);
+        QFETCH(int, reponse);
+        QFETCH(QString, reste);
+        Tdata& d = data();
+        ajouterLigne(*d.CDScfgArbitres, "IDARBITRES", 1);
+        QVERIFY(enregistrerConfiguration());
+        if (!lu)
+            creerTablesConfiguration();
+        else
+            QVERIFY(chargerConfiguration());
+        const QByteArray fichierLu = lireFichier(cheminConfiguration);
+        Table arbitresAilleurs = *d.CDScfgArbitres;
+        ajouterLigne(arbitresAilleurs, "IDARBITRES", 2);
+        const QByteArray fichierAilleurs = imageAvecArbitres(arbitresAilleurs);
+        if (ailleurs == "remplacé")
+            QVERIFY(enregistrerFichierAtomique(cheminConfiguration, fichierAilleurs));
+        else if (ailleurs == "réécrit")
+            QVERIFY(ecrireFichier(cheminConfiguration, fichierAilleurs));
+        else if (ailleurs == "supprimé")
+            QVERIFY(QFile::remove(cheminConfiguration));
+        if (changeIci)
+            ajouterEntree(9, 1, "ici");
+        const QByteArray fichierIci = imageAvecArbitres(*d.CDScfgArbitres);
+        const std::optional<IdentiteFichier> avant = identiteFichier(cheminConfiguration);
+
+        DialoguesScriptes script;
+        if (reponse >= 0)
+            script.attendreMessage(questionConfigurationModifiee(cheminConfiguration), Reponse(reponse));
+        QCOMPARE(enregistrerConfiguration(), reponse != int(Reponse::Non));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(script.boutonsVus(),
+                 reponse >= 0 ? QList<Boutons>{Boutons::OuiNonDefautNon} : QList<Boutons>{});
+        const QByteArray attendu = reste == "lu" ? fichierLu : reste == "ici" ? fichierIci : fichierAilleurs;
+        QCOMPARE(lireFichier(cheminConfiguration), attendu);
+        // Not written again at all when it would not change.
+        if (reste != "ici")
+            QVERIFY(identiteFichier(cheminConfiguration) == avant);
+        // Once this copy wrote the file, or kept the other's, its next save asks only when needed.
+        if (reste == "ici") {
+            ajouterEntree(10, 1, "encore");
+            QVERIFY(enregistrerConfiguration());
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+    }
+
+    // The copy kept of a refused file is on the disk, its folder synced, before the refused file is
+    // written over: a power cut in between leaves one or the other.
+    void copieDuFichierRefuseSynchronisee() {
+        ecrire(cheminConfiguration, "abîmé");
+        const QString copie = ini() + "/VorenConfig endommagé.vcfg";
+        DialoguesScriptes script;
+        script.attendreMessage(messageEndommage(cheminConfiguration));
+        QVERIFY(!chargerConfiguration());
+        script.attendreMessage(questionRepartirAVide(cheminConfiguration, copie), Reponse::Oui);
+        TraceFichiers trace;
+        QVERIFY2(trace.demarrer(), qPrintable(trace.erreur()));
+        QVERIFY(enregistrerConfiguration());
+        const QStringList appels = trace.arreter();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lireFichier(copie), QByteArray("abîmé"));
+        const QFileInfo info(cheminConfiguration);
+        const qsizetype copieSynchronisee =
+            appel(appels, 0, {"sync(", "<" + commeStrace(QFileInfo(copie).canonicalFilePath()) + ">"});
+        const qsizetype dossierSynchronise =
+            appel(appels, copieSynchronisee + 1, {"sync(", "<" + commeStrace(info.canonicalPath()) + ">)"});
+        const qsizetype remplace =
+            appel(appels, 0, {"rename", "\"" + commeStrace(info.canonicalFilePath()) + "\""});
+        QVERIFY2(copieSynchronisee >= 0 && dossierSynchronise > copieSynchronisee &&
+                     remplace > dossierSynchronise,
+                 qPrintable(appels.join('\n')));
     }
 
     void cheminSansFichier_data() { lignesCheminsSansFichier(); }

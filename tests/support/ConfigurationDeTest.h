@@ -37,3 +37,15 @@ inline QString configurationNonEnregistree() {
                           "disque plein ou accès refusé ?\rLe fichier précédent n'a pas été modifié.")
         .arg(cheminFichierConfiguration());
 }
+
+// The question before a save over the configuration file another copy of the program wrote since
+// this one read it.
+inline QString questionConfigurationModifiee(const QString& chemin) {
+    return QStringLiteral(
+               "Le fichier de configuration\r%1\ra été modifié par un autre programme ou une autre "
+               "copie de VOREN depuis sa lecture ici.\r\rOui : il est remplacé par la "
+               "configuration de cette copie ; ce que l'autre y a enregistré est perdu.\rNon : il "
+               "est gardé tel quel et la modification faite ici n'est pas enregistrée ; rouvrez la "
+               "fenêtre pour la refaire sur le fichier tel qu'il est.\r\rVoulez-vous le remplacer ?")
+        .arg(chemin);
+}

@@ -27,9 +27,13 @@ public:
     // Instead of tracing, makes the calls named (strace's names, "," between them) fail with EIO
     // until the trace stops: a disk that refuses a rename or cannot sync a folder, which a test run
     // as root cannot get from file permissions. With a path, only the calls on that path fail (a
-    // file descriptor's path counts, a rename's destination does not).
-    bool demarrerEnPanne(const QString& appels, const QString& chemin = QString()) {
-        QStringList arguments{"-e", "trace=" + appels, "-e", "inject=" + appels + ":error=EIO"};
+    // file descriptor's path counts, a rename's destination does not); from the call numbered
+    // depuis on (1 for the first), the earlier ones left to succeed.
+    bool demarrerEnPanne(const QString& appels, const QString& chemin = QString(), int depuis = 1) {
+        QString panne = "inject=" + appels + ":error=EIO";
+        if (depuis > 1)
+            panne += QStringLiteral(":when=%1+").arg(depuis);
+        QStringList arguments{"-e", "trace=" + appels, "-e", panne};
         if (!chemin.isEmpty())
             arguments << "-P" << chemin;
         return lancer(arguments);

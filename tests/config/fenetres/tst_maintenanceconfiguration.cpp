@@ -6,9 +6,11 @@
 #include "config/fenetres/TFrecapitulationReglages.h"
 #include "data/Classeur.h"
 #include "data/Tdata.h"
+#include "data/Uchaines.h"
 #include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LireFichier.h"
 #include "support/TraceFichiers.h"
 
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QtEndian>
 
 namespace {
 
@@ -100,6 +103,26 @@ QList<QByteArray> contenus() {
                            d.CDScfgJA, d.CDScfgEcranSecondaire})
         liste << t->enregistrer();
     return liste;
+}
+
+// The configuration file as another copy of the program sharing the folder writes it: the tables
+// it read, with an umpire of that name added.
+QByteArray fichierAutreCopie(int id, const QString& nom) {
+    Tdata& d = data();
+    Table arbitres = *d.CDScfgArbitres;
+    arbitres.ajouter();
+    arbitres.fixer("IDARBITRES", id);
+    arbitres.fixer("NOM", nom);
+    arbitres.poster();
+    QByteArray image;
+    for (const Table* t : {d.CDScfgTableGenerale, d.CDScfgEquipe, d.CDScfgJournee, &arbitres, d.CDScfgJA,
+                           d.CDScfgEcranSecondaire}) {
+        const QByteArray flux = t->enregistrer();
+        char longueur[4];
+        qToLittleEndian<quint32>(quint32(flux.size()), longueur);
+        image += QByteArray(longueur, 4) + flux;
+    }
+    return image;
 }
 
 } // namespace
@@ -247,6 +270,37 @@ private Q_SLOTS:
         }
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(contenus(), avant);
+    }
+
+    // Another copy of the program adds an umpire while the window is open: a change of tab writes
+    // nothing and shows him; a change made here over a file written since asks first, and No
+    // keeps the other copy's file.
+    void autreCopie() {
+        TFcfgMaintenanceJournees f;
+        f.show();
+        const QString chemin = cheminFichierConfiguration();
+        const QByteArray ailleurs = fichierAutreCopie(6, "AJOUTE");
+        QVERIFY(enregistrerFichierAtomique(chemin, ailleurs));
+        DialoguesScriptes script;
+        f.classeur->setCurrentIndex(MaintenanceConfiguration::Arbitres);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lireFichier(chemin), ailleurs);
+        QCOMPARE(f.cadres().size(), size_t(2));
+        QCOMPARE(f.cadres()[1]->Edescriptif->text(), QString("AJOUTE  "));
+
+        const QByteArray encore = fichierAutreCopie(7, "ENCORE");
+        QVERIFY(enregistrerFichierAtomique(chemin, encore));
+        script.attendreMessage("Confirmez-vous vouloir détruire l'entrée : DUPONT  Paul", Reponse::Oui);
+        script.attendreMessage(questionConfigurationModifiee(chemin), Reponse::Non);
+        f.cadres()[0]->BTNdetruire->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lireFichier(chemin), encore);
+        f.classeur->setCurrentIndex(MaintenanceConfiguration::JugesArbitres);
+        f.classeur->setCurrentIndex(MaintenanceConfiguration::Arbitres);
+        QCOMPARE(f.cadres().size(), size_t(3));
+        QCOMPARE(lireFichier(chemin), encore);
+        f.BTNfermer->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
     // The window: a set of match days deleted with its seven days, a team type renamed, a change
