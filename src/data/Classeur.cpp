@@ -195,15 +195,15 @@ QString questionClasseurNonEnregistre(const QString& chemin) {
         .arg(chemin);
 }
 
-bool remplacementAccepte(const QString& choisi, const QString& cible) {
+bool remplacementAccepte(const QString& choisi, const QString& cible, const QString& remplacement) {
     if (cible == choisi || !QFileInfo::exists(cible) || estClasseurOuvert(cible))
         return true;
     return dialogues().message(
                TypeMessage::Avertissement,
                QStringLiteral(
-                   "Le fichier\r%1\r(le nom choisi, avec l'extension .ren) existe déjà : son contenu "
-                   "serait remplacé par ce classeur.\rVoulez-vous l'écraser ?")
-                   .arg(cible),
+                   "Le fichier\r%1\r(le nom choisi, avec l'extension .%2) existe déjà : son contenu "
+                   "serait remplacé par %3.\rVoulez-vous l'écraser ?")
+                   .arg(cible, QFileInfo(cible).suffix(), remplacement),
                Boutons::OuiNonDefautNon) == Reponse::Oui;
 }
 

@@ -64,10 +64,11 @@ QString questionClasseurAilleurs(const QString& chemin, const QString& detenteur
 // The question whether to leave the workbook at chemin, whose file could not be written, losing
 // the sheets shown since its last save.
 QString questionClasseurNonEnregistre(const QString& chemin);
-// True when a workbook may be written at cible, the name the user chose (choisi) with its extension
-// changed: asked, No by default, when that change names another file that exists, which the
-// file dialog's own question did not cover.
-bool remplacementAccepte(const QString& choisi, const QString& cible);
+// True when a workbook (or what remplacement names: "les résultats exportés") may be written at
+// cible, the name the user chose (choisi) with its extension changed: asked, No by default, when
+// that change names another file that exists, which the file dialog's own question did not cover.
+bool remplacementAccepte(const QString& choisi, const QString& cible,
+                         const QString& remplacement = QStringLiteral("ce classeur"));
 // Tells the user that a file was not written and that the previous one is intact, or, when the
 // write's reason says the new file is in place but its folder was not synced, just that; debut
 // names it ("Le classeur", "La copie de sauvegarde", "Le fichier").

@@ -231,6 +231,14 @@ QString cheminFeuilleDeCalcul(const QString& choisi) {
     return choisi;
 }
 
+bool remplacementsAcceptes(const QString& choisi) {
+    const QString feuille = cheminFeuilleDeCalcul(choisi);
+    for (const QString& cible : {feuille, cheminCSV(feuille)})
+        if (!remplacementAccepte(choisi, cible, resultatsExportes()))
+            return false;
+    return true;
+}
+
 bool exporterResultats(const QStringList& classeurs, ColonnesExport colonnes, const QString& chemin) {
     if (!ciblesPermises(chemin))
         return false;

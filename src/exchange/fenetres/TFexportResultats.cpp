@@ -165,13 +165,17 @@ void TFexportResultats::BTNexportClick() {
         avertir(QStringLiteral("Aucun fichier n'est sélectionné.\r"));
         return;
     }
-    const QString choisi = dialogues().enregistrerFichier(
-        QStringLiteral(" Sauvegarde des résultats"),
-        barreFinale(dossierProgramme()) + QStringLiteral("VORENcsv"), QStringLiteral("Résultats (*.xls)"));
-    if (choisi.isEmpty()) {
-        avertir(QStringLiteral("Le fichier ne peut pas être sauvegardé.\rAbandon"));
-        return;
-    }
+    // Refused, the other file stays and the dialog comes back.
+    QString choisi;
+    do {
+        choisi = dialogues().enregistrerFichier(QStringLiteral(" Sauvegarde des résultats"),
+                                                barreFinale(dossierProgramme()) + QStringLiteral("VORENcsv"),
+                                                QStringLiteral("Résultats (*.xls)"));
+        if (choisi.isEmpty()) {
+            avertir(QStringLiteral("Le fichier ne peut pas être sauvegardé.\rAbandon"));
+            return;
+        }
+    } while (!remplacementsAcceptes(choisi));
     const QString chemin = cheminFeuilleDeCalcul(choisi);
     if (!exporterResultats(classeurs, colonnesCochees(), chemin))
         return;

@@ -153,6 +153,76 @@ private Q_SLOTS:
         QVERIFY(cheminClasseur.isEmpty());
         QVERIFY(data().CDSfeuilles->estVide());
     }
+
+    // A file whose name the program made from the one typed (the worksheet's ".xls" added or put in
+    // place of ".csv", the CSV file beside the worksheet) is replaced only once the user says so;
+    // No keeps it and the save dialog comes back (here cancelled, or another name typed). The file
+    // dialog itself asks about the name typed.
+    void fichiersNommesParLeProgramme_data() {
+        QTest::addColumn<QString>("choisi");
+        QTest::addColumn<QString>("existant");
+        QTest::addColumn<int>("reponse");
+        QTest::newRow("typed .xls, its .csv there, No") << "bilan.xls"
+                                                        << "bilan.csv" << int(Reponse::Non);
+        QTest::newRow("typed .xls, its .csv there, Yes") << "bilan.xls"
+                                                         << "bilan.csv" << int(Reponse::Oui);
+        QTest::newRow("typed without extension, .xls there, No") << "bilan2"
+                                                                 << "bilan2.xls" << int(Reponse::Non);
+        QTest::newRow("typed without extension, .xls there, Yes") << "bilan2"
+                                                                  << "bilan2.xls" << int(Reponse::Oui);
+        QTest::newRow("typed without extension, .csv there, No") << "bilan2"
+                                                                 << "bilan2.csv" << int(Reponse::Non);
+        QTest::newRow("typed .csv, .xls there, No") << "bilan3.csv"
+                                                    << "bilan3.xls" << int(Reponse::Non);
+    }
+    void fichiersNommesParLeProgramme() {
+        QFETCH(QString, choisi);
+        QFETCH(QString, existant);
+        QFETCH(int, reponse);
+        DossierProgrammeTemporaire programme;
+        DialoguesScriptes script;
+        feuille205();
+        enregistrerClasseurDeTest(programme.chemin("VORENclasseur/J1.ren"));
+        viderClasseur();
+        reinitialiserFeuilleCourante();
+        cheminClasseur.clear();
+        const QString dossier = programme.chemin("VORENcsv/");
+        QVERIFY(QDir().mkpath(dossier));
+        QVERIFY(ecrireFichier(dossier + existant, "le fichier d'un autre"));
+
+        TFexportResultats fenetre;
+        QVERIFY(fenetre.FormShow());
+        fenetre.CLB1->item(0)->setCheckState(Qt::Checked);
+        script.attendreEnregistrerFichier(dossier + choisi);
+        script.attendreMessage(
+            QStringLiteral("Le fichier\r%1\r(le nom choisi, avec l'extension .%2) existe déjà : "
+                           "son contenu serait remplacé par les résultats exportés.\rVoulez-vous "
+                           "l'écraser ?")
+                .arg(dossier + existant, QFileInfo(existant).suffix()),
+            Reponse(reponse));
+        const bool remplace = reponse == int(Reponse::Oui);
+        if (remplace)
+            script.attendreMessage(
+                QStringLiteral("Le fichier %1 a été créé et sauvegardé pour vérification\r\rUn "
+                               "fichier CSV a été créé pour intégration dans VEXO, expédiez-le à "
+                               "l'organisme responsable de la compétition.")
+                    .arg(QFileInfo(cheminFeuilleDeCalcul(choisi)).fileName()));
+        else
+            script.attendreEnregistrerFichier(QString());
+        if (!remplace)
+            script.attendreMessage("Le fichier ne peut pas être sauvegardé.\rAbandon");
+        fenetre.BTNexport->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(script.boutonsVus().value(0), Boutons::OuiNonDefautNon);
+        const QString feuille = cheminFeuilleDeCalcul(dossier + choisi);
+        if (remplace) {
+            QCOMPARE(lignesFeuilleDeCalcul(lireFichier(feuille)).size(), 3);
+            QVERIFY(lireFichier(cheminCSV(feuille)).startsWith("Licence V;Licence P;Date\r\n"));
+        } else {
+            QCOMPARE(lireFichier(dossier + existant), QByteArray("le fichier d'un autre"));
+            QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{existant});
+        }
+    }
 };
 
 QTEST_MAIN(TestTFexportResultats)
