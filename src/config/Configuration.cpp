@@ -539,6 +539,51 @@ bool enregistrerConfiguration() {
     return true;
 }
 
+bool remplacerConfigurationPar(const QString& source) {
+    cheminConfiguration = cheminFichierConfiguration();
+    // The bytes checked are the bytes written: the key may be pulled out or written meanwhile.
+    const FichierLu fichier = lireFichierBorne(source, k_tailleMaximum);
+    if (fichier.etat != EtatLecture::Lu || !lireImage(fichier.octets, tablesFichier())) {
+        const QString raison =
+            fichier.etat == EtatLecture::Lu
+                ? QStringLiteral("il est endommagé ou n'est pas un fichier de configuration")
+                : raisonLecture(fichier.etat);
+        avertir(QStringLiteral("Le fichier de configuration\r%1\rn'est pas copié : "
+                               "%2.\rVotre fichier de "
+                               "configuration n'est pas modifié.")
+                    .arg(source, raison));
+        return false;
+    }
+    std::optional<QString> copie;
+    if (QFileInfo(cheminConfiguration).isFile()) {
+        copie = cheminConservation(cheminConfiguration, QStringLiteral("remplacé"));
+        if (!copierFichier(cheminConfiguration, *copie, true)) {
+            avertir(QStringLiteral("Votre fichier de configuration\r%1\rn'a pas pu "
+                                   "être conservé sous le nom\r%2\r"
+                                   "Il n'est pas remplacé.\rAbandon")
+                        .arg(cheminConfiguration, *copie));
+            return false;
+        }
+    }
+    QString raison;
+    if (!enregistrerFichierAtomique(cheminConfiguration, fichier.octets, &raison)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier de configuration"), cheminConfiguration, raison);
+        if (raison != raisonDossierNonSynchronise()) {
+            // The file is as it was: its copy is not needed.
+            if (copie)
+                QFile::remove(*copie);
+            return false;
+        }
+    }
+    // Memory and file agree again, and the next write finds the version it read.
+    chargerConfiguration();
+    QString copiee = QStringLiteral("Le fichier de configuration a été copié.");
+    if (copie)
+        copiee += QStringLiteral("\rLe précédent est conservé sous le nom\r%1").arg(*copie);
+    informer(copiee);
+    return true;
+}
+
 bool configurationRefusee() {
     return !g_fichier.refuse.isEmpty() && g_fichier.refuse == cheminFichierConfiguration() &&
            QFileInfo(g_fichier.refuse).isFile();

@@ -61,6 +61,11 @@ bool chargerConfigurationMaintenance(const QString& chemin);
 // it asks whether to replace it, No by default: No writes nothing and answers false. Tables equal
 // to those this run last read or wrote write nothing: true.
 bool enregistrerConfiguration();
+// Puts the configuration file at source (one brought on a USB key) in place of this one, once it
+// loads as this one does at start: one that does not is said and nothing changes. The file it
+// replaces is first kept beside it ("... remplacé.vcfg", never over another file), synced; the
+// tables are then loaded from the new file. Said to the user either way; true when in place.
+bool remplacerConfigurationPar(const QString& source);
 // True while the file at the configuration's path was refused by its last loading (damaged or
 // unreadable) and is still there: it may hold all the user has, so nothing writes it unasked.
 bool configurationRefusee();

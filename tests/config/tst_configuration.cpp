@@ -378,6 +378,75 @@ private Q_SLOTS:
                  qPrintable(appels.join('\n')));
     }
 
+    // The configuration file brought from a USB key replaces this one only once it loads as this
+    // one does at start, and the one it replaces is kept beside it, never over an earlier copy.
+    void remplacementParUneAutre_data() {
+        QTest::addColumn<QString>("surCle");       // "entier", "tronqué", "absent"
+        QTest::addColumn<bool>("ici");             // a configuration file here to replace
+        QTest::addColumn<bool>("copieAnterieure"); // an earlier kept copy the user has
+        QTest::newRow("whole") << "entier" << true << false;
+        QTest::newRow("whole, an earlier copy kept") << "entier" << true << true;
+        QTest::newRow("whole, none here") << "entier" << false << false;
+        QTest::newRow("cut") << "tronqué" << true << false;
+        QTest::newRow("missing") << "absent" << true << false;
+    }
+    void remplacementParUneAutre() {
+        QFETCH(QString, surCle);
+        QFETCH(bool, ici);
+        QFETCH(bool, copieAnterieure);
+        Tdata& d = data();
+        ajouterLigne(*d.CDScfgArbitres, "IDARBITRES", 1);
+        QVERIFY(enregistrerConfiguration());
+        const QByteArray actuel = lireFichier(cheminConfiguration);
+        Table arbitresCle = *d.CDScfgArbitres;
+        for (int id : {2, 3})
+            ajouterLigne(arbitresCle, "IDARBITRES", id);
+        const QByteArray entier = imageAvecArbitres(arbitresCle);
+        const QString cle = m_dossier->chemin("cle/VorenConfig.vcfg");
+        if (surCle != "absent")
+            ecrire(cle, surCle == "entier" ? entier : entier.left(entier.size() - 3));
+        if (!ici)
+            QVERIFY(QFile::remove(cheminConfiguration));
+        const QString anterieure = ini() + "/VorenConfig remplacé.vcfg";
+        if (copieAnterieure)
+            ecrire(anterieure, "copie gardée");
+        const QString copie = copieAnterieure ? ini() + "/VorenConfig remplacé 2.vcfg" : anterieure;
+
+        DialoguesScriptes script;
+        if (surCle == "entier")
+            script.attendreMessage(
+                ici ? QStringLiteral("Le fichier de configuration a été copié.\rLe précédent est "
+                                     "conservé sous le nom\r%1")
+                          .arg(copie)
+                    : QStringLiteral("Le fichier de configuration a été copié."));
+        else
+            script.attendreMessage(
+                QStringLiteral("Le fichier de configuration\r%1\rn'est pas copié : %2.\rVotre "
+                               "fichier de configuration n'est pas modifié.")
+                    .arg(cle, surCle == "absent" ? QStringLiteral("il n'existe pas")
+                                                 : QStringLiteral("il est endommagé ou n'est pas un "
+                                                                  "fichier de configuration")));
+        QCOMPARE(remplacerConfigurationPar(cle), surCle == "entier");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        if (copieAnterieure)
+            QCOMPARE(lireFichier(anterieure), QByteArray("copie gardée"));
+        if (surCle != "entier") {
+            QCOMPARE(lireFichier(cheminConfiguration), actuel);
+            QVERIFY(!QFileInfo::exists(copie));
+            QCOMPARE(lignes(d.CDScfgArbitres), 1);
+            return;
+        }
+        QCOMPARE(lireFichier(cheminConfiguration), entier);
+        QCOMPARE(QFileInfo::exists(copie), ici);
+        if (ici)
+            QCOMPARE(lireFichier(copie), actuel);
+        // Loaded: memory and file agree, and the next save writes over its own version unasked.
+        QCOMPARE(lignes(d.CDScfgArbitres), 3);
+        ajouterEntree(4, 1, "après");
+        QVERIFY(enregistrerConfiguration());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
     void cheminSansFichier_data() { lignesCheminsSansFichier(); }
 
     // The configuration file, a second one opened for maintenance, or an older file to convert,

@@ -916,7 +916,10 @@ private Q_SLOTS:
             QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
                            "configuration qui écrasera votre fichier actuel?"),
             Reponse::Oui);
-        script.attendreMessage(QStringLiteral("Le fichier de configuration a été copié."));
+        // The configuration file it replaces is kept beside it.
+        script.attendreMessage(QStringLiteral("Le fichier de configuration a été copié.\rLe précédent est "
+                                              "conservé sous le nom\r%1")
+                                   .arg(chemin(QStringLiteral("VORENini/VorenConfig remplacé.vcfg"))));
         script.attendreMessage(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?"),
                                Reponse::Oui);
         script.attendreMessage(messageBasesManquantes());

@@ -355,10 +355,8 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
     if (!copierFichier(source, copie, false))
         return avertir(echec);
     if (demanderOuiNon(QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
-                                      "configuration qui écrasera votre fichier actuel?")) &&
-        copierFichier(barreFinale(cle) + QStringLiteral("VorenConfig.vcfg"), cheminFichierConfiguration(),
-                      false))
-        informer(QStringLiteral("Le fichier de configuration a été copié."));
+                                      "configuration qui écrasera votre fichier actuel?")))
+        remplacerConfigurationPar(barreFinale(cle) + QStringLiteral("VorenConfig.vcfg"));
     if (!demanderOuiNon(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?")))
         return;
     const QString precedent = cheminClasseur;
