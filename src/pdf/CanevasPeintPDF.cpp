@@ -78,6 +78,7 @@ void CanevasPeintPDF::dessinerTexte(const QString& texte, int drapeaux, long dou
     const QRectF cadre(rectanglePDF(gauche, haut + 1, droite, bas));
     PolicePDF police = Font;
     QString aEcrire = texte;
+    std::optional<qreal> largeurMesuree;
     appliquerPolice(police);
     // A line too wide for its box is drawn smaller, then cut, as on the sheets on screen and paper.
     if ((drapeaux & dtPointsSuspension) && uneSeuleLigne(texte, drapeaux)) {
@@ -92,9 +93,10 @@ void CanevasPeintPDF::dessinerTexte(const QString& texte, int drapeaux, long dou
             ajusterAUneLigne(texte, police.taille, tailleMinimale(resolutionY), cadre.width(), largeur);
         aEcrire = ajuste.texte;
         police.taille = ajuste.taille;
+        largeurMesuree = ajuste.largeur;
         appliquerPolice(police);
     }
-    const TexteMisEnPage miseEnPage = mettreEnPage(aEcrire, drapeaux, cadre, *m_mesure);
+    const TexteMisEnPage miseEnPage = mettreEnPage(aEcrire, drapeaux, cadre, *m_mesure, largeurMesuree);
     m_peintre.setPen(couleurWindowsQt(police.couleur));
     // Lines that run out of their box are cut at its edges, as the system's text drawing does.
     if (miseEnPage.deborde)

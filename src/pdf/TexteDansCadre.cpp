@@ -51,7 +51,7 @@ QStringList couperEntreMots(const QString& paragraphe, qreal largeur, const QFon
 } // namespace
 
 TexteMisEnPage mettreEnPage(const QString& texte, int drapeaux, const QRectF& cadre,
-                            const QFontMetricsF& mesure) {
+                            const QFontMetricsF& mesure, std::optional<qreal> largeurUneLigne) {
     const bool uneLigne = drapeaux & dtUneLigne;
     QStringList lignes;
     for (const QString& paragraphe : paragraphes(texte, uneLigne)) {
@@ -73,7 +73,8 @@ TexteMisEnPage mettreEnPage(const QString& texte, int drapeaux, const QRectF& ca
     TexteMisEnPage resultat;
     resultat.deborde = haut < cadre.top() || haut + hauteurLigne > cadre.bottom();
     for (QString ligne : std::as_const(lignes)) {
-        qreal largeur = mesure.horizontalAdvance(ligne);
+        qreal largeur =
+            largeurUneLigne && lignes.size() == 1 ? *largeurUneLigne : mesure.horizontalAdvance(ligne);
         if ((drapeaux & dtPointsSuspension) && largeur > cadre.width()) {
             ligne = couperAvecPoints(ligne, cadre.width(),
                                      [&mesure](const QString& t) { return mesure.horizontalAdvance(t); });

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 // A text laid out in a box by the rules the sheets were drawn with (the Windows DrawText flags of
 // CanevasPDF.h): lines broken at "\r" and "\n", and between words with the word-break flag; the
 // horizontal alignment on each line; the vertical centre and bottom only for a single line; a
@@ -21,5 +23,6 @@ struct TexteMisEnPage {
     bool deborde = false;
 };
 
+// largeurUneLigne: the width of a text of one line, when the caller has measured it already.
 TexteMisEnPage mettreEnPage(const QString& texte, int drapeaux, const QRectF& cadre,
-                            const QFontMetricsF& mesure);
+                            const QFontMetricsF& mesure, std::optional<qreal> largeurUneLigne = std::nullopt);

@@ -32,12 +32,12 @@ int lignesEntieres(double hauteurCadre, double hauteurLigne) {
 
 TexteAjuste ajusterAUneLigne(const QString& texte, int taille, int tailleMinimale, double largeur,
                              const LargeurTexte& largeurTexte) {
-    if (largeurTexte(texte, taille) <= largeur)
-        return {texte, taille};
+    if (const double mesuree = largeurTexte(texte, taille); mesuree <= largeur)
+        return {texte, taille, mesuree};
     while (taille > tailleMinimale) {
         --taille;
-        if (largeurTexte(texte, taille) <= largeur)
-            return {texte, taille};
+        if (const double mesuree = largeurTexte(texte, taille); mesuree <= largeur)
+            return {texte, taille, mesuree};
     }
     const auto aCetteTaille = [&](const QString& t) { return largeurTexte(t, taille); };
     return {couperAvecPoints(texte, largeur, aCetteTaille), taille};

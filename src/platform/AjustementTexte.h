@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // How a text too wide for its box is fitted, one rule for the sheets on screen and paper, their PDF
 // copies and the scoreboard's cells: a text meant for one line is drawn smaller, one size at a time down to
@@ -23,6 +24,8 @@ QString couperAvecPoints(const QString& ligne, double largeur,
 struct TexteAjuste {
     QString texte;
     int taille = 0;
+    // Its width at that size, when it was measured whole (not for a text cut with "...").
+    std::optional<double> largeur;
 };
 
 // How many lines of a text broken into lines a box holds whole (the heights in the same unit); the
