@@ -37,8 +37,8 @@ constexpr qsizetype k_longueurNomMaximum = 255 - 8;
 QString g_cheminNonCharge;
 // The file the tables were last loaded from or saved to.
 QString g_cheminDesTables;
-// The backup folder whose failed copy was already said: saving goes on without saying it again.
-QString g_sauvegardeEnEchec;
+// The backup copy whose not being written was already said: saving goes on without saying it again.
+QString g_copieNonEcriteSignalee;
 
 // The file of g_cheminDesTables as this program last loaded or wrote it.
 std::optional<IdentiteFichier> g_identiteDesTables;
@@ -60,6 +60,30 @@ bool remplacementExterieurAccepte(const QString& chemin) {
                               "fichier.\r\rVoulez-vous le remplacer ?")
                    .arg(chemin),
                Boutons::OuiNonDefautNon) == Reponse::Oui;
+}
+
+// The backup copy of the workbook just written at chemin, from its image. A workbook kept in the
+// backup folder itself is its own copy: written twice, it would look replaced by another program
+// at the next save. A copy another copy of the program has open is not written over its sheets. A
+// copy not written is said once for that file; the workbook itself stays written.
+void ecrireCopieDeSauvegarde(const QString& copie, const QString& chemin, const QByteArray& image) {
+    if (VerrouClasseur::memeClasseur(copie, chemin))
+        return;
+    QString detenteur;
+    QString raison;
+    const bool libre = data().verrouClasseur().libre(copie, &detenteur);
+    if ((libre && enregistrerFichierAtomique(copie, image, &raison)) || copie == g_copieNonEcriteSignalee)
+        return;
+    g_copieNonEcriteSignalee = copie;
+    if (libre) {
+        avertirEchecEcriture(QStringLiteral("La copie de sauvegarde"), copie, raison);
+        return;
+    }
+    avertir(
+        QStringLiteral("La copie de sauvegarde\r%1\rest ouverte par un autre exemplaire du logiciel (%2) : "
+                       "elle n'est pas remplacée par les feuilles affichées tant qu'il l'a ouverte.\r"
+                       "Le classeur lui-même est enregistré.")
+            .arg(copie, detenteur));
 }
 
 QString messageEndommage(const QString& chemin) {
@@ -379,17 +403,9 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
     }
     g_cheminDesTables = chemin;
     g_identiteDesTables = identiteFichier(chemin);
-    // The copy goes into the backup folder's "VORENclasseur", which the backup command made; a
-    // failed copy is said once for that folder and leaves the main file written.
-    if (!dossierSauvegarde.isEmpty()) {
-        const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(chemin).fileName();
-        // A workbook kept in the backup folder itself is its own copy: written twice, it would
-        // look replaced by another program at the next save.
-        if (!VerrouClasseur::memeClasseur(copie, chemin) &&
-            !enregistrerFichierAtomique(copie, image, &raison) && g_sauvegardeEnEchec != dossierSauvegarde) {
-            g_sauvegardeEnEchec = dossierSauvegarde;
-            avertirEchecEcriture(QStringLiteral("La copie de sauvegarde"), copie, raison);
-        }
-    }
+    // The copy goes into the backup folder's "VORENclasseur", which the backup command made.
+    if (!dossierSauvegarde.isEmpty())
+        ecrireCopieDeSauvegarde(dossierSauvegarde + "VORENclasseur/" + QFileInfo(chemin).fileName(), chemin,
+                                image);
     return true;
 }

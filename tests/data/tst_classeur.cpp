@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -389,6 +391,41 @@ private Q_SLOTS:
             "Le fichier précédent n'a pas été modifié.");
         QVERIFY(enregistrerClasseur());
         QVERIFY(!lireFichier(m_chemin).isEmpty());
+    }
+
+    // Another running copy of the program has the backup copy open: it is not written over that
+    // copy's sheets, which is said once, while the saves go on writing the workbook. Once that copy
+    // has let it go, the next save writes it again.
+    void copieDeSauvegardeOuverteAilleurs() {
+        remplirClasseur();
+        QVERIFY(QDir().mkpath(m_dossier.filePath("clé/VORENclasseur")));
+        dossierSauvegarde = m_dossier.filePath("clé/");
+        const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(m_chemin).fileName();
+        const QByteArray siennes("les feuilles de l'autre exemplaire");
+        ecrire(copie, siennes);
+        QProcess autre;
+        autre.start(QStringLiteral(TENIR_CLASSEUR), {copie});
+        QVERIFY(autre.waitForReadyRead(10000));
+        QCOMPARE(autre.readLine(), QByteArray("tenu\n"));
+        m_script->attendreMessage(
+            "La copie de sauvegarde\r" + copie +
+            QStringLiteral("\rest ouverte par un autre exemplaire du logiciel (ordinateur %1, processus "
+                           "tenir_classeur n° %2) : elle n'est pas remplacée par les feuilles affichées tant "
+                           "qu'il l'a ouverte.\rLe classeur lui-même est enregistré.")
+                .arg(QSysInfo::machineHostName())
+                .arg(autre.processId()));
+        QVERIFY(enregistrerClasseur());
+        const QByteArray premier = lireFichier(m_chemin);
+        ajouterFeuille(9);
+        QVERIFY(enregistrerClasseur());
+        QVERIFY(lireFichier(m_chemin) != premier);
+        QCOMPARE(lireFichier(copie), siennes);
+
+        autre.closeWriteChannel();
+        QVERIFY(autre.waitForFinished(10000));
+        QCOMPARE(autre.exitCode(), 0);
+        QVERIFY(enregistrerClasseur());
+        QCOMPARE(lireFichier(copie), lireFichier(m_chemin));
     }
 
     void sansClasseurRienNEstEcrit() {
