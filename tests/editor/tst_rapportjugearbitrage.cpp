@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void rapportEnregistre();
     void controlesVersRapport();
     void longueurs();
+    void enregistrer_data();
     void enregistrer();
     void refus();
     void nombresNonSaisis_data();
@@ -180,9 +182,31 @@ void TestRapportJugeArbitrage::longueurs() {
     }
 }
 
-// Missing entries are listed in one warning and the save goes on to "Enregistrement effectué"; the
-// record is in memory under the sheet's identifier.
+// Missing entries are listed in one warning and the save goes on: the record under the sheet's
+// identifier, and the workbook file written, so that a power cut loses nothing typed; only then
+// "Enregistrement effectué". A workbook without a file yet, or whose file cannot be written, keeps
+// the record in memory and says so instead.
+void TestRapportJugeArbitrage::enregistrer_data() {
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("écrit") << "VORENclasseur/essai.ren"
+                           << "Enregistrement effectué";
+    QTest::newRow("sans fichier") << ""
+                                  << "Le rapport est gardé dans le classeur, qui n'a pas encore de fichier : "
+                                     "il y sera écrit au premier enregistrement du classeur, une fois le "
+                                     "cartouche Rencontre rempli.";
+    QTest::newRow("dossier absent") << "absent/essai.ren"
+                                    << "Le classeur\r%1\rn'a pas pu être enregistré : dossier absent, "
+                                       "disque plein ou accès refusé ?\rLe fichier précédent n'a pas été "
+                                       "modifié.";
+}
+
 void TestRapportJugeArbitrage::enregistrer() {
+    QFETCH(QString, fichier);
+    QFETCH(QString, message);
+    DossierProgrammeTemporaire programme;
+    QVERIFY(QDir().mkpath(programme.chemin(QStringLiteral("VORENclasseur"))));
+    cheminClasseur = fichier.isEmpty() ? QString() : programme.chemin(fichier);
     TFrapportJugeArbitrageSaisie f;
     f.FormShow();
     f.Esol->setText(QStringLiteral(" parquet "));
@@ -191,11 +215,18 @@ void TestRapportJugeArbitrage::enregistrer() {
     {
         DialoguesScriptes script;
         script.attendreMessage(entreesManquantesRapportJA(f.rapport()));
-        script.attendreMessage(QStringLiteral("Enregistrement effectué"));
+        script.attendreMessage(message.contains(QLatin1String("%1")) ? message.arg(cheminClasseur) : message);
         f.BTNsauverClick();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(script.messagesVus().value(0).startsWith(QLatin1String("Murs : non saisi.\rVestiaires")));
     }
+    const bool ecrit = fichier.startsWith(QLatin1String("VORENclasseur"));
+    QCOMPARE(QFileInfo::exists(cheminClasseur), ecrit);
+    if (ecrit) {
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+    }
+    cheminClasseur.clear();
     QVERIFY(chercher(tableRapport(), QStringLiteral("IDrapportRencontre"), 7));
     QCOMPARE(tableRapport().texte("SOL"), QStringLiteral("parquet"));
     QCOMPARE(tableRapport().entier("RG_DOUCHES"), 1);

@@ -1,5 +1,6 @@
 #include "editor/verso/TFrapportJugeArbitrageSaisie.h"
 
+#include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
@@ -438,7 +439,14 @@ void TFrapportJugeArbitrageSaisie::BTNsauverClick() {
         return;
     }
     ecrireRapportJA(r, feuilleCourante.IDFEUILLE);
-    informer(QStringLiteral("Enregistrement effectué"));
+    // Typed at the venue, it must outlive a power cut before the next save: the file is written
+    // now. A write that fails says so itself.
+    if (enregistrerClasseur())
+        informer(QStringLiteral("Enregistrement effectué"));
+    else if (cheminClasseur.isEmpty())
+        avertir(QStringLiteral("Le rapport est gardé dans le classeur, qui n'a pas encore de fichier : il y "
+                               "sera écrit au premier enregistrement du classeur, une fois le cartouche "
+                               "Rencontre rempli."));
 }
 
 void TFrapportJugeArbitrageSaisie::classeurRapportRencontreChange(int index) {

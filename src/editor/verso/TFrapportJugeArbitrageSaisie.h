@@ -15,9 +15,9 @@ class TApPreview;
 class TRadioGroup;
 
 // "Rapport de Juge-Arbitrage": the referee's report on the venue of the current sheet, entered in
-// the first tab and seen as its printed page in the second, saved in the workbook (written to the
-// file at its next save), printed, and written in PDF alone or with the sheet. The page and the PDF
-// show the entries as they stand, saved or not.
+// the first tab and seen as its printed page in the second, saved in the workbook and its file,
+// printed, and written in PDF alone or with the sheet. The page and the PDF show the entries as they
+// stand, saved or not.
 class TFrapportJugeArbitrageSaisie : public QDialog {
     Q_OBJECT
 
