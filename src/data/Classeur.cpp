@@ -165,6 +165,13 @@ bool lireBlocs(const QByteArray& image, std::vector<Table>& brouillons, int& blo
 } // namespace
 
 QString messageClasseurOccupe(const QString& chemin, const QString& detenteur, const QString& suite) {
+    // No copy holds it: its lock cannot be made, and what is in the way is not the program's.
+    if (VerrouClasseur::verrouPasUnFichier(chemin))
+        return QStringLiteral(
+                   "Le classeur\r%1\rne peut être ni ouvert ni écrit : le dossier ou le lien caché\r%2\r"
+                   "occupe la place de son fichier de verrou, et le logiciel ne le supprime pas.\r"
+                   "Renommez-le ou déplacez-le, puis recommencez.\rAbandon")
+            .arg(chemin, VerrouClasseur::cheminVerrou(chemin));
     return QStringLiteral(
                "Le classeur\r%1\rest ouvert par un autre exemplaire du logiciel (%2) :\r%3\rAbandon")
         .arg(chemin, detenteur, suite);

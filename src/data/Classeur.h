@@ -56,7 +56,8 @@ bool versionClasseurCompatible();
 // The version rule on one text: from version 2.0 on.
 bool versionCompatible(const QString& version);
 // The warning that another running copy of the program (detenteur, as the lock names it) has the
-// workbook at chemin open; suite says what is not done because of it.
+// workbook at chemin open; suite says what is not done because of it. When something that is not
+// the program's (a folder) is in the place of its lock file, that instead, and how to get past it.
 QString messageClasseurOccupe(const QString& chemin, const QString& detenteur, const QString& suite);
 // The question whether to open here the workbook at chemin that a copy on another computer
 // (detenteur, as the lock names it) has open.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
+#include <QThread>
 
 #include <filesystem>
 
@@ -30,6 +31,12 @@ bool memeFichierSurDisque(const QString& a, const QString& b) {
            !erreur;
 }
 
+// A link, or something there that is no plain file: no lock of the program's.
+bool pasUnFichier(const QString& fichier) {
+    const QFileInfo lu(fichier);
+    return lu.isSymLink() || (lu.exists() && !lu.isFile());
+}
+
 std::unique_ptr<QLockFile> verrouDe(const QString& chemin) {
     auto verrou = std::make_unique<QLockFile>(VerrouClasseur::cheminVerrou(chemin));
     // A copy may keep a workbook open for a whole competition day: only a lock whose process is
@@ -38,20 +45,33 @@ std::unique_ptr<QLockFile> verrouDe(const QString& chemin) {
     return verrou;
 }
 
-// The lines of a lock file up to the computer's identifier (the fourth), as Qt writes them.
+// The lines of a lock file up to the computer's identifier (the fourth), as Qt writes them, each
+// with its line break: a last line without one was cut short. Only a file is read (a pipe would
+// wait for a writer).
 QList<QByteArray> lignesVerrou(const QString& fichier) {
     QList<QByteArray> lignes;
     QFile lu(fichier);
-    if (!lu.open(QIODevice::ReadOnly))
+    if (pasUnFichier(fichier) || !lu.open(QIODevice::ReadOnly))
         return lignes;
-    while (lignes.size() < 4 && !lu.atEnd())
-        lignes << lu.readLine(1024).chopped(1);
+    while (lignes.size() < 4) {
+        QByteArray ligne = lu.readLine(1024);
+        if (!ligne.endsWith('\n'))
+            break;
+        ligne.chop(1);
+        lignes << ligne;
+    }
     return lignes;
 }
 
-bool ecritAilleurs(const QString& fichier) {
-    const QList<QByteArray> lignes = lignesVerrou(fichier);
-    if (lignes.size() < 3)
+// A lock that names a process and its computer: the process number, the program and the computer,
+// whole. Cut short by a power cut or a pulled key, or damaged, it names no copy.
+bool lisible(const QList<QByteArray>& lignes) {
+    bool nombre = false;
+    return lignes.size() >= 3 && lignes.at(0).toLongLong(&nombre) > 0 && nombre;
+}
+
+bool ecritAilleurs(const QList<QByteArray>& lignes) {
+    if (!lisible(lignes))
         return false;
     const QByteArray notreIdentifiant = QSysInfo::machineUniqueId();
     if (lignes.size() > 3 && !lignes.at(3).isEmpty() && !notreIdentifiant.isEmpty())
@@ -60,32 +80,56 @@ bool ecritAilleurs(const QString& fichier) {
     return !machine.isEmpty() && machine != QSysInfo::machineHostName();
 }
 
-// Another computer's lock also says since when: the date its lock file was written.
-QString detenteurDe(const QLockFile& verrou) {
-    qint64 pid = 0;
-    QString machine;
-    QString programme;
-    if (!verrou.getLockInfo(&pid, &machine, &programme))
-        return QStringLiteral("ordinateur inconnu, processus inconnu");
-    QString texte = QStringLiteral("ordinateur %1, processus %2 n° %3").arg(machine, programme).arg(pid);
-    if (ecritAilleurs(verrou.fileName()))
-        texte += QFileInfo(verrou.fileName())
-                     .lastModified()
-                     .toString(QStringLiteral("', depuis le 'dd/MM/yyyy' à 'HH'h'mm"));
+// Another computer's lock, or one that names no copy, also says since when: the date its lock file
+// was written.
+QString detenteurDe(const QString& fichier) {
+    const QList<QByteArray> lignes = lignesVerrou(fichier);
+    QString texte = QStringLiteral("ordinateur inconnu, processus inconnu");
+    if (lisible(lignes))
+        texte = QStringLiteral("ordinateur %1, processus %2 n° %3")
+                    .arg(QString::fromUtf8(lignes.at(2)), QString::fromUtf8(lignes.at(1)))
+                    .arg(lignes.at(0).toLongLong());
+    if (!lisible(lignes) || ecritAilleurs(lignes))
+        texte += QFileInfo(fichier).lastModified().toString(
+            QStringLiteral("', depuis le 'dd/MM/yyyy' à 'HH'h'mm"));
     return texte;
+}
+
+// A lock file left empty: its copy died, or its medium went, between making it and writing it. A
+// live copy writes its lock as soon as it has made it, so one still empty a moment later is no
+// copy's.
+bool videAbandonne(const QString& fichier) {
+    const auto vide = [&fichier] {
+        const QFileInfo lu(fichier);
+        return !pasUnFichier(fichier) && lu.exists() && lu.size() == 0;
+    };
+    if (!vide())
+        return false;
+    QThread::msleep(100);
+    return vide();
 }
 
 // Tries the lock of chemin: the lock when taken, nullptr otherwise; pris tells a lock held by
 // another copy (false) from a folder where none can be made (true, no lock).
 std::unique_ptr<QLockFile> essayer(const QString& chemin, bool& pris, QString* detenteur) {
     std::unique_ptr<QLockFile> verrou = verrouDe(chemin);
-    if (verrou->tryLock(0)) {
+    // Not a lock of the program's (a folder): neither taken nor removed.
+    if (pasUnFichier(verrou->fileName())) {
+        pris = false;
+        return nullptr;
+    }
+    bool verrouille = verrou->tryLock(0);
+    // Removed only when no live copy of this computer holds it (Qt locks the file itself too).
+    if (!verrouille && verrou->error() == QLockFile::LockFailedError && videAbandonne(verrou->fileName()) &&
+        verrou->removeStaleLockFile())
+        verrouille = verrou->tryLock(0);
+    if (verrouille) {
         pris = true;
         return verrou;
     }
     pris = verrou->error() != QLockFile::LockFailedError;
     if (!pris && detenteur)
-        *detenteur = detenteurDe(*verrou);
+        *detenteur = detenteurDe(verrou->fileName());
     return nullptr;
 }
 
@@ -130,7 +174,15 @@ bool VerrouClasseur::reprendre(const QString& chemin, QString* detenteur) {
 }
 
 bool VerrouClasseur::tenuParAutreOrdinateur(const QString& chemin) {
-    return ecritAilleurs(cheminVerrou(chemin));
+    const QString fichier = cheminVerrou(chemin);
+    if (pasUnFichier(fichier) || !QFileInfo::exists(fichier) || QFileInfo(fichier).size() == 0)
+        return false;
+    const QList<QByteArray> lignes = lignesVerrou(fichier);
+    return !lisible(lignes) || ecritAilleurs(lignes);
+}
+
+bool VerrouClasseur::verrouPasUnFichier(const QString& chemin) {
+    return pasUnFichier(cheminVerrou(chemin));
 }
 
 void VerrouClasseur::liberer() {

@@ -31,8 +31,14 @@ public:
     // the user has said that copy no longer has it open; otherwise as prendre.
     bool reprendre(const QString& chemin, QString* detenteur = nullptr);
     // True when the lock of the workbook at chemin was written on another computer, as Qt tells
-    // computers apart: by the machine's identifier when the lock has one, else by its name.
+    // computers apart: by the machine's identifier when the lock has one, else by its name; also
+    // when it names no copy (cut short, damaged): whether one still has the workbook open cannot be
+    // told from here either. An empty lock is no copy's: prendre takes it over.
     static bool tenuParAutreOrdinateur(const QString& chemin);
+    // True when the lock file's place beside the workbook at chemin is taken by something that is
+    // no lock of the program's (a folder, a link): the workbook can be neither locked nor written
+    // until it is moved, and the program never removes it.
+    static bool verrouPasUnFichier(const QString& chemin);
     // Lets go of the lock held, if any.
     void liberer();
     // True when this holder has the workbook at chemin.

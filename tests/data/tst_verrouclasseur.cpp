@@ -102,6 +102,73 @@ private Q_SLOTS:
         QCOMPARE(lireFichier(classeur), QByteArray("classeur enregistré"));
     }
 
+    // A lock that names no live copy of this computer is never a dead end. An empty one (the
+    // power cut or the key pulled between its making and its writing) is taken over without a
+    // word; one cut short or damaged names no copy: the user is asked as for another computer's,
+    // with its date, and may take it over.
+    void verrouIllisible_data() {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<bool>("question");
+        QTest::newRow("vide") << QByteArray() << false;
+        QTest::newRow("ordinateur coupé")
+            << (QByteArray("4242\nvoren\n") + QSysInfo::machineHostName().toUtf8()) << true;
+        QTest::newRow("zéros") << QByteArray(64, '\0') << true;
+        QTest::newRow("texte") << QByteArray("n'importe quoi\nvoren\nportable\n") << true;
+        QTest::newRow("binaire") << QByteArray("\xff\xfe\x01\n\x80\n\n\n") << true;
+    }
+    void verrouIllisible() {
+        QFETCH(QByteArray, contenu);
+        QFETCH(bool, question);
+        const QString verrou = VerrouClasseur::cheminVerrou(classeur());
+        QVERIFY(ecrireFichier(verrou, contenu));
+        const QDateTime depuis(QDate(2026, 12, 12), QTime(18, 30));
+        {
+            QFile date(verrou);
+            QVERIFY(date.open(QIODevice::ReadWrite) &&
+                    date.setFileTime(depuis, QFileDevice::FileModificationTime));
+        }
+        VerrouClasseur ici;
+        QString detenteur;
+        QCOMPARE(ici.prendre(classeur(), &detenteur), !question);
+        QCOMPARE(VerrouClasseur::tenuParAutreOrdinateur(classeur()), question);
+        if (question) {
+            QCOMPARE(detenteur,
+                     QStringLiteral("ordinateur inconnu, processus inconnu, depuis le 12/12/2026 à 18h30"));
+            QCOMPARE(lireFichier(verrou), contenu);
+            QVERIFY(ici.reprendre(classeur()));
+        }
+        QVERIFY(ici.tient(classeur()));
+        QVERIFY(!VerrouClasseur().libre(classeur(), &detenteur));
+        QCOMPARE(detenteur, cetteCopie());
+        ici.liberer();
+        QVERIFY(!QFileInfo::exists(verrou));
+    }
+
+    // Something that is no lock of the program's in the lock's place (a folder, a link) is neither
+    // taken nor removed: the workbook is refused, and no copy is said to hold it.
+    void verrouPasUnFichier_data() {
+        QTest::addColumn<bool>("dossier");
+        QTest::newRow("dossier") << true;
+        QTest::newRow("lien") << false;
+    }
+    void verrouPasUnFichier() {
+        QFETCH(bool, dossier);
+        const QString verrou = VerrouClasseur::cheminVerrou(classeur());
+        const QString cible = m_dossier.filePath(QStringLiteral("cible"));
+        QVERIFY(ecrireFichier(cible, QByteArray()));
+        QVERIFY(dossier ? QDir().mkdir(verrou) : QFile::link(cible, verrou));
+        VerrouClasseur ici;
+        QVERIFY(VerrouClasseur::verrouPasUnFichier(classeur()));
+        QVERIFY(!ici.prendre(classeur()));
+        QVERIFY(!ici.libre(classeur()));
+        QVERIFY(!VerrouClasseur::tenuParAutreOrdinateur(classeur()));
+        QVERIFY(!ici.reprendre(classeur()));
+        QVERIFY(QFileInfo(verrou).isSymLink() || QFileInfo(verrou).isDir());
+        QVERIFY(dossier ? QDir().rmdir(verrou) : QFile::remove(verrou));
+        QVERIFY(!VerrouClasseur::verrouPasUnFichier(classeur()));
+        QVERIFY(ici.prendre(classeur()));
+    }
+
     // A lock left by a copy that has ended is taken over; one whose copy still runs is never,
     // however old it is.
     void verrouLaisse() {

@@ -466,21 +466,33 @@ private Q_SLOTS:
     // the open command names that computer, its process and the lock's date, and asks, No by
     // default. No leaves the workbook open here as it was and the lock where it is; Yes takes the
     // lock over and opens it.
+    // A lock cut short or damaged names no copy: asked about in the same way, named as unknown.
     void classeurOuvertSurAutreOrdinateur_data() {
         QTest::addColumn<bool>("ouvrir");
-        QTest::newRow("Non") << false;
-        QTest::newRow("Oui") << true;
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("detenteur");
+        // As Qt writes a lock: process number, program, computer name and identifier, boot identifier.
+        const QByteArray autre("4242\nvoren\nportable-salle\n0123456789abcdef0123456789abcdef\n"
+                               "6c0ad2b5-2f4b-4a8e-9d43-0e6f1d6a2b11\n");
+        const QString nomme = QStringLiteral("ordinateur portable-salle, processus voren n° 4242, depuis le "
+                                             "12/12/2026 à 18h30");
+        const QString inconnu =
+            QStringLiteral("ordinateur inconnu, processus inconnu, depuis le 12/12/2026 à 18h30");
+        QTest::newRow("Non") << false << autre << nomme;
+        QTest::newRow("Oui") << true << autre << nomme;
+        QTest::newRow("illisible, Non") << false << QByteArray(40, '\0') << inconnu;
+        QTest::newRow("coupé, Oui") << true << QByteArray("4242\nvoren\nportable-sa") << inconnu;
     }
     void classeurOuvertSurAutreOrdinateur() {
         QFETCH(bool, ouvrir);
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, detenteur);
         const QString ailleurs = chemin(QStringLiteral("VORENclasseur/ailleurs.ren"));
         deuxClasseurs(ailleurs);
         const QString ici = cheminClasseur;
         QFile verrou(VerrouClasseur::cheminVerrou(ailleurs));
         QVERIFY(verrou.open(QIODevice::WriteOnly));
-        // As Qt writes a lock: process number, program, computer name and identifier, boot identifier.
-        verrou.write("4242\nvoren\nportable-salle\n0123456789abcdef0123456789abcdef\n"
-                     "6c0ad2b5-2f4b-4a8e-9d43-0e6f1d6a2b11\n");
+        verrou.write(contenu);
         QVERIFY(verrou.flush());
         QVERIFY(verrou.setFileTime(QDateTime(QDate(2026, 12, 12), QTime(18, 30)),
                                    QFileDevice::FileModificationTime));
@@ -489,11 +501,8 @@ private Q_SLOTS:
         {
             DialoguesScriptes script;
             script.attendreOuvrirFichier(ailleurs);
-            script.attendreMessage(
-                questionClasseurAilleurs(
-                    ailleurs, QStringLiteral("ordinateur portable-salle, processus voren n° 4242, depuis le "
-                                             "12/12/2026 à 18h30")),
-                ouvrir ? Reponse::Oui : Reponse::Non);
+            script.attendreMessage(questionClasseurAilleurs(ailleurs, detenteur),
+                                   ouvrir ? Reponse::Oui : Reponse::Non);
             if (ouvrir)
                 script.attendreMessage(messageBasesManquantes());
             declencher(p(), "Ouvrirunclasseur1");
@@ -508,10 +517,45 @@ private Q_SLOTS:
         }
         QCOMPARE(cheminClasseur, ailleurs);
         QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("B1"), QStringLiteral("B2")}));
-        QString detenteur;
         QVERIFY(!VerrouClasseur().libre(ailleurs, &detenteur));
         QCOMPARE(detenteur, detenteurIci());
         QVERIFY(VerrouClasseur().libre(ici));
+    }
+
+    // A folder in the place of a workbook's lock file is not the program's: it is not removed, and
+    // the workbook is not opened, with a message that says what is in the way and what to do. Once
+    // it is moved, the workbook opens.
+    void verrouDossier() {
+        const QString ailleurs = chemin(QStringLiteral("VORENclasseur/ailleurs.ren"));
+        deuxClasseurs(ailleurs);
+        const QString ici = cheminClasseur;
+        const QString verrou = VerrouClasseur::cheminVerrou(ailleurs);
+        QVERIFY(QDir().mkpath(verrou + QStringLiteral("/dedans")));
+        {
+            DialoguesScriptes script;
+            script.attendreOuvrirFichier(ailleurs);
+            script.attendreMessage(
+                QStringLiteral(
+                    "Le classeur\r%1\rne peut être ni ouvert ni écrit : le dossier ou le lien caché\r%2\r"
+                    "occupe la place de son fichier de verrou, et le logiciel ne le supprime pas.\r"
+                    "Renommez-le ou déplacez-le, puis recommencez.\rAbandon")
+                    .arg(ailleurs, verrou));
+            declencher(p(), "Ouvrirunclasseur1");
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QCOMPARE(cheminClasseur, ici);
+        QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("A1")});
+        QVERIFY(QFileInfo(verrou + QStringLiteral("/dedans")).isDir());
+        QVERIFY(QDir().rename(verrou, chemin(QStringLiteral("VORENclasseur/deplace"))));
+        {
+            DialoguesScriptes script;
+            script.attendreOuvrirFichier(ailleurs);
+            script.attendreMessage(messageBasesManquantes());
+            declencher(p(), "Ouvrirunclasseur1");
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QCOMPARE(cheminClasseur, ailleurs);
+        QVERIFY(QFileInfo(verrou).isFile());
     }
 
     void inverserEquipes() {
