@@ -193,6 +193,16 @@ QString feuilleExportee() {
 }
 
 bool cibleRemplacable(const QString& cible, const QString& remplacement) {
+    // A workbook's lock file, the file a link points to included: written over, it would no longer
+    // keep other copies away from that workbook.
+    const QFileInfo fichier(cible);
+    for (const QString& nom : {fichier.fileName(), QFileInfo(fichier.canonicalFilePath()).fileName()})
+        if (VerrouClasseur::estFichierVerrou(nom)) {
+            avertir(QStringLiteral("Le fichier\r%1\rest le fichier de verrou d'un classeur : il n'est pas "
+                                   "remplacé par %2.\rChoisissez un autre fichier.\rAbandon")
+                        .arg(cible, remplacement));
+            return false;
+        }
     if (estClasseurOuvert(cible)) {
         avertir(messageCopieSurClasseurOuvert(cible, remplacement));
         return false;

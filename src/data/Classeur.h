@@ -43,7 +43,8 @@ QString messageCopieSurClasseurOuvert(const QString& chemin, const QString& remp
 // What a one-sheet export puts in place of a workbook, as the warnings name it.
 QString feuilleExportee();
 // True when a file may be put at cible in place of what is there: neither the open workbook's own
-// file, however spelt, nor a workbook another copy of the program has open. Otherwise said, naming
+// file, however spelt, nor a workbook another copy of the program has open, nor a workbook's lock
+// file (its name, or the name of the file a link points to). Otherwise said, naming
 // what would have replaced it (remplacement: "la feuille exportée"), and false.
 bool cibleRemplacable(const QString& cible, const QString& remplacement);
 // True when no other running copy of the program has the workbook at chemin open; otherwise said,

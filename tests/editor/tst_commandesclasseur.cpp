@@ -812,6 +812,39 @@ private Q_SLOTS:
         QCOMPARE(data().CDSfeuilles->entier("VERROU"), 1);
     }
 
+    // A one-sheet export aimed at the open workbook's lock file, by its name or through a link, is
+    // refused before anything changes: the lock keeps its bytes and the sheet stays unblocked.
+    void exporterSurVerrou_data() {
+        QTest::addColumn<QString>("cible");
+        QTest::newRow("le verrou du classeur ouvert") << QStringLiteral("VORENclasseur/.essai.ren.verrou");
+        QTest::newRow("un lien vers ce verrou") << QStringLiteral("VOREN_VEXO/verrou.ren");
+    }
+    void exporterSurVerrou() {
+        QFETCH(QString, cible);
+        classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
+        const QString verrou = VerrouClasseur::cheminVerrou(cheminClasseur);
+        QCOMPARE(verrou, chemin(QStringLiteral("VORENclasseur/.essai.ren.verrou")));
+        QVERIFY(QFile::link(verrou, chemin(QStringLiteral("VOREN_VEXO/verrou.ren"))));
+        const QByteArray octetsVerrou = lireFichier(verrou);
+        const QByteArray octets = lireFichier(cheminClasseur);
+        cible = chemin(cible);
+        {
+            DialoguesScriptes script;
+            annoncerBlocage(script);
+            script.attendreEnregistrerFichier(cible);
+            script.attendreMessage(
+                QStringLiteral("Le fichier\r%1\rest le fichier de verrou d'un classeur : il n'est pas "
+                               "remplacé par la feuille exportée.\rChoisissez un autre fichier.\rAbandon")
+                    .arg(cible));
+            declencher(p(), "ExporterlafeuilleactiveauformatclasseurVOREN1");
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QCOMPARE(lireFichier(verrou), octetsVerrou);
+        QCOMPARE(lireFichier(cheminClasseur), octets);
+        QCOMPARE(feuilleCourante.VERROU, 0);
+        QVERIFY(!VerrouClasseur().libre(cheminClasseur));
+    }
+
     // A one-sheet export, or a workbook brought from the USB key into a folder, aimed at the open
     // workbook's own file, however spelt, or at a workbook another copy has open, is refused before
     // anything changes: the open workbook's file keeps its bytes and every sheet stays, unblocked.

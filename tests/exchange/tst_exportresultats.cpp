@@ -272,7 +272,8 @@ private Q_SLOTS:
     }
 
     // The worksheet and the CSV file never go over a workbook: one named as such, however reached,
-    // the open workbook whatever its name, one another copy has open. Said before anything is read;
+    // the open workbook whatever its name, one another copy has open; nor over a workbook's lock
+    // file. Said before anything is read;
     // every file keeps its bytes, no CSV file is left, and the open workbook stays open.
     void ciblesClasseurRefusees_data() {
         QTest::addColumn<QString>("cible");
@@ -287,6 +288,10 @@ private Q_SLOTS:
                                                      << "ouvert";
         QTest::newRow("another copy's workbook, named .xls") << "VORENclasseur/tenu.xls"
                                                              << "tenu";
+        QTest::newRow("the open workbook's lock") << "VORENclasseur/.ouvert.xls.verrou"
+                                                  << "verrou";
+        QTest::newRow("a link to that lock") << "VORENcsv/vers-verrou.xls"
+                                             << "verrou";
         QTest::newRow("a new file") << "VORENcsv/resultats.xls"
                                     << "";
     }
@@ -306,7 +311,10 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(chemin("VORENcsv")));
         QVERIFY(QFile::link(premier, chemin("VORENcsv/vers-J1.xls")));
         QVERIFY(QFile::link(ouvert, chemin("VORENcsv/vers-ouvert.xls")));
-        const QStringList fichiers{premier, ouvert, chemin("VORENclasseur/tenu.xls")};
+        QVERIFY(QFile::link(VerrouClasseur::cheminVerrou(ouvert), chemin("VORENcsv/vers-verrou.xls")));
+        const QStringList fichiers{premier, ouvert, chemin("VORENclasseur/tenu.xls"),
+                                   VerrouClasseur::cheminVerrou(ouvert),
+                                   VerrouClasseur::cheminVerrou(chemin("VORENclasseur/tenu.xls"))};
         QList<QByteArray> octets;
         for (const QString& f : fichiers)
             octets << lireFichier(f);
@@ -319,6 +327,11 @@ private Q_SLOTS:
                 QStringLiteral("Le fichier\r%1\rest un classeur VOREN : il n'est pas remplacé "
                                "par les résultats exportés.\rChoisissez un autre "
                                "fichier.\rAbandon")
+                    .arg(cheminCible));
+        else if (refus == QLatin1String("verrou"))
+            script.attendreMessage(
+                QStringLiteral("Le fichier\r%1\rest le fichier de verrou d'un classeur : il n'est pas "
+                               "remplacé par les résultats exportés.\rChoisissez un autre fichier.\rAbandon")
                     .arg(cheminCible));
         else if (refus == QLatin1String("ouvert"))
             script.attendreMessage(messageCopieSurClasseurOuvert(cheminCible, exportes));
