@@ -9,30 +9,27 @@
 
 namespace {
 
-QString raisonDuRefus(int feuille, int verrou) {
+QString etatDite(int feuille, int verrou) {
     if (verrou <= k_feuilleModifiable)
         return {};
     const QString etat = verrou >= k_feuilleBloquee
                              ? QStringLiteral("bloquée")
                              : QStringLiteral("verrouillée (signée par les deux capitaines)");
-    return QStringLiteral("La feuille %1 est %2 : ses lignes ne peuvent pas être modifiées ici.")
-        .arg(feuille)
-        .arg(etat);
+    return QStringLiteral("Ligne de la feuille %1, %2.").arg(feuille).arg(etat);
 }
 
-// The strictest state among the sheets a key names, as the reason to give; empty when they all
-// take changes.
-QString refusDeLaCle(const Table& table, const QVariant& cle, const std::function<int(int)>& verrou) {
-    int feuilleRefusee = 0;
+// The strictest state among the sheets a key names, said; empty when they are all editable.
+QString etatDeLaCle(const Table& table, const QVariant& cle, const std::function<int(int)>& verrou) {
+    int feuilleDite = 0;
     int plusStrict = k_feuilleModifiable;
     for (int feuille : feuillesDeLaCle(table, cle)) {
         const int v = verrou(feuille);
         if (v > plusStrict) {
             plusStrict = v;
-            feuilleRefusee = feuille;
+            feuilleDite = feuille;
         }
     }
-    return raisonDuRefus(feuilleRefusee, plusStrict);
+    return etatDite(feuilleDite, plusStrict);
 }
 
 } // namespace
@@ -42,12 +39,12 @@ ModeleTable::ModeleTable(QObject* parent) : QAbstractTableModel(parent) {}
 void ModeleTable::setTable(Table* table) {
     beginResetModel();
     m_table = table;
-    relireRefus();
+    relireEtats();
     endResetModel();
 }
 
-void ModeleTable::relireRefus() {
-    m_refus.clear();
+void ModeleTable::relireEtats() {
+    m_etats.clear();
     if (!m_table || colonneCleFeuille(*m_table).isEmpty())
         return;
     const int cle = m_table->positionColonne(colonneCleFeuille(*m_table));
@@ -61,19 +58,11 @@ void ModeleTable::relireRefus() {
     };
     const int lignes = m_table->nombreLignes();
     for (int ligne = 0; ligne < lignes && m_table->allerALaPosition(ligne); ++ligne)
-        m_refus << refusDeLaCle(*m_table, m_table->valeur(cle), verrou);
+        m_etats << etatDeLaCle(*m_table, m_table->valeur(cle), verrou);
 }
 
-QString ModeleTable::refusLigne(int ligne) const {
-    return m_refus.value(ligne);
-}
-
-bool ModeleTable::refuseeParLaFeuille(const QVariant& cle) {
-    const QString refus = refusDeLaCle(*m_table, cle, verrouEnregistre);
-    if (refus.isEmpty())
-        return false;
-    Q_EMIT modificationRefusee(refus);
-    return true;
+QString ModeleTable::etatLigne(int ligne) const {
+    return m_etats.value(ligne);
 }
 
 int ModeleTable::rowCount(const QModelIndex& parent) const {
@@ -85,8 +74,8 @@ int ModeleTable::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ModeleTable::data(const QModelIndex& index, int role) const {
-    if (m_table && index.isValid() && role == Qt::ToolTipRole && !refusLigne(index.row()).isEmpty())
-        return refusLigne(index.row());
+    if (m_table && index.isValid() && role == Qt::ToolTipRole && !etatLigne(index.row()).isEmpty())
+        return etatLigne(index.row());
     if (!m_table || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     if (!m_table->allerALaPosition(index.row()))
@@ -116,8 +105,7 @@ QVariant ModeleTable::headerData(int section, Qt::Orientation orientation, int r
 
 Qt::ItemFlags ModeleTable::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (m_table && index.isValid() && m_table->colonnes()[index.column()].type != TypeColonne::Image &&
-        refusLigne(index.row()).isEmpty())
+    if (m_table && index.isValid() && m_table->colonnes()[index.column()].type != TypeColonne::Image)
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -126,22 +114,12 @@ bool ModeleTable::setData(const QModelIndex& index, const QVariant& value, int r
     if (!m_table || !index.isValid() || role != Qt::EditRole ||
         m_table->colonnes()[index.column()].type == TypeColonne::Image)
         return false;
-    if (!m_table->allerALaPosition(index.row()))
-        return false;
-    // The sheet's state as stored now: the row's own, and that of a sheet its new key would name.
-    const QString colonneCle = colonneCleFeuille(*m_table);
-    if (!colonneCle.isEmpty()) {
-        const int cle = m_table->positionColonne(colonneCle);
-        if (refuseeParLaFeuille(m_table->valeur(cle)) ||
-            (index.column() == cle && refuseeParLaFeuille(value)))
-            return false;
-    }
-    if (!m_table->fixer(index.column(), value))
+    if (!m_table->allerALaPosition(index.row()) || !m_table->fixer(index.column(), value))
         return false;
     m_table->poster();
-    // A changed key may move the row in the table's order, a changed state lock a sheet's rows.
+    // A changed key may move the row in the table's order, a changed state a sheet's rows.
     beginResetModel();
-    relireRefus();
+    relireEtats();
     endResetModel();
     return true;
 }
@@ -152,19 +130,16 @@ void ModeleTable::insererLigne() {
     beginResetModel();
     m_table->ajouter();
     m_table->poster();
-    relireRefus();
+    relireEtats();
     endResetModel();
 }
 
 bool ModeleTable::supprimerLigne(int ligne) {
     if (!m_table || !m_table->allerALaPosition(ligne))
         return false;
-    const QString colonneCle = colonneCleFeuille(*m_table);
-    if (!colonneCle.isEmpty() && refuseeParLaFeuille(m_table->valeur(m_table->positionColonne(colonneCle))))
-        return false;
     beginResetModel();
     const bool supprimee = m_table->supprimer();
-    relireRefus();
+    relireEtats();
     endResetModel();
     return supprimee;
 }

@@ -9,9 +9,9 @@ class Table;
 // headed by its name. Texts, memos and numbers are edited in place and posted at once; pictures show
 // their size and are not edited. No table: an empty grid.
 //
-// A row of a workbook table that belongs to a signed or blocked sheet (as the sheet's stored row
-// says) is read-only, as it is to every other writer: its cells take no edit, it is not deleted,
-// and no row is given a key of such a sheet.
+// Every row is edited, the rows of a signed or blocked sheet too: this is the administrator's way
+// out of a blocked sheet and his repair tool for a damaged record. Such a row is only marked, with
+// its sheet's state as stored in the sheet's row.
 class ModeleTable : public QAbstractTableModel {
     Q_OBJECT
 
@@ -31,22 +31,16 @@ public:
 
     // A new empty row, posted; it stands where the table's order puts an empty row.
     void insererLigne();
-    // The row at that place removed; false when there is none or its sheet refuses it.
+    // The row at that place removed; false when there is none.
     bool supprimerLigne(int ligne);
 
-    // Why the row at that place cannot be changed here, empty when it can.
-    QString refusLigne(int ligne) const;
-
-Q_SIGNALS:
-    // A change refused by the state of the sheet it would touch, with the reason to say.
-    void modificationRefusee(const QString& raison);
+    // The signed or blocked sheet the row at that place belongs to, said; empty for any other row.
+    QString etatLigne(int ligne) const;
 
 private:
-    // The rows' refusals, read again from the stored states whenever the rows may have changed.
-    void relireRefus();
-    // The refusal of a write to the current row (its key, or the key it would take), said.
-    bool refuseeParLaFeuille(const QVariant& cle);
+    // The rows' states, read again from the stored states whenever the rows may have changed.
+    void relireEtats();
 
     Table* m_table = nullptr;
-    QStringList m_refus;
+    QStringList m_etats;
 };

@@ -18,13 +18,15 @@ constexpr int k_feuilleBloquee = 2;
 // records (Enregistrements.h, the signature pad's store) check it where they write, whatever path
 // the write comes by: a signed or blocked sheet's record is left as it is, and its row takes
 // nothing but its state and its tab's caption (a blocked sheet stays blocked). They refuse without
-// a word: the entry routines below have said the refusal before.
+// a word: the entry routines below have said the refusal before. The administrator's raw table
+// viewer alone writes any row, as the way out of a blocked sheet and the repair tool for a damaged
+// record.
 int verrouEnregistre(int idFeuille);
 
-// The raw table viewer writes rows of any table; a row of a workbook table belongs to the sheet its
-// key names: IDFEUILLE itself for the sheet's row, its tab, remarks, venue report and match link,
-// IDFEUILLE x 100 + n for the others. The key column of such a table, empty for a table of no
-// sheet (version, licensees, monthly points, configuration).
+// The raw table viewer marks the rows of a signed or blocked sheet; a row of a workbook table
+// belongs to the sheet its key names: IDFEUILLE itself for the sheet's row, its tab, remarks,
+// venue report and match link, IDFEUILLE x 100 + n for the others. The key column of such a table,
+// empty for a table of no sheet (version, licensees, monthly points, configuration).
 QString colonneCleFeuille(const Table& table);
 // The sheets a key of that table names: none for a table of no sheet or a key that is no number;
 // a signature's key (n from 1 to 30003) every sheet it can be read as.

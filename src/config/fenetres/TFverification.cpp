@@ -52,11 +52,11 @@ VisionneuseTables::VisionneuseTables(const QString& nom, const QString& titre, O
     grille->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
 
-    LBlectureSeule = new QLabel(this);
-    LBlectureSeule->setObjectName(QStringLiteral("LBlectureSeule"));
-    LBlectureSeule->setWordWrap(true);
-    LBlectureSeule->setContentsMargins(6, 2, 6, 2);
-    LBlectureSeule->hide();
+    LBetatFeuille = new QLabel(this);
+    LBetatFeuille->setObjectName(QStringLiteral("LBetatFeuille"));
+    LBetatFeuille->setWordWrap(true);
+    LBetatFeuille->setContentsMargins(6, 2, 6, 2);
+    LBetatFeuille->hide();
 
     connect(TC, &QTabBar::currentChanged, this, &VisionneuseTables::TCChange);
     connect(actionInserer, &QAction::triggered, this, [this] { modele->insererLigne(); });
@@ -65,16 +65,12 @@ VisionneuseTables::VisionneuseTables(const QString& nom, const QString& titre, O
             modele->supprimerLigne(grille->currentIndex().row());
     });
     connect(actionModifier, &QAction::triggered, this, [this] {
-        if (grille->currentIndex().isValid() && ligneModifiable())
+        if (grille->currentIndex().isValid())
             grille->edit(grille->currentIndex());
     });
-    // Said once the edit in progress has ended.
-    connect(
-        modele, &ModeleTable::modificationRefusee, this, [](const QString& raison) { avertir(raison); },
-        Qt::QueuedConnection);
     connect(grille->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &VisionneuseTables::montrerRefusLigne);
-    connect(modele, &QAbstractItemModel::modelReset, this, &VisionneuseTables::montrerRefusLigne);
+            &VisionneuseTables::montrerEtatLigne);
+    connect(modele, &QAbstractItemModel::modelReset, this, &VisionneuseTables::montrerEtatLigne);
     // An edit is posted when it is committed: validating ends the one in progress.
     connect(actionValider, &QAction::triggered, this, [this] { grille->setFocus(); });
 
@@ -82,23 +78,16 @@ VisionneuseTables::VisionneuseTables(const QString& nom, const QString& titre, O
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(TC);
     disposition->addWidget(navigateur);
-    disposition->addWidget(LBlectureSeule);
+    disposition->addWidget(LBetatFeuille);
     disposition->addWidget(grille, 1);
     resize(900, 600);
 }
 
-void VisionneuseTables::montrerRefusLigne() {
+void VisionneuseTables::montrerEtatLigne() {
     const QModelIndex courant = grille->currentIndex();
-    const QString refus = courant.isValid() ? modele->refusLigne(courant.row()) : QString();
-    LBlectureSeule->setText(refus);
-    LBlectureSeule->setVisible(!refus.isEmpty());
-}
-
-bool VisionneuseTables::ligneModifiable() {
-    const QString refus = modele->refusLigne(grille->currentIndex().row());
-    if (!refus.isEmpty())
-        avertir(refus);
-    return refus.isEmpty();
+    const QString etat = courant.isValid() ? modele->etatLigne(courant.row()) : QString();
+    LBetatFeuille->setText(etat);
+    LBetatFeuille->setVisible(!etat.isEmpty());
 }
 
 void VisionneuseTables::showEvent(QShowEvent* event) {

@@ -13,9 +13,9 @@ class QTabBar;
 class QTableView;
 
 // The administrator's raw view of tables: a tab per table over a grid of its rows, and a navigator
-// to insert, delete, edit and post a row. Edits go straight into the tables, but for the rows of a
-// signed or blocked sheet, which are read-only: the line under the navigator says so while such a
-// row is current, and a change tried on one is refused with the reason.
+// to insert, delete, edit and post a row. Edits go straight into the tables, the rows of a signed or
+// blocked sheet's too; the line under the navigator names such a sheet while one of its rows is
+// current.
 class VisionneuseTables : public QDialog {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ public:
     QAction* actionSupprimer;
     QAction* actionModifier;
     QAction* actionValider;
-    QLabel* LBlectureSeule;
+    QLabel* LBetatFeuille;
 
     // The table of a tab (none before the window has tables to show).
     Table* tableDeLOnglet(int index) const;
@@ -45,10 +45,8 @@ protected:
     void viderVue();
 
 private:
-    // The current row's refusal shown, or the line hidden.
-    void montrerRefusLigne();
-    // False, the reason said, when the current row is read-only.
-    bool ligneModifiable();
+    // The current row's sheet state shown, or the line hidden.
+    void montrerEtatLigne();
 
     Onglets m_onglets;
     bool m_tablesPretes = false;

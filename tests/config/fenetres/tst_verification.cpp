@@ -8,6 +8,7 @@
 #include "data/Classeur.h"
 #include "data/Tdata.h"
 #include "data/VerrouClasseur.h"
+#include "data/VerrouFeuille.h"
 #include "platform/Programme.h"
 #include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
@@ -127,7 +128,7 @@ private Q_SLOTS:
     void lignesDesFeuillesVerrouillees_data();
     void lignesDesFeuillesVerrouillees();
     void cleVersUneFeuilleVerrouillee();
-    void lectureSeuleDite();
+    void etatFeuilleDit();
     void classeurAnnule();
     void classeurChoisi();
     void classeurChoisiRefuse_data();
@@ -193,8 +194,9 @@ void TestVerification::insererSupprimer() {
     QVERIFY(!m.supprimerLigne(5));
 }
 
-// In every table keyed by a sheet, the rows of a signed or blocked sheet (its stored state) take
-// no edit and are not deleted, the reason said; an editable sheet's rows are edited in place.
+// In every table keyed by a sheet, the rows of a signed or blocked sheet (its stored state) are
+// marked with that state, and edited and deleted in place as every other row: the viewer is the
+// way out of a blocked sheet and the repair tool for a damaged record.
 void TestVerification::lignesDesFeuillesVerrouillees_data() {
     QTest::addColumn<int>("ligne");
     QTest::addColumn<int>("verrou");
@@ -217,59 +219,69 @@ void TestVerification::lignesDesFeuillesVerrouillees() {
     t.poster();
     ModeleTable m;
     m.setTable(&t);
-    const int r = ligneDeCle(m, colonneCle, cle);
+    int r = ligneDeCle(m, colonneCle, cle);
     QVERIFY(r >= 0);
     const QModelIndex index = m.index(r, t.positionColonne(QString::fromLatin1(l.colonne)));
-    const QByteArray avant = t.enregistrer();
-    QSignalSpy refus(&m, &ModeleTable::modificationRefusee);
+    const QString etat = verrou == 0 ? QString()
+                                     : QStringLiteral("Ligne de la feuille 1, %1.")
+                                           .arg(verrou == 1 ? QStringLiteral("verrouillée (signée par "
+                                                                             "les deux capitaines)")
+                                                            : QStringLiteral("bloquée"));
+    QCOMPARE(m.etatLigne(r), etat);
+    QCOMPARE(m.data(index, Qt::ToolTipRole).toString(), etat);
 
-    const bool modifiable = verrou == 0;
-    QCOMPARE(bool(m.flags(index) & Qt::ItemIsEditable), modifiable);
-    QCOMPARE(m.setData(index, autreValeur(m, index)), modifiable);
-    if (modifiable) {
-        QVERIFY(t.enregistrer() != avant);
-        return;
-    }
-    const QString raison =
-        QStringLiteral("La feuille 1 est %1 : ses lignes ne peuvent pas être modifiées ici.")
-            .arg(verrou == 1 ? QStringLiteral("verrouillée (signée par les deux capitaines)")
-                             : QStringLiteral("bloquée"));
-    QCOMPARE(m.refusLigne(r), raison);
-    QCOMPARE(m.data(index, Qt::ToolTipRole).toString(), raison);
-    QVERIFY(!m.supprimerLigne(r));
-    QCOMPARE(t.enregistrer(), avant);
-    QCOMPARE(refus.size(), 2);
-    QCOMPARE(refus.at(0).at(0).toString(), raison);
+    QVERIFY(m.flags(index) & Qt::ItemIsEditable);
+    const QVariant valeur = autreValeur(m, index);
+    const QByteArray avant = t.enregistrer();
+    QVERIFY(m.setData(index, valeur));
+    QVERIFY(t.enregistrer() != avant);
+    r = ligneDeCle(m, colonneCle, index.column() == t.positionColonne(colonneCle) ? valeur : cle);
+    QVERIFY(r >= 0);
+    // A text kept to its column's length.
+    const QString lu = m.data(m.index(r, index.column())).toString();
+    QVERIFY2(!lu.isEmpty() && valeur.toString().startsWith(lu), qPrintable(lu));
+    const int lignes = t.nombreLignes();
+    QVERIFY(m.supprimerLigne(r));
+    QCOMPARE(t.nombreLignes(), lignes - 1);
 }
 
-// No row is moved onto a locked sheet by its key; rows of no sheet, or of a sheet that is not in
-// the workbook, stay editable.
+// A blocked sheet taken back to editable in its own row: its rows are no longer marked. A row's
+// key moved onto a signed sheet takes that sheet's mark; rows of no sheet, or of a sheet that is
+// not in the workbook, are never marked.
 void TestVerification::cleVersUneFeuilleVerrouillee() {
-    ecrireFeuille(1, 0);
+    ecrireFeuille(1, 2);
     ecrireFeuille(2, 1);
+    ModeleTable m;
+    m.setTable(data().CDSfeuilles);
+    const int r = ligneDeCle(m, QStringLiteral("IDFEUILLE"), 1);
+    QVERIFY(!m.etatLigne(r).isEmpty());
+    QVERIFY(m.setData(m.index(r, data().CDSfeuilles->positionColonne(QStringLiteral("VERROU"))), 0));
+    QCOMPARE(verrouEnregistre(1), 0);
+    QCOMPARE(m.etatLigne(ligneDeCle(m, QStringLiteral("IDFEUILLE"), 1)), QString());
+
     Table& cartons = *data().CDScartons;
     for (int id : {101, 901}) {
         ouvrirLigne(cartons, QStringLiteral("IDCARTON"), id);
         cartons.poster();
     }
-    ModeleTable m;
     m.setTable(&cartons);
-    const QByteArray avant = cartons.enregistrer();
-    const int r = ligneDeCle(m, QStringLiteral("IDCARTON"), 101);
-    QVERIFY(!m.setData(m.index(r, 0), 205));
-    QCOMPARE(cartons.enregistrer(), avant);
-    QVERIFY(m.setData(m.index(r, 0), 105));
-    QVERIFY(m.flags(m.index(ligneDeCle(m, QStringLiteral("IDCARTON"), 901), 1)) & Qt::ItemIsEditable);
+    QCOMPARE(m.etatLigne(ligneDeCle(m, QStringLiteral("IDCARTON"), 101)), QString());
+    QVERIFY(m.setData(m.index(ligneDeCle(m, QStringLiteral("IDCARTON"), 101), 0), 205));
+    QCOMPARE(m.etatLigne(ligneDeCle(m, QStringLiteral("IDCARTON"), 205)),
+             QStringLiteral("Ligne de la feuille 2, verrouillée (signée par les deux capitaines)."));
+    QCOMPARE(m.etatLigne(ligneDeCle(m, QStringLiteral("IDCARTON"), 901)), QString());
 
     Table& inscrits = *data().CDSinscrits;
     ouvrirLigne(inscrits, QStringLiteral("IDLICENCIE"), 201);
     inscrits.poster();
     m.setTable(&inscrits);
+    QCOMPARE(m.etatLigne(0), QString());
     QVERIFY(m.setData(m.index(0, inscrits.positionColonne(QStringLiteral("NOM"))), QStringLiteral("MARTIN")));
 }
 
-// The viewer says why a row is read-only while it is current, and when a change is tried on it.
-void TestVerification::lectureSeuleDite() {
+// The viewer names a blocked sheet while one of its rows is current, and edits and deletes that
+// row without a word.
+void TestVerification::etatFeuilleDit() {
     cheminClasseur = m_dossier->chemin(QStringLiteral("VORENclasseur/ouvert.ren"));
     ecrireFeuille(1, 2);
     ecrireFeuille(2, 0);
@@ -279,18 +291,20 @@ void TestVerification::lectureSeuleDite() {
     f.TC->setCurrentIndex(3);
     const QString cle = QStringLiteral("IDFEUILLE");
     f.grille->setCurrentIndex(f.modele->index(ligneDeCle(*f.modele, cle, 2), 0));
-    QVERIFY(f.LBlectureSeule->isHidden());
-    f.grille->setCurrentIndex(f.modele->index(ligneDeCle(*f.modele, cle, 1), 0));
-    const QString raison =
-        QStringLiteral("La feuille 1 est bloquée : ses lignes ne peuvent pas être modifiées ici.");
-    QVERIFY(!f.LBlectureSeule->isHidden());
-    QCOMPARE(f.LBlectureSeule->text(), raison);
-    script.attendreMessage(raison);
-    script.attendreMessage(raison);
+    QVERIFY(f.LBetatFeuille->isHidden());
+    f.grille->setCurrentIndex(f.modele->index(ligneDeCle(*f.modele, cle, 1), 1));
+    QVERIFY(!f.LBetatFeuille->isHidden());
+    QCOMPARE(f.LBetatFeuille->text(), QStringLiteral("Ligne de la feuille 1, bloquée."));
     f.actionModifier->trigger();
+    auto* editeur = f.grille->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editeur && editeur->isVisible());
+    QTest::keyClick(editeur, Qt::Key_Escape);
+    f.grille->setCurrentIndex(f.modele->index(ligneDeCle(*f.modele, cle, 1), 0));
     f.actionSupprimer->trigger();
-    QTRY_VERIFY2(script.termine(), qPrintable(script.rapport()));
-    QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
+    QCOMPARE(ligneDeCle(*f.modele, cle, 1), -1);
+    QVERIFY(f.LBetatFeuille->isHidden());
 }
 
 // No workbook open and the choice cancelled: nothing shown, no workbook opened.
