@@ -40,6 +40,9 @@ QString refusReserve(int genre, const QString& notes, std::optional<int> heures,
         if (!heures || !minutes)
             return QStringLiteral(
                 "Indiquez l'heure de la réserve ou de la réclamation (heures et minutes).\r");
+        if (*heures < 0 || *heures > 23 || *minutes < 0 || *minutes > 59)
+            return QStringLiteral("L'heure de la réserve ou de la réclamation va de 0H00 à 23H59 : "
+                                  "heures de 0 à 23, minutes de 0 à 59.\r");
         return QString();
     }
     if (genre != 0 || avecNotes)

@@ -20,9 +20,9 @@ QString libelleGenreReserve(int genre);
 QString signatairesReserve(int idFeuille, int reserve);
 
 // Why the panel's reserve cannot be taken (a warning), empty when it can: a reserve or a claim
-// needs its notes and its time, hours and minutes (nothing when a box is empty: a time nobody
-// entered is not printed as 0H00), its scores may stay 0; "Néant" takes no notes, no time and no
-// score; with no kind chosen nothing is taken.
+// needs its notes and its time, hours 0 to 23 and minutes 0 to 59 (nothing when a box is empty: a
+// time nobody entered is not printed as 0H00), its scores may stay 0; "Néant" takes no notes, no
+// time and no score; with no kind chosen nothing is taken.
 QString refusReserve(int genre, const QString& notes, std::optional<int> heures, std::optional<int> minutes,
                      int scoreA, int scoreX);
 

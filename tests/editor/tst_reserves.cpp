@@ -23,7 +23,7 @@ private Q_SLOTS:
     void initTestCase() { creerTablesClasseur(); }
     void init() { viderClasseur(); }
 
-    // A reserve or a claim needs notes and a time (its scores may stay 0); "Néant" refuses notes,
+    // A reserve or a claim needs notes and a time of the day (its scores may stay 0); "Néant" refuses notes,
     // then each number of 1 or more in its order; with no kind chosen nothing is taken. A time box
     // left empty is -1 here.
     void checks_data() {
@@ -40,6 +40,12 @@ private Q_SLOTS:
         QTest::newRow("reserve without a time") << 1 << "balle" << QList<int>{-1, -1, 0, 0} << sansHeure;
         QTest::newRow("claim without minutes") << 2 << "balle" << QList<int>{20, -1, 0, 0} << sansHeure;
         QTest::newRow("claim without hours") << 2 << "balle" << QList<int>{-1, 30, 0, 0} << sansHeure;
+        const QString horsDuJour = QStringLiteral("L'heure de la réserve ou de la réclamation va de 0H00 à "
+                                                  "23H59 : heures de 0 à 23, minutes de 0 à 59.\r");
+        QTest::newRow("reserve at 23H59") << 1 << "balle" << QList<int>{23, 59, 0, 0} << QString();
+        QTest::newRow("reserve at 99H75") << 1 << "balle" << QList<int>{99, 75, 0, 0} << horsDuJour;
+        QTest::newRow("claim at 24H00") << 2 << "balle" << QList<int>{24, 0, 0, 0} << horsDuJour;
+        QTest::newRow("claim at 12H60") << 2 << "balle" << QList<int>{12, 60, 0, 0} << horsDuJour;
         QTest::newRow("claim with blank notes") << 2 << "  \n " << zeros << notesRefusees;
         QTest::newRow("none empty") << 0 << "" << zeros << QString();
         QTest::newRow("none, time boxes empty") << 0 << "" << QList<int>{-1, -1, 0, 0} << QString();
