@@ -39,10 +39,15 @@
 #include "support/DossierTemporaire.h"
 #include "support/EcrituresFichier.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMap>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -62,6 +67,15 @@ bool avecBoutons(const QWidget& fenetre) {
     return !f.testFlag(Qt::CustomizeWindowHint) || (f & k_boutonsBarreDeTitre);
 }
 
+// A widget in a scrolled area, brought into view by scrolling.
+bool defile(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (const auto* zone = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+            zone && zone->viewport() == p)
+            return true;
+    return false;
+}
+
 struct Fenetre {
     const char* nom;
     std::function<QWidget&(FenetresEditeur&)> obtenir;
@@ -70,9 +84,9 @@ struct Fenetre {
 
 } // namespace
 
-// Every window of the editor as the window manager frames it: the windows whose form has no
-// title-bar buttons ask for none; a close button, asked for or drawn by the window manager all the
-// same, closes every window.
+// Every window of the editor as the window manager frames it: each fits the smallest screen with
+// its buttons; the windows whose form has no title-bar buttons ask for none; a close button, asked
+// for or drawn by the window manager all the same, closes every window.
 class TestBoutonsFenetres : public QObject {
     Q_OBJECT
 
@@ -129,12 +143,29 @@ private Q_SLOTS:
             {"communicationVorenVexo",
              [](FenetresEditeur& f) -> QWidget& { return f.communicationVorenVexo(); }, true},
         };
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        QStringList horsEcran;
+        QCOMPARE(ecran.size(), QSize(1280, 720));
         for (const Fenetre& cas : liste) {
             QWidget& fenetre = cas.obtenir(fenetres);
             fenetre.show();
             QTest::qWait(0);
             if (cas.sansBoutons)
                 QVERIFY2(!avecBoutons(fenetre), cas.nom);
+            // The smallest screen: 1280 x 720 (1920 x 1080 at 150 %), less a title bar, with every
+            // button inside the window (or in a part of it that scrolls).
+            // A maximised window is the window manager's to fit.
+            if (!fenetre.isMaximized() &&
+                (fenetre.width() > ecran.width() || fenetre.height() > ecran.height() - 40))
+                horsEcran
+                    << QStringLiteral("%1: %2x%3").arg(cas.nom).arg(fenetre.width()).arg(fenetre.height());
+            for (QAbstractButton* bouton : fenetre.findChildren<QAbstractButton*>()) {
+                if (!bouton->isVisibleTo(&fenetre) || bouton->window() != &fenetre || defile(bouton))
+                    continue;
+                const QRect r(bouton->mapTo(&fenetre, QPoint(0, 0)), bouton->size());
+                if (!fenetre.rect().contains(r))
+                    horsEcran << QStringLiteral("%1: %2").arg(cas.nom, bouton->objectName());
+            }
             // The window manager's close button, which some window managers draw whatever the
             // window asks: a close event to the window.
             DialoguesScriptes script;
@@ -145,6 +176,7 @@ private Q_SLOTS:
             QVERIFY2(!fenetre.isVisible(), cas.nom);
             QVERIFY2(script.termine(), qPrintable(QString(cas.nom) + ": " + script.rapport()));
         }
+        QVERIFY2(horsEcran.isEmpty(), qPrintable(horsEcran.join(QStringLiteral(", "))));
     }
 
     // Every window with an abandon: Escape and the title bar's close abandon it, and nothing is
@@ -202,5 +234,11 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestBoutonsFenetres)
+// The smallest screen the windows are made for.
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VOREN_TEST_DATA "/ecran_1280x720.json");
+    QApplication application(argc, argv);
+    TestBoutonsFenetres test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_boutonsfenetres.moc"

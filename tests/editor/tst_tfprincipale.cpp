@@ -443,6 +443,7 @@ private Q_SLOTS:
     // page fills the preview once the window has its size.
     void ecranPortable_data() {
         QTest::addColumn<QSize>("ecran");
+        QTest::newRow("1280x720") << QSize(1280, 720);
         QTest::newRow("1366x768") << QSize(1366, 768);
         QTest::newRow("1600x1000") << QSize(1600, 1000);
     }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
@@ -29,6 +30,8 @@ namespace {
 const Montant vacationParDefaut = Montant::euros(15);
 const Montant tarifKmParDefaut = Montant::euros(0, 25);
 constexpr int pasLignes = 50;
+// A line and its margins; the captions above are laid out on the same width.
+constexpr int largeurLignes = 1270;
 
 QLabel* libelle(QWidget* parent, const QString& texte, int x, int y, int largeur = 150) {
     auto* l = new QLabel(texte, parent);
@@ -54,7 +57,6 @@ TFfeuilleDeFrais::TFfeuilleDeFrais(ServicesPrincipale& services, TFeditions& edi
     : QDialog(parent), m_services(services), m_editions(editions) {
     setObjectName(QStringLiteral("FfeuilleDeFrais"));
     setWindowTitle(QStringLiteral("Feuille de frais"));
-    resize(1290, 700);
 
     auto* barre = new QToolBar(this);
     barre->setObjectName(QStringLiteral("myToolBar"));
@@ -66,8 +68,8 @@ TFfeuilleDeFrais::TFfeuilleDeFrais(ServicesPrincipale& services, TFeditions& edi
     connect(fermer, &QToolButton::clicked, this, &QDialog::accept);
 
     // Tariffs, notice and column captions above the lines.
-    auto* entete = new QWidget(this);
-    entete->setFixedHeight(200);
+    auto* entete = new QWidget;
+    entete->setFixedSize(largeurLignes, 200);
     libelle(entete, QStringLiteral("Vacation arbitrage"), 10, 12);
     champTarifVacation = new QLineEdit(entete);
     champTarifVacation->setObjectName(QStringLiteral("champTarifVacation"));
@@ -111,10 +113,22 @@ TFfeuilleDeFrais::TFfeuilleDeFrais(ServicesPrincipale& services, TFeditions& edi
     // Tab goes into the lines, which the area scrolls into view, not onto the area itself.
     m_defilement->setFocusPolicy(Qt::NoFocus);
 
+    // On a narrow screen the lines scroll sideways, their captions above with them.
+    auto* defilementEntete = new QScrollArea(this);
+    defilementEntete->setObjectName(QStringLiteral("defilementEntete"));
+    defilementEntete->setWidget(entete);
+    defilementEntete->setFrameShape(QFrame::NoFrame);
+    defilementEntete->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    defilementEntete->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    defilementEntete->setFixedHeight(entete->height());
+    defilementEntete->setFocusPolicy(Qt::NoFocus);
+    connect(m_defilement->horizontalScrollBar(), &QScrollBar::valueChanged,
+            defilementEntete->horizontalScrollBar(), &QScrollBar::setValue);
+
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(barre);
-    disposition->addWidget(entete);
+    disposition->addWidget(defilementEntete);
     disposition->addWidget(m_defilement, 1);
 }
 
@@ -131,6 +145,7 @@ void TFfeuilleDeFrais::FormShow() {
     m_tarifKm = tarifKmParDefaut;
     champTarifVacation->setText(m_tarifVacation.texte());
     champTarifKm->setText(m_tarifKm.texte());
+    resize(tailleDansLEcran(this, QSize(1290, 700)));
     centrerFenetre(this);
     const int onglets = m_services.nombreOnglets();
     for (int n = 0; n < onglets; ++n) {
@@ -141,8 +156,7 @@ void TFfeuilleDeFrais::FormShow() {
         ligne->show();
         m_lignes.append(ligne);
     }
-    const int largeur = m_lignes.isEmpty() ? 0 : m_lignes.first()->width() + 20;
-    m_contenu->resize(largeur, pasLignes * onglets);
+    m_contenu->resize(largeurLignes, pasLignes * onglets);
     // The keyboard starts on the first field to fill, not on the close button.
     champTarifVacation->setFocus();
 }

@@ -42,6 +42,14 @@ int largeurPourLeTitre(const QString& titre) {
            k_boutonsDuTitre;
 }
 
+QSize tailleDansLEcran(const QWidget* fenetre, const QSize& voulue) {
+    const QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return voulue;
+    constexpr QSize k_cadreEtTitre(20, 40);
+    return voulue.boundedTo(ecran->availableGeometry().size() - k_cadreEtTitre);
+}
+
 void centrerFenetre(QWidget* fenetre) {
     const QScreen* ecran = QGuiApplication::primaryScreen();
     if (!fenetre || !ecran)

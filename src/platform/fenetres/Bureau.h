@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStyle>
 
@@ -22,6 +23,9 @@ void fixerOuvreurDocuments(std::function<bool(const QString&)> ouvreur);
 // Places the window at the centre of the primary screen (its top-left corner may go off screen
 // when the window is larger).
 void centrerFenetre(QWidget* fenetre);
+// The size wanted for the window, bounded by the free area of its screen less the window manager's
+// frame and title bar: what does not fit is the window's to scroll.
+QSize tailleDansLEcran(const QWidget* fenetre, const QSize& voulue);
 // The width a window needs for the window manager to show its title whole beside its buttons.
 int largeurPourLeTitre(const QString& titre);
 // A message or a window waiting on the user is kept on top too while a window of the program is
