@@ -71,12 +71,36 @@ private Q_SLOTS:
         QCOMPARE(partieSousPointeur(geometrie, genre, derniere.haut + derniere.hauteur + 2), -1);
         QCOMPARE(partieSousPointeur(geometrie, genre, geometrie.originePage.y()), -1);
 
-        // The boxes sit on the row, their columns at 12, 25, ... mm (7 and 20 for the cup).
+        // The boxes sit on the row, centred in it, their columns at 12, 25, ... mm (7 and 20 for
+        // the cup).
         const QPoint premiere = positionCase(geometrie, genre, partie, 0);
-        QCOMPARE(premiere.y(), ligne.haut + hauteur / 2 - 10);
+        const QSize taille = tailleCase(geometrie, genre);
+        QVERIFY(premiere.y() >= ligne.haut && premiere.y() + taille.height() <= ligne.haut + hauteur);
+        QVERIFY(qAbs(2 * premiere.y() + taille.height() - (2 * ligne.haut + hauteur)) <= 1);
         QCOMPARE(premiere.x(), convertirMmEnPixels(geometrie, genre == 7000 ? 7 : 12, 0).x());
         QCOMPARE(positionCase(geometrie, genre, partie, 1).x(),
                  convertirMmEnPixels(geometrie, genre == 7000 ? 20 : 25, 0).x());
+    }
+
+    // A box is 41 x 24 pixels at 100 %, scaled with the page (rounded halves to even), and never
+    // higher than its row (5 mm for the cup's relays).
+    void tailleDesCases_data() {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("205, 100 %") << 205 << 100 << QSize(41, 24);
+        QTest::newRow("205, 150 %") << 205 << 150 << QSize(62, 36);
+        QTest::newRow("205, 50 %") << 205 << 50 << QSize(20, 12);
+        QTest::newRow("205, 65 %") << 205 << 65 << QSize(27, 16);
+        QTest::newRow("7000, 100 %") << 7000 << 100 << QSize(41, 19);
+        QTest::newRow("7000, 150 %") << 7000 << 150 << QSize(62, 28);
+        QTest::newRow("7000, 50 %") << 7000 << 50 << QSize(20, 9);
+    }
+    void tailleDesCases() {
+        QFETCH(int, genre);
+        QFETCH(int, zoom);
+        QFETCH(QSize, taille);
+        QCOMPARE(tailleCase(GeometrieApercu{zoom, QPoint(30, 40)}, genre), taille);
     }
 
     void pointsDeLaPage() {

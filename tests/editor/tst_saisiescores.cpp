@@ -113,8 +113,36 @@ class TestSaisieScores : public QObject {
         const int xMm = feuilleCourante.GENREFEUILLE == 7000 ? 7 : 12;
         const QPoint attendu = apercu()->PaperImage()->mapTo(apercu(), milieuLigne(partie, xMm));
         QVERIFY2(qAbs(c->x() - attendu.x()) <= 1, qPrintable(QString::number(c->x() - attendu.x())));
-        QVERIFY2(qAbs(c->y() + 10 - attendu.y()) <= 1,
-                 qPrintable(QString::number(c->y() + 10 - attendu.y())));
+        QVERIFY2(qAbs(c->y() + c->height() / 2 - attendu.y()) <= 1,
+                 qPrintable(QString::number(c->y() + c->height() / 2 - attendu.y())));
+    }
+
+    // The open boxes at the preview's zoom, 41 x 24 pixels at 100 %.
+    void verifierCases(int genre) {
+        verifierPlace(1);
+        const double echelle = apercu()->Zoom() / 100.0;
+        const typeFormatFeuille format = formatFeuille(genre);
+        const int colonne =
+            apercu()->MillimetresToPixels(13, 0).x() - apercu()->MillimetresToPixels(0, 0).x();
+        const int rangee =
+            apercu()->MillimetresToPixels(0, format.pasSaisie).y() - apercu()->MillimetresToPixels(0, 0).y();
+        const int cases = genre == 7000 ? 2 : 5;
+        for (int n = 1; n <= cases; ++n) {
+            QLineEdit* c = caseScore(QString("EditScore%1").arg(n));
+            const QString taille = QString("%1x%2 at %3 %, column %4, row %5")
+                                       .arg(c->width())
+                                       .arg(c->height())
+                                       .arg(apercu()->Zoom())
+                                       .arg(colonne)
+                                       .arg(rangee);
+            QVERIFY(c->isVisible());
+            QVERIFY2(qAbs(c->width() - 41 * echelle) <= 0.5, qPrintable(taille));
+            QVERIFY2(qAbs(c->height() - qMin(24 * echelle, double(rangee))) <= 1, qPrintable(taille));
+            QVERIFY2(c->width() < colonne && c->height() <= rangee, qPrintable(taille));
+            QCOMPARE(c->font().pixelSize(), c->height() / 2);
+            if (n > 1)
+                QVERIFY(caseScore(QString("EditScore%1").arg(n - 1))->geometry().right() < c->x());
+        }
     }
 
 private Q_SLOTS:
@@ -322,6 +350,37 @@ private Q_SLOTS:
         QVERIFY(!saisie().ouverte());
         QCOMPARE(feuilleCourante.VERROU, apres);
         QCOMPARE(lireScore(m_id * 100).PARTIEJOUEE, -1);
+    }
+
+    // The boxes follow the page's zoom as its cells do: 41 x 24 pixels at 100 %, each within its
+    // 13 mm column (the fifth leaves the players' letters after it uncovered) and within its row,
+    // their text in proportion; the whole page shown on a laptop's window, and zoomed in.
+    void casesSuiventLeZoom_data() {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QSize>("fenetre");
+        QTest::addColumn<int>("zoom"); // 0: the whole page, as the window opens
+        for (int genre : {205, 7000}) {
+            QTest::addRow("%d, 1366x768", genre) << genre << QSize(1366, 768 - 80) << 0;
+            QTest::addRow("%d, 1280x720", genre) << genre << QSize(1280, 720 - 80) << 0;
+            QTest::addRow("%d, 100 %%", genre) << genre << QSize(1300, 900) << 100;
+            QTest::addRow("%d, 140 %%", genre) << genre << QSize(1300, 900) << 140;
+        }
+    }
+    void casesSuiventLeZoom() {
+        QFETCH(int, genre);
+        QFETCH(QSize, fenetre);
+        QFETCH(int, zoom);
+        p().resize(fenetre);
+        QTest::qWait(0);
+        ouvrir(genre);
+        if (zoom > 0)
+            apercu()->setZoom(zoom);
+        ouvrirPartie(1);
+        verifierCases(genre);
+        // A new zoom with the boxes open: they follow it.
+        apercu()->setZoom(apercu()->Zoom() + 20);
+        QTest::qWait(0);
+        verifierCases(genre);
     }
 
     // Scrolling moves the boxes with their row; a game whose side X player is absent keeps its

@@ -41,8 +41,16 @@ int partieSousPointeur(const GeometrieApercu& geometrie, int genre, int y) {
     return -1;
 }
 
+QSize tailleCase(const GeometrieApercu& geometrie, int genre) {
+    const auto aLEchelle = [&](int pixels) {
+        return int(arrondir((long double)(pixels)*geometrie.zoom / 100));
+    };
+    const int rangee = longueurEnPixels(geometrie.zoom, formatFeuille(genre).pasSaisie);
+    return {aLEchelle(k_caseLargeur), qMin(aLEchelle(k_caseHauteur), rangee)};
+}
+
 QPoint positionCase(const GeometrieApercu& geometrie, int genre, int partie, int index) {
     const LigneSaisie ligne = ligneDePartie(geometrie, genre, partie);
     const int gauche = convertirMmEnPixels(geometrie, gaucheCaseMm(genre, index), 0).x();
-    return {gauche, ligne.haut + ligne.hauteur / 2 - 10};
+    return {gauche, ligne.haut + (ligne.hauteur - tailleCase(geometrie, genre).height()) / 2};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 
 // Where the score boxes of a game lie over the drawn front page. The page is measured in whole
 // millimetres from its top-left corner and shown at a fixed 96 pixels per inch times the zoom,
@@ -36,5 +37,8 @@ int partieSousPointeur(const GeometrieApercu& geometrie, int genre, int y);
 inline constexpr int k_nombreCases = 7;
 inline constexpr int k_caseHauteur = 24;
 inline constexpr int k_caseLargeur = 41;
+// A box's size: k_caseLargeur × k_caseHauteur at 100 %, following the zoom as the page's cells do,
+// and never higher than a game's row.
+QSize tailleCase(const GeometrieApercu& geometrie, int genre);
 // Where box index of game partie goes: centred on the row's height, at its column.
 QPoint positionCase(const GeometrieApercu& geometrie, int genre, int partie, int index);

@@ -51,7 +51,8 @@ QString texteCase(const QString& stocke) {
 }
 
 void reglerCase(QLineEdit& c, bool arretTabulation) {
-    c.setFixedSize(k_caseLargeur, k_caseHauteur);
+    // The size and the text's follow the page's zoom: they are given as the box is placed.
+    c.setTextMargins(0, 0, 0, 0);
     QPalette palette = c.palette();
     palette.setColor(QPalette::Base, k_fondCase);
     c.setPalette(palette);
@@ -194,8 +195,14 @@ void SaisieScores::placerSaisie() {
     const typeScore s = lireScore(idPartie(feuilleCourante.IDFEUILLE, g));
     const GeometrieApercu geo = geometrie();
     const int genre = feuilleCourante.GENREFEUILLE;
+    const QSize taille = tailleCase(geo, genre);
     auto placer = [&](int index, const QString& texte, bool visible) {
         QLineEdit* c = m_cases[size_t(index)];
+        c->setFixedSize(taille);
+        // Half the box, as at 100 %: 12 pixels in 24.
+        QFont police = c->font();
+        police.setPixelSize(qMax(1, taille.height() / 2));
+        c->setFont(police);
         c->setText(texte);
         c->move(m_APV.PaperImage()->mapTo(&m_APV, positionCase(geo, genre, g, index)));
         c->setVisible(visible);
