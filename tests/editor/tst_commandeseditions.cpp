@@ -509,6 +509,31 @@ private Q_SLOTS:
         PrintScale = 100;
     }
 
+    // The panel opens on its scale, for the keyboard; Escape leaves it with the scale unchanged,
+    // whatever was typed, and the keyboard goes back to the page.
+    void printScaleEchap() {
+        FenetreEditions f;
+        // Hidden until asked for, as the main window makes it.
+        f.PNreglageEchelle->hide();
+        f.fenetre.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.fenetre));
+        PrintScale = 80;
+        f.editions.ReglageEchelleClick();
+        QVERIFY(f.editions.PNreglageEchelle->isVisibleTo(&f.fenetre));
+        QCOMPARE(QApplication::focusWidget(), f.editions.EreglageEchelle);
+        QTest::keyClicks(f.editions.EreglageEchelle, QStringLiteral("95"));
+        QCOMPARE(f.editions.EreglageEchelle->text(), QStringLiteral("95"));
+        DialoguesScriptes script;
+        QTest::keyClick(f.editions.EreglageEchelle, Qt::Key_Escape);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!f.editions.PNreglageEchelle->isVisibleTo(&f.fenetre));
+        QCOMPARE(PrintScale, 80);
+        QCOMPARE(QApplication::focusWidget(), f.APV);
+        f.editions.ReglageEchelleClick();
+        QCOMPARE(f.editions.EreglageEchelle->text(), QStringLiteral("80"));
+        PrintScale = 100;
+    }
+
     // The bar shows the pages printed of the job while it prints, the hourglass with it.
     void printProgress() {
         FenetreEditions f;

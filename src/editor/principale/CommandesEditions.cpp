@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -101,8 +102,17 @@ void CommandesEditions::remplirPanneauEchelle() {
     ligne->addWidget(UpDown1);
     ligne->addWidget(BTNReglageEchelleOK);
     colonne->addLayout(ligne);
+    // Escape leaves the panel as a second click on its command does: the scale unchanged.
+    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), PNreglageEchelle);
+    echap->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(echap, &QShortcut::activated, PNreglageEchelle, [this] { fermerPanneauEchelle(); });
     PNreglageEchelle->adjustSize();
     PNreglageEchelle->hide();
+}
+
+void CommandesEditions::fermerPanneauEchelle() {
+    PNreglageEchelle->hide();
+    m_APV.setFocus(Qt::OtherFocusReason);
 }
 
 // ---- print progress
@@ -347,9 +357,16 @@ void CommandesEditions::ReglageEchelleClick() {
         remplirPanneauEchelle();
     const int gauche = m_BTNeditions.geometry().right() + 1;
     PNreglageEchelle->move(gauche, PNreglageEchelle->y());
-    PNreglageEchelle->setVisible(PNreglageEchelle->isHidden());
-    PNreglageEchelle->raise();
     EreglageEchelle->setText(QString::number(PrintScale));
+    if (!PNreglageEchelle->isHidden()) {
+        fermerPanneauEchelle();
+        return;
+    }
+    PNreglageEchelle->show();
+    PNreglageEchelle->raise();
+    // The keyboard goes to the scale, so that Escape reaches the panel.
+    EreglageEchelle->setFocus(Qt::OtherFocusReason);
+    EreglageEchelle->selectAll();
 }
 
 void CommandesEditions::BTNReglageEchelleOKClick() {
@@ -361,7 +378,7 @@ void CommandesEditions::BTNReglageEchelleOKClick() {
         return;
     }
     PrintScale = *echelle;
-    PNreglageEchelle->hide();
+    fermerPanneauEchelle();
 }
 
 // ---- display and zoom

@@ -74,6 +74,8 @@ public:
 
 private:
     void remplirPanneauEchelle();
+    // The print-scale panel hidden, the keyboard back to the preview.
+    void fermerPanneauEchelle();
     // One zoom step in or out; the score boxes shown follow the page.
     void zoomer(bool plus);
     void montrerEditions(int tag);
