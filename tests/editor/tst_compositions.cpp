@@ -112,9 +112,9 @@ void glisser(QWidget* fenetre, QWidget* panneau, const QPoint& arrivee) {
 
 // Team type 7 of five players (ids 101 to 105) and an unregistered captain, for side X of a
 // four-player format.
-void equipeTypeDeTest() {
+void equipeTypeDeTest(int genre = 405) {
     viderClasseur();
-    creerFeuilleDeTest(405);
+    creerFeuilleDeTest(genre);
     viderConfiguration();
     // Stored as the bases store it, apostrophe doubled.
     inscrire(101, "01750001", "L1", "O''NEIL");
@@ -280,37 +280,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("touches");
         QTest::addColumn<QList<int>>("placement");
         QTest::addColumn<int>("capitaine"); // the panel named on the captain's place, 0 none
-        QTest::newRow("ligne") << "2" << QList<int>{0, -1, 101, -1, -1, -1, -1} << 0;
-        QTest::newRow("autre ligne") << "2 4" << QList<int>{0, -1, -1, -1, 101, -1, -1} << 0;
-        QTest::newRow("deux sur une ligne") << "1 Down 3 Up 3" << QList<int>{0, -1, -1, 101, -1, -1, -1} << 0;
-        QTest::newRow("capitaine") << "Down Down C" << QList<int>{103, -1, -1, -1, -1, -1, -1} << 3;
-        QTest::newRow("capitaine placé") << "1 C" << QList<int>{101, 101, -1, -1, -1, -1, -1} << 1;
-        QTest::newRow("Suppr") << "Down 1 Down 2 Up Del" << QList<int>{0, -1, 103, -1, -1, -1, -1} << 0;
-        QTest::newRow("retour arrière") << "3 Backspace" << QList<int>{0, -1, -1, -1, -1, -1, -1} << 0;
-        QTest::newRow("zéro") << "3 0" << QList<int>{0, -1, -1, -1, -1, -1, -1} << 0;
-        QTest::newRow("ligne absente") << "1 5 9" << QList<int>{0, 101, -1, -1, -1, -1, -1} << 0;
+        QTest::addColumn<int>("genre");     // 405: four lines, 6020: six
+        QTest::newRow("ligne") << "2" << QList<int>{0, -1, 101, -1, -1, -1, -1} << 0 << 405;
+        QTest::newRow("autre ligne") << "2 4" << QList<int>{0, -1, -1, -1, 101, -1, -1} << 0 << 405;
+        QTest::newRow("deux sur une ligne")
+            << "1 Down 3 Up 3" << QList<int>{0, -1, -1, 101, -1, -1, -1} << 0 << 405;
+        QTest::newRow("capitaine") << "Down Down C" << QList<int>{103, -1, -1, -1, -1, -1, -1} << 3 << 405;
+        QTest::newRow("capitaine placé") << "1 C" << QList<int>{101, 101, -1, -1, -1, -1, -1} << 1 << 405;
+        QTest::newRow("Suppr") << "Down 1 Down 2 Up Del" << QList<int>{0, -1, 103, -1, -1, -1, -1} << 0
+                               << 405;
+        QTest::newRow("retour arrière") << "3 Backspace" << QList<int>{0, -1, -1, -1, -1, -1, -1} << 0 << 405;
+        QTest::newRow("zéro") << "3 0" << QList<int>{0, -1, -1, -1, -1, -1, -1} << 0 << 405;
+        QTest::newRow("ligne absente") << "1 5 9" << QList<int>{0, 101, -1, -1, -1, -1, -1} << 0 << 405;
         QTest::newRow("dernier panneau")
-            << "Down Down Down Down Down Down 1" << QList<int>{0, 105, -1, -1, -1, -1, -1} << 0;
-        QTest::newRow("clavier français") << "& Down é" << QList<int>{0, 101, 102, -1, -1, -1, -1} << 0;
-        QTest::newRow("Entrée") << "2 Return Enter" << QList<int>{0, -1, 101, -1, -1, -1, -1} << 0;
+            << "Down Down Down Down Down Down 1" << QList<int>{0, 105, -1, -1, -1, -1, -1} << 0 << 405;
+        QTest::newRow("clavier français")
+            << "& Down é" << QList<int>{0, 101, 102, -1, -1, -1, -1} << 0 << 405;
+        QTest::newRow("Entrée") << "2 Return Enter" << QList<int>{0, -1, 101, -1, -1, -1, -1} << 0 << 405;
+        // The top row's "-" is line 6; the keypad's is a minus, no line.
+        QTest::newRow("tiret, ligne 6") << "-" << QList<int>{0, -1, -1, -1, -1, -1, 101} << 0 << 6020;
+        QTest::newRow("6") << "6" << QList<int>{0, -1, -1, -1, -1, -1, 101} << 0 << 6020;
+        QTest::newRow("moins du pavé numérique")
+            << "1 Num+-" << QList<int>{0, 101, -1, -1, -1, -1, -1} << 0 << 6020;
     }
 
     void clavierEquipeType() {
         QFETCH(QString, touches);
         QFETCH(QList<int>, placement);
         QFETCH(int, capitaine);
-        equipeTypeDeTest();
+        QFETCH(int, genre);
+        equipeTypeDeTest(genre);
         TFequipeType f;
         f.Tag = 7;
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(QApplication::focusWidget(), f.source[0]);
         QCOMPARE(f.source[0]->toolTip(),
-                 QString("Touches 1 à 4 : placer sur la ligne, C : capitaine, Suppr : remettre à gauche"));
+                 QString("Touches 1 à %1 : placer sur la ligne, C : capitaine, Suppr : remettre à gauche")
+                     .arg(genre == 6020 ? 6 : 4));
         for (const QString& touche : touches.split(' ')) {
-            const int code = QKeySequence(touche)[0].key();
-            QVERIFY2(code != 0, qPrintable(touche));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(code));
+            const QKeyCombination code = QKeySequence(touche)[0];
+            QVERIFY2(code.key() != 0, qPrintable(touche));
+            QTest::keyClick(QApplication::focusWidget(), code.key(), code.keyboardModifiers());
         }
         QVERIFY(f.isVisible()); // Enter on a player saves nothing
         QCOMPARE(f.Tag, 7);

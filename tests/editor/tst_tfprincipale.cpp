@@ -10,6 +10,7 @@
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
 #include "editor/cartouches/TFsaisieRencontreProAB.h"
+#include "editor/compositions/TFequipeType.h"
 #include "editor/controles/TSheetTabSet.h"
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
@@ -535,6 +536,25 @@ private Q_SLOTS:
         appuyer(f, Qt::Key_Minus, modificateurs);
         appuyer(f, Qt::Key_Minus, modificateurs);
         QCOMPARE(enfant<TApPreview>(f, "APV")->Zoom(), zoom ? 95 : 100);
+    }
+
+    // The keypad's "-" and "+" typed in a window over the preview (the team type, which takes the
+    // top row's "-" as line 6) stay that window's: the preview behind keeps its zoom.
+    void zoomPasDepuisUneAutreFenetre() {
+        TFprincipale& f = demarrer();
+        cheminClasseur = QStringLiteral("classeur.ren");
+        TApPreview* APV = enfant<TApPreview>(f, "APV");
+        APV->setZoom(100);
+        QDialog& equipeType = f.fenetres().equipeType();
+        equipeType.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&equipeType));
+        QTest::keyClick(equipeType.windowHandle(), Qt::Key_Minus, Qt::KeypadModifier);
+        QTest::keyClick(equipeType.windowHandle(), Qt::Key_Plus, Qt::KeypadModifier);
+        QTest::keyClick(equipeType.windowHandle(), Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(APV->Zoom(), 100);
+        equipeType.close();
+        appuyer(f, Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(APV->Zoom(), 95);
     }
 
     // The banner's picture opens the product's web site once the connection test passes.

@@ -42,11 +42,14 @@ QLabel* panneau(const QString& nom, const QRect& zone, QWidget* parent) {
 }
 
 // The place a key on a player panel asks for, or nothing. The top row of a French keyboard gives
-// & é " ' ( - and à without the shift key: they stand for 1 to 6 and 0 as well.
+// & é " ' ( - and à without the shift key: they stand for 1 to 6 and 0 as well. The keypad's "-"
+// is a minus, not the top row's key 6.
 std::optional<int> cibleTouche(const QKeyEvent& event) {
     static constexpr std::array<int, 6> azerty{Qt::Key_Ampersand,  Qt::Key_Eacute,    Qt::Key_QuoteDbl,
                                                Qt::Key_Apostrophe, Qt::Key_ParenLeft, Qt::Key_Minus};
     const int key = event.key();
+    if (key == Qt::Key_Minus && event.modifiers().testFlag(Qt::KeypadModifier))
+        return std::nullopt;
     if (key >= Qt::Key_1 && key <= Qt::Key_9)
         return key - Qt::Key_0;
     if (const auto* a = std::find(azerty.begin(), azerty.end(), key); a != azerty.end())

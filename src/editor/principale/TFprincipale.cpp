@@ -512,8 +512,13 @@ bool TFprincipale::eventFilter(QObject* objet, QEvent* event) {
     if (event->type() == QEvent::KeyPress && objet->isWindowType()) {
         const auto* touche = static_cast<QKeyEvent*>(event);
         int code = touche->key();
-        if (touche->modifiers().testFlag(Qt::KeypadModifier) &&
-            (code == Qt::Key_Plus || code == Qt::Key_Minus))
+        const bool zoom = touche->modifiers().testFlag(Qt::KeypadModifier) &&
+                          (code == Qt::Key_Plus || code == Qt::Key_Minus);
+        // The zoom keys are the preview's own: a window over it keeps them (a line-up takes "-"
+        // as a line, a field as a sign).
+        if (zoom && objet != windowHandle())
+            code = 0;
+        else if (zoom)
             code = code == Qt::Key_Plus ? 107 : 109;
         else if (code == Qt::Key_F1 || code == Qt::Key_F11 || code == Qt::Key_F12)
             code = 112 + (code - Qt::Key_F1);
