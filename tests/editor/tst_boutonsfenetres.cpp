@@ -172,6 +172,11 @@ private Q_SLOTS:
             if (QByteArray(cas.nom) == "rapportJA")
                 script.attendreMessage(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"),
                                        Reponse::Non);
+            if (QByteArray(cas.nom) == "communicationVorenVexo")
+                script.attendreMessage(QStringLiteral("Les résultats de la rencontre et le fichier PDF de la "
+                                                      "feuille n'ont pas été envoyés à VEXO.\rVoulez-vous "
+                                                      "quand même fermer la fenêtre ?\r"),
+                                       Reponse::Oui);
             fenetre.close();
             QVERIFY2(!fenetre.isVisible(), cas.nom);
             QVERIFY2(script.termine(), qPrintable(QString(cas.nom) + ": " + script.rapport()));

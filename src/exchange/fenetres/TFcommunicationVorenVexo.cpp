@@ -154,7 +154,26 @@ void TFcommunicationVorenVexo::BTNfermerClick() {
 void TFcommunicationVorenVexo::BTNabandonClick() {
     m_annulation = true;
     Tag = -1;
-    reject();
+    done(QDialog::Rejected);
+}
+
+void TFcommunicationVorenVexo::reject() {
+    if (BTNfermer->isEnabled()) {
+        BTNfermerClick();
+        return;
+    }
+    if (!BTNabandon->isHidden()) {
+        BTNabandonClick();
+        return;
+    }
+    // Neither button is offered yet: the user is told what is left unsent before it is left.
+    const QString nonEnvoye =
+        GBresultats->isHidden()
+            ? QStringLiteral("Le fichier PDF de la feuille n'a pas été envoyé à VEXO.\r")
+            : QStringLiteral("Les résultats de la rencontre et le fichier PDF de la feuille n'ont pas "
+                             "été envoyés à VEXO.\r");
+    if (demanderOuiNon(nonEnvoye + QStringLiteral("Voulez-vous quand même fermer la fenêtre ?\r")))
+        BTNabandonClick();
 }
 
 void TFcommunicationVorenVexo::done(int resultat) {

@@ -51,6 +51,9 @@ public:
 
     // Closing in any way stops a running transfer and removes the local PDF.
     void done(int resultat) override;
+    // Escape and the window manager's close box: "   fermer" once it is enabled, "  abandon" while
+    // it shows; before either, the question says what is left unsent, and "Oui" abandons.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

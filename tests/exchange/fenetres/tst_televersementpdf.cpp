@@ -154,6 +154,69 @@ private Q_SLOTS:
         QCOMPARE(m_serveur->recus().value("incomplets").toArray(), QJsonArray());
     }
 
+    // Escape and the window manager's close box do what the buttons offered do: "   fermer" once
+    // the PDF is sent, "  abandon" after a failure; before either, the question says what is left
+    // unsent, "Non" keeping the window and "Oui" abandoning it.
+    void echapEtFermeture_data() {
+        QTest::addColumn<QString>("etape");
+        QTest::addColumn<bool>("echap");
+        for (const char* etape : {"avant l'envoi", "résultats acceptés", "PDF envoyé", "échec"})
+            for (bool echap : {true, false})
+                QTest::addRow("%s, %s", etape, echap ? "Échap" : "fermeture")
+                    << QString::fromUtf8(etape) << echap;
+    }
+    void echapEtFermeture() {
+        QFETCH(QString, etape);
+        QFETCH(bool, echap);
+        DialoguesScriptes script;
+        TFcommunicationVorenVexo fenetre;
+        fenetre.Tag = 1;
+        fenetre.preparer(QStringLiteral("CTRL"));
+        fenetre.show();
+        QString question;
+        if (etape == QStringLiteral("avant l'envoi")) {
+            question =
+                QStringLiteral("Les résultats de la rencontre et le fichier PDF de la feuille n'ont pas "
+                               "été envoyés à VEXO.\r");
+        } else {
+            // As the accepted answer leaves it.
+            fenetre.GBresultats->hide();
+            fenetre.BTNpdf->setEnabled(true);
+            question = QStringLiteral("Le fichier PDF de la feuille n'a pas été envoyé à VEXO.\r");
+        }
+        if (etape == QStringLiteral("PDF envoyé")) {
+            script.attendreMessage(k_envoye);
+            fenetre.BTNpdf->click();
+        } else if (etape == QStringLiteral("échec")) {
+            m_serveur->panne(QStringLiteral("stor"), 2000);
+            script.attendreMessage(k_echecTransfert + "\rLe serveur a répondu : 553 Stockage refusé.");
+            fenetre.BTNpdf->click();
+        }
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        const auto fermer = [&] {
+            if (echap)
+                QTest::keyClick(&fenetre, Qt::Key_Escape);
+            else
+                fenetre.close();
+        };
+        const bool demande =
+            etape == QStringLiteral("avant l'envoi") || etape == QStringLiteral("résultats acceptés");
+        if (demande) {
+            question += QStringLiteral("Voulez-vous quand même fermer la fenêtre ?\r");
+            script.attendreMessage(question, Reponse::Non);
+            fermer();
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+            QVERIFY(fenetre.isVisible());
+            script.attendreMessage(question, Reponse::Oui);
+        }
+        fermer();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!fenetre.isVisible());
+        QCOMPARE(fenetre.Tag, etape == QStringLiteral("PDF envoyé") ? 1 : -1);
+        if (!fenetre.cheminPdf().isEmpty())
+            QVERIFY(!QFile::exists(fenetre.cheminPdf()));
+    }
+
     // "  abandon" pressed while a slow transfer runs: "Transfert Annulé", the window closed, no local PDF.
     void abandonPendantLeTransfert() {
         m_serveur->panne(QStringLiteral("lent"), 2048);
