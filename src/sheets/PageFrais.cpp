@@ -5,6 +5,7 @@
 #include "preview/ApCanvas.h"
 #include "sheets/FeuilleCommun.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -30,12 +31,30 @@ void police(TApCanvas& canvas, int taille, bool gras) {
     canvas.Font.Style = gras ? fsBold : 0;
 }
 
-void gauche(TApCanvas& canvas, long double x, long double y, const QString& texte) {
-    canvas.TextOut(x, y, texte, apMillimeters);
+// The claim's texts stand on one line in boxes without padding, a line of their font high from
+// their row's height: each is fitted to its box by the sheets' rule (smaller, then cut with "..."),
+// never over the next text nor past the page's right margin at 185; one drawn smaller keeps to the
+// middle of its line.
+constexpr long double k_droite = 185;
+
+void ecrire(TApCanvas& canvas, const QString& texte, TAlignment alignement, long double gauche, long double y,
+            long double droite) {
+    const long double hauteur = canvas.TextBoxHeight(QStringLiteral("X"), droite - gauche, apMillimeters);
+    ecrireTexte(canvas, texte, alignement, gauche, y, droite, y + hauteur, apMiddle, true);
 }
 
-void droite(TApCanvas& canvas, long double x, long double y, const QString& texte) {
-    canvas.TextOutRight(x, y, texte, apMillimeters);
+void gauche(TApCanvas& canvas, long double x, long double y, long double fin, const QString& texte) {
+    ecrire(canvas, texte, taLeftJustify, x, y, fin);
+}
+
+// Right-aligned at fin, in a box from debut.
+void droite(TApCanvas& canvas, long double debut, long double y, long double fin, const QString& texte) {
+    ecrire(canvas, texte, taRightJustify, debut, y, fin);
+}
+
+// Centred across the copy's width, 25 to 185 (on 105).
+void centre(TApCanvas& canvas, long double y, const QString& texte) {
+    ecrire(canvas, texte, taCenter, 25, y, k_droite);
 }
 
 void cadre(TApCanvas& canvas, long double x1, long double y1, long double x2, long double y2) {
@@ -49,14 +68,24 @@ QString produit(const QString& a, const QString& b, const QString& unite) {
     return (a + QStringLiteral(" x ") + b + unite).trimmed();
 }
 
+// Columns of the sums: labels from 25, the working from 80, "=" at 130, amounts right at 157 (in
+// the total boxes from 135); a label right at 130 stands after the working's column.
+constexpr long double k_calcul = 80, k_egal = 130, k_montant = 136, k_finMontant = 157;
+// "Association :", right at 130, from the end of the dotted line.
+constexpr long double k_association = 100;
+
+void montant(TApCanvas& canvas, long double y, const QString& texte) {
+    droite(canvas, k_montant, y, k_finMontant, texte);
+}
+
 // A line of the sum: its label, how it is worked out when it says, and "=" its amount.
 void ligneMontant(TApCanvas& canvas, long double y, const QString& libelle,
-                  const std::optional<QString>& calcul, const QString& montant) {
-    gauche(canvas, 25, y, libelle);
+                  const std::optional<QString>& calcul, const QString& somme) {
+    gauche(canvas, 25, y, (calcul ? k_calcul : k_egal) - 2, libelle);
     if (calcul)
-        gauche(canvas, 80, y, *calcul);
-    gauche(canvas, 130, y, QStringLiteral("="));
-    droite(canvas, 157, y, montant);
+        gauche(canvas, k_calcul, y, k_egal - 2, *calcul);
+    gauche(canvas, k_egal, y, k_montant - 2, QStringLiteral("="));
+    montant(canvas, y, somme);
 }
 
 struct Exemplaire {
@@ -75,44 +104,49 @@ void dessinerExemplaire(TApCanvas& canvas, const ValeursFrais& v, const Exemplai
     canvas.Brush.Style = bsClear;
     canvas.Font.Color = clBlack;
     police(canvas, 12, true);
-    canvas.TextOutCenter(105, d + 38, f.TITREGENERAL, apMillimeters);
+    centre(canvas, d + 38, f.TITREGENERAL);
     police(canvas, 10, true);
-    canvas.TextOutCenter(105, d + 43, ligneNiveau(f), apMillimeters);
+    centre(canvas, d + 43, ligneNiveau(f));
+    canvas.Pen.Style = psSolid;
     canvas.Pen.Width = 6;
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = 0xD4D4D4;
     canvas.Rectangle(25, d + 50, 185, d + 58, apMillimeters);
     canvas.Brush.Style = bsClear;
     police(canvas, 12, false);
-    canvas.TextOutCenter(105, d + 52, QStringLiteral("FRAIS DE JUGE-ARBITRAGE"), apMillimeters);
+    centre(canvas, d + 52, QStringLiteral("FRAIS DE JUGE-ARBITRAGE"));
     police(canvas, 8, false);
-    gauche(canvas, 25, d + 62,
+    gauche(canvas, 25, d + 62, k_droite,
            QStringLiteral("NOM et Prénom :     ") + f.NOMJA + QStringLiteral("  ") + f.PRENOMJA);
-    gauche(canvas, 25, d + 68,
+    // The match takes what the date, right at 185, leaves of its line.
+    const QString date = QStringLiteral("Date: ") + f.DATERENCONTRE.left(10);
+    const long double debutDate = k_droite - std::ceil(canvas.TextLineWidth(date, apMillimeters)) - 2;
+    gauche(canvas, 25, d + 68, debutDate - 2,
            QStringLiteral("Rencontre :     ") + recevant + QStringLiteral(" / ") + visiteur);
-    droite(canvas, 185, d + 68, QStringLiteral("Date: ") + f.DATERENCONTRE.left(10));
+    droite(canvas, debutDate, d + 68, k_droite, date);
     ligneMontant(canvas, d + 74, QStringLiteral("Vacation arbitrage :"), std::nullopt, v.vacation);
     ligneMontant(canvas, d + 80, QStringLiteral("Déplacement :"),
                  produit(v.tarifKm, v.nombreKm, QStringLiteral(" km")), v.fraisKm);
     police(canvas, 8, true);
-    droite(canvas, 130, d + 90, QStringLiteral("Total :"));
+    droite(canvas, k_calcul, d + 90, k_egal, QStringLiteral("Total :"));
     cadre(canvas, 135, d + 89, 165, d + 95);
-    droite(canvas, 157, d + 90, v.total);
+    montant(canvas, d + 90, v.total);
     police(canvas, 8, false);
     ligneMontant(canvas, d + 96, QStringLiteral("Répartition vacation:"),
                  produit(v.vacation, e.part.pourcentVacation, QStringLiteral("%")), e.part.vacation);
     ligneMontant(canvas, d + 102, QStringLiteral("Répartition déplacement:"),
                  produit(v.fraisKm, e.part.pourcentDeplacement, QStringLiteral("%")), e.part.deplacement);
     police(canvas, 8, true);
-    droite(canvas, 130, d + 108, QStringLiteral("Somme à régler :"));
-    droite(canvas, 157, d + 108, e.part.somme);
+    droite(canvas, k_calcul, d + 108, k_egal, QStringLiteral("Somme à régler :"));
+    montant(canvas, d + 108, e.part.somme);
     cadre(canvas, 135, d + 107, 165, d + 113);
     police(canvas, 8, false);
-    gauche(canvas, 25, d + 116,
+    gauche(canvas, 25, d + 116, k_association - 2,
            QStringLiteral("Somme payée par M.     ......................................"));
-    droite(canvas, 130, d + 116, QStringLiteral("Association :"));
-    gauche(canvas, 135, d + 116, e.club);
-    canvas.TextOutCenter(67.5, d + 124, QStringLiteral("Signature du Juge-Arbitre"), apMillimeters);
+    droite(canvas, k_association, d + 116, k_egal, QStringLiteral("Association :"));
+    gauche(canvas, 135, d + 116, k_droite, e.club);
+    // Centred on 67.5, left of the signature box at 110.
+    ecrire(canvas, QStringLiteral("Signature du Juge-Arbitre"), taCenter, 25, d + 124, 110);
     cadre(canvas, 110, d + 122, 165, d + 130);
 }
 
@@ -123,9 +157,12 @@ void dessinerFeuilleDeFrais(TApCanvas& canvas, const ValeursFrais& valeurs) {
     const QString recevant = nomClubFrais(recoitA ? 0 : 1);
     const QString visiteur = nomClubFrais(recoitA ? 1 : 0);
     commencerPage(canvas);
+    const long double paddingAvant = canvas.TextBoxPadding.AsInches();
+    canvas.TextBoxPadding.SetAsMillimeters(0);
     dessinerExemplaire(canvas, valeurs, {0, recevant, valeurs.recevant}, recevant, visiteur);
     canvas.Pen.Style = psSolid;
     canvas.Pen.Width = 6;
     canvas.Line(15, 150, 195, 150, apMillimeters);
     dessinerExemplaire(canvas, valeurs, {130, visiteur, valeurs.visiteur}, recevant, visiteur);
+    canvas.TextBoxPadding.setAsInches(paddingAvant);
 }

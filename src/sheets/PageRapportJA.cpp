@@ -19,14 +19,14 @@ void police(TApCanvas& c, int taille, bool gras = false) {
     c.Font.Style = gras ? fsBold : 0;
 }
 
-// A text in its box (x, y, w, h), on one line unless wrapped, without outline or fill.
+// A text in its box (x, y, w, h), without outline or fill, fitted by the sheets' rule: on one line
+// unless wrapped, drawn smaller then cut with "..." when too long; wrapped, the lines its box holds.
 void texte(TApCanvas& c, const QString& t, long double x, long double y, long double w, long double h,
            TAlignment alignement = taLeftJustify, TApVertAlignment vertical = apMiddle,
            bool coupure = false) {
-    c.Pen.Style = psClear;
     c.Brush.Style = bsClear;
     c.WordBreak = coupure;
-    c.TextBox(x, y, x + w, y + h, t, alignement, vertical, apMillimeters);
+    ecrireTexte(c, t, alignement, x, y, x + w, y + h, vertical);
     c.Pen.Style = psSolid;
     c.Brush.Style = bsSolid;
 }
@@ -211,7 +211,8 @@ void organisationEtResultat(TApCanvas& c, const typeRapportJA& r) {
     texte(c, QStringLiteral("QUALITE DE L'ORGANISATION ET DE L'ACCUEIL"), 8, 172, 80, 6, taLeftJustify,
           apMiddle, true);
     police(c, 6);
-    texte(c, r.MEMO_QUALITE, 8, 176, 134, 18, taLeftJustify, apTop);
+    // Wrapped as in the PDF: a line of the memo wider than the box would lose its end.
+    texte(c, r.MEMO_QUALITE, 8, 176, 134, 18, taLeftJustify, apTop, true);
     police(c, 6, true);
     texte(c, QStringLiteral("Résultat de la rencontre :"), 8, 194, 50, 4);
     police(c, 6);
@@ -323,8 +324,9 @@ void jugeEtFrais(TApCanvas& c, const typeRapportJA& r) {
     texte(c, QStringLiteral("Envoyer le rapport : "), 148, 189, 134, 5);
     police(c, 5);
     texte(c, QStringLiteral("- pour les rencontres de nationale 1, 2 ou 3 à la ZOLK"), 148, 194, 47, 4);
-    texte(c, QStringLiteral("soit par mail à ") + mailEnvoiRapportJA(), 196, 194, 134, 4);
-    texte(c, QStringLiteral("soit par courrier à ") + adresseEnvoiRapportJA(), 196, 197, 134, 4);
+    // To the column's right edge at 282, inside the paper.
+    texte(c, QStringLiteral("soit par mail à ") + mailEnvoiRapportJA(), 196, 194, 86, 4);
+    texte(c, QStringLiteral("soit par courrier à ") + adresseEnvoiRapportJA(), 196, 197, 86, 4);
     texte(c,
           QStringLiteral(
               "- pour les autres rencontres voir les instructions données par la commission sportive "
@@ -335,6 +337,9 @@ void jugeEtFrais(TApCanvas& c, const typeRapportJA& r) {
 } // namespace
 
 void dessinerRapportJA(TApCanvas& canvas, const typeRapportJA& rapport) {
+    // Half a millimetre inside the boxes, as in the PDF: a row of 4 mm then holds a 6-point line.
+    const long double paddingAvant = canvas.TextBoxPadding.AsInches();
+    canvas.TextBoxPadding.SetAsMillimeters(0.5L);
     canvas.Font.Name = QStringLiteral("Arial");
     canvas.Font.Color = clBlack;
     canvas.Pen.Color = clBlack;
@@ -351,4 +356,5 @@ void dessinerRapportJA(TApCanvas& canvas, const typeRapportJA& rapport) {
     cartons(canvas);
     reservesEtRemarques(canvas);
     jugeEtFrais(canvas, rapport);
+    canvas.TextBoxPadding.setAsInches(paddingAvant);
 }

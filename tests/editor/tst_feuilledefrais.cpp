@@ -65,14 +65,15 @@ void saisir(QLineEdit* champ, const QString& texte) {
     champ->setText(texte);
 }
 
-// The texts recorded at a given height of the page, in drawing order.
+// The texts whose box's top is at a given height of the page, in drawing order.
 QStringList textesA(const QStringList& objets, long double y) {
     QStringList textes;
-    const QString marque = QLatin1Char(',') + mm(y) + QLatin1Char(' ');
-    for (const QString& objet : objets)
-        if (objet.startsWith(QLatin1String("T ")) &&
-            objet.section(QLatin1Char(' '), 1, 1).endsWith(marque.trimmed()))
+    for (const QString& objet : objets) {
+        const QString boite = objet.section(QLatin1Char(' '), 1, 1); // left,top-right,bottom
+        if (objet.startsWith(QLatin1String("B ")) &&
+            boite.section(QLatin1Char(','), 1, 1).section(QLatin1Char('-'), 0, 0) == mm(y))
             textes << texteObjet(objet);
+    }
     return textes;
 }
 
@@ -540,11 +541,12 @@ void TestFeuilleDeFrais::pageImprimee() {
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
     QCOMPARE(g_fenetres->editions.Tag(), 10001);
     QCOMPARE(pages, 1);
-    verifierContient(objets,
-                     {"R 25,50-185,58 w6", "R 135,89-165,95 w6", "R 110,122-165,130 w6",
-                      "L 15,150-195,150 w6", "R 25,180-185,188 w6", "R 135,237-165,243 w6",
-                      "T c105,38 12B |CHAMPIONNAT PAR EQUIPES|", "T c105,43 10B |Divisions Régionales|",
-                      "T c105,52 12 |FRAIS DE JUGE-ARBITRAGE|", "T c105,182 12 |FRAIS DE JUGE-ARBITRAGE|"});
+    verifierContient(objets, {"R 25,50-185,58 w6", "R 135,89-165,95 w6", "R 110,122-165,130 w6",
+                              "L 15,150-195,150 w6", "R 25,180-185,188 w6", "R 135,237-165,243 w6",
+                              "B 25,38-185,42.73 12B c m |CHAMPIONNAT PAR EQUIPES|",
+                              "B 25,43-185,46.94 10B c m |Divisions Régionales|",
+                              "B 25,52-185,56.73 12 c m |FRAIS DE JUGE-ARBITRAGE|",
+                              "B 25,182-185,186.73 12 c m |FRAIS DE JUGE-ARBITRAGE|"});
     QCOMPARE(textesA(objets, 62), QStringList{"NOM et Prénom :     martin  paul"});
     QCOMPARE(textesA(objets, 68),
              (QStringList{"Rencontre :     PING ANGERS 1 / TT CHOLET 2", "Date: 12/10/2025"}));

@@ -236,11 +236,13 @@ inline QList<LigneDessinee> lignesDessinees(const TApPageList& document) {
 }
 
 // What is wrong with the texts of the current page: a line whose ink runs out of its box (or its
-// clip), cut there, and two lines whose ink prints over each other, each by more than a tenth of a
-// millimetre (a descender of 8 points in a row of 5 mm, as the layouts have, reaches its padding).
+// clip), cut there, or off the paper, and two lines whose ink prints over each other, each by more
+// than a tenth of a millimetre (a descender of 8 points in a row of 5 mm, as the layouts have,
+// reaches its padding).
 inline QStringList defautsDesTextes(const TApPageList& document) {
     constexpr long double jeu = 0.1L;
     const QList<LigneDessinee> lignes = lignesDessinees(document);
+    const TApRealSize papier = document.GetPage(document.CurrentPage())->PageSize(apMillimeters);
     QStringList defauts;
     const auto ligneNommee = [](const LigneDessinee& l) {
         return QStringLiteral("%1 (line %2 at %3)").arg(l.objet).arg(l.numero + 1).arg(rectangleMm(l.encre));
@@ -249,6 +251,9 @@ inline QStringList defautsDesTextes(const TApPageList& document) {
         if (l.encre.Left < l.cadre.Left - jeu || l.encre.Right > l.cadre.Right + jeu ||
             l.encre.Top < l.cadre.Top - jeu || l.encre.Bottom > l.cadre.Bottom + jeu)
             defauts << QStringLiteral("out of %1: %2").arg(rectangleMm(l.cadre), ligneNommee(l));
+        if (l.encre.Left < 0 || l.encre.Top < 0 || l.encre.Right > papier.Width ||
+            l.encre.Bottom > papier.Height)
+            defauts << QStringLiteral("off the paper: %1").arg(ligneNommee(l));
     }
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         for (qsizetype j = i + 1; j < lignes.size(); ++j) {
@@ -346,12 +351,12 @@ inline typeScore score(const QStringList& manches, int pointsA, int pointsX, int
     return resultat;
 }
 
-// A landscape A4 document whose current page the tests draw on.
+// An A4 document, landscape unless told, whose current page the tests draw on.
 class PageDeTest {
 public:
-    PageDeTest() {
+    explicit PageDeTest(TApOrientation orientation = apLandscape) {
         m_document.SetPaperSize(A4);
-        m_document.SetOrientation(apLandscape);
+        m_document.SetOrientation(orientation);
         if (m_document.Count() == 0)
             m_document.NewPage();
     }
@@ -577,4 +582,72 @@ inline void remplirNomsLongs(bool motSansBlanc = false) {
             (motSansBlanc && i == 0 ? mot + QLatin1Char(' ') : QString());
     ecrireReserveDeTest(f.IDFEUILLE * 100, 1, 15, 7, 3, 2, longTexte);
     ecrireRapportDeTest(f.IDFEUILLE, longTexte);
+}
+
+// Words repeated up to the size of a text column of the table, the last one cut there; a memo
+// takes 2000 characters.
+inline QString texteDeLaTaille(const Table& table, const QString& colonne, const QString& mots) {
+    const int p = table.positionColonne(colonne);
+    const int taille = p >= 0 && table.colonnes()[p].taille > 0 ? table.colonnes()[p].taille : 2000;
+    QString texte = mots;
+    while (texte.size() < taille)
+        texte += QLatin1Char(' ') + mots;
+    return texte.left(taille);
+}
+
+// The test sheet with every text the referee's own pages print as long as its column takes: the
+// match and referee blocks, the clubs, ten cards with every mark, four reserves, the remarks.
+inline void remplirChampsAuPlusLong() {
+    typeFeuille& f = feuilleCourante;
+    const struct {
+        const char* colonne;
+        QString* champ;
+        const char* mots;
+    } champs[] = {{"TITREGENERAL", &f.TITREGENERAL, "CHAMPIONNAT DE FRANCE PAR EQUIPES MASCULIN"},
+                  {"NIVEAURENCONTRE", &f.NIVEAURENCONTRE, "Départemental"},
+                  {"DIVISIONRENCONTRE", &f.DIVISIONRENCONTRE, "PRE-REGIONALE"},
+                  {"GENRERENCONTRE", &f.GENRERENCONTRE, "Masculin"},
+                  {"POULERENCONTRE", &f.POULERENCONTRE, "POULE"},
+                  {"NUMEROJOURNEE", &f.NUMEROJOURNEE, "JOURNEE"},
+                  {"PHASE", &f.PHASE, "PHASE"},
+                  {"LIEURENCONTRE", &f.LIEURENCONTRE, "Gymnase municipal Pierre de Coubertin, salle annexe"},
+                  {"DATERENCONTRE", &f.DATERENCONTRE, "28/12/2025 20:45"},
+                  {"HEURERENCONTRE", &f.HEURERENCONTRE, "20:45"},
+                  {"NOMJA", &f.NOMJA, "DE KERGUÉLEN DU PLESSIS-HERVÉ"},
+                  {"PRENOMJA", &f.PRENOMJA, "Anne-Marguerite"},
+                  {"NUMEROLICENCEJA", &f.NUMEROLICENCEJA, "4912345678"},
+                  {"NOMCLUBJA", &f.NOMCLUBJA, "ASSOCIATION PONGISTE DE SAINT-BARTHÉLEMY-D'ANJOU"},
+                  {"VILLEJA", &f.VILLEJA, "Saint-Rémy-en-Bouzemont-Saint-Genest-et-Isson"},
+                  {"CODEPOSTALJA", &f.CODEPOSTALJA, "51290 CEDEX"}};
+    for (const auto& c : champs)
+        *c.champ =
+            texteDeLaTaille(*data().CDSfeuilles, QString::fromLatin1(c.colonne), QString::fromUtf8(c.mots));
+    enregistrerFeuille(f.IDFEUILLE);
+    for (int cote = 0; cote < 2; ++cote) {
+        typeEquipe& equipe = equipesFeuille[cote];
+        equipe.NOMCLUB = texteDeLaTaille(*data().CDSequipes, QStringLiteral("NOMCLUB"),
+                                         QStringLiteral("ASSOCIATION PONGISTE DE SAINT-BARTHÉLEMY-D'ANJOU"));
+        equipe.NUMEROEQUIPE = 99;
+        ecrireEquipe(equipe, f.IDFEUILLE * 100 + cote);
+    }
+    const Table& cartons = *data().CDScartons;
+    for (int i = 0; i < 10; ++i) {
+        typeCarton carton;
+        carton.NOMPRENOM = texteDeLaTaille(cartons, QStringLiteral("NOMPRENOM"),
+                                           QStringLiteral("DE KERGUÉLEN DU PLESSIS-HERVÉ Anne-Marguerite"));
+        carton.ASSOCIATION =
+            texteDeLaTaille(cartons, QStringLiteral("ASSOCIATION"), QStringLiteral("AP ANJOU"));
+        carton.MOTIF = texteDeLaTaille(cartons, QStringLiteral("MOTIF"),
+                                       QStringLiteral("Comportement antisportif envers l'arbitre"));
+        carton.JAUNE = carton.JAUNEROUGE1 = carton.JAUNEROUGE2 = carton.ROUGE = 1;
+        carton.NROEQUIPE = i % 2;
+        carton.NROJOUEUR = i / 2 % 4;
+        ecrireCarton(carton, f.IDFEUILLE * 100 + i);
+    }
+    const QString note = texteDeLaTaille(
+        *data().CDSreserves, QStringLiteral("NOTERESERVE"),
+        QStringLiteral("Le capitaine conteste la décision de l'arbitre sur la balle de match."));
+    for (int k = 0; k < 4; ++k)
+        ecrireReserveDeTest(f.IDFEUILLE * 100 + k, 1 + k % 2, 23, 59, 99, 99, note);
+    ecrireRapportDeTest(f.IDFEUILLE, note);
 }

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void blocsVides();
     void blocsRemplis();
     void signatureIndependanteDeLEcran();
+    void textesAuPlusLong_data();
+    void textesAuPlusLong();
 };
 
 // Every column of the table but the key, TOUR and the three numbers is kept in one field, of its
@@ -498,8 +500,8 @@ void TestRapportJA::blocsVides() {
         QVERIFY2(!o.startsWith(QLatin1String("B 148,110-")), qPrintable(o));
     }
     // Nor the sending addresses when they are not set.
-    verifierContient(objets, {"B 196,194-330,198 5 g m |soit par mail à |",
-                              "B 196,197-330,201 5 g m |soit par courrier à |"});
+    verifierContient(objets, {"B 196,194-282,198 5 g m |soit par mail à |",
+                              "B 196,197-282,201 5 g m |soit par courrier à |"});
 }
 
 void TestRapportJA::blocsRemplis() {
@@ -515,8 +517,8 @@ void TestRapportJA::blocsRemplis() {
                      {"B 148,62-282,102 6 g h |Réserve : 15H05      score A : 3   score X : 2\rballe cassée\r"
                       "Réclamation : 16H40      score A : 5   score X : 4\rtable\r|",
                       "B 148,110-282,160 6 g h |RAS|",
-                      "B 196,194-330,198 5 g m |soit par mail à sportive@zolk.example|",
-                      "B 196,197-330,201 5 g m |soit par courrier à ZOLK - BP 208 - 49002 Angers|"});
+                      "B 196,194-282,198 5 g m |soit par mail à sportive@zolk.example|",
+                      "B 196,197-282,201 5 g m |soit par courrier à ZOLK - BP 208 - 49002 Angers|"});
 }
 
 // The referee's signature, fitted into 25 × 12 mm at 96 pixels per inch, is as large whatever the
@@ -537,6 +539,48 @@ void TestRapportJA::signatureIndependanteDeLEcran() {
     supprimerSignature(701);
     for (const QString& o : dessiner(typeRapportJA()))
         QVERIFY2(!o.startsWith(QLatin1String("I ")), qPrintable(o));
+}
+
+// Every text of the page as long as its field takes, on the sheet and in the report: each stays in
+// its box, inside the paper, and none prints over another.
+void TestRapportJA::textesAuPlusLong_data() {
+    QTest::addColumn<int>("code");
+    QTest::newRow("championnat") << 205;
+    QTest::newRow("coupe") << 7000;
+}
+
+void TestRapportJA::textesAuPlusLong() {
+    QFETCH(int, code);
+    remplirFeuilleType(code, 0);
+    remplirChampsAuPlusLong();
+    typeRapportJA r;
+    for (auto& [colonne, champ] : textesRapportJA(r))
+        *champ =
+            texteDeLaTaille(tableRapport(), colonne, QStringLiteral("DE KERGUÉLEN DU PLESSIS-HERVÉ Anne"));
+    for (auto& [colonne, champ] : reponsesRapportJA(r))
+        *champ = k_reponseOui;
+    // The memo in paragraphs, each wider than its box.
+    r.MEMO_QUALITE.clear();
+    for (int k = 0; k < 8; ++k)
+        r.MEMO_QUALITE +=
+            texteDeLaTaille(tableRapport(), QStringLiteral("SOL"),
+                            QStringLiteral("Accueil chaleureux, salle propre et bien chauffée.")) +
+            QStringLiteral("\r\n");
+    r.TEMPERATURE = QStringLiteral("-888");
+    r.DISTANCE_AR = QStringLiteral("8888");
+    r.MONTANT = QStringLiteral("8888.88");
+    r.TEL_DOMICILE = r.TEL_TRAVAIL = QStringLiteral("02-41-00-00-01");
+    const QByteArray adresse =
+        texteDeLaTaille(tableRapport(), QString(), QStringLiteral("Commission sportive ZOLK BP 208 Angers"))
+            .toUtf8();
+    qputenv("VOREN_FEDERATION_MAILRAPPORTJA", "commission.sportive.nationale@zolk.example");
+    qputenv("VOREN_FEDERATION_ADRESSERAPPORTJA", adresse);
+    PageDeTest page;
+    dessinerRapportJA(page.canvas(), r);
+    qunsetenv("VOREN_FEDERATION_MAILRAPPORTJA");
+    qunsetenv("VOREN_FEDERATION_ADRESSERAPPORTJA");
+    const QStringList defauts = defautsDesTextes(page.document());
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestRapportJA)

@@ -1,0 +1,119 @@
+// The referee's expense claim page: every text in its box at the layout's place, none over another
+// nor off the page, however long the names.
+
+#include "PageDecrite.h"
+
+#include "data/Enregistrements.h"
+#include "sheets/PageFrais.h"
+
+#include <QtTest>
+
+namespace {
+
+ValeursFrais valeurs(const QString& montant) {
+    ValeursFrais v;
+    v.tarifKm = QStringLiteral("0.25 €");
+    v.nombreKm = QStringLiteral("120");
+    v.vacation = montant;
+    v.fraisKm = montant;
+    v.total = montant;
+    v.recevant = {montant, QStringLiteral("100"), montant, QStringLiteral("100"), montant};
+    v.visiteur = {montant, QStringLiteral("0"), montant, QStringLiteral("0"), montant};
+    return v;
+}
+
+void nommerClubs(const QString& recevant, const QString& visiteur) {
+    equipesFeuille[0].NOMCLUB = recevant;
+    equipesFeuille[1].NOMCLUB = visiteur;
+    for (int cote = 0; cote < 2; ++cote)
+        ecrireEquipe(equipesFeuille[cote], feuilleCourante.IDFEUILLE * 100 + cote);
+}
+
+} // namespace
+
+class TestPageFrais : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        preparerClasseurDeTest();
+        remplirFeuilleType(205, 0);
+    }
+
+    void disposition();
+    void textesLongs_data();
+    void textesLongs();
+};
+
+// Each text's box starts at its place in the layout, at its row's height and a line high, and ends
+// before the next text of its row or at the right margin (185); the second copy is 130 mm lower.
+void TestPageFrais::disposition() {
+    PageDeTest page(apPortrait);
+    ValeursFrais v = valeurs(QStringLiteral("15.00 €"));
+    v.recevant.somme = QStringLiteral("45.00 €");
+    dessinerFeuilleDeFrais(page.canvas(), v);
+    const QStringList objets = page.objets();
+    verifierContient(
+        objets, {"B 25,38-185,42.73 12B c m |CHAMPIONNAT PAR EQUIPES|",
+                 "B 25,43-185,46.94 10B c m |Divisions Régionales|",
+                 "R 25,50-185,58 w6",
+                 "B 25,52-185,56.73 12 c m |FRAIS DE JUGE-ARBITRAGE|",
+                 "B 25,62-185,65.15 8 g m |NOM et Prénom :     martin  paul|",
+                 "B 25,74-128,77.15 8 g m |Vacation arbitrage :|",
+                 "B 130,74-134,77.15 8 g m |=|",
+                 "B 136,74-157,77.15 8 d m |15.00 €|",
+                 "B 25,80-78,83.15 8 g m |Déplacement :|",
+                 "B 80,80-128,83.15 8 g m |0.25 € x 120 km|",
+                 "B 80,90-130,93.15 8B d m |Total :|",
+                 "R 135,89-165,95 w6",
+                 "B 80,108-130,111.15 8B d m |Somme à régler :|",
+                 "B 136,108-157,111.15 8B d m |45.00 €|",
+                 "B 25,116-98,119.15 8 g m |Somme payée par M.     ......................................|",
+                 "B 100,116-130,119.15 8 d m |Association :|",
+                 "B 135,116-185,119.15 8 g m |PING ANGERS 1|",
+                 "B 25,124-110,127.15 8 c m |Signature du Juge-Arbitre|",
+                 "L 15,150-195,150 w6",
+                 "B 25,182-185,186.73 12 c m |FRAIS DE JUGE-ARBITRAGE|",
+                 "B 135,246-185,249.15 8 g m |TT CHOLET 2|"});
+    // The match ends before the date, which ends at 185.
+    const auto boite = [&objets](const QString& debut) {
+        for (const QString& objet : objets)
+            if (texteObjet(objet).startsWith(debut))
+                return objet.section(QLatin1Char(' '), 1, 1);
+        return QString();
+    };
+    const QString rencontre = boite(QStringLiteral("Rencontre :"));
+    const QString date = boite(QStringLiteral("Date: 12/10/2025"));
+    QVERIFY2(rencontre.startsWith(QLatin1String("25,68-")), qPrintable(rencontre));
+    QVERIFY2(date.endsWith(QLatin1String("-185,71.15")), qPrintable(date));
+    QVERIFY(rencontre.section(QLatin1Char('-'), 1).section(QLatin1Char(','), 0, 0).toDouble() <
+            date.section(QLatin1Char(','), 0, 0).toDouble());
+    // No text is written at a point, outside a box.
+    for (const QString& objet : objets)
+        QVERIFY2(!objet.startsWith(QLatin1String("T ")), qPrintable(objet));
+}
+
+// Ordinary club names (47 and 30 characters) and every name as long as its field takes: no text
+// runs out of its box or off the page, none prints over another, on both copies.
+void TestPageFrais::textesLongs_data() {
+    QTest::addColumn<bool>("auPlusLong");
+    QTest::newRow("clubs ordinaires") << false;
+    QTest::newRow("au plus long") << true;
+}
+
+void TestPageFrais::textesLongs() {
+    QFETCH(bool, auPlusLong);
+    if (auPlusLong)
+        remplirChampsAuPlusLong();
+    else
+        nommerClubs(QStringLiteral("ASSOCIATION PONGISTE DE SAINT-BARTHÉLEMY-D'ANJOU"),
+                    QStringLiteral("TENNIS DE TABLE CLUB DE CHOLET"));
+    PageDeTest page(apPortrait);
+    dessinerFeuilleDeFrais(
+        page.canvas(), valeurs(auPlusLong ? QStringLiteral("999 999 999.99 €") : QStringLiteral("45.00 €")));
+    const QStringList defauts = defautsDesTextes(page.document());
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestPageFrais)
+#include "tst_pagefrais.moc"
