@@ -16,6 +16,7 @@
 #include "exchange/ServeurFederation.h"
 #include "exchange/ServiceWeb.h"
 #include "platform/Reseau.h"
+#include "platform/fenetres/SaisieWindows1252.h"
 #include "preview/ApObjects.h"
 #include "preview/ApPageList.h"
 #include "preview/fenetres/TApPreview.h"
@@ -713,6 +714,8 @@ private Q_SLOTS:
         const QString nomClub = QStringLiteral("ASSOCIATION SPORTIVE PONGISTE DE SAINT-GERMAIN-EN-LAYE");
         equipesFeuille[0].NOMCLUB = nomClub;
         TFsaisieJoueurs f(m_services, m_fenetres);
+        // Its fields watched, as the window owner makes it.
+        filtrerSaisiesWindows1252(f);
         preparer(f, 0);
         QVERIFY(f.width() <= 1366 && f.height() <= 740);
         QCOMPARE(f.champNomClub->text(), nomClub);

@@ -499,6 +499,8 @@ private Q_SLOTS:
         }
         DialoguesScriptes script;
         script.attendreMessage(QStringLiteral("BRETAGNE"), Reponse::Ok);
+        // Typed on after "bre", at its end.
+        f.champLigueRencontre->end(false);
         QTest::keyClick(f.champLigueRencontre, Qt::Key_T);
         QCOMPARE(f.champLigueRencontre->text(), QStringLiteral("BRETAGNE"));
     }

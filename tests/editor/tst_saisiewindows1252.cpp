@@ -5,18 +5,25 @@
 
 #include "CartoucheDeTest.h"
 #include "CommandesDeTest.h"
+#include "FenetresDeTest.h"
 #include "PrincipaleDeTest.h"
 #include "config/Configuration.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
 #include "data/Tdata.h"
+#include "editor/cartouches/FenetreCartouche.h"
 #include "editor/cartouches/TFsaisieJA.h"
 #include "editor/compositions/TFsaisieJoueurs.h"
 #include "editor/compositions/TcadreJoueur.h"
 #include "editor/controles/TRadioGroup.h"
+#include "editor/verso/TFrapportJugeArbitrageSaisie.h"
 #include "platform/Windows1252.h"
 #include "platform/fenetres/SaisieWindows1252.h"
+#include "sheets/RapportJA.h"
+#include "support/Frappe.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,14 +35,6 @@
 namespace {
 
 const QString k_emoji = QStringLiteral("😀");
-
-// One key press per character, with its text, as a keyboard layout sends it.
-void frapper(QWidget* champ, const QString& texte) {
-    for (const QChar c : texte) {
-        QTest::sendKeyEvent(QTest::Press, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, champ, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 // Typed key by key into the emptied field, then an emoji pasted after it: refused with its
 // warning, the field as it was. affiche: the text the field shows.
@@ -78,6 +77,10 @@ private Q_SLOTS:
 
     void champs_data();
     void champs();
+    void uneLigne_data();
+    void uneLigne();
+    void depuisLeDebut();
+    void rapportRouvert();
     void grille();
     void cartoucheRencontre();
     void jugeArbitre();
@@ -155,6 +158,89 @@ void TestSaisieWindows1252::champs() {
     memo->undo();
     QCOMPARE(memo->toPlainText(), QStringLiteral("AB"));
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
+}
+
+// Line breaks and tabs pasted: a field of one line holds them as spaces (CR LF as one), a memo keeps
+// its lines and its tabs.
+void TestSaisieWindows1252::uneLigne_data() {
+    QTest::addColumn<QString>("colle");
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("saut de ligne") << "Salle\nNord"
+                                   << "Salle Nord";
+    QTest::newRow("CR LF") << "Salle\r\nNord\r\n"
+                           << "Salle Nord ";
+    QTest::newRow("retour seul") << "Salle\rNord"
+                                 << "Salle Nord";
+    QTest::newRow("tabulation") << "Salle\tNord"
+                                << "Salle Nord";
+    QTest::newRow("autres caractères de commande") << "Salle\vNord\f\u0085"
+                                                   << "Salle Nord  ";
+}
+
+void TestSaisieWindows1252::uneLigne() {
+    QFETCH(QString, colle);
+    QFETCH(QString, ligne);
+    QWidget fenetre;
+    auto* champ = new QLineEdit(&fenetre);
+    auto* memo = new QPlainTextEdit(&fenetre);
+    filtrerSaisiesWindows1252(fenetre);
+    QGuiApplication::clipboard()->setText(colle);
+    champ->paste();
+    QCOMPARE(champ->text(), ligne);
+    champ->undo();
+    QCOMPARE(champ->text(), QString());
+    champ->setText(colle);
+    QCOMPARE(champ->text(), ligne);
+    memo->setPlainText(QStringLiteral("Salle\tA\nNord"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("Salle\tA\nNord"));
+}
+
+// A text the program puts in a field shows from its start, the same text put again as the window
+// shows too; the field the user types in keeps his cursor, also where its text is turned to
+// capitals as it is typed.
+void TestSaisieWindows1252::depuisLeDebut() {
+    QWidget fenetre;
+    auto* champ = new QLineEdit(&fenetre);
+    forcerMajuscules(champ);
+    filtrerSaisiesWindows1252(fenetre);
+    fenetre.show();
+    const QString nom = QStringLiteral("A   MARTIN-DELACROIX Jean-Édouard-Émile");
+    champ->setText(nom);
+    QCOMPARE(champ->cursorPosition(), 0);
+    QCOMPARE(champ->text(), nom.toUpper());
+
+    fenetre.hide();
+    champ->setText(nom.toUpper());
+    QCOMPARE(champ->cursorPosition(), nom.size());
+    fenetre.show();
+    QCOMPARE(champ->cursorPosition(), 0);
+
+    champ->clear();
+    champ->setFocus();
+    frapper(champ, QStringLiteral("jean"));
+    QCOMPARE(champ->text(), QStringLiteral("JEAN"));
+    QCOMPARE(champ->cursorPosition(), 4);
+    champ->setCursorPosition(2);
+    frapper(champ, QStringLiteral("x"));
+    QCOMPARE(champ->text(), QStringLiteral("JEXAN"));
+    QCOMPARE(champ->cursorPosition(), 3);
+}
+
+// The venue report opened again shows its texts from their start.
+void TestSaisieWindows1252::rapportRouvert() {
+    viderClasseur();
+    const int id = creerFeuilleDeTest(405);
+    typeRapportJA r;
+    r.TABLE1 = QStringLiteral("Cornilleau Compétition 740, bon état");
+    ecrireRapportJA(r, id);
+    FenetresDeTest e;
+    TFrapportJugeArbitrageSaisie& f = e.fenetres.rapportJugeArbitrage();
+    for (int fois = 0; fois < 2; ++fois) {
+        f.show();
+        QCOMPARE(f.Etable1->text(), r.TABLE1);
+        QCOMPARE(f.Etable1->cursorPosition(), 0);
+        f.hide();
+    }
 }
 
 // The editor a grid opens over a cell, made after the window was passed, as any field: a letter

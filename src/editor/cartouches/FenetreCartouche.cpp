@@ -130,9 +130,13 @@ void forcerMajuscules(QLineEdit* champ) {
         const QString majuscules = Windows1252::majuscules(texte);
         if (majuscules == texte)
             return;
+        // Typed, the cursor stays where the user is; a text the program put keeps the place the
+        // entry filter gives it.
+        const bool tape = champ->isUndoAvailable() || champ->isRedoAvailable();
         const int curseur = champ->cursorPosition();
         champ->setText(majuscules);
-        champ->setCursorPosition(curseur);
+        if (tape)
+            champ->setCursorPosition(curseur);
     });
 }
 

@@ -85,8 +85,6 @@ TFsaisieJoueurs::TFsaisieJoueurs(ServicesPrincipale& services, FenetresEditeur& 
     BTNclub->setMinimumWidth(90);
     champNumeroEntente = champ(QStringLiteral("champNumeroEntente"), 90, club);
     champNomEntente = champ(QStringLiteral("champNomEntente"), 260, club);
-    for (QLineEdit* nom : {champNomClub, champNomEntente})
-        montrerDepuisLeDebut(nom);
     BTNentente = new QToolButton(club);
     BTNentente->setObjectName(QStringLiteral("BTNentente"));
     BTNentente->setText(QStringLiteral("si entente"));

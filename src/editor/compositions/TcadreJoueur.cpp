@@ -1,7 +1,6 @@
 #include "editor/compositions/TcadreJoueur.h"
 
 #include "data/Uchaines.h"
-#include "platform/fenetres/Bureau.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -73,7 +72,6 @@ TcadreJoueur::TcadreJoueur(const QString& nom, QWidget* parent) : QFrame(parent)
         auto* champ = new QLineEdit(this);
         champ->setObjectName(QLatin1String(c.nom));
         champ->setFixedWidth(c.largeur);
-        montrerDepuisLeDebut(champ);
         disposition->addWidget(champ);
         liste << champ;
     }

@@ -79,13 +79,6 @@ QToolButton* boutonTexte(const QString& nom, const QString& texte, const QString
     return b;
 }
 
-void montrerDepuisLeDebut(QLineEdit* champ) {
-    QObject::connect(champ, &QLineEdit::textChanged, champ, [champ] {
-        if (!champ->isModified())
-            champ->setCursorPosition(0);
-    });
-}
-
 QToolButton* boutonBarre(QToolBar* barre, const QString& nom, const QString& bulle,
                          QStyle::StandardPixmap image) {
     auto* b = new QToolButton(barre);

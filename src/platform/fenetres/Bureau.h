@@ -39,9 +39,6 @@ QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString
 // A tool button named for the tests, its text beside its picture, with its tip.
 QToolButton* boutonTexte(const QString& nom, const QString& texte, const QString& bulle, const QIcon& image,
                          QWidget* parent);
-// A text put in the field by the program (a line read, a licensee or a club found), not typed, shows
-// from its start: the end of a long name matters less than its beginning.
-void montrerDepuisLeDebut(QLineEdit* champ);
 // A 42 × 41 tool button put at the end of the tool bar, named for the tests, with its tip and the
 // style's picture.
 QToolButton* boutonBarre(QToolBar* barre, const QString& nom, const QString& bulle,

@@ -18,6 +18,8 @@ namespace {
 
 // Set on a field once it is watched.
 constexpr char k_surveille[] = "saisieWindows1252";
+// Set on a field of one line once the user typed in it, until its window shows again.
+constexpr char k_tape[] = "saisieUtilisateur";
 
 // The cursor once the field shows texte in place of actuel: as far from the end as it was.
 int curseurApres(int curseur, const QString& actuel, const QString& texte) {
@@ -32,6 +34,54 @@ QString texteDe(const QLineEdit* ligne) {
 QString texteDe(const QPlainTextEdit* memo) {
     return memo->toPlainText();
 }
+
+// What a field of one line takes of a text: a line break (CR LF as one), a tab or any other control
+// character becomes a space. A memo keeps its lines.
+QString surSesLignes(const QLineEdit*, const QString& texte) {
+    QString ligne;
+    ligne.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n')
+            continue;
+        ligne += c.category() == QChar::Other_Control ? QChar(u' ') : c;
+    }
+    return ligne;
+}
+
+QString surSesLignes(const QPlainTextEdit*, const QString& texte) {
+    return texte;
+}
+
+// A text the program puts in a field of one line shows from its start: the end of a long name
+// matters less than its beginning. Setting a text clears the field's history. A field the user
+// has typed in since its window showed keeps the cursor where Qt leaves it: a text the program
+// completes or corrects as he types goes on from its end.
+bool rempliParLeProgramme(const QLineEdit* ligne) {
+    return !ligne->isUndoAvailable() && !ligne->isRedoAvailable() && !ligne->property(k_tape).toBool();
+}
+
+bool rempliParLeProgramme(const QPlainTextEdit*) {
+    return false;
+}
+
+void montrerDepuisLeDebut(QLineEdit* ligne) {
+    ligne->setCursorPosition(0);
+}
+
+void montrerDepuisLeDebut(QPlainTextEdit*) {}
+
+// The last text the user made in a field of one line (Qt tells it before the change itself): a
+// window that sets the same text again as it is typed, to turn it into capitals, clears the history
+// without the text being the program's.
+void suivreSaisie(QLineEdit* ligne, const std::shared_ptr<QString>& saisi) {
+    QObject::connect(ligne, &QLineEdit::textEdited, ligne, [ligne, saisi](const QString& texte) {
+        *saisi = texte;
+        ligne->setProperty(k_tape, true);
+    });
+}
+
+void suivreSaisie(QPlainTextEdit*, const std::shared_ptr<QString>&) {}
 
 // The part of avant that texte changes: its start, and how many characters end both alike. Never
 // between the two halves of a character beyond the basic plane.
@@ -95,17 +145,24 @@ template <class Champ> void surveiller(Champ* champ) {
     champ->setProperty(k_surveille, true);
     auto accepte = std::make_shared<QString>(texteDe(champ));
     auto enCours = std::make_shared<bool>(false);
-    QObject::connect(champ, &Champ::textChanged, champ, [champ, accepte, enCours] {
+    auto saisi = std::make_shared<QString>();
+    suivreSaisie(champ, saisi);
+    QObject::connect(champ, &Champ::textChanged, champ, [champ, accepte, enCours, saisi] {
         const QString actuel = texteDe(champ);
+        const bool tape = actuel == *saisi;
+        saisi->clear();
         if (*enCours || actuel == *accepte)
             return;
-        const Windows1252::TexteSaisi saisi = Windows1252::texteSaisi(actuel);
+        const bool programme = !tape && rempliParLeProgramme(champ);
+        const Windows1252::TexteSaisi saisi = Windows1252::texteSaisi(surSesLignes(champ, actuel));
         if (saisi.texte != actuel) {
             *enCours = true;
             remplacer(champ, actuel, saisi.texte);
             *enCours = false;
         }
         *accepte = texteDe(champ);
+        if (programme)
+            montrerDepuisLeDebut(champ);
         if (!saisi.refuse.isEmpty())
             avertir(Windows1252::messageCaractereRefuse(saisi.refuse));
     });
@@ -125,6 +182,14 @@ public:
     bool eventFilter(QObject* objet, QEvent* event) override {
         if (event->type() == QEvent::Show || event->type() == QEvent::ChildPolished)
             surveillerChamps(*static_cast<QWidget*>(objet));
+        // Once the window has filled its fields as it shows: Qt leaves the cursor at the end of a
+        // text set again unchanged, which no change signals.
+        if (event->type() == QEvent::ShowToParent)
+            for (QLineEdit* ligne : static_cast<QWidget*>(objet)->findChildren<QLineEdit*>()) {
+                ligne->setProperty(k_tape, false);
+                if (!aSurveiller(ligne) && rempliParLeProgramme(ligne) && !ligne->hasFocus())
+                    montrerDepuisLeDebut(ligne);
+            }
         return false;
     }
 };
