@@ -151,6 +151,50 @@ QList<Colonne> colonnesRencontre() {
             colEntier("phase")};
 }
 
+// The columns of each table of the workbook and of CDSjoueurs, by the table's name; none for
+// another name.
+QList<Colonne> colonnesTable(const QString& nom) {
+    if (nom == QLatin1String("CDSversion"))
+        return {colEntier("IDVERSION"), colTexte("VERSION", 20)};
+    if (nom == QLatin1String("CDSjoueurs"))
+        return colonnesLicencies() << colTexte("MENSUELS", 8);
+    if (nom == QLatin1String("CDSinscrits"))
+        return colonnesLicencies();
+    if (nom == QLatin1String("CDSfeuilles"))
+        return colonnesFeuilles();
+    if (nom == QLatin1String("CDSonglets"))
+        return {colEntier("IDONGLET"),         colEntier("PLACE"),
+                colTexte("LIBELLE", 30),       colEntier("ECRANSECONDAIREG"),
+                colEntier("ECRANSECONDAIRED"), colEntier("COULEUR")};
+    if (nom == QLatin1String("CDSequipes"))
+        return colonnesEquipes();
+    if (nom == QLatin1String("CDSjoueurEquipe"))
+        return colonnesJoueurEquipe();
+    if (nom == QLatin1String("CDSscores"))
+        return colonnesScores();
+    if (nom == QLatin1String("CDScartons"))
+        return colonnesCartons();
+    if (nom == QLatin1String("CDSarbitres"))
+        return {colEntier("IDARBITRE"), colTexte("NOM", 64), colTexte("PRENOM", 15),
+                colTexte("NUMLICENCE", 8)};
+    if (nom == QLatin1String("CDSreserves"))
+        return colonnesReserves();
+    if (nom == QLatin1String("CDSverso"))
+        return {colEntier("IDVERSO"), colMemo("RAPPORTJA")};
+    if (nom == QLatin1String("CDSpap"))
+        return {colEntier("IDPAP"), colTexte("Joueur1", 100), colTexte("Joueur2", 100),
+                colTexte("Arbitre", 100)};
+    if (nom == QLatin1String("CDSsignatures"))
+        return {colEntier("IDsignature"), colImage("SIGNATURE")};
+    if (nom == QLatin1String("CDSrapportRencontre"))
+        return colonnesRapportRencontre();
+    if (nom == QLatin1String("CDSpointsMensuels"))
+        return {colTexte("NUMEROLICENCEJOUEUR", 8), colReel("POINTSMENSUELS")};
+    if (nom == QLatin1String("CDSrencontre"))
+        return colonnesRencontre();
+    return {};
+}
+
 } // namespace
 
 Tdata::Tdata()
@@ -190,7 +234,14 @@ Table* Tdata::table(const QString& nom) const {
 }
 
 QList<Colonne> colonnesBaseClub() {
-    return colonnesLicencies() << colTexte("MENSUELS", 8);
+    return colonnesTable(QStringLiteral("CDSjoueurs"));
+}
+
+int longueurColonne(const QString& table, const QString& colonne) {
+    for (const Colonne& c : colonnesTable(table))
+        if (c.type == TypeColonne::Texte && c.nom.compare(colonne, Qt::CaseInsensitive) == 0)
+            return c.taille;
+    throw ColonneInconnue(table, colonne);
 }
 
 Tdata& data() {
@@ -200,30 +251,12 @@ Tdata& data() {
 
 void creerTablesClasseur() {
     Tdata& d = data();
-    d.CDSversion->definir({colEntier("IDVERSION"), colTexte("VERSION", 20)});
-    d.CDSjoueurs->definir(colonnesBaseClub());
-    d.CDSinscrits->definir(colonnesLicencies());
-    d.CDSfeuilles->definir(colonnesFeuilles());
+    for (Table* t : d.tablesClasseur())
+        t->definir(colonnesTable(t->nom()));
+    d.CDSjoueurs->definir(colonnesTable(d.CDSjoueurs->nom()));
     d.CDSfeuilles->definirIndex("idxIDFEUILLE", "IDFEUILLE");
-    d.CDSonglets->definir({colEntier("IDONGLET"), colEntier("PLACE"), colTexte("LIBELLE", 30),
-                           colEntier("ECRANSECONDAIREG"), colEntier("ECRANSECONDAIRED"),
-                           colEntier("COULEUR")});
     d.CDSonglets->definirIndex("idxONGLET", "PLACE");
-    d.CDSequipes->definir(colonnesEquipes());
-    d.CDSjoueurEquipe->definir(colonnesJoueurEquipe());
-    d.CDSscores->definir(colonnesScores());
-    d.CDScartons->definir(colonnesCartons());
-    d.CDSarbitres->definir(
-        {colEntier("IDARBITRE"), colTexte("NOM", 64), colTexte("PRENOM", 15), colTexte("NUMLICENCE", 8)});
     d.CDSarbitres->definirIndex("idxIDARBITRE", "IDARBITRE");
-    d.CDSreserves->definir(colonnesReserves());
-    d.CDSverso->definir({colEntier("IDVERSO"), colMemo("RAPPORTJA")});
-    d.CDSpap->definir(
-        {colEntier("IDPAP"), colTexte("Joueur1", 100), colTexte("Joueur2", 100), colTexte("Arbitre", 100)});
-    d.CDSsignatures->definir({colEntier("IDsignature"), colImage("SIGNATURE")});
-    d.CDSrapportRencontre->definir(colonnesRapportRencontre());
-    d.CDSpointsMensuels->definir({colTexte("NUMEROLICENCEJOUEUR", 8), colReel("POINTSMENSUELS")});
-    d.CDSrencontre->definir(colonnesRencontre());
 }
 
 void creerTamponsClasseur() {

@@ -82,6 +82,10 @@ Tdata& data();
 // The columns of a club's base file as the program writes it (CDSjoueurs takes those of each file
 // it loads).
 QList<Colonne> colonnesBaseClub();
+// The characters a text column of a workbook table holds, as the table is defined here
+// ("CDSfeuilles", "PRENOMJA": 15), whether the tables are made yet or not. A name that is not a
+// text column of that table is a ColonneInconnue.
+int longueurColonne(const QString& table, const QString& colonne);
 
 // Defines the columns and indexes of the workbook tables and of CDSjoueurs, every table empty.
 void creerTablesClasseur();

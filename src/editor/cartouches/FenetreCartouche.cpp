@@ -6,6 +6,7 @@
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "data/VerrouFeuille.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Dialogues.h"
@@ -186,9 +187,11 @@ FenetreCartouche::FenetreCartouche(const QString& nom, QWidget* parent)
     champLieuRencontre = new QLineEdit(this);
     champLieuRencontre->setObjectName(QStringLiteral("champLieuRencontre"));
     forcerMajuscules(champLieuRencontre);
+    limiterAColonne(champLieuRencontre, QStringLiteral("CDSfeuilles"), {QStringLiteral("LIEURENCONTRE")});
     champLigueRencontre = new QLineEdit(this);
     champLigueRencontre->setObjectName(QStringLiteral("champLigueRencontre"));
     champLigueRencontre->installEventFilter(this);
+    limiterAColonne(champLigueRencontre, QStringLiteral("CDSfeuilles"), {QStringLiteral("LIGUERENCONTRE")});
     champDateRencontre = new TChampDate(this);
     champDateRencontre->setObjectName(QStringLiteral("champDateRencontre"));
     champDateRencontre->setLocale(localeFrancaise());

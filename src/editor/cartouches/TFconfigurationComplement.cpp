@@ -5,6 +5,7 @@
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "data/VerrouFeuille.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
@@ -17,8 +18,24 @@
 
 namespace {
 
-QLineEdit* champ(QWidget* parent, const QString& nom, const QString& texte = QString()) {
-    auto* e = new QLineEdit(texte, parent);
+// A field of the sheet's table and column it is written to.
+QLineEdit* champ(QWidget* parent, const QString& nom, const QString& table, const QString& colonne) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(nom);
+    limiterAColonne(e, table, {colonne});
+    return e;
+}
+
+QLineEdit* champFeuille(QWidget* parent, const QString& nom, const QString& colonne) {
+    return champ(parent, nom, QStringLiteral("CDSfeuilles"), colonne);
+}
+
+QLineEdit* champEquipe(QWidget* parent, const QString& nom, const QString& colonne) {
+    return champ(parent, nom, QStringLiteral("CDSequipes"), colonne);
+}
+
+QLineEdit* champNumeroEquipe(QWidget* parent, const QString& nom) {
+    auto* e = new QLineEdit(QStringLiteral("1"), parent);
     e->setObjectName(nom);
     return e;
 }
@@ -54,11 +71,14 @@ TFconfigurationComplement::TFconfigurationComplement(QWidget* parent) : QDialog(
                         {QStringLiteral("avec sets et points"), QStringLiteral("sans sets et points")}, this);
 
     auto* locale = new QGroupBox(QStringLiteral("Equipe locale"), this);
-    nomEquipeLocale = champ(locale, QStringLiteral("nomEquipeLocale"));
-    numeroClubEquipeLocale = champ(locale, QStringLiteral("numeroClubEquipeLocale"));
-    nomEquipeLocaleEntente = champ(locale, QStringLiteral("nomEquipeLocaleEntente"));
-    numeroclubEquipeLocaleEntente = champ(locale, QStringLiteral("numeroclubEquipeLocaleEntente"));
-    numeroEquipeLocale = champ(locale, QStringLiteral("numeroEquipeLocale"), QStringLiteral("1"));
+    nomEquipeLocale = champEquipe(locale, QStringLiteral("nomEquipeLocale"), QStringLiteral("NOMCLUB"));
+    numeroClubEquipeLocale =
+        champEquipe(locale, QStringLiteral("numeroClubEquipeLocale"), QStringLiteral("NUMEROCLUB"));
+    nomEquipeLocaleEntente =
+        champEquipe(locale, QStringLiteral("nomEquipeLocaleEntente"), QStringLiteral("NOMENTENTE"));
+    numeroclubEquipeLocaleEntente =
+        champEquipe(locale, QStringLiteral("numeroclubEquipeLocaleEntente"), QStringLiteral("NUMEROENTENTE"));
+    numeroEquipeLocale = champNumeroEquipe(locale, QStringLiteral("numeroEquipeLocale"));
     auto* fl = new QFormLayout(locale);
     fl->addRow(QStringLiteral("Club"), nomEquipeLocale);
     fl->addRow(QStringLiteral("N° club"), numeroClubEquipeLocale);
@@ -67,11 +87,15 @@ TFconfigurationComplement::TFconfigurationComplement(QWidget* parent) : QDialog(
     fl->addRow(QStringLiteral("N° équipe"), numeroEquipeLocale);
 
     auto* visiteuse = new QGroupBox(QStringLiteral("Equipe visiteuse"), this);
-    nomEquipeVisiteuse = champ(visiteuse, QStringLiteral("nomEquipeVisiteuse"));
-    numeroClubEquipeVisiteuse = champ(visiteuse, QStringLiteral("numeroClubEquipeVisiteuse"));
-    nomEquipeVisiteuseEntente = champ(visiteuse, QStringLiteral("nomEquipeVisiteuseEntente"));
-    numeroClubEquipeVisiteuseEntente = champ(visiteuse, QStringLiteral("numeroClubEquipeVisiteuseEntente"));
-    numeroEquipeVisiteuse = champ(visiteuse, QStringLiteral("numeroEquipeVisiteuse"), QStringLiteral("1"));
+    nomEquipeVisiteuse =
+        champEquipe(visiteuse, QStringLiteral("nomEquipeVisiteuse"), QStringLiteral("NOMCLUB"));
+    numeroClubEquipeVisiteuse =
+        champEquipe(visiteuse, QStringLiteral("numeroClubEquipeVisiteuse"), QStringLiteral("NUMEROCLUB"));
+    nomEquipeVisiteuseEntente =
+        champEquipe(visiteuse, QStringLiteral("nomEquipeVisiteuseEntente"), QStringLiteral("NOMENTENTE"));
+    numeroClubEquipeVisiteuseEntente = champEquipe(
+        visiteuse, QStringLiteral("numeroClubEquipeVisiteuseEntente"), QStringLiteral("NUMEROENTENTE"));
+    numeroEquipeVisiteuse = champNumeroEquipe(visiteuse, QStringLiteral("numeroEquipeVisiteuse"));
     auto* fv = new QFormLayout(visiteuse);
     fv->addRow(QStringLiteral("Club"), nomEquipeVisiteuse);
     fv->addRow(QStringLiteral("N° club"), numeroClubEquipeVisiteuse);
@@ -80,13 +104,14 @@ TFconfigurationComplement::TFconfigurationComplement(QWidget* parent) : QDialog(
     fv->addRow(QStringLiteral("N° équipe"), numeroEquipeVisiteuse);
 
     auto* ja = new QGroupBox(QStringLiteral("Juge Arbitre"), this);
-    champNomJA = champ(ja, QStringLiteral("champNomJA"));
-    champPrenomJA = champ(ja, QStringLiteral("champPrenomJA"));
-    champAdresseJA = champ(ja, QStringLiteral("champAdresseJA"));
-    champVilleJA = champ(ja, QStringLiteral("champVilleJA"));
-    champNumeroLicenceJA = champ(ja, QStringLiteral("champNumeroLicenceJA"));
-    champNumeroClubJA = champ(ja, QStringLiteral("champNumeroClubJA"));
-    champClubJA = champ(ja, QStringLiteral("champClubJA"));
+    champNomJA = champFeuille(ja, QStringLiteral("champNomJA"), QStringLiteral("NOMJA"));
+    champPrenomJA = champFeuille(ja, QStringLiteral("champPrenomJA"), QStringLiteral("PRENOMJA"));
+    champAdresseJA = champFeuille(ja, QStringLiteral("champAdresseJA"), QStringLiteral("VILLEJA"));
+    champVilleJA = champFeuille(ja, QStringLiteral("champVilleJA"), QStringLiteral("CODEPOSTALJA"));
+    champNumeroLicenceJA =
+        champFeuille(ja, QStringLiteral("champNumeroLicenceJA"), QStringLiteral("NUMEROLICENCEJA"));
+    champNumeroClubJA = champFeuille(ja, QStringLiteral("champNumeroClubJA"), QStringLiteral("NUMEROCLUBJA"));
+    champClubJA = champFeuille(ja, QStringLiteral("champClubJA"), QStringLiteral("NOMCLUBJA"));
     auto* fj = new QFormLayout(ja);
     fj->addRow(QStringLiteral("Nom JA"), champNomJA);
     fj->addRow(QStringLiteral("Prénom JA"), champPrenomJA);

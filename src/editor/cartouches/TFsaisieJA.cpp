@@ -7,6 +7,7 @@
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "data/VerrouFeuille.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
@@ -38,13 +39,18 @@ TFsaisieJA::TFsaisieJA(FenetresEditeur& fenetres, QWidget* parent) : QDialog(par
     // No close button: the window ends by its two buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    champJAnom = champTexte(QStringLiteral("champJAnom"), this);
-    champJAprenom = champTexte(QStringLiteral("champJAprenom"), this);
-    champJAville = champTexte(QStringLiteral("champJAville"), this, 100);
-    champJAcodepostal = champTexte(QStringLiteral("champJAcodepostal"), this, 50);
-    champJAnumerolicence = champTexte(QStringLiteral("champJAnumerolicence"), this);
-    champJAnumeroClub = champTexte(QStringLiteral("champJAnumeroClub"), this);
-    champJAclub = champTexte(QStringLiteral("champJAclub"), this);
+    const auto champ = [this](const QString& nom, const QString& colonne) {
+        QLineEdit* c = champTexte(nom, this);
+        limiterAColonne(c, QStringLiteral("CDSfeuilles"), {colonne});
+        return c;
+    };
+    champJAnom = champ(QStringLiteral("champJAnom"), QStringLiteral("NOMJA"));
+    champJAprenom = champ(QStringLiteral("champJAprenom"), QStringLiteral("PRENOMJA"));
+    champJAville = champ(QStringLiteral("champJAville"), QStringLiteral("VILLEJA"));
+    champJAcodepostal = champ(QStringLiteral("champJAcodepostal"), QStringLiteral("CODEPOSTALJA"));
+    champJAnumerolicence = champ(QStringLiteral("champJAnumerolicence"), QStringLiteral("NUMEROLICENCEJA"));
+    champJAnumeroClub = champ(QStringLiteral("champJAnumeroClub"), QStringLiteral("NUMEROCLUBJA"));
+    champJAclub = champ(QStringLiteral("champJAclub"), QStringLiteral("NOMCLUBJA"));
     BTNclub = bouton(QStringLiteral("BTNclub"), QStringLiteral("Club"), this);
     BTNlancerRechercheVexoJA = bouton(QStringLiteral("BTNlancerRechercheVexoJA"), QString(), this);
     BTNlancerRechercheVexoJA->setIcon(QIcon::fromTheme(QStringLiteral("edit-find")));

@@ -8,6 +8,7 @@
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "editor/cartouches/TFconfigurationComplement.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "editor/principale/FenetresEditeur.h"
@@ -76,15 +77,18 @@ TFsaisieRencontre::TFsaisieRencontre(FenetresEditeur& fenetres, QWidget* parent)
     champDivisionRencontre = new QLineEdit(this);
     champDivisionRencontre->setObjectName(QStringLiteral("champDivisionRencontre"));
     forcerMajuscules(champDivisionRencontre);
+    limiterAColonne(champDivisionRencontre, QStringLiteral("CDSfeuilles"),
+                    {QStringLiteral("DIVISIONRENCONTRE")});
     champPouleRencontre = new QLineEdit(this);
     champPouleRencontre->setObjectName(QStringLiteral("champPouleRencontre"));
     forcerMajuscules(champPouleRencontre);
+    limiterAColonne(champPouleRencontre, QStringLiteral("CDSfeuilles"), {QStringLiteral("POULERENCONTRE")});
     champNumeroJournee = new QLineEdit(this);
     champNumeroJournee->setObjectName(QStringLiteral("champNumeroJournee"));
-    champNumeroJournee->setMaxLength(20);
+    limiterAColonne(champNumeroJournee, QStringLiteral("CDSfeuilles"), {QStringLiteral("NUMEROJOURNEE")});
     champPhase = new QLineEdit(this);
     champPhase->setObjectName(QStringLiteral("champPhase"));
-    champPhase->setMaxLength(20);
+    limiterAColonne(champPhase, QStringLiteral("CDSfeuilles"), {QStringLiteral("PHASE")});
     RGcomptage = new TRadioGroup(
         QStringLiteral("RGcomptage"), QStringLiteral("   Décompte des points 'parties'  "),
         {QStringLiteral("une victoire : 1 point / une défaite : 0 point"),
@@ -104,7 +108,7 @@ TFsaisieRencontre::TFsaisieRencontre(FenetresEditeur& fenetres, QWidget* parent)
     RGmanches->setItemIndex(2);
     champtitreGeneral = new QLineEdit(k_titreChampionnat, this);
     champtitreGeneral->setObjectName(QStringLiteral("champtitreGeneral"));
-    champtitreGeneral->setMaxLength(50);
+    limiterAColonne(champtitreGeneral, QStringLiteral("CDSfeuilles"), {QStringLiteral("TITREGENERAL")});
     RadioGroupNiveau = new TRadioGroup(
         QStringLiteral("RadioGroupNiveau"), QString(),
         {QStringLiteral("National"), QStringLiteral("Régional"), QStringLiteral("Départemental")}, this);

@@ -3,6 +3,7 @@
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/Uchaines.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/controles/TChampDate.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
@@ -36,15 +37,21 @@ TFsaisieRencontreCDF::TFsaisieRencontreCDF(QWidget* parent)
     champPouleRencontre = new QLineEdit(this);
     champPouleRencontre->setObjectName(QStringLiteral("champPouleRencontre"));
     forcerMajuscules(champPouleRencontre);
+    limiterAColonne(champPouleRencontre, QStringLiteral("CDSfeuilles"), {QStringLiteral("POULERENCONTRE")});
     champNiveau = new QComboBox(this);
     champNiveau->setObjectName(QStringLiteral("champNiveau"));
     champNiveau->addItems(
         {QStringLiteral("National"), QStringLiteral("Régional"), QStringLiteral("Départemental")});
     champRencontre = new QLineEdit(this);
     champRencontre->setObjectName(QStringLiteral("champRencontre"));
+    // The label is kept twice: as typed in GENRERENCONTRE, which the cup sheet prints, and trimmed
+    // in PHASE.
+    limiterAColonne(champRencontre, QStringLiteral("CDSfeuilles"),
+                    {QStringLiteral("GENRERENCONTRE"), QStringLiteral("PHASE")});
     champtitreGeneral = new QLineEdit(this);
     champtitreGeneral->setObjectName(QStringLiteral("champtitreGeneral"));
     champtitreGeneral->setReadOnly(true);
+    limiterAColonne(champtitreGeneral, QStringLiteral("CDSfeuilles"), {QStringLiteral("TITREGENERAL")});
 
     QFormLayout* f = formulaire();
     f->addRow(QStringLiteral("Poule"), champPouleRencontre);

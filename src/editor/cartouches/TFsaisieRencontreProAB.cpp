@@ -4,6 +4,7 @@
 #include "data/Enregistrements.h"
 #include "data/LiguesDepartements.h"
 #include "data/Uchaines.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "platform/Dialogues.h"
@@ -25,15 +26,15 @@ TFsaisieRencontreProAB::TFsaisieRencontreProAB(QWidget* parent)
                             {QStringLiteral("Pro A"), QStringLiteral("Pro B")}, this);
     champNumeroJournee = new QLineEdit(this);
     champNumeroJournee->setObjectName(QStringLiteral("champNumeroJournee"));
-    champNumeroJournee->setMaxLength(20);
+    limiterAColonne(champNumeroJournee, QStringLiteral("CDSfeuilles"), {QStringLiteral("NUMEROJOURNEE")});
     champPhase = new QLineEdit(this);
     champPhase->setObjectName(QStringLiteral("champPhase"));
-    champPhase->setMaxLength(20);
+    limiterAColonne(champPhase, QStringLiteral("CDSfeuilles"), {QStringLiteral("PHASE")});
     RadioGroupTypeRencontre = new TRadioGroup(QStringLiteral("RadioGroupTypeRencontre"), QString(),
                                               {QStringLiteral("Masculin"), QStringLiteral("Féminin")}, this);
     champtitreGeneral = new QLineEdit(this);
     champtitreGeneral->setObjectName(QStringLiteral("champtitreGeneral"));
-    champtitreGeneral->setMaxLength(50);
+    limiterAColonne(champtitreGeneral, QStringLiteral("CDSfeuilles"), {QStringLiteral("TITREGENERAL")});
     EidentifiantRencontre = new QLineEdit(this);
     EidentifiantRencontre->setObjectName(QStringLiteral("EidentifiantRencontre"));
     EidentifiantRencontre->setReadOnly(true);

@@ -8,6 +8,7 @@
 #include "data/Uchaines.h"
 #include "editor/compositions/TFequipeType.h"
 #include "editor/compositions/TcadreJoueur.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/controles/TRadioGroup.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/ServicesPrincipale.h"
@@ -40,6 +41,13 @@ QLineEdit* champ(const QString& nom, int largeur, QWidget* parent) {
     auto* c = new QLineEdit(parent);
     c->setObjectName(nom);
     c->setMinimumWidth(largeur);
+    return c;
+}
+
+// A field of the team's row, as long as its column.
+QLineEdit* champEquipe(const QString& nom, int largeur, const QString& colonne, QWidget* parent) {
+    QLineEdit* c = champ(nom, largeur, parent);
+    limiterAColonne(c, QStringLiteral("CDSequipes"), {colonne});
     return c;
 }
 
@@ -78,13 +86,14 @@ TFsaisieJoueurs::TFsaisieJoueurs(ServicesPrincipale& services, FenetresEditeur& 
     // The club group.
     auto* club = new QGroupBox(this);
     auto* grille = new QGridLayout(club);
-    champNumeroClub = champ(QStringLiteral("champNumeroClub"), 90, club);
-    champNomClub = champ(QStringLiteral("champNomClub"), 260, club);
+    champNumeroClub = champEquipe(QStringLiteral("champNumeroClub"), 90, QStringLiteral("NUMEROCLUB"), club);
+    champNomClub = champEquipe(QStringLiteral("champNomClub"), 260, QStringLiteral("NOMCLUB"), club);
     BTNclub = new QToolButton(club);
     BTNclub->setObjectName(QStringLiteral("BTNclub"));
     BTNclub->setMinimumWidth(90);
-    champNumeroEntente = champ(QStringLiteral("champNumeroEntente"), 90, club);
-    champNomEntente = champ(QStringLiteral("champNomEntente"), 260, club);
+    champNumeroEntente =
+        champEquipe(QStringLiteral("champNumeroEntente"), 90, QStringLiteral("NUMEROENTENTE"), club);
+    champNomEntente = champEquipe(QStringLiteral("champNomEntente"), 260, QStringLiteral("NOMENTENTE"), club);
     BTNentente = new QToolButton(club);
     BTNentente->setObjectName(QStringLiteral("BTNentente"));
     BTNentente->setText(QStringLiteral("si entente"));
@@ -127,9 +136,12 @@ TFsaisieJoueurs::TFsaisieJoueurs(ServicesPrincipale& services, FenetresEditeur& 
     BTNvexoCapitaine->installEventFilter(this);
     connect(BTNvexoCapitaine, &QToolButton::clicked, this,
             [this] { BTNvexoCapitaineMouseDown(Qt::LeftButton); });
-    champNomCapitaine = champ(QStringLiteral("champNomCapitaine"), 160, capitaine);
-    champPrenomCapitaine = champ(QStringLiteral("champPrenomCapitaine"), 140, capitaine);
-    champNumeroLicenceCapitaine = champ(QStringLiteral("champNumeroLicenceCapitaine"), 90, capitaine);
+    champNomCapitaine =
+        champEquipe(QStringLiteral("champNomCapitaine"), 160, QStringLiteral("NOMCAPITAINE"), capitaine);
+    champPrenomCapitaine = champEquipe(QStringLiteral("champPrenomCapitaine"), 140,
+                                       QStringLiteral("PRENOMCAPITAINE"), capitaine);
+    champNumeroLicenceCapitaine = champEquipe(QStringLiteral("champNumeroLicenceCapitaine"), 90,
+                                              QStringLiteral("NUMEROLICENCECAPITAINE"), capitaine);
     ligneCapitaine->addWidget(BTNvexoCapitaine);
     ligneCapitaine->addWidget(new QLabel(QStringLiteral("Nom"), capitaine));
     ligneCapitaine->addWidget(champNomCapitaine);

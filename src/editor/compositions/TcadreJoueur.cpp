@@ -1,6 +1,7 @@
 #include "editor/compositions/TcadreJoueur.h"
 
 #include "data/Uchaines.h"
+#include "editor/controles/ChampColonne.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -12,24 +13,26 @@
 
 namespace {
 
-// The fields in display order with their names, widths and column titles.
+// The fields in display order with their names, widths, column titles and the CDSjoueurEquipe
+// columns they fill.
 struct Champ {
     const char* nom;
     int largeur;
     const char* entete;
+    const char* colonne;
 };
 constexpr Champ k_champs[] = {
-    {"champNomJ", 190, "Nom"},
-    {"champPrenomJ", 130, "Prénom"},
-    {"champNumeroLicenceJ", 80, "Licence"},
-    {"champPointsJ", 90, "Points"},
-    {"champMutationJ", 80, "Mutation"},
-    {"champNationaliteJ", 36, "Nat."},
-    {"champCategJ", 50, "Cat."},
-    {"champCategAdmJ", 44, "Age"},
-    {"validationLicenceJ", 80, "Validation"},
-    {"typeJ", 36, "Type"},
-    {"sexeJ", 32, "Sexe"},
+    {"champNomJ", 190, "Nom", "NOMJOUEUR"},
+    {"champPrenomJ", 130, "Prénom", "PRENOMJOUEUR"},
+    {"champNumeroLicenceJ", 80, "Licence", "NUMEROLICENCEJOUEUR"},
+    {"champPointsJ", 90, "Points", "POINTSCLASSEMENTSJOUEUR"},
+    {"champMutationJ", 80, "Mutation", "DATEMUTATIONJOUEUR"},
+    {"champNationaliteJ", 36, "Nat.", "NATIONALITEJOUEUR"},
+    {"champCategJ", 50, "Cat.", "CATEGORIESPORTIVE"},
+    {"champCategAdmJ", 44, "Age", "CATEGORIEADMINISTRATIVE"},
+    {"validationLicenceJ", 80, "Validation", "DATEVALIDATIONLICENCE"},
+    {"typeJ", 36, "Type", "TYPELICENCE"},
+    {"sexeJ", 32, "Sexe", "SEXE"},
 };
 constexpr int k_largeurTitre = 60;
 constexpr int k_largeurBouton = 26;
@@ -72,6 +75,7 @@ TcadreJoueur::TcadreJoueur(const QString& nom, QWidget* parent) : QFrame(parent)
         auto* champ = new QLineEdit(this);
         champ->setObjectName(QLatin1String(c.nom));
         champ->setFixedWidth(c.largeur);
+        limiterAColonne(champ, QStringLiteral("CDSjoueurEquipe"), {QLatin1String(c.colonne)});
         disposition->addWidget(champ);
         liste << champ;
     }

@@ -4,6 +4,7 @@
 #include "data/FormatsFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/controles/TRadioGroup.h"
 #include "editor/verso/TFsignature.h"
 #include "platform/Dialogues.h"
@@ -53,7 +54,7 @@ TFcartons::TFcartons(TFsignature& pad, QWidget* parent)
     auto* etiquette = new QLabel(QStringLiteral("Motif"), PNajoutCarton);
     Emotif = new QLineEdit(PNajoutCarton);
     Emotif->setObjectName(QStringLiteral("Emotif"));
-    Emotif->setMaxLength(100);
+    limiterAColonne(Emotif, QStringLiteral("CDScartons"), {QStringLiteral("MOTIF")});
     etiquette->setBuddy(Emotif);
     ligneMotif->addWidget(etiquette);
     ligneMotif->addWidget(Emotif, 1);

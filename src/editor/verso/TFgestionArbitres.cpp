@@ -7,6 +7,7 @@
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "editor/controles/ChampColonne.h"
 #include "platform/Dialogues.h"
 #include "platform/Windows1252.h"
 #include "platform/fenetres/Bureau.h"
@@ -98,6 +99,7 @@ TFgestionArbitres::TFgestionArbitres(FenetresEditeur& fenetres, QWidget* parent)
                       this);
     Enom = new QLineEdit(ajout);
     Enom->setObjectName(QStringLiteral("Enom"));
+    limiterAColonne(Enom, QStringLiteral("CDSarbitres"), {QStringLiteral("NOM")});
     connect(Enom, &QLineEdit::textEdited, Enom, [this](const QString& texte) {
         const int curseur = Enom->cursorPosition();
         Enom->setText(Windows1252::majuscules(texte));
@@ -105,8 +107,10 @@ TFgestionArbitres::TFgestionArbitres(FenetresEditeur& fenetres, QWidget* parent)
     });
     Eprenom = new QLineEdit(ajout);
     Eprenom->setObjectName(QStringLiteral("Eprenom"));
+    limiterAColonne(Eprenom, QStringLiteral("CDSarbitres"), {QStringLiteral("PRENOM")});
     Elicence = new QLineEdit(ajout);
     Elicence->setObjectName(QStringLiteral("Elicence"));
+    limiterAColonne(Elicence, QStringLiteral("CDSarbitres"), {QStringLiteral("NUMLICENCE")});
     champNumeroClub = new QLineEdit(ajout);
     champNumeroClub->setObjectName(QStringLiteral("champNumeroClub"));
     champNomClub = new QLineEdit(ajout);

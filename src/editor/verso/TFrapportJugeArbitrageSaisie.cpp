@@ -4,6 +4,7 @@
 #include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/controles/TRadioGroup.h"
 #include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"
@@ -37,13 +38,6 @@ constexpr int k_largeursGrille[3] = {300, 150, 150};
 const QStringList k_colonnesGrille{QStringLiteral("ARBITRENOMPRENOM1"), QStringLiteral("ARBITRELICENCE1"),
                                    QStringLiteral("ARBITREGRADE1")};
 
-// The characters a text column of the report holds; 0 when it is not a text column.
-int longueurColonne(const QString& colonne) {
-    const Table& t = *data().CDSrapportRencontre;
-    const int p = t.positionColonne(colonne);
-    return p < 0 ? 0 : t.colonnes()[p].taille;
-}
-
 // The grid's cells keep to their column's length as they are typed.
 class DelegueLongueur : public QStyledItemDelegate {
 public:
@@ -52,7 +46,8 @@ public:
                           const QModelIndex& index) const override {
         QWidget* editeur = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* ligne = qobject_cast<QLineEdit*>(editeur))
-            ligne->setMaxLength(longueurColonne(k_colonnesGrille.value(index.column())));
+            limiterAColonne(ligne, QStringLiteral("CDSrapportRencontre"),
+                            {k_colonnesGrille.value(index.column())});
         return editeur;
     }
 };
@@ -139,8 +134,8 @@ TFrapportJugeArbitrageSaisie::TFrapportJugeArbitrageSaisie(QWidget* parent) : QD
 QLineEdit* TFrapportJugeArbitrageSaisie::champ(const QString& nom, const QString& colonne) {
     auto* e = new QLineEdit(this);
     e->setObjectName(nom);
-    if (const int longueur = longueurColonne(colonne); longueur > 0)
-        e->setMaxLength(longueur);
+    if (!colonne.isEmpty())
+        limiterAColonne(e, QStringLiteral("CDSrapportRencontre"), {colonne});
     return e;
 }
 
