@@ -29,14 +29,19 @@ int portParDefaut(const QUrl& adresse) {
     return 80;
 }
 
-// A connection kept from an earlier request has no connection time of its own, but it reached
-// the point of sending.
-bool estConnecte(CURL* facile) {
+// The server took the connection (TCP), whatever came of it after.
+bool connexionAcceptee(CURL* facile) {
     curl_off_t connexion = 0;
-    curl_off_t envoi = 0;
     curl_easy_getinfo(facile, CURLINFO_CONNECT_TIME_T, &connexion);
-    curl_easy_getinfo(facile, CURLINFO_PRETRANSFER_TIME_T, &envoi);
-    return connexion > 0 || envoi > 0;
+    return connexion > 0;
+}
+
+// Called by the library once the connection is opened for a request (the secure handshake, and for
+// FTP the greeting and the login, done) or an earlier one is reused: the connection time-out no
+// longer runs from there on.
+int connexionOuverte(void* ouverte, char*, char*, int, int) {
+    *static_cast<bool*>(ouverte) = true;
+    return CURL_PREREQFUNC_OK;
 }
 
 QString secondes(int nombre) {
@@ -49,9 +54,25 @@ struct Delais {
     int total = 0;
 };
 
-// The usual failures in the user's words; the library's own sentence for the rare rest. The
-// library says "timed out" for the connection, the silence and the whole exchange alike.
-QString raisonEchec(CURL* facile, CURLcode code, const Delais& delais, bool delaiTotalAtteint,
+// Which of the three time-outs ended the transfer, as the library says "timed out" for each alike:
+// the connection's runs until the connection is opened (an FTP server that takes it and never
+// greets included), the silence's only after, and the whole exchange's throughout.
+QString raisonDelaiDepasse(CURL* facile, const Delais& delais, bool delaiTotalAtteint, bool ouverte) {
+    if (delaiTotalAtteint)
+        return QStringLiteral("le serveur n'a pas achevé l'échange en %1").arg(secondes(delais.total));
+    if (ouverte)
+        return QStringLiteral("le serveur n'a rien envoyé pendant %1").arg(secondes(delais.silence));
+    const QString serveur = adresseDemandee(facile).host();
+    if (connexionAcceptee(facile))
+        return QStringLiteral("le serveur %1 n'a pas répondu à la connexion en %2")
+            .arg(serveur, secondes(delais.connexion));
+    // The name's lookup counts in the connection's time.
+    return QStringLiteral("le serveur %1 n'a pas pu être joint en %2")
+        .arg(serveur, secondes(delais.connexion));
+}
+
+// The usual failures in the user's words; the library's own sentence for the rare rest.
+QString raisonEchec(CURL* facile, CURLcode code, const Delais& delais, bool delaiTotalAtteint, bool ouverte,
                     const char* phraseBibliotheque) {
     const QUrl adresse = adresseDemandee(facile);
     const QString serveur = adresse.host();
@@ -67,13 +88,7 @@ QString raisonEchec(CURL* facile, CURLcode code, const Delais& delais, bool dela
         return QStringLiteral("le serveur %1 ne peut pas être joint sur le port %2").arg(serveur, port);
     }
     case CURLE_OPERATION_TIMEDOUT:
-        if (delaiTotalAtteint)
-            return QStringLiteral("le serveur n'a pas achevé l'échange en %1").arg(secondes(delais.total));
-        // The name's lookup counts in the connection's time.
-        if (!estConnecte(facile))
-            return QStringLiteral("le serveur %1 n'a pas pu être joint en %2")
-                .arg(serveur, secondes(delais.connexion));
-        return QStringLiteral("le serveur n'a rien envoyé pendant %1").arg(secondes(delais.silence));
+        return raisonDelaiDepasse(facile, delais, delaiTotalAtteint, ouverte);
     case CURLE_PEER_FAILED_VERIFICATION:
         return QStringLiteral("la connexion sécurisée avec le serveur %1 a échoué : son certificat n'est pas "
                               "reconnu")
@@ -111,6 +126,8 @@ TransfertCurl::TransfertCurl() : m_facile(curl_easy_init()), m_multi(curl_multi_
         return;
     curl_easy_setopt(m_facile, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_facile, CURLOPT_ERRORBUFFER, m_erreur);
+    curl_easy_setopt(m_facile, CURLOPT_PREREQFUNCTION, connexionOuverte);
+    curl_easy_setopt(m_facile, CURLOPT_PREREQDATA, &m_connexionOuverte);
 }
 
 TransfertCurl::~TransfertCurl() {
@@ -125,6 +142,7 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille) {
         return echec(EchecReseau::Genre::Autre, "impossible d'initialiser le client réseau");
     m_erreur[0] = '\0';
     m_code = CURLE_OK;
+    m_connexionOuverte = false;
     const Delais delais{delaiConnexionSecondes(), delaiSilenceSecondes(), delaiTotalSecondes()};
     curl_easy_setopt(m_facile, CURLOPT_CONNECTTIMEOUT_MS, long(delais.connexion) * 1000L);
     // A server that has sent nothing for that long is given up, however long the whole transfer.
@@ -173,6 +191,7 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille) {
     if (resultat != CURLE_OK)
         return EchecReseau{EchecReseau::Genre::Transport,
                            raisonEchec(m_facile, resultat, delais,
-                                       duree.elapsed() >= qint64(delais.total) * 1000 - 50, m_erreur)};
+                                       duree.elapsed() >= qint64(delais.total) * 1000 - 50,
+                                       m_connexionOuverte, m_erreur)};
     return std::nullopt;
 }

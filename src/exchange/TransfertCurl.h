@@ -27,5 +27,7 @@ private:
     CURL* m_facile = nullptr;
     CURLM* m_multi = nullptr;
     CURLcode m_code = CURLE_OK;
+    // Whether the last transfer got past its connection (the library called back before its request).
+    bool m_connexionOuverte = false;
     char m_erreur[CURL_ERROR_SIZE] = {};
 };

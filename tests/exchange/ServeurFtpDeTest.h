@@ -47,6 +47,14 @@ public:
         return port;
     }
 
+    // Points the setting at a server of this machine that takes the connection and never greets
+    // (the system takes it for the listening socket, which nothing reads), for as long as muet listens.
+    static void pointerSurUnServeurMuet(QTcpServer& muet) {
+        QVERIFY(muet.listen(QHostAddress::LocalHost));
+        qputenv("VOREN_FEDERATION_SERVEURFTP",
+                QByteArray("127.0.0.1:") + QByteArray::number(muet.serverPort()));
+    }
+
 private:
     void pointerLeProgramme() {
         qputenv("VOREN_FEDERATION_SERVEURFTP", QByteArray("127.0.0.1:") + QByteArray::number(port()));

@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -172,6 +174,40 @@ private Q_SLOTS:
         // Whatever part reached the server is not the whole file.
         QTRY_COMPARE(m_serveur->recus().value("incomplets").toArray().size(), 1);
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
+    }
+
+    // A server that takes the connection and never greets is given up at the connection's
+    // time-out, which the message names, whichever of the two time-outs is the shorter.
+    void serveurMuet_data() {
+        QTest::addColumn<QByteArray>("connexion");
+        QTest::addColumn<QByteArray>("silence");
+        QTest::addColumn<QString>("delai");
+        QTest::newRow("connection time-out the shorter") << QByteArray("1") << QByteArray("3") << "1 seconde";
+        QTest::newRow("silence time-out the shorter") << QByteArray("2") << QByteArray("1") << "2 secondes";
+    }
+    void serveurMuet() {
+        QFETCH(QByteArray, connexion);
+        QFETCH(QByteArray, silence);
+        QFETCH(QString, delai);
+        qputenv("VOREN_RESEAU_DELAICONNEXION", connexion);
+        qputenv("VOREN_RESEAU_DELAISILENCE", silence);
+        const auto remettre = qScopeGuard([] {
+            qunsetenv("VOREN_RESEAU_DELAICONNEXION");
+            qunsetenv("VOREN_RESEAU_DELAISILENCE");
+        });
+        QTcpServer muet;
+        ServeurFtpDeTest::pointerSurUnServeurMuet(muet);
+        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), 2000);
+        SuiviDeTest suivi;
+        suivi.annulerApresMs = 30000; // beyond any time-out the test sets
+        const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        QCOMPARE(resultat.issue, Issue::EchecConnexion);
+        QCOMPARE(resultat.message,
+                 QStringLiteral("La connexion au serveur FTP de la fédération a échoué : le "
+                                "serveur 127.0.0.1 n'a pas répondu à la connexion en %1.")
+                     .arg(delai));
+        QVERIFY2(suivi.depuis.elapsed() < 10000, qPrintable(QString::number(suivi.depuis.elapsed())));
+        QCOMPARE(suivi.total, -1);
     }
 
     // A transfer still running at the overall deadline ends there as a failed transfer, however

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTcpServer>
 #include <QTimer>
 #include <QUrl>
 
@@ -151,7 +152,7 @@ private Q_SLOTS:
     // Every case is a real failure on this machine: a closed port, a name that cannot resolve, a
     // port that never answers the connection, plain HTTP where a secure connection is asked.
     void serverOutOfReach_data() {
-        QTest::addColumn<QString>("port");    // "closed", "deaf" or "stand-in": whose port %1 is
+        QTest::addColumn<QString>("port");    // "closed", "deaf", "mute" or "stand-in": whose port %1 is
         QTest::addColumn<QString>("adresse"); // the server setting
         QTest::addColumn<QString>("boite");
         QTest::newRow("refused") << "closed"
@@ -166,6 +167,11 @@ private Q_SLOTS:
             << "deaf"
             << "http://127.0.0.1:%1"
             << "^Erreur Indy : le serveur 127\\.0\\.0\\.1 n'a pas pu être joint en 1 seconde$";
+        // The connection taken, the secure handshake never answered: still the connection's time-out.
+        QTest::newRow("secure handshake unanswered")
+            << "mute"
+            << "https://127.0.0.1:%1"
+            << "^Erreur Indy : le serveur 127\\.0\\.0\\.1 n'a pas pu être joint en 1 seconde$";
         QTest::newRow("secure connection")
             << "stand-in"
             << "https://127.0.0.1:%1"
@@ -176,11 +182,16 @@ private Q_SLOTS:
         QFETCH(QString, port);
         QFETCH(QString, adresse);
         QFETCH(QString, boite);
+        QTcpServer muet;
         if (port == QLatin1String("closed")) {
             ServeurFederation arrete;
             adresse = adresse.arg(QUrl(arrete.adresse()).port());
         } else if (port == QLatin1String("deaf")) {
             adresse = adresse.arg(m_serveur->portSourd());
+        } else if (port == QLatin1String("mute")) {
+            // Taken by the system for the listening socket, which nothing reads.
+            QVERIFY(muet.listen(QHostAddress::LocalHost));
+            adresse = adresse.arg(muet.serverPort());
         } else if (port == QLatin1String("stand-in")) {
             adresse = adresse.arg(QUrl(m_serveur->adresse()).port());
         }
