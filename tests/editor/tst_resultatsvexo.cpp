@@ -239,28 +239,59 @@ private Q_SLOTS:
     }
 
     // A failed post leaves the window open with a visible way out: "  abandon", which ends the
-    // upload with nothing sent.
+    // upload with nothing sent. Escape and the close box ask first, as before the post: Enter
+    // answers Non and keeps the window, where "Envoyer" can be tried again.
+    void envoiEchoue_data() {
+        QTest::addColumn<QString>("sortie");
+        QTest::newRow("abandon") << "abandon";
+        QTest::newRow("Escape") << "Échap";
+        QTest::newRow("close box") << "fermeture";
+    }
     void envoiEchoue() {
+        QFETCH(QString, sortie);
         ouvrirFeuille(815, QStringLiteral("JA123"));
         m_serveur->panne(routeTraitement, QStringLiteral("statut"), QJsonObject{{"statut", 500}});
         DialoguesScriptes script;
         script.attendreModal(&identifier);
         annoncerBlocage(script);
         bool abandonVisible = false;
-        script.attendreModal([&abandonVisible](QDialog* fenetre) {
+        bool gardee = true;
+        script.attendreModal([&](QDialog* fenetre) {
             auto* f = qobject_cast<TFcommunicationVorenVexo*>(fenetre);
             f->show();
             const bool cachee = f->BTNabandon->isHidden() && !f->BTNfermer->isEnabled();
             f->BTNenvoyer->click();
             abandonVisible = cachee && f->isVisible() && f->BTNabandon->isVisible();
-            f->BTNabandon->click();
-            return f->Tag;
+            if (sortie == QLatin1String("abandon")) {
+                f->BTNabandon->click();
+                return f->Tag;
+            }
+            const auto fermer = [&] {
+                if (sortie == QLatin1String("Échap"))
+                    QTest::keyClick(f, Qt::Key_Escape);
+                else
+                    f->close();
+            };
+            const QString question = QStringLiteral(
+                "Les résultats de la rencontre et le fichier PDF de la feuille n'ont pas été envoyés à "
+                "VEXO.\rVoulez-vous quand même fermer la fenêtre ?\r");
+            script.attendreMessage(question, Reponse::Non);
+            fermer();
+            gardee = f->isVisible() && f->BTNenvoyer->isVisible() && f->BTNenvoyer->isEnabled();
+            script.attendreMessage(question, Reponse::Oui);
+            fermer();
+            return f->isVisible() ? 0 : f->Tag;
         });
         script.attendreMessage(QStringLiteral("Erreur Indy : 500 Internal Server Error"));
         declencher(p(), "ExporterResultats");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(abandonVisible);
+        QVERIFY(gardee);
+        if (sortie != QLatin1String("abandon"))
+            QCOMPARE(script.boutonsVus().mid(script.boutonsVus().size() - 2),
+                     QList<Boutons>({Boutons::OuiNonDefautNon, Boutons::OuiNonDefautNon}));
         QVERIFY(m_ftp->recus().value("recus").toArray().isEmpty());
+        QCOMPARE(m_serveur->journal().size(), 2);
     }
 };
 

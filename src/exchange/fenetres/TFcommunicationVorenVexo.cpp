@@ -162,17 +162,21 @@ void TFcommunicationVorenVexo::reject() {
         BTNfermerClick();
         return;
     }
-    if (!BTNabandon->isHidden()) {
+    // The PDF's upload under way or failed: "  abandon" is what the window offers.
+    if (m_etatTransfert != 0) {
         BTNabandonClick();
         return;
     }
-    // Neither button is offered yet: the user is told what is left unsent before it is left.
+    // Nothing sent yet, or the results to send again after a failed post: the user is told what is
+    // left unsent before it is left, and Enter keeps the window.
     const QString nonEnvoye =
         GBresultats->isHidden()
             ? QStringLiteral("Le fichier PDF de la feuille n'a pas été envoyé à VEXO.\r")
             : QStringLiteral("Les résultats de la rencontre et le fichier PDF de la feuille n'ont pas "
                              "été envoyés à VEXO.\r");
-    if (demanderOuiNon(nonEnvoye + QStringLiteral("Voulez-vous quand même fermer la fenêtre ?\r")))
+    if (dialogues().message(TypeMessage::Confirmation,
+                            nonEnvoye + QStringLiteral("Voulez-vous quand même fermer la fenêtre ?\r"),
+                            Boutons::OuiNonDefautNon) == Reponse::Oui)
         BTNabandonClick();
 }
 

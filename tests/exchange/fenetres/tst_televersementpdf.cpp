@@ -155,8 +155,8 @@ private Q_SLOTS:
     }
 
     // Escape and the window manager's close box do what the buttons offered do: "   fermer" once
-    // the PDF is sent, "  abandon" after a failure; before either, the question says what is left
-    // unsent, "Non" keeping the window and "Oui" abandoning it.
+    // the PDF is sent, "  abandon" after a failed upload; before either, the question says what is
+    // left unsent, "Non", its default, keeping the window and "Oui" abandoning it.
     void echapEtFermeture_data() {
         QTest::addColumn<QString>("etape");
         QTest::addColumn<bool>("echap");
@@ -206,6 +206,7 @@ private Q_SLOTS:
             script.attendreMessage(question, Reponse::Non);
             fermer();
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
+            QCOMPARE(script.boutonsVus().value(0), Boutons::OuiNonDefautNon);
             QVERIFY(fenetre.isVisible());
             script.attendreMessage(question, Reponse::Oui);
         }
