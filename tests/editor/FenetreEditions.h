@@ -38,7 +38,7 @@ struct FenetreEditions {
     TSheetTabSet* classeur = new TSheetTabSet(&fenetre);
     TApPreview* APV = new TApPreview(&fenetre);
     QProgressBar* PB = new QProgressBar(&fenetre);
-    QFrame* PNreglageEchelle = new QFrame(&fenetre);
+    QFrame* PNreglageEchelle = new QFrame(APV); // over the page, as the main window makes it
     QToolButton* BTNscoreAcquis = new QToolButton(&fenetre);
     QToolButton* BTNeditions = new QToolButton(&fenetre);
     ServicesDeTest services;

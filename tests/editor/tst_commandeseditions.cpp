@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -510,8 +511,22 @@ private Q_SLOTS:
     }
 
     // The panel opens on its scale, for the keyboard; Escape leaves it with the scale unchanged,
-    // whatever was typed, and the keyboard goes back to the page.
+    // whatever was typed or clicked in it, and the keyboard goes back to the page.
+    void printScaleEchap_data() {
+        QTest::addColumn<QString>("saisie");
+        QTest::addColumn<QString>("affiche");
+        QTest::newRow("typed") << "95"
+                               << "95";
+        QTest::newRow("up arrow clicked") << "haut"
+                                          << "81";
+        QTest::newRow("down arrow clicked") << "bas"
+                                            << "79";
+        QTest::newRow("panel's title clicked") << "titre"
+                                               << "80";
+    }
     void printScaleEchap() {
+        QFETCH(QString, saisie);
+        QFETCH(QString, affiche);
         FenetreEditions f;
         // Hidden until asked for, as the main window makes it.
         f.PNreglageEchelle->hide();
@@ -521,10 +536,18 @@ private Q_SLOTS:
         f.editions.ReglageEchelleClick();
         QVERIFY(f.editions.PNreglageEchelle->isVisibleTo(&f.fenetre));
         QCOMPARE(QApplication::focusWidget(), f.editions.EreglageEchelle);
-        QTest::keyClicks(f.editions.EreglageEchelle, QStringLiteral("95"));
-        QCOMPARE(f.editions.EreglageEchelle->text(), QStringLiteral("95"));
+        if (saisie == QLatin1String("titre"))
+            QTest::mouseClick(f.editions.PNreglageEchelle->findChild<QLabel*>(), Qt::LeftButton);
+        else if (auto* fleche = f.editions.UpDown1->findChild<QToolButton*>(saisie))
+            QTest::mouseClick(fleche, Qt::LeftButton);
+        else
+            QTest::keyClicks(f.editions.EreglageEchelle, saisie);
+        QCOMPARE(f.editions.EreglageEchelle->text(), affiche);
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(f.editions.PNreglageEchelle->isAncestorOf(QApplication::focusWidget()));
         DialoguesScriptes script;
-        QTest::keyClick(f.editions.EreglageEchelle, Qt::Key_Escape);
+        // Where the keyboard is, as a user's key goes.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(!f.editions.PNreglageEchelle->isVisibleTo(&f.fenetre));
         QCOMPARE(PrintScale, 80);

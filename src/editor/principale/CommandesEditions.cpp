@@ -102,6 +102,11 @@ void CommandesEditions::remplirPanneauEchelle() {
     ligne->addWidget(UpDown1);
     ligne->addWidget(BTNReglageEchelleOK);
     colonne->addLayout(ligne);
+    // A click where nothing in the panel takes the keyboard (an arrow, the title) leaves it on the
+    // scale: otherwise the page under the panel would take it, and Escape would no longer reach
+    // the panel.
+    PNreglageEchelle->setFocusPolicy(Qt::ClickFocus);
+    PNreglageEchelle->setFocusProxy(EreglageEchelle);
     // Escape leaves the panel as a second click on its command does: the scale unchanged.
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), PNreglageEchelle);
     echap->setContext(Qt::WidgetWithChildrenShortcut);
