@@ -231,8 +231,11 @@ QString cheminFeuilleDeCalcul(const QString& choisi) {
     return choisi;
 }
 
-bool remplacementsAcceptes(const QString& choisi) {
+bool nomExportAccepte(const QString& choisi) {
     const QString feuille = cheminFeuilleDeCalcul(choisi);
+    // A question about a file that would then not be written anyway is no question to ask.
+    if (!ciblesPermises(feuille))
+        return false;
     for (const QString& cible : {feuille, cheminCSV(feuille)})
         if (!remplacementAccepte(choisi, cible, resultatsExportes()))
             return false;

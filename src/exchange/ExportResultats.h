@@ -51,10 +51,12 @@ QString cheminCSV(const QString& cheminFeuilleDeCalcul);
 // The worksheet's path for the name chosen in the save dialog: ".xls" added to a name without
 // extension and put in place of ".csv" (any case), so that the CSV file never takes its path.
 QString cheminFeuilleDeCalcul(const QString& choisi);
-// True when the worksheet and the CSV file of the name chosen may be written: each whose name the
-// program made (the extension added or changed) and that exists is replaced only once the user
-// says so, asked No by default; the file dialog asked about the name chosen itself.
-bool remplacementsAcceptes(const QString& choisi);
+// True when the worksheet and the CSV file of the name chosen may be written. A name that would put
+// either over a workbook or its lock file (the rule of exporterResultats) is refused first, said,
+// before any question; then each file whose name the program made (the extension added or changed)
+// and that exists is replaced only once the user says so, asked No by default; the file dialog
+// asked about the name chosen itself.
+bool nomExportAccepte(const QString& choisi);
 
 // Exports the workbooks (full paths, in that order) into the worksheet at chemin and the CSV file
 // beside it. Each workbook is loaded in place of the open one, which is loaded back however the

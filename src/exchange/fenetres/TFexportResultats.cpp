@@ -165,7 +165,7 @@ void TFexportResultats::BTNexportClick() {
         avertir(QStringLiteral("Aucun fichier n'est sélectionné.\r"));
         return;
     }
-    // Refused, the other file stays and the dialog comes back.
+    // A name refused, or a replacement the user declines: the dialog comes back.
     QString choisi;
     do {
         choisi = dialogues().enregistrerFichier(QStringLiteral(" Sauvegarde des résultats"),
@@ -175,7 +175,7 @@ void TFexportResultats::BTNexportClick() {
             avertir(QStringLiteral("Le fichier ne peut pas être sauvegardé.\rAbandon"));
             return;
         }
-    } while (!remplacementsAcceptes(choisi));
+    } while (!nomExportAccepte(choisi));
     const QString chemin = cheminFeuilleDeCalcul(choisi);
     if (!exporterResultats(classeurs, colonnesCochees(), chemin))
         return;

@@ -223,6 +223,59 @@ private Q_SLOTS:
             QCOMPARE(QDir(dossier).entryList(QDir::Files), QStringList{existant});
         }
     }
+
+    // A name that would put the worksheet or the CSV file over a workbook is refused at once, before
+    // any question about the other file, and the save dialog comes back as after No; another name
+    // then exports.
+    void nomRefuseAvantLesQuestions_data() {
+        QTest::addColumn<QString>("choisi");
+        QTest::addColumn<QString>("refuse");
+        QTest::addColumn<bool>("lien"); // the CSV file there is a link to the workbook
+        QTest::newRow("typed .ren, its .csv there") << "bilan.ren"
+                                                    << "bilan.ren" << false;
+        QTest::newRow("typed .xls, its .csv a link to a workbook") << "bilan.xls"
+                                                                   << "bilan.csv" << true;
+    }
+    void nomRefuseAvantLesQuestions() {
+        QFETCH(QString, choisi);
+        QFETCH(QString, refuse);
+        QFETCH(bool, lien);
+        DossierProgrammeTemporaire programme;
+        DialoguesScriptes script;
+        feuille205();
+        const QString classeur = enregistrerClasseurDeTest(programme.chemin("VORENclasseur/J1.ren"));
+        viderClasseur();
+        reinitialiserFeuilleCourante();
+        cheminClasseur.clear();
+        const QString dossier = programme.chemin("VORENcsv/");
+        QVERIFY(QDir().mkpath(dossier));
+        if (lien)
+            QVERIFY(QFile::link(classeur, dossier + "bilan.csv"));
+        else
+            QVERIFY(ecrireFichier(dossier + "bilan.csv", "le fichier d'un autre"));
+        const QByteArray csvAvant = lireFichier(dossier + "bilan.csv");
+        const QByteArray classeurAvant = lireFichier(classeur);
+
+        TFexportResultats fenetre;
+        QVERIFY(fenetre.FormShow());
+        fenetre.CLB1->item(0)->setCheckState(Qt::Checked);
+        script.attendreEnregistrerFichier(dossier + choisi);
+        script.attendreMessage(
+            QStringLiteral("Le fichier\r%1\rest un classeur VOREN : il n'est pas remplacé "
+                           "par les résultats exportés.\rChoisissez un autre fichier.\rAbandon")
+                .arg(dossier + refuse));
+        script.attendreEnregistrerFichier(dossier + "resultats");
+        script.attendreMessage(
+            "Le fichier resultats.xls a été créé et sauvegardé pour vérification\r\rUn fichier "
+            "CSV a été créé pour intégration dans VEXO, expédiez-le à l'organisme responsable "
+            "de la compétition.");
+        fenetre.BTNexport->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lireFichier(dossier + "bilan.csv"), csvAvant);
+        QCOMPARE(lireFichier(classeur), classeurAvant);
+        QVERIFY(!QFileInfo::exists(dossier + "bilan.xls"));
+        QCOMPARE(lignesFeuilleDeCalcul(lireFichier(dossier + "resultats.xls")).size(), 3);
+    }
 };
 
 QTEST_MAIN(TestTFexportResultats)
