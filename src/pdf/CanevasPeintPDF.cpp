@@ -27,13 +27,6 @@ int tailleMinimale(int resolution) {
     return taille;
 }
 
-// A text that stays on one line: no line break of its own, and either no word break or the
-// single-line flag.
-bool uneSeuleLigne(const QString& texte, int drapeaux) {
-    return !texte.contains(QLatin1Char('\r')) && !texte.contains(QLatin1Char('\n')) &&
-           (!(drapeaux & dtCoupureMots) || (drapeaux & dtUneLigne));
-}
-
 } // namespace
 
 CanevasPeintPDF::CanevasPeintPDF(QPainter& peintre, int resolutionX, int resolutionY)
@@ -58,8 +51,21 @@ void CanevasPeintPDF::appliquerPolice(const PolicePDF& police) {
     if (m_policeAppliquee == police)
         return;
     m_peintre.setFont(policeQt(police));
-    m_mesure.emplace(m_peintre.font(), m_peintre.device());
     m_policeAppliquee = police;
+}
+
+const QFontMetricsF& CanevasPeintPDF::mesure(PolicePDF police, int taille) {
+    police.taille = 0;
+    if (m_policeMesuree != police) {
+        m_mesures.clear();
+        m_policeMesuree = police;
+    }
+    auto trouvee = m_mesures.find(taille);
+    if (trouvee == m_mesures.end()) {
+        police.taille = taille;
+        trouvee = m_mesures.emplace(taille, QFontMetricsF(policeQt(police), m_peintre.device())).first;
+    }
+    return trouvee->second;
 }
 
 void CanevasPeintPDF::appliquerStylo() {
@@ -77,33 +83,19 @@ void CanevasPeintPDF::dessinerTexte(const QString& texte, int drapeaux, long dou
         return;
     const QRectF cadre(rectanglePDF(gauche, haut + 1, droite, bas));
     PolicePDF police = Font;
-    QString aEcrire = texte;
-    std::optional<qreal> largeurMesuree;
-    appliquerPolice(police);
-    // A line too wide for its box is drawn smaller, then cut, as on the sheets on screen and paper.
-    if ((drapeaux & dtPointsSuspension) && uneSeuleLigne(texte, drapeaux)) {
-        const auto largeur = [&](const QString& t, int taille) {
-            if (taille == police.taille)
-                return m_mesure->horizontalAdvance(t);
-            PolicePDF essai = police;
-            essai.taille = taille;
-            return QFontMetricsF(policeQt(essai), m_peintre.device()).horizontalAdvance(t);
-        };
-        const TexteAjuste ajuste =
-            ajusterAUneLigne(texte, police.taille, tailleMinimale(resolutionY), cadre.width(), largeur);
-        aEcrire = ajuste.texte;
-        police.taille = ajuste.taille;
-        largeurMesuree = ajuste.largeur;
-        appliquerPolice(police);
-    }
-    const TexteMisEnPage miseEnPage = mettreEnPage(aEcrire, drapeaux, cadre, *m_mesure, largeurMesuree);
+    const TexteMisEnPage miseEnPage =
+        mettreEnPage(texte, drapeaux, cadre, police.taille, tailleMinimale(resolutionY),
+                     [this, &police](int taille) -> const QFontMetricsF& { return mesure(police, taille); });
     m_peintre.setPen(couleurWindowsQt(police.couleur));
     // Lines that run out of their box are cut at its edges, as the system's text drawing does.
     if (miseEnPage.deborde)
         m_peintre.setClipRect(cadre);
     for (const LigneTexte& ligne : miseEnPage.lignes) {
-        if (!ligne.texte.isEmpty())
-            m_peintre.drawText(ligne.origine, ligne.texte);
+        if (ligne.texte.isEmpty())
+            continue;
+        police.taille = ligne.taille;
+        appliquerPolice(police);
+        m_peintre.drawText(ligne.origine, ligne.texte);
     }
     if (miseEnPage.deborde)
         m_peintre.setClipping(false);

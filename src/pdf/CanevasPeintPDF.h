@@ -5,13 +5,14 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <map>
 #include <optional>
 
 class QPainter;
 
 // The PDF writer's back end: each primitive painted in device pixels with the painter of the page,
-// the millimetres truncated to pixels, texts laid out by TexteDansCadre without a background; a line
-// too wide for its box is fitted by the sheets' own rule (platform/AjustementTexte.h).
+// the millimetres truncated to pixels, texts laid out by TexteDansCadre without a background (a line
+// too wide for its box fitted by the sheets' own rule, platform/AjustementTexte.h).
 class CanevasPeintPDF : public CanevasPDF {
 public:
     // The painter works on a page of resolutionX × resolutionY pixels per inch whose origin is the
@@ -29,10 +30,14 @@ protected:
 private:
     QFont policeQt(const PolicePDF& police) const;
     void appliquerPolice(const PolicePDF& police);
+    // The measures of the font at a size on the page, kept while the font stays the same but for
+    // its size.
+    const QFontMetricsF& mesure(PolicePDF police, int taille);
     void appliquerStylo();
     QPointF point(long double x, long double y) const;
 
     QPainter& m_peintre;
     std::optional<PolicePDF> m_policeAppliquee;
-    std::optional<QFontMetricsF> m_mesure;
+    std::optional<PolicePDF> m_policeMesuree;
+    std::map<int, QFontMetricsF> m_mesures;
 };

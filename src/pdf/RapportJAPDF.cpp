@@ -293,8 +293,9 @@ void jugeEtFrais(CanevasPDF& c, const typeRapportJA& r) {
     texte(c, QStringLiteral("Envoyer le rapport : "), 148, 191, 60, 5, 0);
     c.police(k_petit, false);
     texte(c, QStringLiteral("- pour les rencontres de nationale 1, 2 ou 3 à la ZOLK"), 148, 195, 47, 4, 0);
-    texte(c, QStringLiteral("soit par mail à  ") + mailEnvoiRapportJA(), 190, 195, 134, 4, 0);
-    texte(c, QStringLiteral("soit par courrier à ") + adresseEnvoiRapportJA(), 190, 198, 134, 4, 0);
+    // To the column's right edge at 282, inside the paper.
+    texte(c, QStringLiteral("soit par mail à  ") + mailEnvoiRapportJA(), 190, 195, 92, 4, 0);
+    texte(c, QStringLiteral("soit par courrier à ") + adresseEnvoiRapportJA(), 190, 198, 92, 4, 0);
     texte(c,
           QStringLiteral(
               "- pour les autres rencontres voir les instructions données par la commission sportive "

@@ -48,44 +48,86 @@ QStringList couperEntreMots(const QString& paragraphe, qreal largeur, const QFon
     return lignes;
 }
 
+// A text meant for one line: the single-line flag, or no break of its own and either no word break
+// or a box that holds a single line whole.
+bool pourUneLigne(const QString& texte, int drapeaux, qreal hauteurCadre, qreal hauteurLigne) {
+    if (drapeaux & dtUneLigne)
+        return true;
+    if (texte.contains(QLatin1Char('\r')) || texte.contains(QLatin1Char('\n')))
+        return false;
+    return !(drapeaux & dtCoupureMots) || lignesEntieres(hauteurCadre, hauteurLigne) < 2;
+}
+
+qreal gaucheLigne(int drapeaux, const QRectF& cadre, qreal largeur) {
+    if (drapeaux & dtCentre)
+        return cadre.left() + (cadre.width() - largeur) / 2;
+    if (drapeaux & dtDroite)
+        return cadre.right() - largeur;
+    return cadre.left();
+}
+
+// The top of a single line of that height: the vertical centre and the bottom act only on it.
+qreal hautUneLigne(int drapeaux, const QRectF& cadre, qreal hauteurLigne) {
+    if ((drapeaux & dtUneLigne) && (drapeaux & dtBas))
+        return cadre.bottom() - hauteurLigne;
+    if ((drapeaux & dtUneLigne) && (drapeaux & dtCentreVertical))
+        return cadre.top() + (cadre.height() - hauteurLigne) / 2;
+    return cadre.top();
+}
+
 } // namespace
 
-TexteMisEnPage mettreEnPage(const QString& texte, int drapeaux, const QRectF& cadre,
-                            const QFontMetricsF& mesure, std::optional<qreal> largeurUneLigne) {
+TexteMisEnPage mettreEnPage(const QString& texte, int drapeaux, const QRectF& cadre, int taille,
+                            int tailleMinimale, const MesureATaille& mesure) {
     const bool uneLigne = drapeaux & dtUneLigne;
+    const bool ajuster = drapeaux & dtPointsSuspension;
+    const QFontMetricsF& police = mesure(taille);
+    const auto largeurA = [&mesure](const QString& t, int essai) {
+        return mesure(essai).horizontalAdvance(t);
+    };
+    TexteMisEnPage resultat;
+
+    if (ajuster && pourUneLigne(texte, drapeaux, cadre.height(), police.height())) {
+        const TexteAjuste ajuste = ajusterAUneLigne(paragraphes(texte, true).constFirst(), taille,
+                                                    tailleMinimale, cadre.width(), largeurA);
+        const QFontMetricsF& mesureLigne = mesure(ajuste.taille);
+        const qreal largeur = ajuste.largeur ? *ajuste.largeur : mesureLigne.horizontalAdvance(ajuste.texte);
+        const qreal haut = hautUneLigne(drapeaux, cadre, mesureLigne.height());
+        resultat.deborde = haut < cadre.top() || haut + mesureLigne.height() > cadre.bottom();
+        resultat.lignes.append({ajuste.texte,
+                                QPointF(gaucheLigne(drapeaux, cadre, largeur), haut + mesureLigne.ascent()),
+                                ajuste.taille});
+        return resultat;
+    }
+
     QStringList lignes;
     for (const QString& paragraphe : paragraphes(texte, uneLigne)) {
         if (!uneLigne && (drapeaux & dtCoupureMots))
-            lignes << couperEntreMots(paragraphe, cadre.width(), mesure);
+            lignes << couperEntreMots(paragraphe, cadre.width(), police);
         else
             lignes << paragraphe;
     }
-    const qreal hauteurLigne = mesure.height();
-    qreal haut = cadre.top();
-    if (uneLigne && (drapeaux & dtBas))
-        haut = cadre.bottom() - hauteurLigne;
-    else if (uneLigne && (drapeaux & dtCentreVertical))
-        haut = cadre.top() + (cadre.height() - hauteurLigne) / 2;
-
+    const qreal hauteurLigne = police.height();
+    qreal haut = hautUneLigne(drapeaux, cadre, hauteurLigne);
     // The lines after the first that the box cannot hold whole are left out: cut by its edge they
     // would be half shown, or hidden yet still in the document's text.
     lignes.resize(qMin(lignes.size(), qsizetype(lignesEntieres(cadre.bottom() - haut, hauteurLigne))));
-    TexteMisEnPage resultat;
     resultat.deborde = haut < cadre.top() || haut + hauteurLigne > cadre.bottom();
-    for (QString ligne : std::as_const(lignes)) {
-        qreal largeur =
-            largeurUneLigne && lignes.size() == 1 ? *largeurUneLigne : mesure.horizontalAdvance(ligne);
-        if ((drapeaux & dtPointsSuspension) && largeur > cadre.width()) {
-            ligne = couperAvecPoints(ligne, cadre.width(),
-                                     [&mesure](const QString& t) { return mesure.horizontalAdvance(t); });
-            largeur = mesure.horizontalAdvance(ligne);
+    for (const QString& ligne : std::as_const(lignes)) {
+        LigneTexte placee{ligne, QPointF(), taille};
+        qreal largeur = police.horizontalAdvance(ligne);
+        qreal base = haut + police.ascent();
+        if (ajuster && largeur > cadre.width()) {
+            const TexteAjuste ajuste =
+                ajusterAUneLigne(ligne, taille, tailleMinimale, cadre.width(), largeurA);
+            const QFontMetricsF& mesureLigne = mesure(ajuste.taille);
+            placee.texte = ajuste.texte;
+            placee.taille = ajuste.taille;
+            largeur = ajuste.largeur ? *ajuste.largeur : mesureLigne.horizontalAdvance(ajuste.texte);
+            base = haut + (hauteurLigne - mesureLigne.height()) / 2 + mesureLigne.ascent();
         }
-        qreal x = cadre.left();
-        if (drapeaux & dtCentre)
-            x += (cadre.width() - largeur) / 2;
-        else if (drapeaux & dtDroite)
-            x = cadre.right() - largeur;
-        resultat.lignes.append({ligne, QPointF(x, haut + mesure.ascent())});
+        placee.origine = QPointF(gaucheLigne(drapeaux, cadre, largeur), base);
+        resultat.lignes.append(placee);
         haut += hauteurLigne;
     }
     return resultat;

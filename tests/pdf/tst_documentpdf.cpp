@@ -147,6 +147,9 @@ private Q_SLOTS:
     void pointsDeSuspension();
     void nomLongDansSaCase_data();
     void nomLongDansSaCase();
+    void nomDeCartonDansSaCase();
+    void ligneTropLongue_data();
+    void ligneTropLongue();
     void textesAuPlusLong_data();
     void textesAuPlusLong();
     void signature();
@@ -293,6 +296,65 @@ void TestDocumentPDF::nomLongDansSaCase() {
                  nom.at(1) == QLatin1String("MARTIN-DESCHAMPS"),
              qPrintable(nom.join(QLatin1Char(' '))));
     QVERIFY2(!trouverMot(mots, QStringLiteral("1523")).texte.isEmpty(), "the points are there");
+}
+
+// A card's name of 80 characters keeps its ink left of the name column's rule at 52, in the room
+// the printed sheet gives it (from 9): drawn smaller, then cut with "...".
+void TestDocumentPDF::nomDeCartonDansSaCase() {
+    typeCarton carton;
+    carton.NOMPRENOM = QStringLiteral("DE KERGUÉLEN DU PLESSIS-HERVÉ MARIE-CHRISTINE ").repeated(2).left(80);
+    carton.JAUNE = 1;
+    carton.NROEQUIPE = 0;
+    carton.NROJOUEUR = 0;
+    ecrireCarton(carton, feuilleCourante.IDFEUILLE * 100);
+    const QList<MotPDF> mots = motsPDF(ecrire({feuilleCouranteVersoPDF}));
+    // The first card's row: from 22 to 28 mm, its text 1 mm down.
+    QStringList nom;
+    for (const MotPDF& m : mots) {
+        if (m.haut < 22.5 || m.haut > 25 || m.gauche > 52)
+            continue;
+        nom << m.texte;
+        QVERIFY2(m.gauche >= 8.9 && m.droite <= 52,
+                 qPrintable(QStringLiteral("%1 from %2 to %3").arg(m.texte).arg(m.gauche).arg(m.droite)));
+    }
+    QVERIFY2(nom.size() > 2 && nom.first() == QLatin1String("DE") &&
+                 nom.last().endsWith(QLatin1String("...")),
+             qPrintable(nom.join(QLatin1Char(' '))));
+}
+
+// A line still wider than its box after the breaks (a word longer than a line of the referee's
+// report, 8 points in 8 to 144) is fitted on its own as on the printed sheet: drawn smaller, down to
+// 5 points, then cut with "..."; inside the box, between the lines around it, which keep their size.
+void TestDocumentPDF::ligneTropLongue_data() {
+    QTest::addColumn<int>("longueur");
+    QTest::addColumn<bool>("coupe");
+    QTest::newRow("plus petit") << 120 << false;
+    QTest::newRow("coupé") << 300 << true;
+}
+
+void TestDocumentPDF::ligneTropLongue() {
+    QFETCH(int, longueur);
+    QFETCH(bool, coupe);
+    const QString mot = QStringLiteral("abcdefghij").repeated(30).left(longueur);
+    ecrireRapportDeTest(feuilleCourante.IDFEUILLE, QStringLiteral("Avant ") + mot + QStringLiteral(" après"));
+    const QList<MotPDF> mots = motsPDF(ecrire({feuilleCouranteVersoPDF}));
+    const MotPDF avant = trouverMot(mots, QStringLiteral("Avant"));
+    const MotPDF apres = trouverMot(mots, QStringLiteral("après"));
+    MotPDF long_{QString(), -1, -1, -1, -1};
+    for (const MotPDF& m : mots)
+        if (m.texte.startsWith(QLatin1String("abcdefghij")))
+            long_ = m;
+    QVERIFY2(coupe ? long_.texte.endsWith(QLatin1String("...")) && mot.startsWith(long_.texte.chopped(3))
+                   : long_.texte == mot,
+             qPrintable(long_.texte));
+    QVERIFY2(long_.gauche >= 7.9 && long_.droite <= 144,
+             qPrintable(QStringLiteral("from %1 to %2").arg(long_.gauche).arg(long_.droite)));
+    QVERIFY(avant.haut < long_.haut && long_.bas < apres.bas);
+    const double hauteur = long_.bas - long_.haut, normale = avant.bas - avant.haut;
+    QVERIFY2(qAbs(apres.bas - apres.haut - normale) < 0.05 && hauteur < normale - 0.1,
+             qPrintable(QStringLiteral("%1 against %2").arg(hauteur).arg(normale)));
+    // Never below 5 points: characters 5 / 72 of an inch high, the font's box 1.117 times as high.
+    QVERIFY2(hauteur >= 1.117 * 5 / 72 * 25.4 - 0.05, qPrintable(QString::number(hauteur)));
 }
 
 // Every page of the three kinds of sheet, and the referee's report, with every text as long as its

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -25,16 +26,26 @@ QStringList appelsRapport(const typeRapportJA& r, int resolution = 600) {
     return canevas.lignes();
 }
 
-// Where pdftotext puts a word of a page, in millimetres (left, top); (-1, -1) when absent.
-QPointF positionMot(const QString& pdf, int page, const QString& texte) {
+// The words of a page of the file and their boxes as pdftotext places them, in millimetres.
+QList<QPair<QString, QRectF>> motsPage(const QString& pdf, int page) {
     const QString xhtml = executer(QStringLiteral("pdftotext"),
                                    {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
                                     QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
     static const QRegularExpression mot(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const auto mm = [](const QString& points) { return points.toDouble() * 25.4 / 72; };
+    QList<QPair<QString, QRectF>> mots;
     for (const QRegularExpressionMatch& m : mot.globalMatch(xhtml))
-        if (m.captured(3) == texte)
-            return {m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72};
+        mots.append({m.captured(5), QRectF(QPointF(mm(m.captured(1)), mm(m.captured(2))),
+                                           QPointF(mm(m.captured(3)), mm(m.captured(4))))});
+    return mots;
+}
+
+// Where a word of a page stands (left, top); (-1, -1) when absent.
+QPointF positionMot(const QString& pdf, int page, const QString& texte) {
+    for (const auto& [mot, boite] : motsPage(pdf, page))
+        if (mot == texte)
+            return boite.topLeft();
     return {-1, -1};
 }
 
@@ -57,6 +68,8 @@ private Q_SLOTS:
     void reponses();
     void blocs();
     void signature();
+    void adresses_data();
+    void adresses();
     void fichiers_data();
     void fichiers();
 };
@@ -120,8 +133,8 @@ void TestRapportJAPDF::miseEnPage() {
                  "B 250.5,189-279,194 36 0 |Montant : 1234.50 €|",
                  "B 148.5,195-194,199 30 0 |- pour les rencontres de "
                  "nationale 1, 2 ou 3 à la ZOLK|",
-                 "B 190.5,195-323,199 30 0 |soit par mail à  |",
-                 "B 190.5,198-323,202 30 0 |soit par courrier à |"});
+                 "B 190.5,195-281,199 30 0 |soit par mail à  |",
+                 "B 190.5,198-281,202 30 0 |soit par courrier à |"});
 }
 
 // Index 0 crosses the "NON" box, 1 the "OUI" box, none nothing: the shower question's separate
@@ -186,6 +199,49 @@ void TestRapportJAPDF::signature() {
     supprimerSignature(701);
     images = appelsRapport(typeRapportJA()).filter(QRegularExpression(QStringLiteral("^I ")));
     QCOMPARE(images, QStringList());
+}
+
+// The sending addresses end at the right column's edge (282), on the paper, however long: the mail
+// and a postal address of 100 or 200 characters are cut with "..." there, at the smallest size.
+void TestRapportJAPDF::adresses_data() {
+    QTest::addColumn<int>("longueur");
+    QTest::newRow("100 caractères") << 100;
+    QTest::newRow("200 caractères") << 200;
+}
+
+void TestRapportJAPDF::adresses() {
+    QFETCH(int, longueur);
+    const QString adresse =
+        QStringLiteral("Commission sportive nationale ZOLK - 14 avenue des Sports - BP 208 - 49002 Angers ")
+            .repeated(3)
+            .left(longueur);
+    qputenv("VOREN_FEDERATION_MAILRAPPORTJA", adresse.toUtf8());
+    qputenv("VOREN_FEDERATION_ADRESSERAPPORTJA", adresse.toUtf8());
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
+    const typeRapportJA r;
+    bool ecrit = false;
+    {
+        DialoguesScriptes script;
+        ecrit = ecrireDessinsPDF(pdf, {[&r](CanevasPDF& c) { rapportJAPDF(c, r); }}, {600, 600});
+    }
+    qunsetenv("VOREN_FEDERATION_MAILRAPPORTJA");
+    qunsetenv("VOREN_FEDERATION_ADRESSERAPPORTJA");
+    QVERIFY(ecrit);
+    // The two lines from 190, their texts 1 mm below 195 and 198.
+    const QList<QPair<QString, QRectF>> mots = motsPage(pdf, 1);
+    QStringList lignes[2];
+    for (const auto& [texte, boite] : mots) {
+        if (boite.left() < 190 || boite.top() < 195.5 || boite.top() > 199.5)
+            continue;
+        lignes[boite.top() < 198 ? 0 : 1] << texte;
+        QVERIFY2(boite.right() <= 282,
+                 qPrintable(QStringLiteral("%1 ends at %2").arg(texte).arg(boite.right())));
+    }
+    for (const QStringList& ligne : lignes)
+        QVERIFY2(ligne.size() > 4 && ligne.last().endsWith(QLatin1String("...")),
+                 qPrintable(ligne.join(QLatin1Char(' '))));
+    QCOMPARE(lignes[1].mid(0, 4), (QStringList{"soit", "par", "courrier", "à"}));
 }
 
 // Mode 1 the report alone, mode 2 the report then the sheet's two pages; the file named after the
