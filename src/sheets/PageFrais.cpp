@@ -2,7 +2,9 @@
 
 #include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
+#include "platform/AjustementTexte.h"
 #include "preview/ApCanvas.h"
+#include "preview/ApClasses.h"
 #include "sheets/FeuilleCommun.h"
 
 #include <cmath>
@@ -33,8 +35,8 @@ void police(TApCanvas& canvas, int taille, bool gras) {
 
 // The claim's texts stand on one line in boxes without padding, a line of their font high from
 // their row's height: each is fitted to its box by the sheets' rule (smaller, then cut with "..."),
-// never over the next text nor past the page's right margin at 185; one drawn smaller keeps to the
-// middle of its line.
+// never over the next text nor past the page's right margin at 185 (but the club, ecrireClub); one
+// drawn smaller keeps to the middle of its line.
 constexpr long double k_droite = 185;
 
 void ecrire(TApCanvas& canvas, const QString& texte, TAlignment alignement, long double gauche, long double y,
@@ -73,6 +75,52 @@ QString produit(const QString& a, const QString& b, const QString& unite) {
 constexpr long double k_calcul = 80, k_egal = 130, k_montant = 136, k_finMontant = 157;
 // "Association :", right at 130, from the end of the dotted line.
 constexpr long double k_association = 100;
+
+// The club after "Association :", from 135: whole where it can be, at the largest size down to the
+// smallest (5 points) at which it holds, on one line or on the two its row holds (down to the
+// signature box 6 mm below), within the right margin (185) or, when that is what the size takes,
+// out to the paper's printable edge; a club that holds nowhere is fitted to that wider box by the
+// sheets' rule.
+constexpr long double k_club = 135, k_hauteurRangClub = 6;
+
+// The right edge of the part of the paper every printer prints: an A4 page less its unprintable
+// margin (the paper's model that the documents take without a printer).
+long double bordImprimable() {
+    TApPaperMeasures a4;
+    return (a4.PageWidthInches() - a4.OffsetsInches(apPortrait).Right) * 25.4L;
+}
+
+// The lines of the text broken at that width when each is within it and the row holds them all.
+bool tientEntier(TApCanvas& canvas, const QString& texte, long double largeur) {
+    const QStringList lignes = canvas.TextBoxLines(texte, largeur, apMillimeters);
+    if (lignes.size() >
+        lignesEntieres(double(k_hauteurRangClub), double(canvas.TextLineHeight(apMillimeters))))
+        return false;
+    const long double place = canvas.TextBoxLineSpace(largeur, apMillimeters);
+    for (QString ligne : lignes) {
+        while (!ligne.isEmpty() && ligne.back() <= QLatin1Char(' '))
+            ligne.chop(1);
+        if (canvas.TextLineWidth(ligne, apMillimeters) > place)
+            return false;
+    }
+    return true;
+}
+
+void ecrireClub(TApCanvas& canvas, long double y, const QString& club) {
+    const int taille = canvas.Font.Size;
+    for (; canvas.Font.Size >= taillePlusPetite; --canvas.Font.Size) {
+        for (const long double droite : {k_droite, bordImprimable()}) {
+            if (!tientEntier(canvas, club, droite - k_club))
+                continue;
+            const long double hauteur = canvas.TextBoxHeight(club, droite - k_club, apMillimeters);
+            ecrireTexte(canvas, club, taLeftJustify, k_club, y, droite, y + hauteur, apMiddle);
+            canvas.Font.Size = taille;
+            return;
+        }
+    }
+    canvas.Font.Size = taille;
+    gauche(canvas, k_club, y, bordImprimable(), club);
+}
 
 void montant(TApCanvas& canvas, long double y, const QString& texte) {
     droite(canvas, k_montant, y, k_finMontant, texte);
@@ -144,7 +192,7 @@ void dessinerExemplaire(TApCanvas& canvas, const ValeursFrais& v, const Exemplai
     gauche(canvas, 25, d + 116, k_association - 2,
            QStringLiteral("Somme payée par M.     ......................................"));
     droite(canvas, k_association, d + 116, k_egal, QStringLiteral("Association :"));
-    gauche(canvas, 135, d + 116, k_droite, e.club);
+    ecrireClub(canvas, d + 116, e.club);
     // Centred on 67.5, left of the signature box at 110.
     ecrire(canvas, QStringLiteral("Signature du Juge-Arbitre"), taCenter, 25, d + 124, 110);
     cadre(canvas, 110, d + 122, 165, d + 130);

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void disposition();
     void textesLongs_data();
     void textesLongs();
+    void clubEntier_data();
+    void clubEntier();
 };
 
 // Each text's box starts at its place in the layout, at its row's height and a line high, and ends
@@ -111,6 +113,47 @@ void TestPageFrais::textesLongs() {
     PageDeTest page(apPortrait);
     dessinerFeuilleDeFrais(
         page.canvas(), valeurs(auPlusLong ? QStringLiteral("999 999 999.99 €") : QStringLiteral("45.00 €")));
+    const QStringList defauts = defautsDesTextes(page.document());
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
+}
+
+// The club after "Association :" prints whole on both copies, from 135 and within its row (down to
+// the signature box 6 mm below): on one line at 8 points when it holds, else on two lines smaller,
+// within the right margin (185) or, when that is what it takes, out to the paper's printable edge.
+void TestPageFrais::clubEntier_data() {
+    QTest::addColumn<QString>("club");
+    QTest::addColumn<int>("taille");
+    QTest::addColumn<double>("droite");
+    QTest::newRow("court") << "PING ANGERS" << 8 << 185.0;
+    QTest::newRow("47 caractères") << "ASSOCIATION PONGISTE DE SAINT-BARTHÉLEMY-D'ANJOU" << 7 << 185.0;
+    QTest::newRow("70 caractères")
+        << "ASSOCIATION SPORTIVE ET CULTURELLE PONGISTE DE SAINT-BARTHÉLEMY-D'ANJOU" << 7 << 205.15;
+}
+
+void TestPageFrais::clubEntier() {
+    QFETCH(QString, club);
+    QFETCH(int, taille);
+    QFETCH(double, droite);
+    nommerClubs(club, club);
+    PageDeTest page(apPortrait);
+    dessinerFeuilleDeFrais(page.canvas(), valeurs(QStringLiteral("45.00 €")));
+    const QStringList objets = page.objets();
+    for (const long double d : {0.0L, 130.0L}) {
+        const long double haut = d + 116;
+        verifierContient(
+            objets,
+            {QStringLiteral("B 100,%1-130,%2 8 d m |Association :|").arg(mm(haut), mm(haut + 3.15L))});
+        const QString nom = club + QString::fromLatin1(d == 0 ? " 1" : " 2");
+        QString boite;
+        for (const QString& objet : objets)
+            if (texteObjet(objet) == nom)
+                boite = objet;
+        QVERIFY2(boite.startsWith(QStringLiteral("B 135,%1-%2,").arg(mm(haut), mm(droite))) &&
+                     boite.section(QLatin1Char(' '), 2, 2) == QString::number(taille),
+                 qPrintable(boite + QStringLiteral("\namong\n") + objets.join(QLatin1Char('\n'))));
+        const double bas = boite.section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 2).toDouble();
+        QVERIFY2(bas <= double(haut) + 6, qPrintable(boite));
+    }
     const QStringList defauts = defautsDesTextes(page.document());
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
 }
