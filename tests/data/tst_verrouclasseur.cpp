@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // The lock that keeps a workbook to one running copy of the program: two holders stand for two
 // copies (a lock holds between two holders of one process as between two processes).
@@ -27,6 +29,35 @@ class TestVerrouClasseur : public QObject {
         return QStringLiteral("ordinateur %1, processus %2 n° %3")
             .arg(QSysInfo::machineHostName(), QFileInfo(QCoreApplication::applicationFilePath()).fileName())
             .arg(QCoreApplication::applicationPid());
+    }
+
+    // A lock file holding contenu beside the workbook at classeur, written on 12/12/2026 at 18h30.
+    static bool laisserVerrou(const QString& classeur, const QByteArray& contenu) {
+        QFile verrou(VerrouClasseur::cheminVerrou(classeur));
+        return verrou.open(QIODevice::WriteOnly) && verrou.write(contenu) == contenu.size() &&
+               verrou.flush() &&
+               verrou.setFileTime(QDateTime(QDate(2026, 12, 12), QTime(18, 30)),
+                                  QFileDevice::FileModificationTime);
+    }
+
+    // As Qt writes a lock on another computer: process number, program, computer name and
+    // identifier, boot identifier.
+    static QByteArray verrouAutreOrdinateur() {
+        return QByteArray("4242\nvoren\nportable-salle\n0123456789abcdef0123456789abcdef\n"
+                          "6c0ad2b5-2f4b-4a8e-9d43-0e6f1d6a2b11\n");
+    }
+
+    // The lock file a copy of the program left on this computer when it was killed.
+    static QByteArray verrouDeCopieMorte() {
+        QTemporaryDir dossier;
+        const QString classeur = dossier.filePath(QStringLiteral("classeur.ren"));
+        QProcess copie;
+        copie.start(QStringLiteral(TENIR_CLASSEUR), {classeur});
+        if (!copie.waitForReadyRead(10000))
+            return QByteArray();
+        copie.kill();
+        copie.waitForFinished();
+        return lireFichier(VerrouClasseur::cheminVerrou(classeur));
     }
 
 private Q_SLOTS:
@@ -102,31 +133,31 @@ private Q_SLOTS:
         QCOMPARE(lireFichier(classeur), QByteArray("classeur enregistré"));
     }
 
-    // A lock that names no live copy of this computer is never a dead end. An empty one (the
-    // power cut or the key pulled between its making and its writing) is taken over without a
-    // word; one cut short or damaged names no copy: the user is asked as for another computer's,
-    // with its date, and may take it over.
-    void verrouIllisible_data() {
+    // A lock that no live copy of this computer holds is never a dead end, whatever it holds. Cut
+    // short by a power cut or a pulled key at any point of its writing: empty, or with its process,
+    // program and computer whole (the identifier after them cut or not), it is this computer's
+    // dead copy's and taken over without a word; cut before them, or damaged, it names no copy: the
+    // user is asked as for another computer's, with its date, and may take it over.
+    void verrouCoupeOuAbime_data() {
         QTest::addColumn<QByteArray>("contenu");
         QTest::addColumn<bool>("question");
-        QTest::newRow("vide") << QByteArray() << false;
-        QTest::newRow("ordinateur coupé")
-            << (QByteArray("4242\nvoren\n") + QSysInfo::machineHostName().toUtf8()) << true;
+        const QByteArray laisse = verrouDeCopieMorte();
+        QVERIFY(laisse.count('\n') >= 4);
+        qsizetype nomme = 0;
+        for (int ligne = 0; ligne < 3; ++ligne)
+            nomme = laisse.indexOf('\n', nomme) + 1;
+        for (qsizetype coupe = 0; coupe <= laisse.size(); ++coupe)
+            QTest::addRow("coupé à %d octets", int(coupe))
+                << laisse.left(coupe) << (coupe > 0 && coupe < nomme);
         QTest::newRow("zéros") << QByteArray(64, '\0') << true;
         QTest::newRow("texte") << QByteArray("n'importe quoi\nvoren\nportable\n") << true;
         QTest::newRow("binaire") << QByteArray("\xff\xfe\x01\n\x80\n\n\n") << true;
     }
-    void verrouIllisible() {
+    void verrouCoupeOuAbime() {
         QFETCH(QByteArray, contenu);
         QFETCH(bool, question);
         const QString verrou = VerrouClasseur::cheminVerrou(classeur());
-        QVERIFY(ecrireFichier(verrou, contenu));
-        const QDateTime depuis(QDate(2026, 12, 12), QTime(18, 30));
-        {
-            QFile date(verrou);
-            QVERIFY(date.open(QIODevice::ReadWrite) &&
-                    date.setFileTime(depuis, QFileDevice::FileModificationTime));
-        }
+        QVERIFY(laisserVerrou(classeur(), contenu));
         VerrouClasseur ici;
         QString detenteur;
         QCOMPARE(ici.prendre(classeur(), &detenteur), !question);
@@ -142,6 +173,118 @@ private Q_SLOTS:
         QCOMPARE(detenteur, cetteCopie());
         ici.liberer();
         QVERIFY(!QFileInfo::exists(verrou));
+    }
+
+    // Two copies take over one lock file at the same time, one held up between its opening of that
+    // file and its lock (flock) of it by a stand-in for the scheduler: an empty lock about to be
+    // removed, or just made and not yet locked, and another computer's after Oui. The other copy
+    // removes it and makes its own meanwhile; the copy held up, let go, neither removes that one
+    // nor holds the workbook too.
+    void deuxCopiesEntremelees_data() {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("pause");
+        QTest::addColumn<bool>("reprise");
+        QTest::newRow("vide") << QByteArray("") << QStringLiteral("existant") << false;
+        QTest::newRow("vide, juste fait") << QByteArray() << QStringLiteral("creation") << false;
+        QTest::newRow("autre ordinateur, Oui")
+            << verrouAutreOrdinateur() << QStringLiteral("existant") << true;
+    }
+    void deuxCopiesEntremelees() {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, pause);
+        QFETCH(bool, reprise);
+        if (!contenu.isNull())
+            QVERIFY(laisserVerrou(classeur(), contenu));
+        QTemporaryDir signaux;
+        QProcess retenue;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VOREN_PAUSE_VERROU));
+        environnement.insert(QStringLiteral("VOREN_PAUSE_VERROU"), pause + QLatin1Char(':') + signaux.path());
+        retenue.setProcessEnvironment(environnement);
+        retenue.start(QStringLiteral(TENIR_CLASSEUR),
+                      reprise ? QStringList{QStringLiteral("--reprendre"), classeur()}
+                              : QStringList{classeur()});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(signaux.filePath(QStringLiteral("en-pause"))), 10000);
+
+        VerrouClasseur ici;
+        QVERIFY(reprise ? ici.reprendre(classeur()) : ici.prendre(classeur()));
+        QVERIFY(ecrireFichier(signaux.filePath(QStringLiteral("reprise")), QByteArray()));
+        QVERIFY(retenue.waitForFinished(10000));
+        QCOMPARE(retenue.exitCode(), 1);
+        QVERIFY(ici.tient(classeur()));
+        QString detenteur;
+        QVERIFY(!VerrouClasseur().libre(classeur(), &detenteur));
+        QCOMPARE(detenteur, cetteCopie());
+        ici.liberer();
+        QVERIFY(!QFileInfo::exists(VerrouClasseur::cheminVerrou(classeur())));
+    }
+
+    // A workbook on a medium that cannot be written (a USB key mounted read-only, a write-protected
+    // card), opened by a copy that sees it so: whatever lock is left there, the workbook opens at
+    // once without one, and that lock and the folder are left as they are. A copy that holds the
+    // workbook (through a path that can be written) is still refused.
+    void supportEnLectureSeule_data() {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<bool>("ouvert");
+        QTest::newRow("aucun verrou") << QByteArray() << true;
+        QTest::newRow("vide") << QByteArray("") << true;
+        QTest::newRow("coupé") << QByteArray("4242\nvoren\nporta") << true;
+        QTest::newRow("copie morte") << verrouDeCopieMorte() << true;
+        QTest::newRow("autre ordinateur") << verrouAutreOrdinateur() << true;
+        QTest::newRow("tenu") << QByteArray() << false;
+    }
+    void supportEnLectureSeule() {
+        QFETCH(QByteArray, contenu);
+        QFETCH(bool, ouvert);
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        QTemporaryDir cle;
+        const QString classeur = cle.filePath(QStringLiteral("classeur.ren"));
+        QVERIFY(ecrireFichier(classeur, "classeur"));
+        // The folder mounted read-only in a mount namespace of the child's own.
+        const auto enLectureSeule = [&](const QStringList& commande) {
+            auto copie = std::make_unique<QProcess>();
+            copie->start(unshare,
+                         QStringList{QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                                     QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                     QStringLiteral("mount --bind -o ro \"$0\" \"$0\" && exec \"$@\""),
+                                     cle.path()} +
+                             commande);
+            return copie;
+        };
+        if (unshare.isEmpty())
+            QSKIP("no unshare here: a read-only medium cannot be made without root's mounts");
+        {
+            const auto essai =
+                enLectureSeule({QStringLiteral("sh"), QStringLiteral("-c"),
+                                QStringLiteral("! touch \"$0/essai\" 2>/dev/null"), cle.path()});
+            if (!essai->waitForFinished(10000) || essai->exitStatus() != QProcess::NormalExit ||
+                essai->exitCode() != 0)
+                QSKIP("this sandbox cannot mount a folder read-only in a namespace of its own "
+                      "(unshare --user --map-root-user --mount, mount --bind -o ro)");
+        }
+        VerrouClasseur vivante;
+        if (!ouvert)
+            QVERIFY(vivante.prendre(classeur));
+        else if (!contenu.isNull())
+            QVERIFY(laisserVerrou(classeur, contenu));
+        const auto dossier = [&cle] {
+            QMap<QString, QByteArray> fichiers;
+            for (const QString& nom : QDir(cle.path()).entryList(QDir::Files | QDir::Hidden))
+                fichiers.insert(nom, lireFichier(cle.filePath(nom)));
+            return fichiers;
+        };
+        const QMap<QString, QByteArray> avant = dossier();
+
+        const auto copie = enLectureSeule({QStringLiteral(TENIR_CLASSEUR), classeur});
+        if (ouvert) {
+            QVERIFY(copie->waitForReadyRead(10000));
+            QCOMPARE(copie->readLine(), QByteArray("tenu\n"));
+            copie->closeWriteChannel();
+        }
+        QVERIFY(copie->waitForFinished(10000));
+        QCOMPARE(copie->exitCode(), ouvert ? 0 : 1);
+        QCOMPARE(dossier(), avant);
+        QCOMPARE(vivante.tient(classeur), !ouvert);
     }
 
     // Something that is no lock of the program's in the lock's place (a folder, a link) is neither
