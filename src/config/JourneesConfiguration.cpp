@@ -243,9 +243,10 @@ void JourneesConfiguration::trierJourneesCFG(QList<PaireJournee>& paires) {
 bool JourneesConfiguration::sauverJourneesCFG() {
     QString description;
     for (;;) {
-        const std::optional<QString> reponse = dialogues().saisie(
-            QStringLiteral("Rencontre par journée"),
-            QStringLiteral("Description de ce fichier de configuration :"), descriptionJournees);
+        const std::optional<QString> reponse =
+            dialogues().saisie(QStringLiteral("Rencontre par journée"),
+                               QStringLiteral("Description de ce fichier de configuration :"),
+                               descriptionJournees, MaintenanceConfiguration::longueurDescriptif());
         // Cancel leaves the save: the window stays open with its days.
         if (!reponse)
             return false;

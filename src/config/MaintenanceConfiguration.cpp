@@ -180,6 +180,10 @@ QList<MaintenanceConfiguration::Ligne> MaintenanceConfiguration::lignes(int ongl
     return liste;
 }
 
+int MaintenanceConfiguration::longueurDescriptif() {
+    return longueurColonne(QStringLiteral("CDScfgTableGenerale"), QStringLiteral("DESCRIPTIF"));
+}
+
 bool MaintenanceConfiguration::renommer(int idTable, const QString& descriptif) {
     InstantaneConfiguration avant;
     Table& t = *data().CDScfgTableGenerale;

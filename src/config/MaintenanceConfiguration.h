@@ -24,6 +24,9 @@ public:
     static QList<Ligne> lignes(int onglet);
     // Each change below is written to the file at once; when it could not be (said), the tables
     // are put back as they were and the answer is false.
+    // The characters a match-day set's or team type's description holds, as the entries' table is
+    // defined: what its fields and input boxes take.
+    static int longueurDescriptif();
     // A match-day set's or team type's new description, written; false when the file was not.
     static bool renommer(int idTable, const QString& descriptif);
     // An entry of the tab deleted with its days or its team, written; false when the file was not.

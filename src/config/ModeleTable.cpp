@@ -124,6 +124,13 @@ bool ModeleTable::setData(const QModelIndex& index, const QVariant& value, int r
     return true;
 }
 
+int ModeleTable::longueurTexte(int colonne) const {
+    if (!m_table || colonne < 0 || colonne >= m_table->nombreColonnes())
+        return 0;
+    const Colonne& c = m_table->colonnes()[colonne];
+    return c.type == TypeColonne::Texte ? c.taille : 0;
+}
+
 void ModeleTable::insererLigne() {
     if (!m_table)
         return;

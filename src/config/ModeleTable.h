@@ -29,6 +29,10 @@ public:
     // False, and nothing written, for a value the column cannot hold.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // The characters a text column holds, as the table defines it; 0 for any other column (a memo
+    // has no length). The grid's editor takes no more.
+    int longueurTexte(int colonne) const;
+
     // A new empty row, posted; it stands where the table's order puts an empty row.
     void insererLigne();
     // The row at that place removed; false when there is none.

@@ -238,7 +238,12 @@ QList<Colonne> colonnesBaseClub() {
 }
 
 int longueurColonne(const QString& table, const QString& colonne) {
-    for (const Colonne& c : colonnesTable(table))
+    QList<Colonne> colonnes = colonnesTable(table);
+    // The configuration's tables are defined by the configuration (creerTablesConfiguration, before
+    // any window): their lengths are read from the columns it gave them.
+    if (const Table* t = data().table(table); colonnes.isEmpty() && t)
+        colonnes = t->colonnes();
+    for (const Colonne& c : colonnes)
         if (c.type == TypeColonne::Texte && c.nom.compare(colonne, Qt::CaseInsensitive) == 0)
             return c.taille;
     throw ColonneInconnue(table, colonne);

@@ -148,7 +148,7 @@ private Q_SLOTS:
         script.attendreMessage(k_effectue);
         QVERIFY(j.sauverJourneesCFG());
         QCOMPARE(script.saisiesVues(),
-                 QStringList{"Rencontre par journée|Description de ce fichier de configuration :|"});
+                 QStringList{"Rencontre par journée|Description de ce fichier de configuration :||200"});
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
 
         relireFichier();
@@ -222,7 +222,7 @@ private Q_SLOTS:
         script.attendreMessage(k_effectue);
         QVERIFY(j.sauverJourneesCFG());
         QCOMPARE(script.saisiesVues().last(),
-                 QString("Rencontre par journée|Description de ce fichier de configuration :|Phase 2"));
+                 QString("Rencontre par journée|Description de ce fichier de configuration :|Phase 2|200"));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         relireFichier();
         QCOMPARE(entreesDuFichier(), (QStringList{"1|2|Equipe", "2|1|Phase 2 bis", "3|1|Autre"}));

@@ -96,6 +96,9 @@ private Q_SLOTS:
         QTest::mouseClick(f.cadreJoueur[1]->BTNlancerRechercheVexoJA, Qt::LeftButton);
         QCOMPARE(f.cadreCapitaine->champNomJ->text(), QString("O'BRIEN"));
         QCOMPARE(f.cadreCapitaine->champIDnational->text(), QString("1"));
+        // Shown again after each search, a name shows from its start.
+        QCOMPARE(f.cadreCapitaine->champNomJ->cursorPosition(), 0);
+        QCOMPARE(f.cadreJoueur[1]->champNomJ->cursorPosition(), 0);
         QCOMPARE(f.cadreJoueur[0]->champNumeroLicenceJ->text(), QString("222"));
         QCOMPARE(f.cadreJoueur[0]->champPointsJ->text(), QString("1234 / 12"));
 
@@ -111,7 +114,7 @@ private Q_SLOTS:
         script.attendreSaisie(QString("  Equipe 1 "));
         script.attendreMessage("Enregistrement effectué");
         f.BTNsauvegarde->click();
-        QCOMPARE(script.saisiesVues().last(), QString("Equipe type|Description de l'équipe :|"));
+        QCOMPARE(script.saisiesVues().last(), QString("Equipe type|Description de l'équipe :||200"));
         QCOMPARE(f.cadreCapitaine->champNomJ->text(), QString());
         QCOMPARE(f.champNumeroClub->text(), QString());
         QAction* entree = f.findChild<QAction*>("fichierEquipe_0");
@@ -132,7 +135,7 @@ private Q_SLOTS:
         script.attendreSaisie(QString("Equipe 1"));
         script.attendreMessage("Enregistrement effectué");
         f.BTNsauvegarde->click();
-        QCOMPARE(script.saisiesVues().last(), QString("Equipe type|Description de l'équipe :|Equipe 1"));
+        QCOMPARE(script.saisiesVues().last(), QString("Equipe type|Description de l'équipe :|Equipe 1|200"));
         QCOMPARE(f.PopupMenuSelEquipe->actions().size(), 1);
 
         script.attendreMessage(k_remplacer, Reponse::Oui);

@@ -1,8 +1,12 @@
-// Every field of the editor's windows that fills a text of the workbook takes at most what its
-// column holds, typed or pasted: what the referee sees at entry is what is kept, and then printed.
+// Every field of the editor's windows that fills a text of the workbook or of the configuration
+// file takes at most what its column holds, typed or pasted: what the referee sees at entry is what
+// is kept, and then printed or read back from the file.
 
 #include "FenetresDeTest.h"
 #include "config/Configuration.h"
+#include "config/JourneesConfiguration.h"
+#include "config/MaintenanceConfiguration.h"
+#include "config/fenetres/TFcfgMaintenanceJournees.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
@@ -12,14 +16,20 @@
 #include "editor/cartouches/TFsaisieRencontre.h"
 #include "editor/cartouches/TFsaisieRencontreCDF.h"
 #include "editor/cartouches/TFsaisieRencontreProAB.h"
+#include "editor/compositions/TFconfigurationEquipe.h"
 #include "editor/compositions/TFsaisieJoueurs.h"
+#include "editor/configuration/TFconfiguration.h"
+#include "editor/configuration/TFconfigurationArbitres.h"
+#include "editor/configuration/TFconfigurationJA.h"
 #include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "editor/verso/TFcartons.h"
 #include "editor/verso/TFgestionArbitres.h"
 #include "editor/verso/TFrapportJugeArbitrageSaisie.h"
 #include "platform/Horloge.h"
+#include "platform/fenetres/SaisieWindows1252.h"
 #include "sheets/RapportJA.h"
+#include "support/ConfigurationDeTest.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/Frappe.h"
@@ -59,6 +69,7 @@ class TestLongueursChamps : public QObject {
 
     std::unique_ptr<DossierProgrammeTemporaire> m_dossier;
     std::unique_ptr<FenetresDeTest> m_fenetres;
+    std::unique_ptr<TFcfgMaintenanceJournees> m_maintenance;
     int m_id = 0;
 
     QDialog* fenetre(const QString& nom) {
@@ -79,6 +90,24 @@ class TestLongueursChamps : public QObject {
             return &f.gestionArbitres();
         if (nom == QLatin1String("Fcartons"))
             return &f.cartons();
+        if (nom == QLatin1String("Fconfiguration"))
+            return &f.configuration();
+        if (nom == QLatin1String("FconfigurationJA"))
+            return &f.configurationJA();
+        if (nom == QLatin1String("FconfigurationArbitres"))
+            return &f.configurationArbitres();
+        if (nom == QLatin1String("FconfigurationEquipe"))
+            return &f.configurationEquipe();
+        if (nom == QLatin1String("FcfgMaintenanceJournees")) {
+            // Made for one showing, as the editor makes it, over a file that holds one set of days.
+            ouvrirConfiguration();
+            ajouterEntree(1, 1, QStringLiteral("Phase 1"));
+            if (!enregistrerConfiguration())
+                return nullptr;
+            m_maintenance = std::make_unique<TFcfgMaintenanceJournees>(&m_fenetres->principale);
+            filtrerSaisiesWindows1252(*m_maintenance);
+            return m_maintenance.get();
+        }
         return &f.rapportJugeArbitrage();
     }
 
@@ -94,7 +123,7 @@ class TestLongueursChamps : public QObject {
     static bool enregistrable(const QString& fenetre) {
         return fenetre != QLatin1String("FconfigurationComplement") &&
                fenetre != QLatin1String("FsaisieJoueurs") && fenetre != QLatin1String("FgestionArbitres") &&
-               fenetre != QLatin1String("Fcartons");
+               fenetre != QLatin1String("Fcartons") && fenetre != QLatin1String("FconfigurationEquipe");
     }
 
     // The window's other fields filled so that its save passes, then saved.
@@ -158,6 +187,26 @@ class TestLongueursChamps : public QObject {
             script.attendreMessage(entreesManquantesRapportJA(f->rapport()));
             script.attendreMessage(QStringLiteral("Enregistrement effectué"));
             f->BTNsauver->click();
+        } else if (auto* f = qobject_cast<TFconfiguration*>(d)) {
+            script.attendreMessage(
+                QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration?"), Reponse::Oui);
+            script.attendreSaisie(QStringLiteral("Phase 1"));
+            script.attendreMessage(QStringLiteral("Enregistrement effectué"));
+            f->BTNfermer->click();
+        } else if (auto* f = qobject_cast<TFconfigurationJA*>(d)) {
+            for (auto [autre, texte] : {std::pair{f->champJAnom, "NOM"},
+                                        {f->champJAprenom, "Prénom"},
+                                        {f->champJAnumerolicence, "4912345"}})
+                remplir(autre, QString::fromUtf8(texte));
+            f->BTNsauvegarde->click();
+        } else if (auto* f = qobject_cast<TFconfigurationArbitres*>(d)) {
+            for (auto [autre, texte] : {std::pair{f->Enom, "NOM"}, {f->Eprenom, "Prénom"}})
+                remplir(autre, QString::fromUtf8(texte));
+            f->BTNJAenregistrer->click();
+            // The list is written as the window closes.
+            f->BTNfermer->click();
+        } else if (auto* f = qobject_cast<TFcfgMaintenanceJournees*>(d)) {
+            f->cadres()[0]->BTNsauver->click();
         } else {
             return false;
         }
@@ -165,9 +214,17 @@ class TestLongueursChamps : public QObject {
         return true;
     }
 
-    // What the sheet's row of the table holds in that column.
+    // What the sheet's row of the table holds in that column; for a table of the configuration,
+    // what its file holds in its first row, read back.
     QString stocke(const QString& table, const QString& colonne) {
         Tdata& d = data();
+        if (table.startsWith(QLatin1String("CDScfg"))) {
+            creerTablesConfiguration();
+            if (!chargerConfiguration())
+                return QStringLiteral("<fichier non lu>");
+            Table& t = *d.table(table);
+            return colonneDe(t, t.colonnes().first().nom, 1, colonne);
+        }
         if (table == QLatin1String("CDSfeuilles"))
             return colonneDe(*d.CDSfeuilles, QStringLiteral("IDFEUILLE"), m_id, colonne);
         return colonneDe(*d.CDSrapportRencontre, QStringLiteral("IDrapportRencontre"), m_id, colonne);
@@ -184,6 +241,7 @@ private Q_SLOTS:
         m_fenetres = std::make_unique<FenetresDeTest>();
     }
     void cleanup() {
+        m_maintenance.reset();
         m_fenetres.reset();
         data().verrouClasseur().liberer();
         fixerHorloge({});
@@ -193,6 +251,7 @@ private Q_SLOTS:
 
     void champs_data();
     void champs();
+    void descriptionJournees();
 };
 
 // window, field (a player's under its line), the characters the field takes, and the table and
@@ -275,6 +334,43 @@ void TestLongueursChamps::champs_data() {
           "Emaillot_couleur1", "Emaillot_conformite1", "Eshort_couleur1", "Eshort_conformite1"})
         ligne("FrapportJugeArbitrageSaisie", champ, 25, "CDSrapportRencontre",
               {QString::fromLatin1(champ + 1).toUpper()});
+
+    // The configuration's windows: the set of match days (its day's row), the address books, the
+    // team type's clubs (filled by the club choice only) and the maintenance's descriptions.
+    for (auto [champ, longueur, colonne] : {std::tuple{"champLieuRencontre", 64, "LIEURENCONTRE"},
+                                            {"champLigueRencontre", 40, "LIGUERENCONTRE"},
+                                            {"champDivisionRencontre", 20, "DIVISIONRENCONTRE"},
+                                            {"champPouleRencontre", 20, "POULERENCONTRE"},
+                                            {"champtitreGeneral", 50, "TITREGENERAL"},
+                                            {"champNomClubL", 70, "NOMCLUBLOCAL"},
+                                            {"champNumeroClubL", 20, "NUMEROCLUBLOCAL"},
+                                            {"champNomEntenteL", 40, "NOMENTENTELOCAL"},
+                                            {"champNumeroEntenteL", 20, "NUMEROENTENTELOCAL"},
+                                            {"champNomClubV", 70, "NOMCLUBVISITEUR"},
+                                            {"champNumeroClubV", 20, "NUMEROCLUBVISITEUR"},
+                                            {"champNomEntenteV", 40, "NOMENTENTEVISITEUR"},
+                                            {"champNumeroEntenteV", 20, "NUMEROENTENTEVISITEUR"},
+                                            {"champNomJA", 64, "NOMJA"},
+                                            {"champPrenomJA", 15, "PRENOMJA"},
+                                            {"champAdresseJA", 100, "VILLEJA"},
+                                            {"champVilleJA", 50, "CODEPOSTALJA"},
+                                            {"champClubJA", 32, "NOMCLUBJA"},
+                                            {"champNumeroClubJA", 8, "NUMEROCLUBJA"},
+                                            {"champNumeroLicenceJA", 8, "NUMEROLICENCEJA"}})
+        ligne("Fconfiguration", champ, longueur, "CDScfgJournee", {QString::fromLatin1(colonne)});
+    ligne("FconfigurationJA", "champJAnom", 64, "CDScfgJA", {"NOMJA"});
+    ligne("FconfigurationJA", "champJAprenom", 15, "CDScfgJA", {"PRENOMJA"});
+    ligne("FconfigurationJA", "champJAville", 100, "CDScfgJA", {"VILLEJA"});
+    ligne("FconfigurationJA", "champJAcodepostal", 50, "CDScfgJA", {"CODEPOSTALJA"});
+    ligne("FconfigurationJA", "champJAnumerolicence", 8, "CDScfgJA", {"NUMEROLICENCEJA"});
+    ligne("FconfigurationJA", "champJAnumeroClub", 8, "CDScfgJA", {"NUMEROCLUBJA"});
+    ligne("FconfigurationJA", "champJAclub", 32, "CDScfgJA", {"NOMCLUBJA"});
+    ligne("FconfigurationArbitres", "Enom", 64, "CDScfgArbitres", {"NOM"});
+    ligne("FconfigurationArbitres", "Eprenom", 15, "CDScfgArbitres", {"PRENOM"});
+    ligne("FconfigurationArbitres", "Elicence", 8, "CDScfgArbitres", {"NUMEROLICENCE"});
+    ligne("FconfigurationEquipe", "champNumeroClub", 70, "CDScfgEquipe", {"NOMCLUB"});
+    ligne("FconfigurationEquipe", "champNumeroEntente", 40, "CDScfgEquipe", {"NOMENTENTE"});
+    ligne("FcfgMaintenanceJournees", "cadre_1/Edescriptif", 200, "CDScfgTableGenerale", {"DESCRIPTIF"});
 }
 
 // Typed key by key past its length, the field keeps the beginning that fits; pasted over past it
@@ -288,6 +384,8 @@ void TestLongueursChamps::champs() {
     m_id = creerFeuilleDeTest(format(fenetre));
     DialoguesScriptes script;
     QDialog* d = this->fenetre(fenetre);
+    QVERIFY(d);
+    d->show();
     QWidget* dans = d;
     const QStringList chemin = champ.split(u'/');
     for (qsizetype i = 0; dans && i + 1 < chemin.size(); ++i)
@@ -295,17 +393,22 @@ void TestLongueursChamps::champs() {
     QVERIFY(dans);
     auto* ligne = dans->findChild<QLineEdit*>(chemin.last());
     QVERIFY(ligne);
-    d->show();
-    ligne->clear();
-    ligne->setFocus();
+    if (ligne->isReadOnly()) {
+        // Filled by a choice or a search: the field shows what its column keeps, from its start.
+        ligne->setText(texteLong(k_colle, longueur));
+        QCOMPARE(ligne->text(), texteLong(k_colle, longueur).left(longueur));
+        QCOMPARE(ligne->cursorPosition(), 0);
+    } else {
+        ligne->clear();
+        ligne->setFocus();
+        frapper(ligne, texteLong(k_tape, longueur));
+        QCOMPARE(ligne->text(), texteLong(k_tape, longueur).left(longueur));
 
-    frapper(ligne, texteLong(k_tape, longueur));
-    QCOMPARE(ligne->text(), texteLong(k_tape, longueur).left(longueur));
-
-    QGuiApplication::clipboard()->setText(texteLong(k_colle, longueur));
-    ligne->selectAll();
-    ligne->paste();
-    QCOMPARE(ligne->text(), texteLong(k_colle, longueur).left(longueur));
+        QGuiApplication::clipboard()->setText(texteLong(k_colle, longueur));
+        ligne->selectAll();
+        ligne->paste();
+        QCOMPARE(ligne->text(), texteLong(k_colle, longueur).left(longueur));
+    }
 
     if (!enregistrable(fenetre))
         return;
@@ -314,6 +417,22 @@ void TestLongueursChamps::champs() {
     for (const QString& colonne : colonnes)
         QCOMPARE(stocke(table, colonne), montre);
     d->hide();
+}
+
+// The description of a set of match days is asked in a box that stops the typing at what its
+// column holds: the file keeps what the box showed.
+void TestLongueursChamps::descriptionJournees() {
+    const int longueur = longueurColonne(QStringLiteral("CDScfgTableGenerale"), QStringLiteral("DESCRIPTIF"));
+    JourneesConfiguration journees;
+    journees.preparerConfiguration();
+    DialoguesScriptes script;
+    script.attendreSaisie(texteLong(k_colle, longueur));
+    script.attendreMessage(QStringLiteral("Enregistrement effectué"));
+    QVERIFY(journees.sauverJourneesCFG());
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QVERIFY(script.saisiesVues().last().endsWith(QStringLiteral("|%1").arg(longueur)));
+    QCOMPARE(stocke(QStringLiteral("CDScfgTableGenerale"), QStringLiteral("DESCRIPTIF")),
+             texteLong(k_colle, longueur).left(longueur));
 }
 
 QTEST_MAIN(TestLongueursChamps)

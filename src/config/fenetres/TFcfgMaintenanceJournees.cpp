@@ -5,6 +5,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Programme.h"
 #include "platform/fenetres/Bureau.h"
+#include "platform/fenetres/SaisieWindows1252.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -27,8 +28,14 @@ TcadreCFGmaintenanceJ::TcadreCFGmaintenanceJ(const QString& nom, int id, const Q
     Eid = new QLineEdit(QString::number(id), this);
     Eid->setObjectName(QStringLiteral("Eid"));
     Eid->hide();
-    Edescriptif = new QLineEdit(texte, this);
+    Edescriptif = new QLineEdit(this);
     Edescriptif->setObjectName(QStringLiteral("Edescriptif"));
+    // A description takes what its column holds; the names of the other tabs are only shown.
+    if (modifiable)
+        Edescriptif->setMaxLength(MaintenanceConfiguration::longueurDescriptif());
+    Edescriptif->setText(texte);
+    // Its start, not its end, says which entry it is.
+    Edescriptif->setCursorPosition(0);
     Edescriptif->setMinimumWidth(420);
     Edescriptif->setReadOnly(!modifiable);
     Edescriptif->setStyleSheet(modifiable ? QStringLiteral("QLineEdit { background: white; }")
@@ -140,6 +147,8 @@ void TFcfgMaintenanceJournees::afficherLignes() {
         connect(c->BTNdetruire, &QToolButton::clicked, this, [this, c] { BTNdetruireClick(c); });
         m_cadres.push_back(c);
     }
+    // Rows made while the window shows are watched as its other fields are.
+    filtrerSaisiesWindows1252(*this);
 }
 
 void TFcfgMaintenanceJournees::BTNsauverClick(TcadreCFGmaintenanceJ* cadre) {

@@ -64,6 +64,8 @@ TcadreEcranSecondaire::TcadreEcranSecondaire(int place, const QString& texte, QW
     libelle = new QLineEdit(texte, this);
     libelle->setObjectName(QStringLiteral("libelle"));
     libelle->setReadOnly(true);
+    // A tab's name shows from its start.
+    libelle->setCursorPosition(0);
     libelle->setGeometry(0, 4, 180, 26);
     RGes = new QGroupBox(this);
     RGes->setObjectName(QStringLiteral("RGes"));

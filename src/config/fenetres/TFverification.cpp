@@ -11,12 +11,38 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// The editor of a text cell takes at most what its column holds: what is typed there is what is
+// posted.
+class EditeurColonne : public QStyledItemDelegate {
+public:
+    EditeurColonne(const ModeleTable& modele, QObject* parent)
+        : QStyledItemDelegate(parent), m_modele(modele) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editeur = QStyledItemDelegate::createEditor(parent, option, index);
+        const int longueur = m_modele.longueurTexte(index.column());
+        if (auto* ligne = qobject_cast<QLineEdit*>(editeur); ligne && longueur > 0)
+            ligne->setMaxLength(longueur);
+        return editeur;
+    }
+
+private:
+    const ModeleTable& m_modele;
+};
+
+} // namespace
 
 VisionneuseTables::VisionneuseTables(const QString& nom, const QString& titre, Onglets onglets,
                                      QWidget* parent)
@@ -48,6 +74,7 @@ VisionneuseTables::VisionneuseTables(const QString& nom, const QString& titre, O
     grille = new QTableView(this);
     grille->setObjectName(QStringLiteral("DBGrid1"));
     grille->setModel(modele);
+    grille->setItemDelegate(new EditeurColonne(*modele, grille));
     grille->setSelectionBehavior(QAbstractItemView::SelectItems);
     grille->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);

@@ -1,7 +1,9 @@
 #include "editor/compositions/TFconfigurationEquipe.h"
 
+#include "config/MaintenanceConfiguration.h"
 #include "data/BasesClubs.h"
 #include "editor/compositions/TcadreJoueur.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "platform/Dialogues.h"
 #include "platform/Windows1252.h"
@@ -33,10 +35,12 @@ QToolButton* boutonClub(const QString& nom, const QString& texte, QWidget* paren
     return b;
 }
 
-// The club fields show names in upper case and are filled by the club buttons only.
-QLineEdit* champClub(const QString& nom, QWidget* parent) {
+// The club fields show names in upper case and are filled by the club buttons only; each shows what
+// its column of the team types' table keeps.
+QLineEdit* champClub(const QString& nom, QWidget* parent, const QString& colonne) {
     auto* c = new QLineEdit(parent);
     c->setObjectName(nom);
+    limiterAColonne(c, QStringLiteral("CDScfgEquipe"), {colonne});
     c->setReadOnly(true);
     c->setMinimumWidth(320);
     return c;
@@ -127,8 +131,8 @@ TFconfigurationEquipe::TFconfigurationEquipe(FenetresEditeur& fenetres, QWidget*
     auto* grille = new QGridLayout(clubs);
     BTNclubLocal = boutonClub(QStringLiteral("BTNclubLocal"), QStringLiteral("Club"), clubs);
     BTNententeLocal = boutonClub(QStringLiteral("BTNententeLocal"), QStringLiteral("si entente"), clubs);
-    champNumeroClub = champClub(QStringLiteral("champNumeroClub"), clubs);
-    champNumeroEntente = champClub(QStringLiteral("champNumeroEntente"), clubs);
+    champNumeroClub = champClub(QStringLiteral("champNumeroClub"), clubs, QStringLiteral("NOMCLUB"));
+    champNumeroEntente = champClub(QStringLiteral("champNumeroEntente"), clubs, QStringLiteral("NOMENTENTE"));
     grille->addWidget(BTNclubLocal, 0, 0);
     grille->addWidget(champNumeroClub, 0, 1);
     grille->addWidget(BTNententeLocal, 1, 0);
@@ -210,6 +214,10 @@ void TFconfigurationEquipe::afficher() {
         c->afficher(p.joueur);
         c->champIDnational->setText(p.idNational);
     }
+    // Every field here is the program's: one set again with the same text, which no change
+    // signals, shows from its start too.
+    for (QLineEdit* champ : findChildren<QLineEdit*>())
+        champ->setCursorPosition(0);
 }
 
 void TFconfigurationEquipe::BTNbasesClick() {
@@ -260,7 +268,7 @@ void TFconfigurationEquipe::BTNsauvegardeClick() {
     const QString description =
         dialogues()
             .saisie(QStringLiteral("Equipe type"), QStringLiteral("Description de l'équipe :"),
-                    m_equipe.descriptionEquipe)
+                    m_equipe.descriptionEquipe, MaintenanceConfiguration::longueurDescriptif())
             .value_or(m_equipe.descriptionEquipe)
             .trimmed();
     if (description.isEmpty()) {

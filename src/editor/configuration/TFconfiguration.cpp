@@ -5,6 +5,7 @@
 #include "data/Enregistrements.h"
 #include "data/Uchaines.h"
 #include "editor/cartouches/FenetreCartouche.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/controles/TChampDate.h"
 #include "editor/controles/TRadioGroup.h"
 #include "editor/principale/FenetresEditeur.h"
@@ -35,9 +36,16 @@ namespace {
 
 const QString k_titre = QStringLiteral("  Les fichiers de configuration ");
 
-// Filled by the club choice and the referee search only.
-QLineEdit* champLu(const QString& nom, QWidget* parent) {
+// A field of the day, taking at most what its column of the match-day table holds.
+QLineEdit* champJournee(const QString& nom, QWidget* parent, const QString& colonne) {
     QLineEdit* c = champTexte(nom, parent);
+    limiterAColonne(c, QStringLiteral("CDScfgJournee"), {colonne});
+    return c;
+}
+
+// Filled by the club choice and the referee search only.
+QLineEdit* champLu(const QString& nom, QWidget* parent, const QString& colonne) {
+    QLineEdit* c = champJournee(nom, parent, colonne);
     c->setReadOnly(true);
     return c;
 }
@@ -116,15 +124,20 @@ void TFconfiguration::construireFormulaire() {
     corps->setObjectName(QStringLiteral("corpsConfiguration"));
 
     auto* rencontre = new QGroupBox(QStringLiteral("Rencontre"), corps);
-    champLieuRencontre = champTexte(QStringLiteral("champLieuRencontre"), rencontre, 64);
+    champLieuRencontre =
+        champJournee(QStringLiteral("champLieuRencontre"), rencontre, QStringLiteral("LIEURENCONTRE"));
     forcerMajuscules(champLieuRencontre);
-    champLigueRencontre = champTexte(QStringLiteral("champLigueRencontre"), rencontre, 40);
+    champLigueRencontre =
+        champJournee(QStringLiteral("champLigueRencontre"), rencontre, QStringLiteral("LIGUERENCONTRE"));
     champLigueRencontre->installEventFilter(this);
-    champDivisionRencontre = champTexte(QStringLiteral("champDivisionRencontre"), rencontre, 20);
+    champDivisionRencontre = champJournee(QStringLiteral("champDivisionRencontre"), rencontre,
+                                          QStringLiteral("DIVISIONRENCONTRE"));
     forcerMajuscules(champDivisionRencontre);
-    champPouleRencontre = champTexte(QStringLiteral("champPouleRencontre"), rencontre, 20);
+    champPouleRencontre =
+        champJournee(QStringLiteral("champPouleRencontre"), rencontre, QStringLiteral("POULERENCONTRE"));
     forcerMajuscules(champPouleRencontre);
-    champtitreGeneral = champTexte(QStringLiteral("champtitreGeneral"), rencontre, 50);
+    champtitreGeneral =
+        champJournee(QStringLiteral("champtitreGeneral"), rencontre, QStringLiteral("TITREGENERAL"));
     DateRencontreCFG = new TChampDate(rencontre);
     DateRencontreCFG->setObjectName(QStringLiteral("DateRencontreCFG"));
     DateRencontreCFG->setLocale(localeFrancaise());
@@ -180,10 +193,14 @@ void TFconfiguration::construireFormulaire() {
         club = boutonClub(QStringLiteral("BTNclub") + suffixe, QStringLiteral("Club"), groupe);
         entente = boutonClub(QStringLiteral("BTNentente") + suffixe, QStringLiteral("si entente"), groupe);
         const QString lettre = suffixe == QLatin1String("Local") ? QStringLiteral("L") : QStringLiteral("V");
-        nomClub = champLu(QStringLiteral("champNomClub") + lettre, groupe);
-        numeroClub = champLu(QStringLiteral("champNumeroClub") + lettre, groupe);
-        nomEntente = champLu(QStringLiteral("champNomEntente") + lettre, groupe);
-        numeroEntente = champLu(QStringLiteral("champNumeroEntente") + lettre, groupe);
+        const QString cote = suffixe.toUpper();
+        nomClub = champLu(QStringLiteral("champNomClub") + lettre, groupe, QStringLiteral("NOMCLUB") + cote);
+        numeroClub =
+            champLu(QStringLiteral("champNumeroClub") + lettre, groupe, QStringLiteral("NUMEROCLUB") + cote);
+        nomEntente =
+            champLu(QStringLiteral("champNomEntente") + lettre, groupe, QStringLiteral("NOMENTENTE") + cote);
+        numeroEntente = champLu(QStringLiteral("champNumeroEntente") + lettre, groupe,
+                                QStringLiteral("NUMEROENTENTE") + cote);
         numeroEquipe = champTexte(QStringLiteral("champNumeroEquipe") + lettre, groupe, 4);
         numeroEquipe->setMaximumWidth(60);
         nomClub->setPlaceholderText(QStringLiteral("Club"));
@@ -213,8 +230,8 @@ void TFconfiguration::construireFormulaire() {
 
     auto* ja = new QGroupBox(QStringLiteral("Juge-Arbitre"), corps);
     BTNclubJA = boutonClub(QStringLiteral("BTNclubJA"), QStringLiteral("Club  JA"), ja);
-    champClubJA = champLu(QStringLiteral("champClubJA"), ja);
-    champNumeroClubJA = champLu(QStringLiteral("champNumeroClubJA"), ja);
+    champClubJA = champLu(QStringLiteral("champClubJA"), ja, QStringLiteral("NOMCLUBJA"));
+    champNumeroClubJA = champLu(QStringLiteral("champNumeroClubJA"), ja, QStringLiteral("NUMEROCLUBJA"));
     champNumeroClubJA->setMaximumWidth(110);
     BTNlancerRechercheVexoJA = new QToolButton(ja);
     BTNlancerRechercheVexoJA->setObjectName(QStringLiteral("BTNlancerRechercheVexoJA"));
@@ -223,11 +240,12 @@ void TFconfiguration::construireFormulaire() {
     BTNlancerRechercheVexoJA->setToolTip(
         QStringLiteral("Recherche d'un licencié (clic droit : liste des licenciés du club)"));
     BTNlancerRechercheVexoJA->setContextMenuPolicy(Qt::CustomContextMenu);
-    champNomJA = champLu(QStringLiteral("champNomJA"), ja);
-    champPrenomJA = champLu(QStringLiteral("champPrenomJA"), ja);
-    champNumeroLicenceJA = champLu(QStringLiteral("champNumeroLicenceJA"), ja);
-    champAdresseJA = champTexte(QStringLiteral("champAdresseJA"), ja, 100);
-    champVilleJA = champTexte(QStringLiteral("champVilleJA"), ja, 50);
+    champNomJA = champLu(QStringLiteral("champNomJA"), ja, QStringLiteral("NOMJA"));
+    champPrenomJA = champLu(QStringLiteral("champPrenomJA"), ja, QStringLiteral("PRENOMJA"));
+    champNumeroLicenceJA =
+        champLu(QStringLiteral("champNumeroLicenceJA"), ja, QStringLiteral("NUMEROLICENCEJA"));
+    champAdresseJA = champJournee(QStringLiteral("champAdresseJA"), ja, QStringLiteral("VILLEJA"));
+    champVilleJA = champJournee(QStringLiteral("champVilleJA"), ja, QStringLiteral("CODEPOSTALJA"));
     // The fields filled by the searches say what they hold while empty.
     champClubJA->setPlaceholderText(QStringLiteral("Club"));
     champNumeroClubJA->setPlaceholderText(QStringLiteral("N° du club"));

@@ -3,6 +3,7 @@
 #include "data/BasesClubs.h"
 #include "data/Enregistrements.h"
 #include "editor/configuration/BoutonRecherche.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "platform/Dialogues.h"
 #include "platform/Windows1252.h"
@@ -58,7 +59,7 @@ TFconfigurationArbitres::TFconfigurationArbitres(FenetresEditeur& fenetres, QWid
 
     Enom = new QLineEdit(this);
     Enom->setObjectName(QStringLiteral("Enom"));
-    Enom->setMaxLength(64);
+    limiterAColonne(Enom, QStringLiteral("CDScfgArbitres"), {QStringLiteral("NOM")});
     // Typed in capitals.
     connect(Enom, &QLineEdit::textEdited, this, [this](const QString& texte) {
         const int curseur = Enom->cursorPosition();
@@ -67,10 +68,10 @@ TFconfigurationArbitres::TFconfigurationArbitres(FenetresEditeur& fenetres, QWid
     });
     Eprenom = new QLineEdit(this);
     Eprenom->setObjectName(QStringLiteral("Eprenom"));
-    Eprenom->setMaxLength(15);
+    limiterAColonne(Eprenom, QStringLiteral("CDScfgArbitres"), {QStringLiteral("PRENOM")});
     Elicence = new QLineEdit(this);
     Elicence->setObjectName(QStringLiteral("Elicence"));
-    Elicence->setMaxLength(8);
+    limiterAColonne(Elicence, QStringLiteral("CDScfgArbitres"), {QStringLiteral("NUMEROLICENCE")});
     BTNJAenregistrer = new QPushButton(QStringLiteral("enregistrer "), this);
     BTNJAenregistrer->setObjectName(QStringLiteral("BTNJAenregistrer"));
     BTNJAenregistrer->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

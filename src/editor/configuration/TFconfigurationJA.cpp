@@ -3,6 +3,7 @@
 #include "data/BasesClubs.h"
 #include "data/Enregistrements.h"
 #include "editor/configuration/BoutonRecherche.h"
+#include "editor/controles/ChampColonne.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "platform/Dialogues.h"
 #include "platform/fenetres/Bureau.h"
@@ -26,6 +27,13 @@ namespace {
 
 constexpr int k_colonnes = 5;
 const int k_largeurs[k_colonnes] = {100, 100, 60, 130, 130};
+
+// A field of the referee's card, taking at most what its column of the referees' table holds.
+QLineEdit* champJA(const QString& nom, QWidget* parent, const QString& colonne) {
+    QLineEdit* c = champTexte(nom, parent);
+    limiterAColonne(c, QStringLiteral("CDScfgJA"), {colonne});
+    return c;
+}
 
 } // namespace
 
@@ -81,9 +89,9 @@ TFconfigurationJA::TFconfigurationJA(FenetresEditeur& fenetres, QWidget* parent)
     BTNclub->setObjectName(QStringLiteral("BTNclub"));
     BTNclub->setAutoDefault(false);
     connect(BTNclub, &QPushButton::clicked, this, &TFconfigurationJA::BTNclubClick);
-    champJAclub = champTexte(QStringLiteral("champJAclub"), this, 32);
-    champJAnumeroClub = champTexte(QStringLiteral("champJAnumeroClub"), this, 8);
-    champJAnom = champTexte(QStringLiteral("champJAnom"), this, 64);
+    champJAclub = champJA(QStringLiteral("champJAclub"), this, QStringLiteral("NOMCLUBJA"));
+    champJAnumeroClub = champJA(QStringLiteral("champJAnumeroClub"), this, QStringLiteral("NUMEROCLUBJA"));
+    champJAnom = champJA(QStringLiteral("champJAnom"), this, QStringLiteral("NOMJA"));
     BTNlancerRechercheVexoJA = new QToolButton(this);
     BTNlancerRechercheVexoJA->setObjectName(QStringLiteral("BTNlancerRechercheVexoJA"));
     BTNlancerRechercheVexoJA->setIcon(QIcon::fromTheme(
@@ -92,10 +100,11 @@ TFconfigurationJA::TFconfigurationJA(FenetresEditeur& fenetres, QWidget* parent)
         QStringLiteral("Recherche d'un licencié (clic droit : liste des licenciés du club)"));
     new BoutonRecherche(BTNlancerRechercheVexoJA,
                         [this](Qt::MouseButton bouton) { BTNlancerRechercheVexoJAMouseDown(bouton); });
-    champJAprenom = champTexte(QStringLiteral("champJAprenom"), this, 15);
-    champJAville = champTexte(QStringLiteral("champJAville"), this, 100);
-    champJAcodepostal = champTexte(QStringLiteral("champJAcodepostal"), this, 50);
-    champJAnumerolicence = champTexte(QStringLiteral("champJAnumerolicence"), this, 8);
+    champJAprenom = champJA(QStringLiteral("champJAprenom"), this, QStringLiteral("PRENOMJA"));
+    champJAville = champJA(QStringLiteral("champJAville"), this, QStringLiteral("VILLEJA"));
+    champJAcodepostal = champJA(QStringLiteral("champJAcodepostal"), this, QStringLiteral("CODEPOSTALJA"));
+    champJAnumerolicence =
+        champJA(QStringLiteral("champJAnumerolicence"), this, QStringLiteral("NUMEROLICENCEJA"));
     connect(champJAnumerolicence, &QLineEdit::returnPressed, this,
             &TFconfigurationJA::champJAnumerolicenceKeyDown);
 

@@ -304,7 +304,8 @@ private Q_SLOTS:
     }
 
     // The window: a set of match days deleted with its seven days, a team type renamed, a change
-    // of tab writing the file, a cancelled merge adding nothing.
+    // of tab writing the file, a cancelled merge adding nothing; each row shows its text from its
+    // start.
     void fenetre() {
         TFcfgMaintenanceJournees f;
         f.show();
@@ -312,6 +313,8 @@ private Q_SLOTS:
         QCOMPARE(f.cadres().size(), size_t(1));
         TcadreCFGmaintenanceJ* phase = f.cadres()[0];
         QCOMPARE(phase->objectName(), QString("cadre_1"));
+        // A description shows from its start.
+        QCOMPARE(phase->Edescriptif->cursorPosition(), 0);
         DialoguesScriptes script;
         script.attendreMessage("Confirmez-vous vouloir détruire l'entrée : Phase 1", Reponse::Non);
         phase->BTNdetruire->click();
@@ -325,7 +328,9 @@ private Q_SLOTS:
         f.classeur->setCurrentIndex(MaintenanceConfiguration::EquipesTypes);
         QVERIFY(QFile::exists(cheminFichierConfiguration()));
         QCOMPARE(f.cadres().size(), size_t(1));
-        f.cadres()[0]->Edescriptif->setText("Equipe renommee");
+        QCOMPARE(f.cadres()[0]->Edescriptif->cursorPosition(), 0);
+        // The rows made on a change of tab are watched as the window's fields: a tab is a space.
+        f.cadres()[0]->Edescriptif->setText("Equipe\trenommee");
         f.cadres()[0]->BTNsauver->click();
         f.classeur->setCurrentIndex(MaintenanceConfiguration::Arbitres);
         QCOMPARE(f.cadres()[0]->Edescriptif->text(), QString("DUPONT  Paul"));

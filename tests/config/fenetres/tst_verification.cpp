@@ -422,7 +422,7 @@ void TestVerification::classeurOuvert() {
     QCOMPARE(f.grille->model()->rowCount(), 2);
 }
 
-// The configuration file's six tables, loaded at show.
+// The configuration file's six tables, loaded at show, their text cells edited within their columns.
 void TestVerification::configuration() {
     cheminConfiguration = cheminFichierConfiguration();
     ajouterEntree(1, 1, QStringLiteral("Journées régionales"));
@@ -435,6 +435,19 @@ void TestVerification::configuration() {
              (QStringList{"table générale", "journee", "équipe", "arbitres", "JA", "Ecran secondaire"}));
     QCOMPARE(f.modele->table(), data().CDScfgTableGenerale);
     QCOMPARE(f.grille->model()->rowCount(), 1);
+    // A text cell's editor takes what its column holds: what it shows is what is posted.
+    f.grille->setCurrentIndex(f.modele->index(0, 2));
+    f.actionModifier->trigger();
+    auto* editeur = f.grille->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editeur);
+    editeur->selectAll();
+    QTest::keyClicks(editeur, QString(230, u'D'));
+    QCOMPARE(editeur->text(), QString(200, u'D'));
+    QTest::keyClick(editeur, Qt::Key_Return);
+    // The grid posts the edit once back in the event loop.
+    QApplication::processEvents();
+    QVERIFY(data().CDScfgTableGenerale->localiser(QStringLiteral("IDTABLE"), 1));
+    QCOMPARE(data().CDScfgTableGenerale->texte("DESCRIPTIF"), QString(200, u'D'));
     f.TC->setCurrentIndex(4);
     QCOMPARE(f.modele->table(), data().CDScfgJA);
 }

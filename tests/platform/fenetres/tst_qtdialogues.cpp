@@ -4,6 +4,7 @@
 #include "support/DialoguesScriptes.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -83,7 +84,8 @@ private Q_SLOTS:
             QCOMPARE(texte, k_lien);
     }
 
-    // An input box without a title bears the program's name; a length limit stops the typing.
+    // An input box without a title bears the program's name; a length limit stops the typing, the
+    // paste and the proposal.
     void saisieBornee() {
         QtDialogues dialogues;
         QString titre;
@@ -99,6 +101,22 @@ private Q_SLOTS:
                                   20));
         QCOMPARE(titre, QStringLiteral("VOREN"));
         QCOMPARE(tape, QStringLiteral("Club pongiste de Pom"));
+
+        // A longer proposal and a paste are cut there too: the box holds what it shows.
+        QString propose;
+        QString colle;
+        regarderLaBoite([&](QDialog* boite) {
+            auto* champ = boite->findChild<QLineEdit*>();
+            propose = champ->text();
+            QApplication::clipboard()->setText(QStringLiteral("Association sportive de Dax 3"));
+            champ->selectAll();
+            champ->paste();
+            colle = champ->text();
+        });
+        QVERIFY(!dialogues.saisie(QString(), QStringLiteral("20 caractères maximum."),
+                                  QStringLiteral("Club pongiste de Pomarez 2"), 20));
+        QCOMPARE(propose, QStringLiteral("Club pongiste de Pom"));
+        QCOMPARE(colle, QStringLiteral("Association sportive"));
 
         regarderLaBoite([&](QDialog* boite) { titre = boite->windowTitle(); });
         QVERIFY(!dialogues.saisie(QStringLiteral("Equipe type"), QStringLiteral("Description"), QString()));
