@@ -86,6 +86,28 @@ void ecrireCopieDeSauvegarde(const QString& copie, const QString& chemin, const 
             .arg(copie, detenteur));
 }
 
+// True when cible is a workbook's lock file: by its name, or by the name of a file a link on the
+// way points to, a missing one included (a save writes through the links, and would make it).
+bool estFichierVerrouVise(const QString& cible) {
+    QFileInfo fichier(cible);
+    for (int liens = 0; liens < 40; ++liens) {
+        if (VerrouClasseur::estFichierVerrou(fichier.fileName()))
+            return true;
+        if (!fichier.isSymLink())
+            return false;
+        fichier.setFile(fichier.symLinkTarget());
+    }
+    return false;
+}
+
+// Written over, a lock file would no longer keep other copies away from its workbook, and what
+// was written there would go when a copy takes that lock over.
+QString messageFichierVerrou(const QString& cible, const QString& remplacement) {
+    return QStringLiteral("Le fichier\r%1\rest le fichier de verrou d'un classeur : il n'est pas "
+                          "remplacé par %2.\rChoisissez un autre fichier.\rAbandon")
+        .arg(cible, remplacement);
+}
+
 QString messageEndommage(const QString& chemin) {
     return QStringLiteral(
                "Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles de rencontres.\rAbandon")
@@ -193,16 +215,10 @@ QString feuilleExportee() {
 }
 
 bool cibleRemplacable(const QString& cible, const QString& remplacement) {
-    // A workbook's lock file, the file a link points to included: written over, it would no longer
-    // keep other copies away from that workbook.
-    const QFileInfo fichier(cible);
-    for (const QString& nom : {fichier.fileName(), QFileInfo(fichier.canonicalFilePath()).fileName()})
-        if (VerrouClasseur::estFichierVerrou(nom)) {
-            avertir(QStringLiteral("Le fichier\r%1\rest le fichier de verrou d'un classeur : il n'est pas "
-                                   "remplacé par %2.\rChoisissez un autre fichier.\rAbandon")
-                        .arg(cible, remplacement));
-            return false;
-        }
+    if (estFichierVerrouVise(cible)) {
+        avertir(messageFichierVerrou(cible, remplacement));
+        return false;
+    }
     if (estClasseurOuvert(cible)) {
         avertir(messageCopieSurClasseurOuvert(cible, remplacement));
         return false;
@@ -370,6 +386,12 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
     // Such a name could be written once, but never saved again nor locked against another copy.
     if (QFile::encodeName(QFileInfo(chemin).fileName()).size() > k_longueurNomMaximum) {
         avertir(messageNomTropLong(chemin));
+        return false;
+    }
+    if (estFichierVerrouVise(chemin)) {
+        avertir(messageFichierVerrou(chemin, ecriture == EcritureClasseur::Copie
+                                                 ? feuilleExportee()
+                                                 : QStringLiteral("les feuilles affichées")));
         return false;
     }
     if (chemin == g_cheminNonCharge) {

@@ -17,7 +17,8 @@ bool chargerClasseur();
 // copy of them into another file (a one-sheet export), which leaves the lock where it is.
 enum class EcritureClasseur { ClasseurOuvert, Copie };
 // Writes the workbook tables to chemin (and to the backup folder when one is set). False when nothing
-// was written: an empty path, a file name too long to save and lock, a read-only file, a file whose
+// was written: an empty path, a file name too long to save and lock, a workbook's lock file (by its
+// name or through a link, as cibleRemplacable tells), a read-only file, a file whose
 // load failed (never overwritten with other tables), a file another running copy of the program has
 // open, the open workbook's file replaced or rewritten by another program since it was loaded or
 // saved here (unless the user says to replace it), a copy aimed at the open workbook's own file, or
@@ -44,7 +45,7 @@ QString messageCopieSurClasseurOuvert(const QString& chemin, const QString& remp
 QString feuilleExportee();
 // True when a file may be put at cible in place of what is there: neither the open workbook's own
 // file, however spelt, nor a workbook another copy of the program has open, nor a workbook's lock
-// file (its name, or the name of the file a link points to). Otherwise said, naming
+// file (its name, or the name of a file a link on the way points to, there or not). Otherwise said, naming
 // what would have replaced it (remplacement: "la feuille exportée"), and false.
 bool cibleRemplacable(const QString& cible, const QString& remplacement);
 // True when no other running copy of the program has the workbook at chemin open; otherwise said,

@@ -819,6 +819,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cible");
         QTest::newRow("le verrou du classeur ouvert") << QStringLiteral("VORENclasseur/.essai.ren.verrou");
         QTest::newRow("un lien vers ce verrou") << QStringLiteral("VOREN_VEXO/verrou.ren");
+        QTest::newRow("un lien vers un verrou absent") << QStringLiteral("VOREN_VEXO/parti.ren");
     }
     void exporterSurVerrou() {
         QFETCH(QString, cible);
@@ -826,6 +827,8 @@ private Q_SLOTS:
         const QString verrou = VerrouClasseur::cheminVerrou(cheminClasseur);
         QCOMPARE(verrou, chemin(QStringLiteral("VORENclasseur/.essai.ren.verrou")));
         QVERIFY(QFile::link(verrou, chemin(QStringLiteral("VOREN_VEXO/verrou.ren"))));
+        const QString absent = chemin(QStringLiteral("VORENclasseur/.parti.ren.verrou"));
+        QVERIFY(QFile::link(absent, chemin(QStringLiteral("VOREN_VEXO/parti.ren"))));
         const QByteArray octetsVerrou = lireFichier(verrou);
         const QByteArray octets = lireFichier(cheminClasseur);
         cible = chemin(cible);
@@ -841,9 +844,80 @@ private Q_SLOTS:
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
         }
         QCOMPARE(lireFichier(verrou), octetsVerrou);
+        QVERIFY(!QFileInfo::exists(absent));
         QCOMPARE(lireFichier(cheminClasseur), octets);
         QCOMPARE(feuilleCourante.VERROU, 0);
         QVERIFY(!VerrouClasseur().libre(cheminClasseur));
+    }
+
+    // Every other command that writes a workbook file refuses a lock file as the export does, through
+    // a link to it (or to where it would be: written through, the save would make it): save-as, a new
+    // workbook's name (its dialog comes back) and the copy sent to the USB key. Nothing changes: the
+    // lock keeps its bytes, none is made, the workbook open stays the one it was.
+    void classeurSurVerrou_data() {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("verrou");
+        const char* const verrous[] = {"VORENclasseur/.essai.ren.verrou",
+                                       "VORENclasseur/.ailleurs.ren.verrou",
+                                       "VORENclasseur/.parti.ren.verrou"};
+        for (const char* commande : {"enregistrer sous", "nouveau classeur", "envoi sur la clé"})
+            for (const char* verrou : verrous)
+                // A new workbook is named once the open one is closed: its lock is gone.
+                if (qstrcmp(commande, "nouveau classeur") != 0 || verrou != verrous[0])
+                    QTest::addRow("%s, %s", commande, verrou)
+                        << QString::fromUtf8(commande) << QString::fromUtf8(verrou);
+    }
+    void classeurSurVerrou() {
+        QFETCH(QString, commande);
+        QFETCH(QString, verrou);
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        const QString ouvert = cheminClasseur;
+        const QString ailleurs = chemin(QStringLiteral("VORENclasseur/ailleurs.ren"));
+        QVERIFY(QFile::copy(ouvert, ailleurs));
+        VerrouClasseur autreCopie;
+        QVERIFY(autreCopie.prendre(ailleurs));
+        verrou = chemin(verrou);
+        const bool present = QFileInfo::exists(verrou);
+        const QByteArray octetsVerrou = lireFichier(verrou);
+        QVERIFY(QDir().mkpath(chemin(QStringLiteral("cle"))));
+        const bool cle = commande == QStringLiteral("envoi sur la clé");
+        const QString lien =
+            chemin(cle ? QStringLiteral("cle/essai.ren") : QStringLiteral("VOREN_VEXO/lien.ren"));
+        QVERIFY(QFile::link(verrou, lien));
+        const QString refus =
+            QStringLiteral("Le fichier\r%1\rest le fichier de verrou d'un classeur : il n'est pas remplacé "
+                           "par %2.\rChoisissez un autre fichier.\rAbandon");
+        DialoguesScriptes script;
+        if (commande == QLatin1String("enregistrer sous")) {
+            script.attendreEnregistrerFichier(lien);
+            script.attendreMessage(refus.arg(lien, QStringLiteral("les feuilles affichées")));
+            declencher(p(), "Enregistrerleclasseursous1");
+            QCOMPARE(cheminClasseur, ouvert);
+        } else if (cle) {
+            script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+            script.attendreDossier(chemin(QStringLiteral("cle")));
+            script.attendreMessage(refus.arg(lien, QStringLiteral("le classeur envoyé")));
+            declencher(p(), "envoyerleclasseurverslaclUSB1");
+            QCOMPARE(cheminClasseur, ouvert);
+        } else {
+            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
+                                   Reponse::Non);
+            declencher(p(), "Crerunnouveauclasseur1");
+            annoncerNouvelleFeuille(script, 4010, QStringLiteral("A1"));
+            script.attendreModal(&remplirCartouche);
+            script.attendreEnregistrerFichier(lien);
+            script.attendreMessage(refus.arg(lien, QStringLiteral("ce classeur")));
+            script.attendreEnregistrerFichier(QString());
+            ajouterFeuille(p(), 4010);
+            QCOMPARE(cheminClasseur, chemin(QStringLiteral("VORENclasseur/classeur_2025_03_07_PH2_J5.ren")));
+        }
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(QFileInfo::exists(verrou), present);
+        QCOMPARE(lireFichier(verrou), octetsVerrou);
+        QVERIFY(QFileInfo(lien).isSymLink());
+        QVERIFY(autreCopie.tient(ailleurs));
+        QVERIFY(!VerrouClasseur().libre(cheminClasseur));
+        QVERIFY(!QFileInfo::exists(VerrouClasseur::cheminVerrou(lien)));
     }
 
     // A one-sheet export, or a workbook brought from the USB key into a folder, aimed at the open

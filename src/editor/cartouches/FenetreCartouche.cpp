@@ -391,14 +391,15 @@ void FenetreCartouche::enregistrerEtFermer(const typeFeuille& cartouche) {
 
 QString FenetreCartouche::choisirClasseur(const QString& nomPropose) const {
     const QString propose = cheminClasseurLibre(dossierClasseurs(), nomPropose);
-    // Refused, the other file stays and the dialog comes back.
+    // Refused, the other file stays and the dialog comes back: as every workbook written, never a
+    // lock file nor a workbook another copy has open.
     for (;;) {
         const QString choisi =
             dialogues().enregistrerFichier(QString(), propose, QStringLiteral("Fichier classeur (*.ren)"));
         if (choisi.isEmpty())
             return propose;
         const QString cible = avecExtensionRen(choisi);
-        if (remplacementAccepte(choisi, cible))
+        if (cibleRemplacable(cible, QStringLiteral("ce classeur")) && remplacementAccepte(choisi, cible))
             return cible;
     }
 }

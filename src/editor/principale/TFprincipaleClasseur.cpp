@@ -305,12 +305,12 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
         return;
     }
     const QString cible = barreFinale(cle) + QFileInfo(cheminClasseur).fileName();
-    // Another copy of the program would go on writing its own sheets over the copy.
-    if (!libreAilleurs(cible, QStringLiteral("il n'est pas remplacé par le classeur envoyé.")))
-        return;
     // A drive chosen where the workbook already is: it is its own copy, which written again would
-    // look replaced by another program at the next save.
+    // look replaced by another program at the next save. Nor is a lock file written over, nor a
+    // workbook another copy of the program would go on writing its own sheets over.
     const bool dejaLa = estClasseurOuvert(cible);
+    if (!dejaLa && !cibleRemplacable(cible, QStringLiteral("le classeur envoyé")))
+        return;
     if (!dejaLa && QFileInfo::exists(cible) &&
         !demanderOuiNon(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?")))
         return;
