@@ -51,6 +51,21 @@ LecteurXmlBorne::Decodeur decodeurQt(const std::shared_ptr<QStringDecoder>& deco
     };
 }
 
+// "UTF-16" and "UTF-32" name no byte order, and Qt's decoder without a byte-order mark takes the
+// machine's: the order the first bytes show is the answer's.
+std::optional<QStringConverter::Encoding> ordreMontre(const QString& nom,
+                                                      std::optional<QStringConverter::Encoding> marque) {
+    using Conv = QStringConverter;
+    const std::optional<Conv::Encoding> declare = Conv::encodingForName(nom.toLatin1().constData());
+    if (!declare || !marque)
+        return std::nullopt;
+    if (*declare == Conv::Utf16 && (*marque == Conv::Utf16LE || *marque == Conv::Utf16BE))
+        return marque;
+    if (*declare == Conv::Utf32 && (*marque == Conv::Utf32LE || *marque == Conv::Utf32BE))
+        return marque;
+    return std::nullopt;
+}
+
 // How the answer's bytes become its text (see lireReponseService); nothing, with the French reason,
 // for an encoding Qt does not know. *refus says why the decoder refuses bytes.
 std::optional<LecteurXmlBorne::Decodeur> decodeurReponse(const QByteArray& octets, QString* raison,
@@ -77,7 +92,9 @@ std::optional<LecteurXmlBorne::Decodeur> decodeurReponse(const QByteArray& octet
     const QString nom = trouve.captured(1);
     if (nommeWindows1252(nom))
         return decodeurWindows1252();
-    const auto decodeur = std::make_shared<QStringDecoder>(nom.toLatin1().constData());
+    const std::optional<QStringConverter::Encoding> ordre = ordreMontre(nom, marque);
+    const auto decodeur = ordre ? std::make_shared<QStringDecoder>(*ordre)
+                                : std::make_shared<QStringDecoder>(nom.toLatin1().constData());
     if (!decodeur->isValid()) {
         *raison =
             k_nonValable.arg(QStringLiteral("l'encodage \"%1\" qu'elle déclare n'est pas connu").arg(nom));

@@ -40,10 +40,11 @@ inline constexpr BornesReponse k_bornesService = {100000, 10000, "entrées"};
 // bounds of its kind.
 // The answers of the federation's servers are decoded by what their XML declaration names, except
 // that ISO-8859-1 and Windows-1252 (any of their names) are read as Windows-1252, which the pages
-// send whatever they declare (curly apostrophes, "Œ"); without a declaration, as their byte-order
-// mark says, else as UTF-8 when they are valid UTF-8, else as Windows-1252. An encoding Qt does not
-// know, or bytes that are not in the encoding read, refuse the answer: its names would be stored
-// mangled.
+// send whatever they declare (curly apostrophes, "Œ"), and UTF-16 or UTF-32 without a byte order
+// in the byte order their first bytes show (a byte-order mark, or the zeros around "<"); without a
+// declaration, as their byte-order mark says, else as UTF-8 when they are valid UTF-8, else as
+// Windows-1252. An encoding Qt does not know, or bytes that are not in the encoding read, refuse
+// the answer: its names would be stored mangled.
 std::optional<ReponseService> lireReponseService(const QByteArray& octets, QString* raison,
                                                  const BornesReponse& bornes = k_bornesService);
 // The same, each item handed to `item` as soon as its values are read rather than kept, so that a

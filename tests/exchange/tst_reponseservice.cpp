@@ -29,10 +29,16 @@ QString enClair(const ReponseService& reponse) {
     return reponse.racine + QLatin1Char('/') + elements.join(QLatin1Char('|'));
 }
 
+// The text in that encoding, after its byte-order mark when marque.
+QByteArray encode(const QString& texte, QStringEncoder::Encoding encodage, bool marque) {
+    QStringEncoder encodeur(encodage,
+                            marque ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return encodeur.encode(texte);
+}
+
 // The text in UTF-16 (little-endian) after its byte-order mark.
 QByteArray utf16(const QString& texte) {
-    QStringEncoder encodeur(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    return encodeur.encode(texte);
+    return encode(texte, QStringEncoder::Utf16LE, true);
 }
 
 // A figure of /proc/self/status ("VmRSS:", "VmHWM:"), in bytes.
@@ -88,9 +94,27 @@ private Q_SLOTS:
             << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><l><c><nom>\xbcUVRE "
                           "\xa4</nom></c></l>")
             << QStringLiteral("l/c:nom=ŒUVRE €");
-        QTest::newRow("declared UTF-16") << utf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>"
-                                                                 "<l><c><nom>MÉNARD 😀</nom></c></l>"))
-                                         << QStringLiteral("l/c:nom=MÉNARD 😀");
+        // UTF-16 and UTF-32 with no byte order named take the one the bytes show, with or
+        // without a byte-order mark.
+        const auto declare = [](const char* nom) {
+            return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?><l><c><nom>MÉNARD 😀</nom></c></l>")
+                .arg(QLatin1String(nom));
+        };
+        const QString menard = QStringLiteral("l/c:nom=MÉNARD 😀");
+        const struct {
+            const char* nom;
+            QStringEncoder::Encoding encodage;
+            bool marque;
+        } ordres[] = {
+            {"UTF-16", QStringEncoder::Utf16LE, true},    {"UTF-16", QStringEncoder::Utf16BE, true},
+            {"UTF-16", QStringEncoder::Utf16LE, false},   {"UTF-16", QStringEncoder::Utf16BE, false},
+            {"utf16", QStringEncoder::Utf16BE, false},    {"UTF-16LE", QStringEncoder::Utf16LE, false},
+            {"UTF-16BE", QStringEncoder::Utf16BE, false}, {"UTF-32", QStringEncoder::Utf32BE, false},
+            {"UTF-32", QStringEncoder::Utf32LE, true}};
+        for (const auto& o : ordres)
+            QTest::addRow("declared %s, %s, %s", o.nom, QStringConverter::nameForEncoding(o.encodage),
+                          o.marque ? "byte-order mark" : "no byte-order mark")
+                << encode(declare(o.nom), o.encodage, o.marque) << menard;
         QTest::newRow("UTF-16 with its byte-order mark alone")
             << utf16(QStringLiteral("<l><c><nom>MÉNARD</nom></c></l>")) << QStringLiteral("l/c:nom=MÉNARD");
         QTest::newRow("undeclared UTF-8")
@@ -151,6 +175,12 @@ private Q_SLOTS:
         QTest::newRow("declared UTF8, sent as Windows-1252")
             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF8\"?><l><c><nom>M\xc9NARD</nom></c></l>")
             << nonValable.arg(QStringLiteral("le texte n'est pas valable en UTF8"));
+        // A byte order declared is the one read, whatever the bytes show.
+        QTest::newRow("declared UTF-16LE, sent big-endian")
+            << encode(QStringLiteral(
+                          "<?xml version=\"1.0\" encoding=\"UTF-16LE\"?><l><c><nom>MENARD</nom></c></l>"),
+                      QStringEncoder::Utf16BE, false)
+            << nonValable.arg(QStringLiteral("le texte n'est pas du XML bien formé (ligne 1, colonne 1)"));
         QTest::newRow("declared UTF-16, sent in 8 bits")
             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-16\"?><l><c><nom>MENARD</nom></c></l>")
             << nonValable.arg(QStringLiteral("le texte n'est pas du XML bien formé (ligne 1, colonne 1)"));
