@@ -10,6 +10,7 @@
 #include "exchange/ReglagesEchange.h"
 #include "exchange/ServiceWeb.h"
 #include "platform/Dialogues.h"
+#include "platform/FichierBorne.h"
 #include "platform/Horloge.h"
 #include "platform/Windows1252.h"
 
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <utility>
 
 namespace {
 
@@ -69,20 +72,23 @@ std::optional<QString> cheminNouvelleBase(const QString& numeroClub, const QStri
     return std::nullopt;
 }
 
-// Written beside the file it replaces, read back, then renamed over it.
-bool ecrireBase(const QString& chemin, Table& table, QString* erreur) {
+// The base file's bytes written beside the file they replace, read back as a base is read (within
+// the same bound) and compared, then renamed over it.
+bool ecrireBase(const QString& chemin, const QByteArray& flux, QString* erreur) {
     if (!QDir().mkpath(QFileInfo(chemin).absolutePath())) {
         *erreur = QStringLiteral("le dossier VORENbasesClubs n'a pas pu être créé");
         return false;
     }
     const QString provisoire = chemin + QStringLiteral(".nouveau");
-    Table relue;
-    const bool ecrite = table.enregistrerFichier(provisoire, erreur) &&
-                        relue.chargerFichier(provisoire, k_tailleBaseMaximum, erreur);
-    if (ecrite && (relue.colonnes() != table.colonnes() || relue.nombreLignes() != table.nombreLignes()))
-        *erreur = QStringLiteral("le fichier relu ne contient pas la base écrite");
-    else if (ecrite && remplacerFichier(provisoire, chemin, erreur))
-        return true;
+    if (enregistrerFichierAtomique(provisoire, flux, erreur)) {
+        const FichierLu relu = lireFichierBorne(provisoire, k_tailleBaseMaximum);
+        if (relu.etat != EtatLecture::Lu)
+            *erreur = raisonLecture(relu.etat);
+        else if (relu.octets != flux)
+            *erreur = QStringLiteral("le fichier relu ne contient pas la base écrite");
+        else if (remplacerFichier(provisoire, chemin, erreur))
+            return true;
+    }
     QFile::remove(provisoire);
     return false;
 }
@@ -110,14 +116,53 @@ void supprimerInscritsClub(const QString& numeroClub) {
         mensuels, [&] { return licences.contains(mensuels.octets(QStringLiteral("NUMEROLICENCEJOUEUR"))); });
 }
 
-// Names the first character the answer's licensees lost on their way into the base, if any.
-void avertirCaractereRefuse(const QList<LicencieRecu>& licencies) {
+// The first characters the answer's licensees lost on their way into the base, empty when none did.
+QString premierRefuse(const QList<LicencieRecu>& licencies) {
     for (const LicencieRecu& licencie : licencies) {
-        if (!licencie.refuse.isEmpty()) {
-            avertir(Windows1252::messageCaractereRefuse(licencie.refuse));
-            return;
-        }
+        if (!licencie.refuse.isEmpty())
+            return licencie.refuse;
     }
+    return QString();
+}
+
+// The club's licensees as the server lists them, or nothing after the one message that says why.
+// The answer's bytes go as soon as they are read: the licensees of a large answer take more than
+// it, and a base is made from them next.
+std::optional<QList<LicencieRecu>> licenciesDuClub(const QString& numeroClub, bool* annulee) {
+    const std::optional<QString> serveur = serveurWeb();
+    if (!serveur)
+        return std::nullopt;
+    ReponseHttp http = clientHttp().post(
+        *serveur + k_pageLicences, {{QStringLiteral("club"), numeroClub}, {QStringLiteral("rmode"), "XML"}});
+    // The failure's own box says why; an empty answer would blame the club or the typing on top.
+    if (http.echec) {
+        signalerEchec(*http.echec);
+        if (annulee && estAnnule(http.echec))
+            *annulee = true;
+        return std::nullopt;
+    }
+    // The body taken out of the answer lives until the reading ends, no longer.
+    ReponseLicences reponse = lireReponseLicences(std::exchange(http.corps, QByteArray()));
+    switch (reponse.etat) {
+    case ReponseLicences::Etat::Courte:
+        signalerErreur(k_baseIndisponible);
+        return std::nullopt;
+    case ReponseLicences::Etat::Erreur4:
+        // Several bases may be updated in a row: the box names its club.
+        signalerErreur(QStringLiteral("Erreur de lecture de la base\rclub n° ") + numeroClub);
+        return std::nullopt;
+    case ReponseLicences::Etat::Illisible:
+        signalerErreur(reponse.raison);
+        return std::nullopt;
+    case ReponseLicences::Etat::Licencies:
+        break;
+    }
+    // No licensee: no club name to name a file after, and nothing worth a file.
+    if (reponse.licencies.isEmpty()) {
+        signalerErreur(k_baseIndisponible);
+        return std::nullopt;
+    }
+    return std::move(reponse.licencies);
 }
 
 QString questionSemestre(const QString& nomClub) {
@@ -153,50 +198,31 @@ Table tableBaseClub(const QList<LicencieRecu>& licencies, const QString& maj) {
 
 std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QString& ancienChemin,
                                            bool* annulee) {
-    const std::optional<QString> serveur = serveurWeb();
-    if (!serveur)
+    std::optional<QList<LicencieRecu>> licencies = licenciesDuClub(numeroClub, annulee);
+    if (!licencies)
         return std::nullopt;
-    const ReponseHttp http = clientHttp().post(
-        *serveur + k_pageLicences, {{QStringLiteral("club"), numeroClub}, {QStringLiteral("rmode"), "XML"}});
-    // The failure's own box says why; an empty answer would blame the club or the typing on top.
-    if (http.echec) {
-        signalerEchec(*http.echec);
-        if (annulee && estAnnule(http.echec))
-            *annulee = true;
-        return std::nullopt;
+    const QString nomClub = licencies->last().valeurs[9];
+    const QString refuse = premierRefuse(*licencies);
+    // Each held only until the next is made: the licensees until the table holds them, the table
+    // until its file's bytes are made.
+    QString numeroFichier;
+    QByteArray flux;
+    {
+        Table table = tableBaseClub(*licencies, maintenant().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+        licencies.reset();
+        table.dernier();
+        numeroFichier = table.texte(QStringLiteral("NUMEROCLUB")).trimmed();
+        flux = table.enregistrer();
     }
-    const ReponseLicences reponse = lireReponseLicences(http.corps);
-    switch (reponse.etat) {
-    case ReponseLicences::Etat::Courte:
-        signalerErreur(k_baseIndisponible);
-        return std::nullopt;
-    case ReponseLicences::Etat::Erreur4:
-        // Several bases may be updated in a row: the box names its club.
-        signalerErreur(QStringLiteral("Erreur de lecture de la base\rclub n° ") + numeroClub);
-        return std::nullopt;
-    case ReponseLicences::Etat::Illisible:
-        signalerErreur(reponse.raison);
-        return std::nullopt;
-    case ReponseLicences::Etat::Licencies:
-        break;
-    }
-    // No licensee: no club name to name a file after, and nothing worth a file.
-    if (reponse.licencies.isEmpty()) {
-        signalerErreur(k_baseIndisponible);
-        return std::nullopt;
-    }
-    Table table =
-        tableBaseClub(reponse.licencies, maintenant().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
-    table.dernier();
-    QString numeroFichier = table.texte(QStringLiteral("NUMEROCLUB")).trimmed();
     if (numeroFichier.isEmpty())
         numeroFichier = numeroClub.trimmed();
-    const std::optional<QString> chemin =
-        cheminNouvelleBase(numeroFichier, reponse.licencies.last().valeurs[9]);
+    const std::optional<QString> chemin = cheminNouvelleBase(numeroFichier, nomClub);
     if (!chemin)
         return std::nullopt;
     QString erreur;
-    if (!ecrireBase(*chemin, table, &erreur)) {
+    const bool ecrite = ecrireBase(*chemin, flux, &erreur);
+    flux = QByteArray();
+    if (!ecrite) {
         signalerErreur(
             QStringLiteral("La base du club %1 n'a pas pu être enregistrée : %2").arg(numeroClub, erreur));
         return std::nullopt;
@@ -204,7 +230,8 @@ std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QStr
     if (!ancienChemin.isEmpty() && QFileInfo(ancienChemin) != QFileInfo(*chemin) &&
         clubDuFichier(ancienChemin) == numeroFichier)
         QFile::remove(ancienChemin);
-    avertirCaractereRefuse(reponse.licencies);
+    if (!refuse.isEmpty())
+        avertir(Windows1252::messageCaractereRefuse(refuse));
     return chemin;
 }
 

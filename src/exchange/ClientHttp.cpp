@@ -14,6 +14,7 @@ constexpr qsizetype tailleMaximaleReponse = 64 * 1024 * 1024;
 const char* const agentUtilisateur = "Mozilla/3.0 (compatible; Indy Library)";
 
 struct Reception {
+    CURL* facile = nullptr;
     QByteArray corps;
     QByteArray ligneStatut;
     bool tropGrande = false;
@@ -26,6 +27,13 @@ size_t recevoirCorps(char* octets, size_t taille, size_t nombre, void* contexte)
         reception->tropGrande = true;
         return 0;
     }
+    // The whole length the server announces, taken at once: a large answer growing piece by piece
+    // would be copied, for a moment twice its size.
+    curl_off_t annoncee = -1;
+    if (reception->corps.capacity() == 0 &&
+        curl_easy_getinfo(reception->facile, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &annoncee) == CURLE_OK &&
+        annoncee > 0 && annoncee <= tailleMaximaleReponse)
+        reception->corps.reserve(qsizetype(annoncee));
     reception->corps.append(octets, qsizetype(longueur));
     return longueur;
 }
@@ -91,6 +99,7 @@ ReponseHttp ClientHttp::post(const QString& adresse, const QList<QPair<QString, 
 ReponseHttp ClientHttp::envoyer(const QString& adresse, const QByteArray* formulaire) {
     CURL* facile = m_transfert->facile();
     Reception reception;
+    reception.facile = facile;
     const QByteArray url = QUrl(adresse, QUrl::TolerantMode).toEncoded();
     curl_slist* entetes = nullptr;
     entetes = curl_slist_append(entetes, "Accept: text/html, */*");
@@ -133,7 +142,7 @@ ReponseHttp ClientHttp::envoyer(const QString& adresse, const QByteArray* formul
             EchecReseau{EchecReseau::Genre::Transport, statutEtRaison(reception.ligneStatut, code)};
         return reponse;
     }
-    reponse.corps = reception.corps;
+    reponse.corps = std::move(reception.corps);
     return reponse;
 }
 

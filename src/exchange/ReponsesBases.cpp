@@ -27,7 +27,11 @@ ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence exigence
         reponse.etat = ReponseLicences::Etat::Erreur4;
         return reponse;
     }
-    // Each licensee is made as soon as it is read: a large answer is never held twice.
+    // Each licensee is made as soon as it is read: a large answer is never held twice. The list
+    // gets at once the room of the most licensees the answer's size allows (an item takes at least
+    // "<x/>"), within the bound: growing, it would be copied whole, for a moment twice its size.
+    // What the licensees do not fill is never touched, so it takes no memory.
+    reponse.licencies.reserve(qMin(octets.size() / 4, k_bornesLicences.items));
     QString idInvalide;
     const auto licencieLu = [&](const ElementReponse& element) {
         if (!idInvalide.isEmpty())
@@ -52,14 +56,14 @@ ReponseLicences lireReponseLicences(const QByteArray& octets, IdLicence exigence
             // One bad licensee refuses the whole answer: no partial base is ever kept.
             idInvalide =
                 QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(licencie.valeurs[0]);
-            reponse.licencies.clear();
+            reponse.licencies = {};
             return;
         }
         licencie.idLicencie = id.value_or(0);
         reponse.licencies.append(std::move(licencie));
     };
     if (!parcourirReponseService(octets, &reponse.raison, k_bornesLicences, licencieLu)) {
-        reponse.licencies.clear();
+        reponse.licencies = {};
         return reponse;
     }
     if (!idInvalide.isEmpty()) {

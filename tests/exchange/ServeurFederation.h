@@ -46,6 +46,13 @@ public:
         ordre.insert(QStringLiteral("panne"), genre);
         commande(ordre);
     }
+    // The licence page answers every club with that many generated licensees of club 08950012 (as
+    // serveur/federation.py writes them); the answer's size in bytes.
+    qint64 licenciesGeneres(int nombre) {
+        return commande({{"commande", "licencies"}, {"nombre", nombre}})
+            .value(QStringLiteral("octets"))
+            .toInteger();
+    }
     // A port of 127.0.0.1 that never takes a connection: the client's attempt goes unanswered.
     int portSourd() { return commande({{"commande", "sourd"}}).value(QStringLiteral("port")).toInt(); }
     // Every request received since the start, in order (see serveur/federation.py).

@@ -14,6 +14,7 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/LireFichier.h"
+#include "support/PicMemoire.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -474,6 +475,33 @@ private Q_SLOTS:
                  (QMap<QString, double>{
                      {"9512345", 1510.5}, {"9512346", 850.25}, {"9550001", 1200}, {"9520001", 1300}}));
         QVERIFY(QFile::exists(cheminBase(QStringLiteral("ASSaintŒuvrePontlÉvêque"))));
+    }
+
+    // A licence answer of 99,000 licensees (40.6 MB) through the real download, made into a base,
+    // written, checked and taken into the registered players: the answer's bytes, its licensees,
+    // the table and the file's bytes are each held only while needed, so that the peak stays under
+    // three times the answer (five times while each outlived its use).
+    void memoireTelechargement() {
+#ifdef SOUS_ASAN
+        QSKIP("the sanitizer's own memory would be counted");
+#endif
+        constexpr int nombre = 99000;
+        const qint64 taille = m_serveur->licenciesGeneres(nombre);
+        DialoguesScriptes script;
+        PicMemoire pic;
+        if (!pic.demarrer())
+            QSKIP("the peak of the resident memory cannot be set back here");
+        const std::optional<QString> chemin = telechargerBaseClub(QStringLiteral("08950012"));
+        QVERIFY(chemin);
+        QVERIFY(remplacerInscritsClub(*chemin));
+        const qint64 cout = pic.croissance();
+        QCOMPARE(data().CDSinscrits->nombreLignes(), nombre);
+        QCOMPARE(data().CDSpointsMensuels->nombreLignes(), nombre);
+        const QString figures = QStringLiteral("%1 MB at the peak for an answer of %2 MB")
+                                    .arg(cout / 1e6, 0, 'f', 1)
+                                    .arg(taille / 1e6, 0, 'f', 1);
+        qInfo("%s", qPrintable(figures));
+        QVERIFY2(cout < 3 * taille, qPrintable(figures));
     }
 
     void majInscritsSansClasseur() {

@@ -1,19 +1,10 @@
 #include "DocumentsHostiles.h"
 #include "exchange/ReponseService.h"
 #include "exchange/ReponsesBases.h"
+#include "support/PicMemoire.h"
 
-#include <QFile>
 #include <QStringEncoder>
 #include <QTest>
-
-// AddressSanitizer keeps memory of its own around every allocation.
-#if defined(__SANITIZE_ADDRESS__)
-#define SOUS_ASAN
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SOUS_ASAN
-#endif
-#endif
 
 namespace {
 
@@ -39,17 +30,6 @@ QByteArray encode(const QString& texte, QStringEncoder::Encoding encodage, bool 
 // The text in UTF-16 (little-endian) after its byte-order mark.
 QByteArray utf16(const QString& texte) {
     return encode(texte, QStringEncoder::Utf16LE, true);
-}
-
-// A figure of /proc/self/status ("VmRSS:", "VmHWM:"), in bytes.
-qint64 memoireResidente(const QByteArray& ligne) {
-    QFile etat(QStringLiteral("/proc/self/status"));
-    if (!etat.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& l : etat.readAll().split('\n'))
-        if (l.startsWith(ligne))
-            return l.mid(ligne.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
 }
 
 } // namespace
@@ -314,13 +294,11 @@ private Q_SLOTS:
                        "<validation>01/09/2024</validation><point>1234</point><natio>F</natio><mutation>"
                        "</mutation><echelon>N</echelon><place>123</place><mensuel>1240.5</mensuel></licence>";
         reponse += "</liste>";
-        // The peak of the process's resident memory, set back to what it holds now.
-        QFile pointe(QStringLiteral("/proc/self/clear_refs"));
-        if (!pointe.open(QIODevice::WriteOnly) || pointe.write("5") != 1 || !pointe.flush())
+        PicMemoire pic;
+        if (!pic.demarrer())
             QSKIP("the peak of the resident memory cannot be set back here");
-        const qint64 avant = memoireResidente("VmRSS:");
         const ReponseLicences lue = lireReponseLicences(reponse);
-        const qint64 cout = memoireResidente("VmHWM:") - avant;
+        const qint64 cout = pic.croissance();
         QCOMPARE(lue.licencies.size(), nombre);
         QCOMPARE(lue.licencies.last().valeurs[2], QStringLiteral("Jérôme"));
         QVERIFY2(cout < 3 * reponse.size(),

@@ -14,6 +14,8 @@ standard input closes. Commands:
         "attente" (with "secondes": s, then the normal answer), "sans_fin" (a body that never
         ends), "goutte" (a body of one byte every fifth of a second, for "secondes": s or for
         ever), "corps" (answers "corps", a Latin-1 text, whatever was asked), "aucune" (removes it)
+  {"commande": "licencies", "nombre": N}           -> {"octets": size}; the licence page answers
+        every club with N generated licensees of club 08950012 (a large answer, ISO-8859-1)
   {"commande": "sourd"}                            -> {"port": N}, a port of 127.0.0.1 that never
         takes a connection: the client's attempt waits for an answer until it gives up
 
@@ -64,13 +66,14 @@ class Etat:
         self.verrou = threading.Lock()
         self.journal = []
         self.fixtures = {}  # route -> fixture file
+        self.generee = None  # the generated licence answer, when one was asked for
         self.pannes = {}  # route -> fault command
         self.series = set()  # the series an initialisation accepted
         self.cookies = set()  # the session cookies given
 
     def oublier(self):
         with self.verrou:
-            self.journal, self.fixtures, self.pannes = [], {}, {}
+            self.journal, self.fixtures, self.pannes, self.generee = [], {}, {}, None
             self.series, self.cookies = set(), set()
 
 
@@ -124,8 +127,11 @@ def licences(requete):
     licences_<club>.xml, else "erreur4" as the page answers a club it does not know."""
     with ETAT.verrou:
         choisie = ETAT.fixtures.get(requete["chemin"])
+        generee = ETAT.generee
     if choisie:
         return 200, (FIXTURES / choisie).read_bytes()
+    if generee is not None:
+        return 200, generee
     champs = dict(requete["champs"])
     if "licence" in champs:
         return 200, licencie(champs["licence"])
@@ -134,6 +140,20 @@ def licences(requete):
     if re.fullmatch(r"[0-9A-Za-z]{1,8}", club) and fichier.is_file():
         return 200, fichier.read_bytes()
     return 200, b"erreur4"
+
+
+def licencies_generes(nombre):
+    """An answer of that many licensees, each with the seventeen values the page gives."""
+    licencies = (
+        f"<licence><idlicence>{400000 + n}</idlicence><nom>DUPONT-{n}</nom><prenom>J\xe9r\xf4me</prenom>"
+        f"<nolicence>{9500000 + n}</nolicence><type>T</type><catsportive>S</catsportive><cat>V1</cat>"
+        "<sexe>M</sexe><numclub>08950012</numclub><nomclub>A.S. Saint-Pierre</nomclub>"
+        "<validation>01/09/2024</validation><point>1234</point><natio>F</natio><mutation></mutation>"
+        "<echelon>N</echelon><place>123</place><mensuel>1240.5</mensuel></licence>"
+        for n in range(nombre)
+    )
+    return ('<?xml version="1.0" encoding="ISO-8859-1"?>\n<liste>' + "".join(licencies) + "</liste>").encode(
+        "latin-1")
 
 
 def licencie(licence):
@@ -305,6 +325,11 @@ def commande(ordre):
     if nom == "journal":
         with ETAT.verrou:
             return {"journal": list(ETAT.journal)}
+    if nom == "licencies":
+        generee = licencies_generes(int(ordre["nombre"]))
+        with ETAT.verrou:
+            ETAT.generee = generee
+        return {"octets": len(generee)}
     if nom == "oublier":
         ETAT.oublier()
     elif nom == "fixture":
