@@ -31,6 +31,8 @@ struct Classeur {
         enregistrerClasseur();
         taille = QFile(chemin).size();
     }
+    // The workbook's lock goes before its folder does.
+    ~Classeur() { data().verrouClasseur().liberer(); }
 };
 
 Classeur& classeur() {

@@ -1,7 +1,9 @@
 // Validating one game of a sheet in a 100-sheet workbook as the score entry does it after Enter on
 // the deciding set (the game's record, both teams' totals, the whole workbook saved atomically, the
-// front page drawn again and painted in the preview), beside its baseline in the same run: the same
-// workbook saved and the same page drawn and painted.
+// front page drawn again), then one pass of the event loop, in which the shown window paints the
+// page in the preview as a referee's screen does; beside its baseline in the same run: the same
+// workbook saved, the same page drawn and the same pass of the event loop. Each counts the page's
+// paintings and fails when one is missing.
 
 #include "ClasseurDeBench.h"
 #include "data/Classeur.h"
@@ -16,8 +18,10 @@
 #include "sheets/FeuilleCourante.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +85,19 @@ private:
     }
 };
 
+// Counts the paintings of a widget: a shown window paints only once the event loop runs.
+class CompteurPeintures : public QObject {
+public:
+    int peintures = 0;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Paint)
+            ++peintures;
+        return QObject::eventFilter(objet, evenement);
+    }
+};
+
 struct Banc {
     AucunDialogue dialogues;
 
@@ -90,6 +107,7 @@ struct Banc {
     ServicesDeBench services{*APV};
     FenetresEditeur fenetres{fenetre, services};
     SaisieScores* saisie = nullptr;
+    CompteurPeintures compteur;
 
     Banc() {
         installerDialogues(&dialogues);
@@ -102,31 +120,56 @@ struct Banc {
         APV->resize(1300, 900);
         APV->setOrientation(apLandscape);
         saisie = new SaisieScores(*APV, services, fenetres);
+        APV->PaperImage()->installEventFilter(&compteur);
         fenetre.show();
         services.afficherFeuilleActive();
-        APV->PaperImage()->repaint();
+        // The window paints once it is exposed, which the platform says through the event loop.
+        const QDeadlineTimer limite(10000);
+        while (!fenetre.windowHandle()->isExposed() || compteur.peintures == 0) {
+            if (limite.hasExpired())
+                qFatal("the window was never painted");
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
     }
+
+    // The workbook's lock goes before its folder does.
+    ~Banc() { data().verrouClasseur().liberer(); }
+
+    // What the screen shows after a change: one pass of the event loop, in which it is painted.
+    void peindre() { QCoreApplication::processEvents(); }
 };
+
+// Each iteration must have painted the page once; the figure is the paintings per iteration.
+void compterPeintures(benchmark::State& state, Banc& b, int avant) {
+    const int peintures = b.compteur.peintures - avant;
+    state.counters["peintures"] = benchmark::Counter(peintures, benchmark::Counter::kAvgIterations);
+    if (peintures < state.iterations())
+        state.SkipWithError("the page was not painted after each change");
+}
 
 void BM_ValiderUnePartie(benchmark::State& state, Banc* banc) {
     Banc& b = *banc;
+    const int avant = b.compteur.peintures;
     for (auto _ : state) {
         b.saisie->ouvrirPartie(k_partie);
         for (int i = 0; i < 5; ++i)
             b.saisie->cases()[size_t(i)]->setText(i < 3 ? QStringLiteral("0%1").arg(5 + i) : QString());
         benchmark::DoNotOptimize(b.saisie->BTNsauverSaisieClick());
-        b.APV->PaperImage()->repaint();
+        b.peindre();
     }
+    compterPeintures(state, b, avant);
     if (lireScore(idPartie(k_feuille, k_partie)).SCORE[2] != QLatin1String("07"))
         state.SkipWithError("the game was not saved");
 }
 void BM_EnregistrerEtRedessiner(benchmark::State& state, Banc* banc) {
     Banc& b = *banc;
+    const int avant = b.compteur.peintures;
     for (auto _ : state) {
         benchmark::DoNotOptimize(b.services.sauverClasseur());
         b.services.afficherFeuilleActive();
-        b.APV->PaperImage()->repaint();
+        b.peindre();
     }
+    compterPeintures(state, b, avant);
 }
 
 } // namespace
