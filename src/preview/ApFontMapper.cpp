@@ -3,6 +3,7 @@
 #include "preview/ApFuncs.h"
 #include "preview/ApResource.h"
 
+#include <QFontInfo>
 #include <QHash>
 #include <QPainter>
 
@@ -57,17 +58,24 @@ TApFontMapper& FontMapper() {
 }
 
 QStringList famillesPolice(const QString& nom) {
-    static const QHash<QString, QString> compatibles = {
-        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("microsoft sans serif"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("arial narrow"), QStringLiteral("Liberation Sans Narrow")},
-        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
-        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")}};
+    static const QHash<QString, QStringList> compatibles = {
+        {QStringLiteral("arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}},
+        {QStringLiteral("microsoft sans serif"), {QStringLiteral("Liberation Sans")}},
+        {QStringLiteral("arial narrow"), {QStringLiteral("Liberation Sans Narrow")}},
+        {QStringLiteral("times new roman"), {QStringLiteral("Liberation Serif")}},
+        {QStringLiteral("courier new"), {QStringLiteral("Liberation Mono")}}};
     // Windows matches font names whatever their case.
     const auto compatible = compatibles.constFind(nom.toLower());
     if (compatible == compatibles.cend())
         return {nom};
-    return {*compatible, nom};
+    return *compatible + QStringList{nom};
+}
+
+bool policeDessinable(const QString& nom) {
+    const QStringList familles = famillesPolice(nom);
+    QFont police;
+    police.setFamilies(familles);
+    return familles.contains(QFontInfo(police).family());
 }
 
 const QFontMetricsF& TApFontMapper::mesure(const TApFont& font) {

@@ -68,7 +68,9 @@ private:
 TApFontMapper& FontMapper();
 
 // The families a font name is drawn with here. The Windows fonts the pages ask for are drawn with
-// their metric-compatible Liberation families, so that a text is as wide as the pages were laid
-// out for whatever the font system would put in their place; the name itself follows, for a
-// system without them. Any other name is left to the font system.
+// their metric-compatible Liberation families (Arial with Arimo too), so that a text is as wide as
+// the pages were laid out for whatever the font system would put in their place; the name itself
+// follows, for a system without them. Any other name is left to the font system.
 QStringList famillesPolice(const QString& nom);
+// Whether the font system has the name itself or one of the families it is drawn with here.
+bool policeDessinable(const QString& nom);

@@ -12,6 +12,7 @@
 #include "platform/Horloge.h"
 #include "platform/Programme.h"
 #include "platform/Reglages.h"
+#include "preview/ApFontMapper.h"
 #include "preview/fenetres/ApPrinter.h"
 #include "sheets/ModesImpression.h"
 
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QLocale>
 
 int nombreExemplairesRecto = 0;
@@ -63,15 +63,10 @@ void chercherAnciensFichiersConfiguration() {
 }
 
 // A font counts when the font system has it for the screen and the printer (here one system):
-// by its own name, or "Arial" through its metric-compatible family. The family list is costly to
-// build (every family sorted and translated), so the caller builds it once.
+// by its own name, or through a family the pages draw it with. The family list is costly to build
+// (every family sorted and translated), so the caller builds it once.
 bool policeDisponible(const QString& nom, const QStringList& familles) {
-    if (familles.contains(nom))
-        return true;
-    if (nom != QLatin1String("Arial"))
-        return false;
-    const QString famille = QFontInfo(QFont(nom)).family();
-    return famille == QLatin1String("Liberation Sans") || famille == QLatin1String("Arimo");
+    return familles.contains(nom) || policeDessinable(nom);
 }
 
 void choisirPoliceFeuille() {
