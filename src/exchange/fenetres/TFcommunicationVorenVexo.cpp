@@ -162,13 +162,14 @@ void TFcommunicationVorenVexo::reject() {
         BTNfermerClick();
         return;
     }
-    // The PDF's upload under way or failed: "  abandon" is what the window offers.
-    if (m_etatTransfert != 0) {
+    // The PDF's upload under way: "  abandon" stops it.
+    if (m_etatTransfert == 1) {
         BTNabandonClick();
         return;
     }
-    // Nothing sent yet, or the results to send again after a failed post: the user is told what is
-    // left unsent before it is left, and Enter keeps the window.
+    // Nothing sent yet, the results to send again after a failed post, or the PDF unsent after a
+    // failed upload: the user is told what is left unsent before it is left, and Enter keeps the
+    // window.
     const QString nonEnvoye =
         GBresultats->isHidden()
             ? QStringLiteral("Le fichier PDF de la feuille n'a pas été envoyé à VEXO.\r")

@@ -51,9 +51,9 @@ public:
 
     // Closing in any way stops a running transfer and removes the local PDF.
     void done(int resultat) override;
-    // Escape and the window manager's close box: "   fermer" once it is enabled, "  abandon" once the
-    // PDF's upload has begun; before, after a failed post too, the question says what is left
-    // unsent, "Oui" abandoning and "Non", its default, keeping the window.
+    // Escape and the window manager's close box: "   fermer" once it is enabled, "  abandon" while the
+    // PDF's upload runs; otherwise, after a failed post or a failed upload too, the question says what
+    // is left unsent, "Oui" abandoning and "Non", its default, keeping the window.
     void reject() override;
 
 protected:

@@ -154,9 +154,9 @@ private Q_SLOTS:
         QCOMPARE(m_serveur->recus().value("incomplets").toArray(), QJsonArray());
     }
 
-    // Escape and the window manager's close box do what the buttons offered do: "   fermer" once
-    // the PDF is sent, "  abandon" after a failed upload; before either, the question says what is
-    // left unsent, "Non", its default, keeping the window and "Oui" abandoning it.
+    // Escape and the window manager's close box: "   fermer" once the PDF is sent; before, and after
+    // a failed upload too, the question says what is left unsent, "Non", its default, keeping the
+    // window and its local PDF, "Oui" abandoning it.
     void echapEtFermeture_data() {
         QTest::addColumn<QString>("etape");
         QTest::addColumn<bool>("echap");
@@ -199,15 +199,17 @@ private Q_SLOTS:
             else
                 fenetre.close();
         };
-        const bool demande =
-            etape == QStringLiteral("avant l'envoi") || etape == QStringLiteral("résultats acceptés");
-        if (demande) {
+        if (etape != QStringLiteral("PDF envoyé")) {
             question += QStringLiteral("Voulez-vous quand même fermer la fenêtre ?\r");
             script.attendreMessage(question, Reponse::Non);
             fermer();
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
-            QCOMPARE(script.boutonsVus().value(0), Boutons::OuiNonDefautNon);
+            QCOMPARE(script.boutonsVus().last(), Boutons::OuiNonDefautNon);
             QVERIFY(fenetre.isVisible());
+            if (etape == QStringLiteral("échec")) {
+                QVERIFY(fenetre.BTNabandon->isVisible());
+                QVERIFY(QFile::exists(fenetre.cheminPdf()));
+            }
             script.attendreMessage(question, Reponse::Oui);
         }
         fermer();
@@ -218,8 +220,15 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(fenetre.cheminPdf()));
     }
 
-    // "  abandon" pressed while a slow transfer runs: "Transfert Annulé", the window closed, no local PDF.
+    // "  abandon" pressed, or Escape, while a slow transfer runs: no question, "Transfert Annulé",
+    // the window closed, no local PDF.
+    void abandonPendantLeTransfert_data() {
+        QTest::addColumn<bool>("echap");
+        QTest::newRow("abandon") << false;
+        QTest::newRow("Escape") << true;
+    }
     void abandonPendantLeTransfert() {
+        QFETCH(bool, echap);
         m_serveur->panne(QStringLiteral("lent"), 2048);
         DialoguesScriptes script;
         TFcommunicationVorenVexo fenetre;
@@ -228,7 +237,11 @@ private Q_SLOTS:
         QTimer guet;
         connect(&guet, &QTimer::timeout, &fenetre, [&] {
             vus << fenetre.Epdf->text();
-            if (fenetre.Epdf->text().endsWith(QStringLiteral(" octets")) && fenetre.BTNabandon->isVisible())
+            if (!fenetre.Epdf->text().endsWith(QStringLiteral(" octets")) || !fenetre.BTNabandon->isVisible())
+                return;
+            if (echap)
+                QTest::keyClick(&fenetre, Qt::Key_Escape);
+            else
                 fenetre.BTNabandon->click();
         });
         guet.start(20);
