@@ -173,6 +173,30 @@ private Q_SLOTS:
         QCOMPARE(verrouStocke(), 0);
     }
 
+    // The sheet is blocked for good: both questions before it are asked with Non as their default,
+    // and Non to either ends the command with the sheet unblocked and nothing posted.
+    void blocageRefuse_data() {
+        QTest::addColumn<bool>("signaturesRefusees");
+        QTest::newRow("missing signatures") << true;
+        QTest::newRow("blocking") << false;
+    }
+    void blocageRefuse() {
+        QFETCH(bool, signaturesRefusees);
+        ouvrirFeuille(815, QStringLiteral("JA123"));
+        DialoguesScriptes script;
+        script.attendreModal(&identifier);
+        script.attendreMessage(signaturesManquantes() + QStringLiteral("Voulez-vous quand même continuer?\r"),
+                               signaturesRefusees ? Reponse::Non : Reponse::Oui);
+        if (!signaturesRefusees)
+            script.attendreMessage(questionBlocage, Reponse::Non);
+        declencher(p(), "ExporterResultats");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(script.boutonsVus(), QList<Boutons>(signaturesRefusees ? 1 : 2, Boutons::OuiNonDefautNon));
+        QCOMPARE(verrouStocke(), 0);
+        // The identification only.
+        QCOMPARE(m_serveur->journal().size(), 1);
+    }
+
     // Identified, blocked, the form posted field by field as shown, the report shown, the sheet's PDF
     // put on the FTP server; the identification values kept for the next run of the command.
     void resultatEnvoye() {
