@@ -37,8 +37,6 @@ constexpr qsizetype k_longueurNomMaximum = 255 - 8;
 QString g_cheminNonCharge;
 // The file the tables were last loaded from or saved to.
 QString g_cheminDesTables;
-// The backup copy whose not being written was already said: saving goes on without saying it again.
-QString g_copieNonEcriteSignalee;
 
 // The file of g_cheminDesTables as this program last loaded or wrote it.
 std::optional<IdentiteFichier> g_identiteDesTables;
@@ -62,30 +60,6 @@ bool remplacementExterieurAccepte(const QString& chemin) {
                Boutons::OuiNonDefautNon) == Reponse::Oui;
 }
 
-// The backup copy of the workbook just written at chemin, from its image. A workbook kept in the
-// backup folder itself is its own copy: written twice, it would look replaced by another program
-// at the next save. A copy another copy of the program has open is not written over its sheets. A
-// copy not written is said once for that file; the workbook itself stays written.
-void ecrireCopieDeSauvegarde(const QString& copie, const QString& chemin, const QByteArray& image) {
-    if (VerrouClasseur::memeClasseur(copie, chemin))
-        return;
-    QString detenteur;
-    QString raison;
-    const bool libre = data().verrouClasseur().libre(copie, &detenteur);
-    if ((libre && enregistrerFichierAtomique(copie, image, &raison)) || copie == g_copieNonEcriteSignalee)
-        return;
-    g_copieNonEcriteSignalee = copie;
-    if (libre) {
-        avertirEchecEcriture(QStringLiteral("La copie de sauvegarde"), copie, raison);
-        return;
-    }
-    avertir(
-        QStringLiteral("La copie de sauvegarde\r%1\rest ouverte par un autre exemplaire du logiciel (%2) : "
-                       "elle n'est pas remplacée par les feuilles affichées tant qu'il l'a ouverte.\r"
-                       "Le classeur lui-même est enregistré.")
-            .arg(copie, detenteur));
-}
-
 // True when cible is a workbook's lock file: by its name, or by the name of a file a link on the
 // way points to, a missing one included (a save writes through the links, and would make it).
 bool estFichierVerrouVise(const QString& cible) {
@@ -106,6 +80,42 @@ QString messageFichierVerrou(const QString& cible, const QString& remplacement) 
     return QStringLiteral("Le fichier\r%1\rest le fichier de verrou d'un classeur : il n'est pas "
                           "remplacé par %2.\rChoisissez un autre fichier.\rAbandon")
         .arg(cible, remplacement);
+}
+
+// The backup copy of the workbook just written at chemin, from its image. A workbook kept in the
+// backup folder itself is its own copy: written twice, it would look replaced by another program
+// at the next save. A copy another copy of the program has open is not written over its sheets,
+// nor a lock file through a link. A copy not written is said once while the same failure lasts:
+// again once a copy has been written in between, or when the cause changes; the workbook itself
+// stays written.
+void ecrireCopieDeSauvegarde(const QString& copie, const QString& chemin, const QByteArray& image) {
+    if (VerrouClasseur::memeClasseur(copie, chemin))
+        return;
+    QString detenteur;
+    QString raison;
+    const bool verrou = estFichierVerrouVise(copie);
+    const bool libre = !verrou && data().verrouClasseur().libre(copie, &detenteur);
+    std::optional<EchecCopieSauvegarde>& signale = data().echecCopieSignale();
+    if (libre && enregistrerFichierAtomique(copie, image, &raison)) {
+        signale.reset();
+        return;
+    }
+    const EchecCopieSauvegarde echec{copie, verrou ? QStringLiteral("verrou") : libre ? raison : detenteur};
+    if (signale == echec)
+        return;
+    signale = echec;
+    if (verrou)
+        avertir(QStringLiteral("La copie de sauvegarde\r%1\rest le fichier de verrou d'un classeur : elle "
+                               "n'y est pas écrite.\rRenommez ou déplacez ce fichier du dossier de "
+                               "sauvegarde.\rLe classeur lui-même est enregistré.")
+                    .arg(copie));
+    else if (libre)
+        avertirEchecEcriture(QStringLiteral("La copie de sauvegarde"), copie, raison);
+    else
+        avertir(QStringLiteral("La copie de sauvegarde\r%1\rest ouverte par un autre exemplaire du logiciel "
+                               "(%2) : elle n'est pas remplacée par les feuilles affichées tant qu'il l'a "
+                               "ouverte.\rLe classeur lui-même est enregistré.")
+                    .arg(copie, detenteur));
 }
 
 QString messageEndommage(const QString& chemin) {

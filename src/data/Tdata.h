@@ -13,6 +13,14 @@
 #include <optional>
 #include <vector>
 
+// A failure of the backup copy as it was said: the copy's file and the cause (the write's reason,
+// or the copy of the program that has it open).
+struct EchecCopieSauvegarde {
+    QString copie;
+    QString cause;
+    bool operator==(const EchecCopieSauvegarde&) const = default;
+};
+
 // The data module: the one place where the program keeps its data in memory. It owns the sixteen
 // tables of the open workbook, the scratch table of club licence bases and the configuration
 // tables (which the configuration defines and fills). Readers and writers of records live in their
@@ -68,6 +76,9 @@ public:
     // The lock of the open workbook, held from its opening until another is opened, the workbook
     // is closed or the program ends.
     VerrouClasseur& verrouClasseur() { return m_verrouClasseur; }
+    // The backup copy's failure last said, none once a copy has been written since: a failure is
+    // said once while it lasts, and again when its cause changes.
+    std::optional<EchecCopieSauvegarde>& echecCopieSignale() { return m_echecCopieSignale; }
 
 private:
     Table* creer(const QString& nom);
@@ -75,6 +86,7 @@ private:
     std::array<Table*, 16> m_blocs{};
     QByteArray m_tampon;
     VerrouClasseur m_verrouClasseur;
+    std::optional<EchecCopieSauvegarde> m_echecCopieSignale;
 };
 
 // The module, created on first use and kept until the program ends.

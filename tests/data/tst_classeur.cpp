@@ -428,6 +428,81 @@ private Q_SLOTS:
         QCOMPARE(lireFichier(copie), lireFichier(m_chemin));
     }
 
+    // A backup copy not written is said once while the same failure lasts, the workbook itself
+    // written at every save: said again once a copy has been written in between, and when the cause
+    // changes (another copy of the program holding it, another holder, its folder gone or a file in
+    // the folder's place, a link to a lock file). Each step is a save; "!" marks those that say it.
+    void copieNonEcriteParPanne_data() {
+        QTest::addColumn<QString>("etapes");
+        QTest::newRow("the same failure") << QStringLiteral("tenu! tenu tenu");
+        QTest::newRow("a copy written in between") << QStringLiteral("tenu! libre tenu! tenu");
+        QTest::newRow("folder gone, written, gone") << QStringLiteral("absent! absent libre absent!");
+        QTest::newRow("the cause changes") << QStringLiteral("absent! tenu! absent! fichier! verrou! verrou");
+        QTest::newRow("another holder") << QStringLiteral("tenu! autre! autre");
+    }
+    void copieNonEcriteParPanne() {
+        QFETCH(QString, etapes);
+        remplirClasseur();
+        dossierSauvegarde = m_dossier.filePath("clé/");
+        const QString dossierCopie = dossierSauvegarde + "VORENclasseur";
+        const QString copie = dossierCopie + "/" + QFileInfo(m_chemin).fileName();
+        const QString verrou = dossierCopie + "/.autre.ren.verrou";
+        QProcess autre;
+        const auto lacher = [&autre] {
+            if (autre.state() == QProcess::NotRunning)
+                return;
+            autre.closeWriteChannel();
+            QVERIFY(autre.waitForFinished(10000));
+        };
+        QString etat;
+        for (QString etape : etapes.split(QLatin1Char(' '))) {
+            const bool dit = etape.endsWith(QLatin1Char('!'));
+            if (dit)
+                etape.chop(1);
+            if (etape != etat) {
+                lacher();
+                QFile::remove(dossierCopie);
+                QVERIFY(QDir(dossierCopie).removeRecursively());
+                if (etape == QLatin1String("fichier"))
+                    ecrire(dossierCopie, "un fichier à la place du dossier");
+                else if (etape != QLatin1String("absent"))
+                    QVERIFY(QDir().mkpath(dossierCopie));
+                if (etape == QLatin1String("verrou"))
+                    QVERIFY(QFile::link(verrou, copie));
+                if (etape == QLatin1String("tenu") || etape == QLatin1String("autre")) {
+                    autre.start(QStringLiteral(TENIR_CLASSEUR), {copie});
+                    QVERIFY(autre.waitForReadyRead(10000));
+                    QCOMPARE(autre.readLine(), QByteArray("tenu\n"));
+                }
+                etat = etape;
+            }
+            if (dit && (etape == QLatin1String("tenu") || etape == QLatin1String("autre")))
+                m_script->attendreMessage(
+                    "La copie de sauvegarde\r" + copie +
+                    QStringLiteral("\rest ouverte par un autre exemplaire du logiciel (ordinateur %1, "
+                                   "processus tenir_classeur n° %2) : elle n'est pas remplacée par les "
+                                   "feuilles affichées tant qu'il l'a ouverte.\rLe classeur lui-même est "
+                                   "enregistré.")
+                        .arg(QSysInfo::machineHostName())
+                        .arg(autre.processId()));
+            else if (dit && etape == QLatin1String("verrou"))
+                m_script->attendreMessage("La copie de sauvegarde\r" + copie +
+                                          "\rest le fichier de verrou d'un classeur : elle n'y est pas "
+                                          "écrite.\rRenommez ou déplacez ce fichier du dossier de "
+                                          "sauvegarde.\rLe classeur lui-même est enregistré.");
+            else if (dit)
+                m_script->attendreMessage("La copie de sauvegarde\r" + copie +
+                                          "\rn'a pas pu être enregistré : dossier absent, disque plein ou "
+                                          "accès refusé ?\rLe fichier précédent n'a pas été modifié.");
+            QVERIFY(enregistrerClasseur());
+            QVERIFY2(m_script->termine(), qPrintable(etape + "\n" + m_script->rapport()));
+            if (etape == QLatin1String("libre"))
+                QCOMPARE(lireFichier(copie), lireFichier(m_chemin));
+        }
+        lacher();
+        QVERIFY(!QFileInfo::exists(verrou));
+    }
+
     void sansClasseurRienNEstEcrit() {
         remplirClasseur();
         cheminClasseur.clear();
