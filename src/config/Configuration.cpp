@@ -524,7 +524,8 @@ bool enregistrerConfiguration() {
     }
     // The reason is said in French, as for the workbook: the system's own text is not.
     QString raison;
-    if (!enregistrerFichierAtomique(cheminConfiguration, image, &raison)) {
+    std::optional<IdentiteFichier> ecrit;
+    if (!enregistrerFichierAtomique(cheminConfiguration, image, &raison, &ecrit)) {
         avertirEchecEcriture(QStringLiteral("Le fichier de configuration"), cheminConfiguration, raison);
         // Only its folder could not be synced: the new file is in place and holds the tables, and
         // the refused one lives on only in its copy.
@@ -535,7 +536,8 @@ bool enregistrerConfiguration() {
             return false;
         }
     }
-    retenirVersion(cheminConfiguration, identiteFichier(cheminConfiguration), std::move(image));
+    // The file written, not whatever another program may have put in its place since the rename.
+    retenirVersion(cheminConfiguration, ecrit, std::move(image));
     return true;
 }
 

@@ -443,7 +443,8 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
     }
 
     QString raison;
-    if (!enregistrerFichierAtomique(chemin, image, &raison)) {
+    std::optional<IdentiteFichier> ecrit;
+    if (!enregistrerFichierAtomique(chemin, image, &raison, &ecrit)) {
         avertirEchecEcriture(QStringLiteral("Le classeur"), chemin, raison);
         // Only its folder could not be synced: the new file is in place and holds these tables, so
         // the callers go on as after a save (a save-as keeps the name the message gave).
@@ -451,7 +452,8 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
             return false;
     }
     g_cheminDesTables = chemin;
-    g_identiteDesTables = identiteFichier(chemin);
+    // The file written, not whatever another program may have put at its path since the rename.
+    g_identiteDesTables = ecrit;
     // The copy goes into the backup folder's "VORENclasseur", which the backup command made.
     if (!dossierSauvegarde.isEmpty())
         ecrireCopieDeSauvegarde(dossierSauvegarde + "VORENclasseur/" + QFileInfo(chemin).fileName(), chemin,

@@ -71,7 +71,7 @@ bool synchroniserDossier(const QString& chemin) {
 // nameless where the file system allows it; on a USB key's FAT file system a save cut short leaves
 // it named "<file>.<six letters>", which nothing tells from a copy the user made: never removed.
 bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFile&)>& remplir,
-                        QString* erreur) {
+                        QString* erreur, std::optional<IdentiteFichier>* ecrit = nullptr) {
     auto echec = [erreur](const QString& raison) {
         if (erreur)
             *erreur = raison;
@@ -88,8 +88,13 @@ bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFil
         fichier.cancelWriting();
         return echec(raison);
     }
+    // Looked at now, through the temporary file's descriptor, which the commit closes: the file
+    // written, unnamed or not, whose size and date its rename keeps.
+    const std::optional<IdentiteFichier> identite = identiteDescripteur(fichier.handle());
     if (!fichier.commit())
         return echec(fichier.errorString());
+    if (ecrit)
+        *ecrit = identite;
     if (!synchroniserDossier(chemin))
         return echec(raisonDossierNonSynchronise());
     return true;
@@ -427,9 +432,11 @@ QString raisonDossierNonSynchronise() {
     return QStringLiteral("le dossier du fichier n'a pas pu être synchronisé");
 }
 
-bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur) {
+bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur,
+                                std::optional<IdentiteFichier>* ecrit) {
     return ecrireAtomiquement(
-        chemin, [&octets](QSaveFile& fichier) { return fichier.write(octets) == octets.size(); }, erreur);
+        chemin, [&octets](QSaveFile& fichier) { return fichier.write(octets) == octets.size(); }, erreur,
+        ecrit);
 }
 
 bool remplacerFichier(const QString& source, const QString& destination, QString* erreur) {

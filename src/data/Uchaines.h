@@ -4,7 +4,8 @@
 // Positions in texts count from 1 where a routine speaks of positions; comparisons are exact and
 // case-sensitive; a separator or affix may be any text, and an empty separator is never found.
 
-#include "platform/Programme.h" // versionProgramme()
+#include "platform/FichierBorne.h" // IdentiteFichier
+#include "platform/Programme.h"    // versionProgramme()
 
 #include <QByteArray>
 #include <QChar>
@@ -71,8 +72,12 @@ std::optional<int> joursEcoules(const QString& debut, const QString& fin);
 // Files and windows.
 // Writes the whole file through a temporary file renamed at the end, so that the previous file
 // stays intact when anything fails, then syncs its folder, so that the new file survives a power
-// cut; the reason goes into erreur when given.
-bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
+// cut; the reason goes into erreur when given. Once the new file is in place (the folder synced or
+// not), ecrit, when given, receives its identity as it was written, taken from the file itself
+// before the rename (which keeps its size and date): not from whatever another program may have
+// put at the path since.
+bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr,
+                                std::optional<IdentiteFichier>* ecrit = nullptr);
 // The reason given when the new file was renamed into place but its folder could not be synced:
 // the previous file is gone, and the new one may not survive a power cut.
 QString raisonDossierNonSynchronise();

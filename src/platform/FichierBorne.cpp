@@ -92,3 +92,10 @@ std::optional<IdentiteFichier> identiteFichier(const QString& chemin, int* erreu
     }
     return identiteDe(etat);
 }
+
+std::optional<IdentiteFichier> identiteDescripteur(int fd) {
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0)
+        return std::nullopt;
+    return identiteDe(etat);
+}

@@ -43,3 +43,5 @@ QString raisonLecture(EtatLecture etat);
 // The identity of the file at chemin (a link followed); nullopt when it cannot be looked at, with
 // errno's value in *erreur.
 std::optional<IdentiteFichier> identiteFichier(const QString& chemin, int* erreur = nullptr);
+// The identity of the file open as fd: the file itself, whatever its path names by now.
+std::optional<IdentiteFichier> identiteDescripteur(int fd);

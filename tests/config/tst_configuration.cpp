@@ -9,6 +9,7 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/LireFichier.h"
+#include "support/RemplacementApresRenommage.h"
 #include "support/TraceFichiers.h"
 
 #include <QDir>
@@ -349,6 +350,33 @@ private Q_SLOTS:
             QVERIFY(enregistrerConfiguration());
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
         }
+    }
+
+    // Another program puts its file in place right after a save's rename, while the folder is being
+    // synced: the version remembered is the file this copy wrote, so the next save asks before
+    // writing over the one put there.
+    void remplaceApresEnregistrement() {
+        ajouterLigne(*data().CDScfgArbitres, "IDARBITRES", 1);
+        QVERIFY(enregistrerConfiguration());
+        const QString remplacant = ini() + "/autre.vcfg";
+        const QByteArray autre("la configuration d'un autre programme");
+        ecrire(remplacant, autre);
+        ajouterEntree(9, 1, "ici");
+        TraceFichiers lente;
+        QVERIFY2(lente.demarrerRalenti("fsync", QFileInfo(ini()).canonicalFilePath(), 1000000),
+                 qPrintable(lente.erreur()));
+        RemplacementApresRenommage remplacement(cheminConfiguration, remplacant);
+        const bool enregistre = enregistrerConfiguration();
+        QVERIFY(remplacement.fait());
+        lente.arreter();
+        QVERIFY(enregistre);
+
+        ajouterEntree(10, 1, "encore");
+        DialoguesScriptes script;
+        script.attendreMessage(questionConfigurationModifiee(cheminConfiguration), Reponse::Non);
+        QVERIFY(!enregistrerConfiguration());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lireFichier(cheminConfiguration), autre);
     }
 
     // The copy kept of a refused file is on the disk, its folder synced, before the refused file is

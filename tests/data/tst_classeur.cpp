@@ -5,6 +5,7 @@
 #include "support/CheminsSansFichier.h"
 #include "support/DialoguesScriptes.h"
 #include "support/LireFichier.h"
+#include "support/RemplacementApresRenommage.h"
 #include "support/TraceFichiers.h"
 
 #include <QDir>
@@ -654,6 +655,30 @@ private Q_SLOTS:
         lente.arreter();
         QVERIFY(charge);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
+
+        m_script->attendreMessage(questionRemplace(m_chemin), Reponse::Non);
+        QVERIFY(!enregistrerClasseur());
+        QCOMPARE(lireFichier(m_chemin), autre);
+    }
+
+    // Another program puts its file in the workbook's place right after a save's rename, while the
+    // folder is being synced: the file the save wrote is the one remembered, so the next save asks
+    // before writing over the one put there.
+    void remplaceApresEnregistrement() {
+        ajouterFeuille(1);
+        QVERIFY(enregistrerClasseur());
+        const QByteArray autre("un classeur mis là par un autre programme");
+        const QString remplacant = m_dossier.filePath("remplaçant.ren");
+        ecrire(remplacant, autre);
+        ajouterFeuille(2);
+        TraceFichiers lente;
+        QVERIFY2(lente.demarrerRalenti("fsync", QFileInfo(m_dossier.path()).canonicalFilePath(), 1000000),
+                 qPrintable(lente.erreur()));
+        RemplacementApresRenommage remplacement(m_chemin, remplacant);
+        const bool enregistre = enregistrerClasseur();
+        QVERIFY(remplacement.fait());
+        lente.arreter();
+        QVERIFY(enregistre);
 
         m_script->attendreMessage(questionRemplace(m_chemin), Reponse::Non);
         QVERIFY(!enregistrerClasseur());

@@ -431,6 +431,37 @@ private Q_SLOTS:
         QCOMPARE(lireFichier(chemin), QByteArray("nouveau"));
     }
 
+    void identiteDuFichierEcrit_data() {
+        QTest::addColumn<QString>("avant");
+        QTest::newRow("new file") << QString();
+        QTest::newRow("file replaced") << QStringLiteral("fichier");
+        QTest::newRow("written through a link") << QStringLiteral("lien");
+    }
+
+    // The identity a save gives is taken from the file it wrote, before its rename: the file in
+    // place once the save is over has that size and date, the rename keeping them.
+    void identiteDuFichierEcrit() {
+        QFETCH(QString, avant);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("classeur.ren");
+        if (avant == QLatin1String("fichier"))
+            ecrire(chemin, "l'ancien contenu");
+        if (avant == QLatin1String("lien")) {
+            ecrire(dossier.filePath("cible.ren"), "l'ancien contenu");
+            QVERIFY(QFile::link(dossier.filePath("cible.ren"), chemin));
+        }
+        const QByteArray octets(70000, 'x');
+        std::optional<IdentiteFichier> ecrit;
+        QVERIFY(enregistrerFichierAtomique(chemin, octets, nullptr, &ecrit));
+        QVERIFY(ecrit);
+        QCOMPARE(qint64(ecrit->taille), octets.size());
+        const std::optional<IdentiteFichier> enPlace = identiteFichier(chemin);
+        QVERIFY(enPlace);
+        QCOMPARE(enPlace->date.tv_sec, ecrit->date.tv_sec);
+        QCOMPARE(enPlace->date.tv_nsec, ecrit->date.tv_nsec);
+        QVERIFY(*enPlace == *ecrit);
+    }
+
     void copieDeDossier() {
         QTemporaryDir dossier;
         const QString source = dossier.filePath("VORENclasseur");
