@@ -196,7 +196,10 @@ private Q_SLOTS:
             adresse = adresse.arg(QUrl(m_serveur->adresse()).port());
         }
         qputenv("VOREN_FEDERATION_SERVEURWEB", adresse.toUtf8());
-        qputenv("VOREN_RESEAU_DELAICONNEXION", "1");
+        // The connection's time-out runs until the secure handshake is done: against the live
+        // stand-in, whose refusal of the handshake comes at once, a loaded machine must not turn
+        // it into a time-out.
+        qputenv("VOREN_RESEAU_DELAICONNEXION", port == QLatin1String("stand-in") ? "5" : "1");
         const auto remettre = qScopeGuard([] { qunsetenv("VOREN_RESEAU_DELAICONNEXION"); });
         DialoguesScriptes script;
         QElapsedTimer duree;
