@@ -283,9 +283,10 @@ void jugeEtFrais(CanevasPDF& c, const typeRapportJA& r) {
     texte(c, QStringLiteral("Signature : "), 148, 179, 20, 5, 0);
     dessinerSignaturePDF(c, f.IDFEUILLE * 100 + 1, ImageSignature::BitmapUnBit, 170, 180);
 
+    // To the column's right edge at 282.
     texte(c, QStringLiteral("Distance aller et retour : ") + r.DISTANCE_AR + QStringLiteral(" km"), 215, 179,
-          70, 5, 0);
-    texte(c, QStringLiteral("(Domicile => salle)"), 215, 184, 70, 5, 0);
+          67, 5, 0);
+    texte(c, QStringLiteral("(Domicile => salle)"), 215, 184, 67, 5, 0);
     texte(c, QStringLiteral("Frais réglés"), 215, 189, 20, 5, 0);
     ouiNonJoint(c, 230, 189, 4, r.RG_FRAIS_REGLES);
     texte(c, QStringLiteral("Montant : ") + r.MONTANT + QStringLiteral(" €"), 250, 189, 30, 5, 0);

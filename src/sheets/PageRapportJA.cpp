@@ -314,9 +314,10 @@ void jugeEtFrais(TApCanvas& c, const typeRapportJA& r) {
           148, 171, 130, 5);
     texte(c, QStringLiteral("Signature : "), 148, 175, 20, 5);
     signatureJuge(c);
+    // To the column's right edge at 282.
     texte(c, QStringLiteral("Distance aller et retour : ") + r.DISTANCE_AR.trimmed() + QStringLiteral(" km"),
-          215, 175, 70, 5);
-    texte(c, QStringLiteral("(Domicile => salle)"), 215, 179, 70, 5);
+          215, 175, 67, 5);
+    texte(c, QStringLiteral("(Domicile => salle)"), 215, 179, 67, 5);
     texte(c, QStringLiteral("Frais réglés"), 215, 183, 20, 5);
     ouiNon(c, 230, 238, 184, r.RG_FRAIS_REGLES);
     police(c, 6);

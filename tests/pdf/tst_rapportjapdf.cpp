@@ -128,7 +128,8 @@ void TestRapportJAPDF::miseEnPage() {
                  "B 196.5,16-203,20 36 5 |X|",
                  "B 148.5,159-277,164 36B 0 |Rapport effectué par M. martin paul|",
                  "B 148.5,174-277,179 36 0 |Tél. (domicile) 02-41-00-00-01   Tél. (portable) : |",
-                 "B 215.5,179-284,184 36 0 |Distance aller et retour : 84 km|",
+                 "B 215.5,179-281,184 36 0 |Distance aller et retour : 84 km|",
+                 "B 215.5,184-281,189 36 0 |(Domicile => salle)|",
                  "R 230,189.5-246,193.5 w1 vide",
                  "B 250.5,189-279,194 36 0 |Montant : 1234.50 €|",
                  "B 148.5,195-194,199 30 0 |- pour les rencontres de "
@@ -202,7 +203,8 @@ void TestRapportJAPDF::signature() {
 }
 
 // The sending addresses end at the right column's edge (282), on the paper, however long: the mail
-// and a postal address of 100 or 200 characters are cut with "..." there, at the smallest size.
+// and a postal address of 100 or 200 characters are cut with "..." there, at the smallest size. The
+// distance, as long as its entry takes, stands whole before that edge too.
 void TestRapportJAPDF::adresses_data() {
     QTest::addColumn<int>("longueur");
     QTest::newRow("100 caractères") << 100;
@@ -219,7 +221,8 @@ void TestRapportJAPDF::adresses() {
     qputenv("VOREN_FEDERATION_ADRESSERAPPORTJA", adresse.toUtf8());
     QTemporaryDir dossier;
     const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
-    const typeRapportJA r;
+    typeRapportJA r;
+    r.DISTANCE_AR = QStringLiteral("8888");
     bool ecrit = false;
     {
         DialoguesScriptes script;
@@ -242,6 +245,16 @@ void TestRapportJAPDF::adresses() {
         QVERIFY2(ligne.size() > 4 && ligne.last().endsWith(QLatin1String("...")),
                  qPrintable(ligne.join(QLatin1Char(' '))));
     QCOMPARE(lignes[1].mid(0, 4), (QStringList{"soit", "par", "courrier", "à"}));
+    // Its two lines from 215, their texts 1 mm below 179 and 184.
+    QStringList distance;
+    for (const auto& [texte, boite] : mots) {
+        if (boite.left() < 215 || boite.top() < 179.5 || boite.top() > 188.5)
+            continue;
+        distance << texte;
+        QVERIFY2(boite.right() <= 282,
+                 qPrintable(QStringLiteral("%1 ends at %2").arg(texte).arg(boite.right())));
+    }
+    QCOMPARE(distance.mid(0, 7), (QStringList{"Distance", "aller", "et", "retour", ":", "8888", "km"}));
 }
 
 // Mode 1 the report alone, mode 2 the report then the sheet's two pages; the file named after the
