@@ -8,6 +8,8 @@
 #include "sheets/FeuilleCommun.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -35,8 +37,8 @@ void police(TApCanvas& canvas, int taille, bool gras) {
 
 // The claim's texts stand on one line in boxes without padding, a line of their font high from
 // their row's height: each is fitted to its box by the sheets' rule (smaller, then cut with "..."),
-// never over the next text nor past the page's right margin at 185 (but the club, ecrireClub); one
-// drawn smaller keeps to the middle of its line.
+// never over the next text nor past the page's right margin at 185 (but the match and the club,
+// ecrireEntier); one drawn smaller keeps to the middle of its line.
 constexpr long double k_droite = 185;
 
 void ecrire(TApCanvas& canvas, const QString& texte, TAlignment alignement, long double gauche, long double y,
@@ -76,12 +78,10 @@ constexpr long double k_calcul = 80, k_egal = 130, k_montant = 136, k_finMontant
 // "Association :", right at 130, from the end of the dotted line.
 constexpr long double k_association = 100;
 
-// The club after "Association :", from 135: whole where it can be, at the largest size down to the
-// smallest (5 points) at which it holds, on one line or on the two its row holds (down to the
-// signature box 6 mm below), within the right margin (185) or, when that is what the size takes,
-// out to the paper's printable edge; a club that holds nowhere is fitted to that wider box by the
-// sheets' rule.
-constexpr long double k_club = 135, k_hauteurRangClub = 6;
+// The club after "Association :", from 135, within the right margin (185) or, when that is what
+// its size takes, out to the paper's printable edge; its row goes down to the signature box 6 mm
+// below (ecrireEntier).
+constexpr long double k_club = 135, k_hauteurRang = 6;
 
 // The right edge of the part of the paper every printer prints: an A4 page less its unprintable
 // margin (the paper's model that the documents take without a printer).
@@ -90,11 +90,10 @@ long double bordImprimable() {
     return (a4.PageWidthInches() - a4.OffsetsInches(apPortrait).Right) * 25.4L;
 }
 
-// The lines of the text broken at that width when each is within it and the row holds them all.
+// The lines of the text broken at that width when each is within it and its row holds them all.
 bool tientEntier(TApCanvas& canvas, const QString& texte, long double largeur) {
     const QStringList lignes = canvas.TextBoxLines(texte, largeur, apMillimeters);
-    if (lignes.size() >
-        lignesEntieres(double(k_hauteurRangClub), double(canvas.TextLineHeight(apMillimeters))))
+    if (lignes.size() > lignesEntieres(double(k_hauteurRang), double(canvas.TextLineHeight(apMillimeters))))
         return false;
     const long double place = canvas.TextBoxLineSpace(largeur, apMillimeters);
     for (QString ligne : lignes) {
@@ -106,20 +105,25 @@ bool tientEntier(TApCanvas& canvas, const QString& texte, long double largeur) {
     return true;
 }
 
-void ecrireClub(TApCanvas& canvas, long double y, const QString& club) {
+// A text of a row 6 mm high, from x, whole where it can be: at the largest size down to the smallest
+// (5 points) at which it holds, on one line or on the lines its row holds, within the first right
+// edge given or, when that is what the size takes, the next; a text that holds nowhere is fitted to
+// the last by the sheets' rule.
+void ecrireEntier(TApCanvas& canvas, const QString& texte, long double x, long double y,
+                  std::initializer_list<long double> droites) {
     const int taille = canvas.Font.Size;
     for (; canvas.Font.Size >= taillePlusPetite; --canvas.Font.Size) {
-        for (const long double droite : {k_droite, bordImprimable()}) {
-            if (!tientEntier(canvas, club, droite - k_club))
+        for (const long double droite : droites) {
+            if (!tientEntier(canvas, texte, droite - x))
                 continue;
-            const long double hauteur = canvas.TextBoxHeight(club, droite - k_club, apMillimeters);
-            ecrireTexte(canvas, club, taLeftJustify, k_club, y, droite, y + hauteur, apMiddle);
+            const long double hauteur = canvas.TextBoxHeight(texte, droite - x, apMillimeters);
+            ecrireTexte(canvas, texte, taLeftJustify, x, y, droite, y + hauteur, apMiddle);
             canvas.Font.Size = taille;
             return;
         }
     }
     canvas.Font.Size = taille;
-    gauche(canvas, k_club, y, bordImprimable(), club);
+    gauche(canvas, x, y, *std::prev(droites.end()), texte);
 }
 
 void montant(TApCanvas& canvas, long double y, const QString& texte) {
@@ -166,11 +170,11 @@ void dessinerExemplaire(TApCanvas& canvas, const ValeursFrais& v, const Exemplai
     police(canvas, 8, false);
     gauche(canvas, 25, d + 62, k_droite,
            QStringLiteral("NOM et Prénom :     ") + f.NOMJA + QStringLiteral("  ") + f.PRENOMJA);
-    // The match takes what the date, right at 185, leaves of its line.
+    // The match takes what the date, right at 185, leaves of its row, down to the next 6 mm below.
     const QString date = QStringLiteral("Date: ") + f.DATERENCONTRE.left(10);
     const long double debutDate = k_droite - std::ceil(canvas.TextLineWidth(date, apMillimeters)) - 2;
-    gauche(canvas, 25, d + 68, debutDate - 2,
-           QStringLiteral("Rencontre :     ") + recevant + QStringLiteral(" / ") + visiteur);
+    ecrireEntier(canvas, QStringLiteral("Rencontre :     ") + recevant + QStringLiteral(" / ") + visiteur, 25,
+                 d + 68, {debutDate - 2});
     droite(canvas, debutDate, d + 68, k_droite, date);
     ligneMontant(canvas, d + 74, QStringLiteral("Vacation arbitrage :"), std::nullopt, v.vacation);
     ligneMontant(canvas, d + 80, QStringLiteral("Déplacement :"),
@@ -192,7 +196,7 @@ void dessinerExemplaire(TApCanvas& canvas, const ValeursFrais& v, const Exemplai
     gauche(canvas, 25, d + 116, k_association - 2,
            QStringLiteral("Somme payée par M.     ......................................"));
     droite(canvas, k_association, d + 116, k_egal, QStringLiteral("Association :"));
-    ecrireClub(canvas, d + 116, e.club);
+    ecrireEntier(canvas, e.club, k_club, d + 116, {k_droite, bordImprimable()});
     // Centred on 67.5, left of the signature box at 110.
     ecrire(canvas, QStringLiteral("Signature du Juge-Arbitre"), taCenter, 25, d + 124, 110);
     cadre(canvas, 110, d + 122, 165, d + 130);

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void textesLongs();
     void clubEntier_data();
     void clubEntier();
+    void rencontreEntiere_data();
+    void rencontreEntiere();
 };
 
 // Each text's box starts at its place in the layout, at its row's height and a line high, and ends
@@ -153,6 +155,56 @@ void TestPageFrais::clubEntier() {
                  qPrintable(boite + QStringLiteral("\namong\n") + objets.join(QLatin1Char('\n'))));
         const double bas = boite.section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 2).toDouble();
         QVERIFY2(bas <= double(haut) + 6, qPrintable(boite));
+    }
+    const QStringList defauts = defautsDesTextes(page.document());
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
+}
+
+// "Rencontre : A / B" prints whole on both copies, from 25 and before the date, within its row (down
+// to the next 6 mm below): on one line at 8 points when it holds, else on two lines smaller.
+void TestPageFrais::rencontreEntiere_data() {
+    QTest::addColumn<QString>("recevant");
+    QTest::addColumn<QString>("visiteur");
+    QTest::addColumn<int>("taille");
+    QTest::newRow("courts") << "PING ANGERS"
+                            << "TT CHOLET" << 8;
+    QTest::newRow("47 et 30 caractères") << "ASSOCIATION PONGISTE DE SAINT-BARTHÉLEMY-D'ANJOU"
+                                         << "TENNIS DE TABLE CLUB DE CHOLET" << 7;
+    // Empty: as long as the column takes.
+    QTest::newRow("au plus long") << QString() << QString() << 7;
+}
+
+void TestPageFrais::rencontreEntiere() {
+    QFETCH(QString, recevant);
+    QFETCH(QString, visiteur);
+    QFETCH(int, taille);
+    if (recevant.isEmpty())
+        recevant = visiteur =
+            texteDeLaTaille(*data().CDSequipes, QStringLiteral("NOMCLUB"),
+                            QStringLiteral("ASSOCIATION PONGISTE DE SAINT-BARTHÉLEMY-D'ANJOU"));
+    nommerClubs(recevant, visiteur);
+    PageDeTest page(apPortrait);
+    dessinerFeuilleDeFrais(page.canvas(), valeurs(QStringLiteral("45.00 €")));
+    const QStringList objets = page.objets();
+    const QString rencontre = QStringLiteral("Rencontre :     %1 1 / %2 2").arg(recevant, visiteur);
+    QStringList boites;
+    long double debutDate = 0;
+    for (const QString& objet : objets) {
+        if (texteObjet(objet) == rencontre)
+            boites << objet;
+        if (texteObjet(objet).startsWith(QLatin1String("Date: ")))
+            debutDate = objet.section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 0, 0).toDouble();
+    }
+    QCOMPARE(boites.size(), 2);
+    for (int copie = 0; copie < 2; ++copie) {
+        const QString& boite = boites[copie];
+        const long double haut = 68 + 130 * copie;
+        QVERIFY2(boite.startsWith(QStringLiteral("B 25,%1-").arg(mm(haut))) &&
+                     boite.section(QLatin1Char(' '), 2, 2) == QString::number(taille),
+                 qPrintable(boite));
+        const QString coin = boite.section(QLatin1Char(' '), 1, 1).section(QLatin1Char('-'), 1);
+        QVERIFY2(coin.section(QLatin1Char(','), 0, 0).toDouble() < double(debutDate), qPrintable(boite));
+        QVERIFY2(coin.section(QLatin1Char(','), 1).toDouble() <= double(haut) + 6, qPrintable(boite));
     }
     const QStringList defauts = defautsDesTextes(page.document());
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
