@@ -301,7 +301,7 @@ void TestRapportJugeArbitrage::nombresNonSaisis() {
     f.classeurRapportRencontre->setCurrentIndex(1);
     verifierContient(objetsApercu(f.ApPreview1),
                      {QStringLiteral("B 35,66-70,72 6 g m |%1|").arg(temperature),
-                      QStringLiteral("B 215,175-285,180 6 g m |%1|").arg(distance),
+                      QStringLiteral("B 215,175-282,180 6 g m |%1|").arg(distance),
                       QStringLiteral("B 250,183-280,188 6 g m |%1|").arg(frais)});
 
     {
