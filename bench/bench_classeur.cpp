@@ -2,6 +2,7 @@
 // signature pictures per sheet), each beside a baseline that writes or reads the same bytes with
 // plain file calls.
 #include "ClasseurDeBench.h"
+#include "LancementBancs.h"
 #include "data/Classeur.h"
 
 #include <benchmark/benchmark.h>
@@ -107,4 +108,6 @@ BENCHMARK(BM_LireFichierBrut)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return lancerBancs(argc, argv);
+}

@@ -4,6 +4,7 @@
 // start left, as on every later one (the configuration file read). Each should stay within 3 times
 // the bare window.
 
+#include "LancementBancs.h"
 #include "editor/principale/TFprincipale.h"
 #include "platform/Programme.h"
 
@@ -89,8 +90,5 @@ int main(int argc, char** argv) {
         fixerDossierProgramme(QString());
     }
     demarrerFenetreNue();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lancerBancs(argc, argv);
 }

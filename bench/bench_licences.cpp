@@ -5,6 +5,7 @@
 // does. Each gives its time per licensee (the "par_licencie" counter), which stays flat from one
 // size to the other when the work grows with the count alone.
 
+#include "LancementBancs.h"
 #include "data/BasesClubs.h"
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
@@ -128,8 +129,5 @@ int main(int argc, char** argv) {
     QTemporaryDir programme;
     fixerDossierProgramme(programme.path());
     creerTablesClasseur();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lancerBancs(argc, argv);
 }

@@ -3,6 +3,7 @@
 // calls recorded once, then each one a QPainter line, rectangle, text in its box or picture. The
 // first should stay within 1.2 times the second.
 
+#include "LancementBancs.h"
 #include "data/Enregistrements.h"
 #include "data/Signatures.h"
 #include "data/Tdata.h"
@@ -249,8 +250,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     remplirFeuilleJouee();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lancerBancs(argc, argv);
 }

@@ -2,6 +2,7 @@
 // a 600 pixels-per-inch A4 landscape page, beside the same primitives painted straight with
 // QPainter. The first should stay within 1.5 times the second.
 
+#include "LancementBancs.h"
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "preview/ApCanvas.h"
@@ -204,8 +205,5 @@ int main(int argc, char** argv) {
     remplirFeuilleJouee();
     // The page image is touched once before timing, so that neither side pays for its memory.
     pageImage().fill(Qt::white);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lancerBancs(argc, argv);
 }

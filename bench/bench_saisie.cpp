@@ -1,13 +1,16 @@
 // Validating one game of a sheet in a 100-sheet workbook as the score entry does it after Enter on
 // the deciding set (the game's record, both teams' totals, the whole workbook saved atomically, the
 // front page drawn again), then one pass of the event loop, in which the shown window paints the
-// page in the preview as a referee's screen does; beside its baseline in the same run: the same
-// workbook saved, the same page drawn and the same pass of the event loop. Each counts the page's
-// paintings and fails when one is missing.
+// page in the preview as a referee's screen does, at the zoom the main window fits it to; beside its
+// baseline in the same run: the same workbook saved, the same page drawn and the same pass of the
+// event loop. Each counts the page's paintings and fails when one is missing or when the page was
+// painted at another size than the fitted one.
 
 #include "ClasseurDeBench.h"
+#include "LancementBancs.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
+#include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/ServicesPrincipale.h"
 #include "editor/saisie/SaisieScores.h"
@@ -85,15 +88,19 @@ private:
     }
 };
 
-// Counts the paintings of a widget: a shown window paints only once the event loop runs.
+// Counts the paintings of the page image, and the page's size at the last one: a shown window
+// paints only once the event loop runs.
 class CompteurPeintures : public QObject {
 public:
     int peintures = 0;
+    QSize page;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
-        if (evenement->type() == QEvent::Paint)
+        if (evenement->type() == QEvent::Paint) {
             ++peintures;
+            page = static_cast<TApPaperImage*>(objet)->GetPageRect().size();
+        }
         return QObject::eventFilter(objet, evenement);
     }
 };
@@ -119,6 +126,8 @@ struct Banc {
         fenetre.resize(1300, 900);
         APV->resize(1300, 900);
         APV->setOrientation(apLandscape);
+        // The zoom the main window sets on its preview at this size: the whole page in view.
+        fixerLimitesZoom(*APV);
         saisie = new SaisieScores(*APV, services, fenetres);
         APV->PaperImage()->installEventFilter(&compteur);
         fenetre.show();
@@ -139,12 +148,18 @@ struct Banc {
     void peindre() { QCoreApplication::processEvents(); }
 };
 
-// Each iteration must have painted the page once; the figure is the paintings per iteration.
+// Each iteration must have painted the page once, at the size the main window's fit gives it in
+// this preview; the figure is the paintings per iteration.
 void compterPeintures(benchmark::State& state, Banc& b, int avant) {
     const int peintures = b.compteur.peintures - avant;
     state.counters["peintures"] = benchmark::Counter(peintures, benchmark::Counter::kAvgIterations);
+    state.counters["zoom"] = b.APV->Zoom();
     if (peintures < state.iterations())
         state.SkipWithError("the page was not painted after each change");
+    const QSize peinte = b.compteur.page;
+    fixerLimitesZoom(*b.APV);
+    if (peinte != b.APV->PaperImage()->GetPageRect().size())
+        state.SkipWithError("the page was not painted at the main window's zoom");
 }
 
 void BM_ValiderUnePartie(benchmark::State& state, Banc* banc) {
@@ -183,8 +198,5 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_EnregistrerEtRedessiner", BM_EnregistrerEtRedessiner, &banc)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return lancerBancs(argc, argv);
 }

@@ -39,6 +39,14 @@ QString titreSansClasseur() {
     return QStringLiteral("      V.O.R.E.N.    Version  ") + versionLogicielComplete();
 }
 
+void fixerLimitesZoom(TApPreview& APV) {
+    APV.FitWidth();
+    APV.setMaxZoom(APV.Zoom() + 200);
+    APV.FitHeight();
+    APV.setMinZoom(APV.Zoom());
+    APV.FitWholePage();
+}
+
 QIcon imageOutil(const char* nomTheme, QStyle::StandardPixmap secours) {
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
         QIcon::setThemeName(QStringLiteral("Adwaita"));

@@ -417,7 +417,7 @@ void TFprincipale::FormShow() {
         return bulle;
     }());
 
-    fixerLimitesZoom();
+    fixerLimitesZoom(*APV);
     majEtatCommandes();
 
     setWindowTitle(titreSansClasseur());
@@ -425,14 +425,6 @@ void TFprincipale::FormShow() {
     construireMenuNouvelleFeuille();
     placerSurPremierEcran();
     m_ouvertureEnAttente = true;
-}
-
-void TFprincipale::fixerLimitesZoom() {
-    APV->FitWidth();
-    APV->setMaxZoom(APV->Zoom() + 200);
-    APV->FitHeight();
-    APV->setMinZoom(APV->Zoom());
-    APV->FitWholePage();
 }
 
 void TFprincipale::construireMenuNouvelleFeuille() {
@@ -526,7 +518,7 @@ bool TFprincipale::eventFilter(QObject* objet, QEvent* event) {
             return true;
     }
     if (event->type() == QEvent::Resize && objet == APV && m_formShowFait && !m_zoomChoisi)
-        fixerLimitesZoom();
+        fixerLimitesZoom(*APV);
     if (event->type() == QEvent::Expose && m_ouvertureEnAttente && objet == windowHandle() &&
         windowHandle()->isExposed()) {
         m_ouvertureEnAttente = false;

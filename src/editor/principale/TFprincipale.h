@@ -256,7 +256,6 @@ private:
     void FormShow();
     void construireMenuNouvelleFeuille();
     void remplirMenuNouvelleFeuille();
-    void fixerLimitesZoom();
     void ouvrirClasseurLigneCommande();
     void placerSurPremierEcran();
     // The application-wide shortcuts, seen before any window; true when the key was handled.
