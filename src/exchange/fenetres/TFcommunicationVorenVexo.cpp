@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,6 +25,13 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The PDF group's caption while "Go !" can be pressed.
+const QString k_titrePdfPret = QStringLiteral(" Construction puis exportation du fichier PDF ");
+
+} // namespace
 
 TFcommunicationVorenVexo::TFcommunicationVorenVexo(QWidget* parent)
     : QDialog(parent), m_ftp(std::make_unique<ClientFtp>()) {
@@ -49,7 +57,9 @@ TFcommunicationVorenVexo::TFcommunicationVorenVexo(QWidget* parent)
     disposition->addWidget(GBresultats, 1);
     GBpdf = new QGroupBox(QStringLiteral(" Construction puis exportation du PDF "), this);
     GBpdf->setObjectName(QStringLiteral("GBpdf"));
-    auto* pdf = new QHBoxLayout(GBpdf);
+    auto* groupePdf = new QVBoxLayout(GBpdf);
+    auto* pdf = new QHBoxLayout;
+    groupePdf->addLayout(pdf);
     Epdf = new QLineEdit(GBpdf);
     Epdf->setObjectName(QStringLiteral("Epdf"));
     Epdf->setReadOnly(true);
@@ -62,6 +72,14 @@ TFcommunicationVorenVexo::TFcommunicationVorenVexo(QWidget* parent)
     BTNpdf->setObjectName(QStringLiteral("BTNpdf"));
     BTNpdf->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     pdf->addWidget(BTNpdf);
+    LraisonPdf = new QLabel(GBpdf);
+    LraisonPdf->setObjectName(QStringLiteral("LraisonPdf"));
+    LraisonPdf->setTextFormat(Qt::PlainText);
+    LraisonPdf->setWordWrap(true);
+    LraisonPdf->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LraisonPdf->hide();
+    groupePdf->addWidget(LraisonPdf);
+    groupePdf->addStretch(1);
     disposition->addWidget(GBpdf);
     BTNabandon = new QPushButton(QStringLiteral("  abandon"), this);
     BTNabandon->setObjectName(QStringLiteral("BTNabandon"));
@@ -100,8 +118,10 @@ void TFcommunicationVorenVexo::showEvent(QShowEvent* event) {
     GBresultats->show();
     BTNenvoyer->setEnabled(true);
     BTNfermer->setEnabled(false);
-    GBpdf->setTitle(QStringLiteral(" Construction puis exportation du fichier PDF "));
+    GBpdf->setTitle(k_titrePdfPret);
     Epdf->clear();
+    LraisonPdf->clear();
+    LraisonPdf->hide();
     BTNpdf->show();
     BTNpdf->setEnabled(false);
     BTNabandon->hide();
@@ -195,7 +215,13 @@ void TFcommunicationVorenVexo::supprimerPdf() {
 }
 
 void TFcommunicationVorenVexo::televersementPdf() {
+    // Pressable once the results are accepted, and again after a failed upload: the PDF is written
+    // afresh and sent, the results are not posted again.
+    if (m_etatTransfert == 1)
+        return;
+    m_etatTransfert = 0;
     BTNpdf->setEnabled(false);
+    LraisonPdf->hide();
     BTNabandon->show();
     GBpdf->setTitle(QStringLiteral(" Attendez quelques instants "));
     m_annulation = false;
@@ -234,12 +260,15 @@ void TFcommunicationVorenVexo::echecEnvoi(const QString& message) {
     if (!message.isEmpty())
         signalerErreur(message);
     m_etatTransfert = 2;
-    // The window keeps saying it once the box is closed: "  abandon" is then the only way left.
-    const QString raison = message.isEmpty() ? QStringLiteral("Le fichier PDF n'a pas pu être créé.")
-                                             : message.section(QLatin1Char('\r'), 0, 0);
-    GBpdf->setTitle(QLatin1Char(' ') + raison + QLatin1Char(' '));
+    // The window keeps saying why once the box is closed; "Go !" tries again, "  abandon" leaves.
+    QString raison = message.isEmpty() ? QStringLiteral("Le fichier PDF n'a pas pu être créé.") : message;
+    LraisonPdf->setText(raison.replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed());
+    LraisonPdf->show();
+    GBpdf->setTitle(k_titrePdfPret);
     Epdf->setText(QStringLiteral("Erreur"));
     m_transfertEnCours = false;
+    BTNpdf->setEnabled(true);
+    BTNpdf->setFocus();
 }
 
 bool TFcommunicationVorenVexo::poursuivre() {

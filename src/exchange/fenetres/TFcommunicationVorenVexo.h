@@ -8,6 +8,7 @@
 #include <memory>
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -19,7 +20,8 @@ class QTableWidget;
 // answer: accepted, its report is shown and the window can be closed; refused, the warning with
 // the page's error and the window closes. Once accepted, "Go !" writes the sheet's PDF into
 // "VOREN_VEXO" and puts it on the federation's FTP server, "  abandon" stopping a running transfer;
-// the local PDF goes when the window closes. The caller puts the control identifier in place with
+// after a failed upload "Go !" tries again, without posting the results a second time. The local
+// PDF goes when the window closes. The caller puts the control identifier in place with
 // preparer() before showing it modally.
 class TFcommunicationVorenVexo : public QDialog, private SuiviEnvoiFtp {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     QLineEdit* Epdf;
     QPushButton* BTNpdf;
     QProgressBar* ProgressBar1;
+    // Why the last upload failed, wrapped under the progress line: the window keeps its width.
+    QLabel* LraisonPdf;
     QPushButton* BTNabandon;
 
     // The form of the current sheet for that control identifier.

@@ -1,6 +1,7 @@
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
+#include "exchange/ServeurFederation.h"
 #include "exchange/ServeurFtpDeTest.h"
 #include "exchange/fenetres/TFcommunicationVorenVexo.h"
 #include "support/DialoguesScriptes.h"
@@ -8,6 +9,7 @@
 #include "support/LireFichier.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +24,7 @@ const QString k_envoye = QStringLiteral(
     "rencontre sont maintenant à la disposition des responsables de l'épreuve.");
 const QString k_echecTransfert =
     QStringLiteral("Une erreur est survenue lors du transfert du fichier PDF sur le serveur");
+const QString k_titrePret = QStringLiteral(" Construction puis exportation du fichier PDF ");
 
 } // namespace
 
@@ -30,6 +33,7 @@ class TestTeleversementPdf : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ServeurFtpDeTest> m_serveur;
+    std::unique_ptr<ServeurFederation> m_web;
     std::optional<DossierProgrammeTemporaire> m_programme;
 
     // The window as the accepted answer leaves it, for match 815 and that control identifier.
@@ -42,14 +46,44 @@ class TestTeleversementPdf : public QObject {
         fenetre.BTNpdf->setEnabled(true);
     }
 
+    // Puts the failure of a row of pannes_data() in place; its message as the program words it.
+    QString provoquerPanne(const QString& panne, const QString& message) {
+        if (panne == QLatin1String("absent"))
+            return message.arg(ServeurFtpDeTest::pointerSurAucunServeur());
+        if (panne == QLatin1String("reglage"))
+            qputenv("VOREN_FEDERATION_SERVEURFTP", "");
+        else
+            m_serveur->panne(panne, 2000);
+        return message;
+    }
+
+    // What the window shows after the failure of that message, its width kept: the reason wrapped
+    // under the progress line, "Erreur", "Go !" ready for another try and "  abandon" in view.
+    static void verifierEchec(TFcommunicationVorenVexo& fenetre, const QString& message, int largeur) {
+        QCoreApplication::processEvents();
+        QCOMPARE(fenetre.width(), largeur);
+        QCOMPARE(fenetre.Epdf->text(), QStringLiteral("Erreur"));
+        QCOMPARE(fenetre.GBpdf->title(), k_titrePret);
+        QVERIFY(fenetre.LraisonPdf->isVisible());
+        QCOMPARE(fenetre.LraisonPdf->text(), QString(message).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        QVERIFY(fenetre.BTNabandon->isVisible());
+        QVERIFY(!fenetre.BTNfermer->isEnabled());
+        QVERIFY(fenetre.BTNpdf->isEnabled());
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         creerTablesClasseur();
         m_serveur = std::make_unique<ServeurFtpDeTest>();
+        m_web = std::make_unique<ServeurFederation>();
     }
-    void cleanupTestCase() { m_serveur.reset(); }
+    void cleanupTestCase() {
+        m_web.reset();
+        m_serveur.reset();
+    }
     void init() {
         m_serveur->oublier();
+        m_web->oublier();
         m_programme.emplace();
         viderClasseur();
         creerFeuilleDeTest(4010);
@@ -108,31 +142,68 @@ private Q_SLOTS:
     void pannes() {
         QFETCH(QString, panne);
         QFETCH(QString, message);
-        if (panne == QLatin1String("absent"))
-            message = message.arg(ServeurFtpDeTest::pointerSurAucunServeur());
-        else if (panne == QLatin1String("reglage"))
-            qputenv("VOREN_FEDERATION_SERVEURFTP", "");
-        else
-            m_serveur->panne(panne, 2000);
+        message = provoquerPanne(panne, message);
         DialoguesScriptes script;
         TFcommunicationVorenVexo fenetre;
         ouvrir(fenetre, QStringLiteral("CTRL"));
+        const int largeur = fenetre.width();
         script.attendreMessage(message);
         fenetre.BTNpdf->click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QCOMPARE(fenetre.Epdf->text(), QStringLiteral("Erreur"));
-        // The window says why too, in place of "Attendez quelques instants".
-        QCOMPARE(fenetre.GBpdf->title(),
-                 QLatin1Char(' ') + message.section(QLatin1Char('\r'), 0, 0) + QLatin1Char(' '));
-        QVERIFY(!fenetre.BTNabandon->isHidden());
-        QVERIFY(!fenetre.BTNfermer->isEnabled());
-        QVERIFY(!fenetre.BTNpdf->isEnabled());
+        verifierEchec(fenetre, message, largeur);
         QVERIFY(QFile::exists(fenetre.cheminPdf()));
         fenetre.BTNabandon->click();
         QVERIFY(!fenetre.isVisible());
         QCOMPARE(fenetre.Tag, -1);
         QVERIFY(!QFile::exists(fenetre.cheminPdf()));
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
+    }
+
+    // After each failure "Go !" is pressed again once the server is back: the PDF arrives whole, the
+    // results having been posted once only; the window keeps its width through the failure and
+    // when it opens again for the next upload.
+    void nouvelEssai_data() { pannes_data(); }
+    void nouvelEssai() {
+        QFETCH(QString, panne);
+        QFETCH(QString, message);
+        DialoguesScriptes script;
+        TFcommunicationVorenVexo fenetre;
+        fenetre.preparer(QStringLiteral("CTRL"));
+        fenetre.show();
+        const int largeur = fenetre.width();
+        script.attendreMessage(QStringLiteral("Résultat enregistré"));
+        fenetre.BTNenvoyer->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        message = provoquerPanne(panne, message);
+        script.attendreMessage(message);
+        fenetre.BTNpdf->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        verifierEchec(fenetre, message, largeur);
+
+        m_serveur->oublier();
+        script.attendreMessage(k_envoye);
+        fenetre.BTNpdf->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(fenetre.Epdf->text(), QStringLiteral("PDF remonté"));
+        QVERIFY(fenetre.LraisonPdf->isHidden());
+        QVERIFY(fenetre.BTNabandon->isHidden());
+        QVERIFY(fenetre.BTNfermer->isEnabled());
+        QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray{"815_CTRL.pdf"});
+        QCOMPARE(m_serveur->fichierRecu("815_CTRL.pdf"), lireFichier(fenetre.cheminPdf()));
+        const QJsonArray journal = m_web->journal();
+        QCOMPARE(journal.size(), 1);
+        QCOMPARE(journal.at(0).toObject().value("chemin").toString(),
+                 QStringLiteral("/sportif/apirencontre/traitement_rencontre.php"));
+        fenetre.BTNfermer->click();
+        QVERIFY(!fenetre.isVisible());
+        QCOMPARE(fenetre.Tag, 1);
+
+        fenetre.preparer(QStringLiteral("CTRL"));
+        fenetre.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(fenetre.width(), largeur);
+        QVERIFY(fenetre.LraisonPdf->isHidden());
+        QVERIFY(fenetre.GBresultats->isVisible());
     }
 
     // A PDF that cannot be written is not sent, nor an earlier file of its name.
@@ -148,8 +219,7 @@ private Q_SLOTS:
             qPrintable(script.messagesVus().join('|')));
         QCOMPARE(script.messagesVus().size(), 1);
         script.reinitialiser();
-        QCOMPARE(fenetre.Epdf->text(), QStringLiteral("Erreur"));
-        QCOMPARE(fenetre.GBpdf->title(), QStringLiteral(" Le fichier PDF n'a pas pu être créé. "));
+        verifierEchec(fenetre, QStringLiteral("Le fichier PDF n'a pas pu être créé."), fenetre.width());
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
         QCOMPARE(m_serveur->recus().value("incomplets").toArray(), QJsonArray());
     }
