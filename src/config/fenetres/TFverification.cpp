@@ -79,11 +79,14 @@ VisionneuseTables::VisionneuseTables(const QString& nom, const QString& titre, O
     grille->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
 
+    // One line always in its place, empty on the rows of no marked sheet: a mark that came and went
+    // with the current row would move the grid under the pointer between the two clicks of a
+    // double click, and the edit would open on the row above or below the one aimed at.
     LBetatFeuille = new QLabel(this);
     LBetatFeuille->setObjectName(QStringLiteral("LBetatFeuille"));
-    LBetatFeuille->setWordWrap(true);
     LBetatFeuille->setContentsMargins(6, 2, 6, 2);
-    LBetatFeuille->hide();
+    LBetatFeuille->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    LBetatFeuille->setFixedHeight(LBetatFeuille->fontMetrics().height() + 4);
 
     connect(TC, &QTabBar::currentChanged, this, &VisionneuseTables::TCChange);
     connect(actionInserer, &QAction::triggered, this, [this] { modele->insererLigne(); });
@@ -114,7 +117,6 @@ void VisionneuseTables::montrerEtatLigne() {
     const QModelIndex courant = grille->currentIndex();
     const QString etat = courant.isValid() ? modele->etatLigne(courant.row()) : QString();
     LBetatFeuille->setText(etat);
-    LBetatFeuille->setVisible(!etat.isEmpty());
 }
 
 void VisionneuseTables::showEvent(QShowEvent* event) {

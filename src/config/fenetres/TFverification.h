@@ -15,7 +15,7 @@ class QTableView;
 // The administrator's raw view of tables: a tab per table over a grid of its rows, and a navigator
 // to insert, delete, edit and post a row. Edits go straight into the tables, the rows of a signed or
 // blocked sheet's too; the line under the navigator names such a sheet while one of its rows is
-// current.
+// current, and stays in its place, empty, on the other rows.
 class VisionneuseTables : public QDialog {
     Q_OBJECT
 
@@ -45,7 +45,7 @@ protected:
     void viderVue();
 
 private:
-    // The current row's sheet state shown, or the line hidden.
+    // The current row's sheet state shown, or the line emptied.
     void montrerEtatLigne();
 
     Onglets m_onglets;

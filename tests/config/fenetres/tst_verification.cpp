@@ -129,6 +129,8 @@ private Q_SLOTS:
     void lignesDesFeuillesVerrouillees();
     void cleVersUneFeuilleVerrouillee();
     void etatFeuilleDit();
+    void doubleClicSurLaLigneVisee_data();
+    void doubleClicSurLaLigneVisee();
     void classeurAnnule();
     void classeurChoisi();
     void classeurChoisiRefuse_data();
@@ -291,9 +293,9 @@ void TestVerification::etatFeuilleDit() {
     f.TC->setCurrentIndex(3);
     const QString cle = QStringLiteral("IDFEUILLE");
     f.grille->setCurrentIndex(f.modele->index(ligneDeCle(*f.modele, cle, 2), 0));
-    QVERIFY(f.LBetatFeuille->isHidden());
+    QVERIFY(f.LBetatFeuille->text().isEmpty());
     f.grille->setCurrentIndex(f.modele->index(ligneDeCle(*f.modele, cle, 1), 1));
-    QVERIFY(!f.LBetatFeuille->isHidden());
+    QVERIFY(f.LBetatFeuille->isVisible());
     QCOMPARE(f.LBetatFeuille->text(), QStringLiteral("Ligne de la feuille 1, bloquée."));
     f.actionModifier->trigger();
     auto* editeur = f.grille->viewport()->findChild<QLineEdit*>();
@@ -304,7 +306,66 @@ void TestVerification::etatFeuilleDit() {
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
     QCOMPARE(data().CDSfeuilles->nombreLignes(), 1);
     QCOMPARE(ligneDeCle(*f.modele, cle, 1), -1);
-    QVERIFY(f.LBetatFeuille->isHidden());
+    QVERIFY(f.LBetatFeuille->text().isEmpty());
+}
+
+// A double click where a row is seen edits that row whichever rows the mark comes and goes with:
+// nothing above the grid moves when the current row changes. Teams of sheet 1 (blocked: 100 its
+// side A, 101 its side X) and of sheet 2 (open: 200).
+void TestVerification::doubleClicSurLaLigneVisee_data() {
+    QTest::addColumn<QList<int>>("equipes"); // in the table's order
+    QTest::addColumn<int>("courante");       // the current row before, -1 none
+    QTest::addColumn<int>("visee");
+    QTest::newRow("side X under side A, nothing current") << QList<int>{100, 101} << -1 << 1;
+    QTest::newRow("marked row under an open one") << QList<int>{200, 101} << 0 << 1;
+    QTest::newRow("open row under a marked current one") << QList<int>{100, 200, 101} << 0 << 1;
+}
+
+void TestVerification::doubleClicSurLaLigneVisee() {
+    QFETCH(QList<int>, equipes);
+    QFETCH(int, courante);
+    QFETCH(int, visee);
+    cheminClasseur = m_dossier->chemin(QStringLiteral("VORENclasseur/ouvert.ren"));
+    ecrireFeuille(1, 2);
+    ecrireFeuille(2, 0);
+    Table& t = *data().CDSequipes;
+    for (int id : std::as_const(equipes)) {
+        ouvrirLigne(t, QStringLiteral("IDEQUIPE"), id);
+        t.poster();
+    }
+    TFverification f;
+    DialoguesScriptes script;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.TC->setCurrentIndex(4);
+    QCOMPARE(f.modele->table(), &t);
+    const int colonne = t.positionColonne(QStringLiteral("NOMENTENTE"));
+    for (int ligne = 0; ligne < equipes.size(); ++ligne)
+        QCOMPARE(ligneDeCle(*f.modele, QStringLiteral("IDEQUIPE"), equipes[ligne]), ligne);
+    if (courante >= 0)
+        f.grille->setCurrentIndex(f.modele->index(courante, colonne));
+    QApplication::processEvents();
+
+    // Where the user sees the row, in the window, taken once before the clicks as the pointer is.
+    const QRect cellule = f.grille->visualRect(f.modele->index(visee, colonne));
+    const QPoint point = f.grille->viewport()->mapTo(&f, cellule.center());
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, point);
+    QApplication::processEvents();
+    QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {}, point);
+    QApplication::processEvents();
+    auto* editeur = f.grille->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editeur && editeur->isVisible());
+    QCOMPARE(f.grille->currentIndex().row(), visee);
+    QCOMPARE(f.LBetatFeuille->text().isEmpty(), equipes[visee] / 100 != 1);
+    editeur->selectAll();
+    QTest::keyClicks(editeur, QStringLiteral("ENTENTE VISEE"));
+    QTest::keyClick(editeur, Qt::Key_Return);
+    QApplication::processEvents();
+
+    for (int ligne = 0; ligne < equipes.size(); ++ligne) {
+        QVERIFY(t.localiser(QStringLiteral("IDEQUIPE"), equipes[ligne]));
+        QCOMPARE(t.texte("NOMENTENTE"), ligne == visee ? QStringLiteral("ENTENTE VISEE") : QString());
+    }
 }
 
 // No workbook open and the choice cancelled: nothing shown, no workbook opened.
