@@ -18,6 +18,7 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
@@ -27,6 +28,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 // The three match-block windows: their checks in order with their texts, the time text, the
@@ -52,6 +55,40 @@ class TestSaisieRencontre : public QObject {
         Table& t = *data().CDSfeuilles;
         return chercher(t, QStringLiteral("IDFEUILLE"), id) ? t.texte(colonne)
                                                             : QStringLiteral("<aucune ligne>");
+    }
+
+    // The window shorter than its form, as on a small screen, and the form scrolled to the end away
+    // from the field, so that a refusal has to bring the field back into view.
+    static QScrollArea* loinDuChamp(QDialog& f, const QString& champ) {
+        auto* defilement = f.findChild<QScrollArea*>(QStringLiteral("defilementCartouche"));
+        const QWidget* w = f.findChild<QWidget*>(champ);
+        if (!defilement || !w)
+            return nullptr;
+        // Two fifths of the form seen, never less than its tallest group.
+        const int vue = std::max(defilement->widget()->height() * 2 / 5, 130);
+        f.resize(f.width(), f.height() - defilement->viewport()->height() + vue);
+        QApplication::processEvents();
+        QScrollBar* barre = defilement->verticalScrollBar();
+        const bool enHaut =
+            w->mapTo(defilement->widget(), QPoint(0, 0)).y() < defilement->widget()->height() / 2;
+        barre->setValue(enHaut ? barre->maximum() : 0);
+        return defilement;
+    }
+
+    // The whole field inside the visible part of the form.
+    static bool enVue(const QScrollArea* defilement, const QString& champ) {
+        const QWidget* w = defilement->findChild<QWidget*>(champ);
+        return defilement->viewport()->rect().contains(
+            QRect(w->mapTo(defilement->viewport(), QPoint(0, 0)), w->size()));
+    }
+
+    // The focus on the field (inside a group, on one of its buttons), and the field in view.
+    static void champMontre(QDialog& f, const QScrollArea* defilement, const QString& champ) {
+        QWidget* focus = f.focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(focus->objectName() == champ || focus->parentWidget()->objectName() == champ,
+                 qPrintable(focus->objectName()));
+        QVERIFY2(enVue(defilement, champ), qPrintable(champ));
     }
 
 private Q_SLOTS:
@@ -133,6 +170,8 @@ private Q_SLOTS:
             }
             f.findChild<QLineEdit*>(champ)->setText(valeur);
         }
+        const QScrollArea* defilement = loinDuChamp(f, champ);
+        QVERIFY(defilement && !enVue(defilement, champ));
         {
             DialoguesScriptes script;
             script.attendreMessage(attendu, question ? Reponse::Non : Reponse::Ok);
@@ -142,14 +181,9 @@ private Q_SLOTS:
         QVERIFY(f.isVisible());
         QCOMPARE(colonneFeuille(id, "LIEURENCONTRE"), QString());
         QVERIFY(!QFileInfo::exists(cheminClasseur));
-        // A refused check gives the focus back to the field at fault (inside a group, one of its
-        // buttons).
-        if (!question) {
-            QWidget* focus = f.focusWidget();
-            QVERIFY(focus);
-            QVERIFY2(focus->objectName() == champ || focus->parentWidget()->objectName() == champ,
-                     qPrintable(focus->objectName()));
-        }
+        // A refused check (or a question answered No) gives the focus back to the field it names,
+        // scrolled into view: on a small screen the form does not hold whole in the window.
+        champMontre(f, defilement, champ);
     }
 
     void heureEnregistree_data() {
@@ -430,11 +464,14 @@ private Q_SLOTS:
             combo->setCurrentIndex(-1);
         else
             f.findChild<QLineEdit*>(champ)->clear();
+        const QScrollArea* defilement = loinDuChamp(f, champ);
+        QVERIFY(defilement && !enVue(defilement, champ));
         DialoguesScriptes script;
         script.attendreMessage(attendu, question ? Reponse::Non : Reponse::Ok);
         f.BTNsauvegarderRencontre->click();
         QCOMPARE(f.Tag, 0);
         QCOMPARE(colonneFeuille(id, "LIEURENCONTRE"), QString());
+        champMontre(f, defilement, champ);
     }
 
     // The cup window names a new workbook without a dialog; a taken name gets the first free

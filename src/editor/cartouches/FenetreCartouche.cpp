@@ -321,8 +321,22 @@ void FenetreCartouche::afficherHeure(const QString& heureStockee, bool hSeulVide
 
 bool FenetreCartouche::refuser(QWidget* champ, const QString& message) const {
     avertir(message);
-    champ->setFocus();
+    montrerChamp(champ);
     return false;
+}
+
+bool FenetreCartouche::confirme(QWidget* champ, const QString& question) const {
+    if (demanderOuiNon(question))
+        return true;
+    montrerChamp(champ);
+    return false;
+}
+
+void FenetreCartouche::montrerChamp(QWidget* champ) const {
+    champ->setFocus();
+    // The focus alone does not scroll: a field below the fold would be named but not seen.
+    if (m_defilement && m_defilement->widget()->isAncestorOf(champ))
+        m_defilement->ensureWidgetVisible(champ);
 }
 
 bool FenetreCartouche::champRempli(QLineEdit* champ, const QString& message) const {
@@ -352,12 +366,12 @@ bool FenetreCartouche::dateRemplie() const {
 std::optional<QString> FenetreCartouche::heureSaisie() const {
     const std::optional<int> h = partieHeure(champHeure->text(), QStringLiteral("Heure"), 24);
     if (!h) {
-        champHeure->setFocus();
+        montrerChamp(champHeure);
         return std::nullopt;
     }
     const std::optional<int> m = partieHeure(champMinutes->text(), QStringLiteral("Minutes"), 59);
     if (!m) {
-        champMinutes->setFocus();
+        montrerChamp(champMinutes);
         return std::nullopt;
     }
     return texteHeureRencontre(*h, *m);

@@ -95,6 +95,10 @@ protected:
     void afficherHeure(const QString& heureStockee, bool hSeulVide);
     // A refused check: its warning, then the focus back to the field at fault; answers false.
     bool refuser(QWidget* champ, const QString& message) const;
+    // A question on the field; answered No, the focus goes to the field as for a refused check.
+    bool confirme(QWidget* champ, const QString& question) const;
+    // The focus on the field, scrolled into view.
+    void montrerChamp(QWidget* champ) const;
     // Checks on the text as typed (a text of blanks passes), each with its warning.
     bool champRempli(QLineEdit* champ, const QString& message) const;
     bool lieuEtLigueRemplis() const;

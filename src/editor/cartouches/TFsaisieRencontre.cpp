@@ -212,7 +212,7 @@ void TFsaisieRencontre::BTNsauvegarderRencontreClick() {
                      QStringLiteral("Le champ POULE ne peut pas être vide.\rRecommencez.")))
         return;
     if (champPhase->text().isEmpty() &&
-        !demanderOuiNon(QStringLiteral("Le champ phase est vide.\rEst-ce normal?")))
+        !confirme(champPhase, QStringLiteral("Le champ phase est vide.\rEst-ce normal?")))
         return;
     if (!choixFait(RGcomptage,
                    QStringLiteral("Le Décompte des points partie n'a pas été sélectionné.\rRecommencez.")))
@@ -232,7 +232,7 @@ void TFsaisieRencontre::BTNsauvegarderRencontreClick() {
     if (!choixFait(RGmanches, QStringLiteral("Le nombre de manches n'a pas été sélectionné.\rRecommencez.")))
         return;
     if (champtitreGeneral->text().trimmed().isEmpty() &&
-        !demanderOuiNon(QStringLiteral("Le titre est vide.\rConfirmez-vous.")))
+        !confirme(champtitreGeneral, QStringLiteral("Le titre est vide.\rConfirmez-vous.")))
         return;
     if (!choixFait(RadioGroupNiveau, QStringLiteral("Le NIVEAU n'a pas été sélectionné.\rRecommencez.")))
         return;

@@ -93,10 +93,10 @@ void TFsaisieRencontreCDF::BTNsauvegarderRencontreClick() {
                      QStringLiteral("Le champ POULE ne peut pas être vide.\rRecommencez.")))
         return;
     if (champRencontre->text().isEmpty() &&
-        !demanderOuiNon(QStringLiteral("Le champ RENCONTRE est vide.\rEst-ce normal?")))
+        !confirme(champRencontre, QStringLiteral("Le champ RENCONTRE est vide.\rEst-ce normal?")))
         return;
     if (champtitreGeneral->text().isEmpty() &&
-        !demanderOuiNon(QStringLiteral("Le champ titre général est vide.\rEst-ce normal?")))
+        !confirme(champtitreGeneral, QStringLiteral("Le champ titre général est vide.\rEst-ce normal?")))
         return;
 
     const QDate date = champDateRencontre->date();

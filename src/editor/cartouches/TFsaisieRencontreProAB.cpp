@@ -77,10 +77,10 @@ void TFsaisieRencontreProAB::BTNsauvegarderRencontreClick() {
         !choixFait(RGpro, QStringLiteral("Le champ DIVISION n'a pas été sélectionné.\rRecommencez.")))
         return;
     if (champPhase->text().isEmpty() &&
-        !demanderOuiNon(QStringLiteral("Le champ phase est vide.\rEst-ce normal?")))
+        !confirme(champPhase, QStringLiteral("Le champ phase est vide.\rEst-ce normal?")))
         return;
     if (champtitreGeneral->text().trimmed().isEmpty() &&
-        !demanderOuiNon(QStringLiteral("Le titre est vide.\rConfirmez-vous.")))
+        !confirme(champtitreGeneral, QStringLiteral("Le titre est vide.\rConfirmez-vous.")))
         return;
     const std::optional<QString> heure = typeDateHeureJournee(RadioGroupTypeRencontre, champNumeroJournee);
     if (!heure)
