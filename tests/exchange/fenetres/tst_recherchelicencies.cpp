@@ -257,6 +257,41 @@ private Q_SLOTS:
         QVERIFY(!fenetre.isVisible());
     }
 
+    // Every column of the clubs' whole list shows whole (long compound names, the licence numbers
+    // at the end), inside the window, which fits a laptop screen.
+    void listeColonnesEntieres() {
+        Table& inscrits = *data().CDSinscrits;
+        ajouterLicencie(inscrits, "08950012", "AS Pont", "DE LA FONTAINE-LAMBERTIN-DESMARAIS",
+                        "Marie-Christine-Alexandra", "7351234567");
+        DialoguesScriptes script;
+        TFsaisieVexoDroit fenetre;
+        script.attendreModal([&](QDialog*) {
+            fenetre.show();
+            [&] {
+                const QList<int>& bords = fenetre.bordsColonnes();
+                QCOMPARE(bords.size(), 4);
+                const QFontMetrics mesure = fenetre.liste->fontMetrics();
+                QVERIFY(fenetre.liste->count() > 1);
+                for (int i = 0; i < fenetre.liste->count(); ++i) {
+                    const QStringList champs = fenetre.liste->item(i)->text().split('\t');
+                    QCOMPARE(champs.size(), 3);
+                    for (int k = 0; k < 3; ++k)
+                        QVERIFY2(mesure.horizontalAdvance(champs[k]) + 4 <= bords[k + 1] - bords[k],
+                                 qPrintable(champs[k]));
+                }
+                QVERIFY2(
+                    bords.last() <= fenetre.liste->viewport()->width(),
+                    qPrintable(
+                        QStringLiteral("%1 > %2").arg(bords.last()).arg(fenetre.liste->viewport()->width())));
+                QVERIFY2(fenetre.width() <= 1280 - 20 && fenetre.height() <= 720 - 80,
+                         qPrintable(QStringLiteral("%1x%2").arg(fenetre.width()).arg(fenetre.height())));
+            }();
+            return QDialog::Rejected;
+        });
+        QVERIFY(fenetre.choisirLicence(QStringLiteral("08950012 / 08950013")).isEmpty());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
     void choixDUnClub() {
         // The club with registered players and a base file under one name shows once, as its later entry.
         QCOMPARE(basesClubs.size(), size_t(4));

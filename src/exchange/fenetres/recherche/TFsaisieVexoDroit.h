@@ -2,6 +2,8 @@
 
 #include "exchange/fenetres/recherche/ChoixLicence.h"
 
+#include <QList>
+
 class QListWidget;
 
 // The same caption as the surname search: every licensee of the clubs searched, one item "surname
@@ -17,4 +19,14 @@ public:
 
     void FormShow() override;
     void listeDblClick();
+
+    // From an item's left edge: where each of the three columns starts, then where the last ends.
+    const QList<int>& bordsColonnes() const { return m_bords; }
+
+private:
+    // Each column from its tab stop, or wider to show its longest text whole; the window as wide
+    // as its columns, within the screen.
+    void ajusterColonnes();
+
+    QList<int> m_bords;
 };
