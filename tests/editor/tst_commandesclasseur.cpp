@@ -95,7 +95,7 @@ class TestCommandesClasseur : public QObject {
                 Reponse::Non);
         script.attendreSaisie(
             libelle, QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / "
-                                    "SM 4\r30 caractères maximum."));
+                                    "SM 4\r20 caractères maximum."));
     }
 
     QStringList libellesOnglets() {
@@ -673,11 +673,10 @@ private Q_SLOTS:
         QTest::newRow("blancs") << "Pomarez 2"
                                 << "Pomarez 2"
                                 << "Pomarez 2" << std::optional<QString>("   ") << "Pomarez 2";
-        QTest::newRow("plus de 30 caractères")
+        QTest::newRow("plus de 20 caractères")
             << "Dax"
             << "Dax"
-            << "Dax" << std::optional<QString>(" Club pongiste de Pomarez-Saint-Jean 2")
-            << "Club pongiste de Pomarez-Sain";
+            << "Dax" << std::optional<QString>(" Club pongiste de Pomarez 2") << "Club pongiste de Po";
         QTest::newRow("annulé") << "(7) Dax"
                                 << "(7) Dax"
                                 << "Dax" << std::optional<QString>() << "Dax";
@@ -693,9 +692,9 @@ private Q_SLOTS:
         DialoguesScriptes script;
         script.attendreSaisie(reponse, invite);
         declencher(p(), "Renommerlongletcourant1");
-        // The box stops the typing at what the tab's columns hold.
+        // The box stops the typing at 20 characters.
         QCOMPARE(script.saisiesVues(),
-                 QStringList{QLatin1Char('|') + invite + QLatin1Char('|') + propose + QStringLiteral("|30")});
+                 QStringList{QLatin1Char('|') + invite + QLatin1Char('|') + propose + QStringLiteral("|20")});
         QCOMPARE(libellesOnglets(), QStringList{attendu});
         QCOMPARE(feuilleCourante.ONGLET, attendu);
         Table& t = *data().CDSonglets;

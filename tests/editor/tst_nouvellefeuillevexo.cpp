@@ -145,7 +145,7 @@ private Q_SLOTS:
         ajouterFeuille(p(), 405);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(script.saisiesVues().size(), 1);
-        QVERIFY2(script.saisiesVues().at(0).endsWith(QStringLiteral("|CLUB  3 / X 99  2|30")),
+        QVERIFY2(script.saisiesVues().at(0).endsWith(QStringLiteral("|CLUB  3 / X 99  2|20")),
                  qPrintable(script.saisiesVues().at(0)));
 
         QCOMPARE(classeur()->SheetTabs()->Count(), 2);

@@ -35,19 +35,13 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
-// What a tab's name takes: what the sheet's row and the tab's row both hold. Its prompt says it,
-// the box stops the typing there, a longer proposal is cut.
-int longueurOnglet() {
-    return std::min(longueurColonne(QStringLiteral("CDSfeuilles"), QStringLiteral("ONGLET")),
-                    longueurColonne(QStringLiteral("CDSonglets"), QStringLiteral("LIBELLE")));
-}
-// A tab's label as typed, trimmed and kept to that length.
+// A tab's name: the 20 characters its prompt announces; the box stops the typing there.
+constexpr int k_longueurOnglet = 20;
+// A tab's label as typed, trimmed and kept to that length (a longer proposal is cut).
 QString libelleSaisi(const QString& saisi) {
-    return saisi.trimmed().left(longueurOnglet()).trimmed();
+    return saisi.trimmed().left(k_longueurOnglet).trimmed();
 }
 const QString k_filtreClasseurs = QStringLiteral("Fichiers VOREN (*.ren)");
 
@@ -451,9 +445,8 @@ void TFprincipale::ajouterFeuille(int genre) {
         dialogues()
             .saisie(QString(),
                     QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 "
-                                   "/ SM 4\r%1 caractères maximum.")
-                        .arg(longueurOnglet()),
-                    propose, longueurOnglet())
+                                   "/ SM 4\r20 caractères maximum."),
+                    propose, k_longueurOnglet)
             .value_or(propose));
     feuilleCourante.ONGLET = libelle;
     feuilleCourante.GENREFEUILLE = genre;
@@ -651,7 +644,7 @@ void TFprincipale::Renommerlesonglets1Click() {
     const qsizetype parenthese = c.indexOf(QLatin1Char(')'));
     const QString propose = parenthese < 0 ? c : c.mid(parenthese + 1).trimmed();
     // Cancelled, the input box answers its proposal, as it always did.
-    const QString reponse = saisieOuDefaut(QString(), invite, propose, longueurOnglet());
+    const QString reponse = saisieOuDefaut(QString(), invite, propose, k_longueurOnglet);
     const QString libelle = reponse.trimmed().isEmpty() ? c : libelleSaisi(reponse);
     feuilleCourante.ONGLET = libelle;
     enregistrerFeuille(feuilleCourante.IDFEUILLE);
