@@ -8,18 +8,6 @@
 #include "sheets/ContenuFeuille.h"
 #include "sheets/FeuilleCommun.h"
 
-namespace {
-
-// A card's text in the room the printed sheet leaves it: its column less the sheet's millimetre of
-// padding at each side, so that its ink keeps off the column's rules.
-void ecrireCaseCarton(CanevasPDF& c, const QString& texte, long double gauche, long double haut,
-                      long double droite, long double bas) {
-    constexpr long double retrait = 1;
-    c.ecrireDansCadrePDF(texte, 4, gauche + retrait, haut, droite - retrait, bas);
-}
-
-} // namespace
-
 void dessinerCartonsPDF(CanevasPDF& c, long double haut) {
     const int id = feuilleCourante.IDFEUILLE;
     if (!feuilleAvecCartons(id)) {
@@ -35,14 +23,17 @@ void dessinerCartonsPDF(CanevasPDF& c, long double haut) {
         if (carton.IDCARTON == 0)
             continue;
         const long double y = haut + 6 + 4 * rang, bas = y + 6;
-        ecrireCaseCarton(c, carton.NOMPRENOM, 8, y, 53, bas);
-        ecrireCaseCarton(c, licenceCarton(carton), 55, y, 98, bas);
+        // Each text from where the sheet starts it, fitted to the right edge its column gives: the
+        // name to the rule at 52, the licence and the reason to a millimetre before their rule and
+        // frame, so that no "..." runs over them.
+        c.ecrireDansCadrePDF(carton.NOMPRENOM, 4, 8, y, 52, bas);
+        c.ecrireDansCadrePDF(licenceCarton(carton), 4, 55, y, 97, bas);
         const int couleurs[] = {carton.JAUNE, carton.JAUNEROUGE1, carton.JAUNEROUGE2, carton.ROUGE};
         for (int k = 0; k < 4; ++k) {
             if (couleurs[k] == 1)
                 c.ecrireDansCadrePDF(QStringLiteral("X"), 5, 98 + 12 * k, y, 110 + 12 * k, bas);
         }
-        ecrireCaseCarton(c, carton.MOTIF, 148, y, 286, bas);
+        c.ecrireDansCadrePDF(carton.MOTIF, 4, 148, y, 285, bas);
     }
 }
 

@@ -147,7 +147,8 @@ private Q_SLOTS:
     void pointsDeSuspension();
     void nomLongDansSaCase_data();
     void nomLongDansSaCase();
-    void nomDeCartonDansSaCase();
+    void carteDansSesColonnes_data();
+    void carteDansSesColonnes();
     void ligneTropLongue_data();
     void ligneTropLongue();
     void textesAuPlusLong_data();
@@ -298,28 +299,55 @@ void TestDocumentPDF::nomLongDansSaCase() {
     QVERIFY2(!trouverMot(mots, QStringLiteral("1523")).texte.isEmpty(), "the points are there");
 }
 
-// A card's name of 80 characters keeps its ink left of the name column's rule at 52, in the room
-// the printed sheet gives it (from 9): drawn smaller, then cut with "...".
-void TestDocumentPDF::nomDeCartonDansSaCase() {
+// A card's texts start where the sheet starts them (name 8, licence 55, reason 148) and stay in
+// their columns (the rules at 52 and 98, the frame at 286) on the standard and the professional back
+// pages: a name of 80 characters is drawn smaller, then cut with "...".
+void TestDocumentPDF::carteDansSesColonnes_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("ligne"); // the top of the first card's row
+    QTest::newRow("standard") << 4010 << 22.0;
+    QTest::newRow("pro") << 6500 << 47.0;
+}
+
+void TestDocumentPDF::carteDansSesColonnes() {
+    QFETCH(int, code);
+    QFETCH(double, ligne);
+    remplirFeuilleType(code, 0);
     typeCarton carton;
     carton.NOMPRENOM = QStringLiteral("DE KERGUÉLEN DU PLESSIS-HERVÉ MARIE-CHRISTINE ").repeated(2).left(80);
+    carton.MOTIF = QStringLiteral("Contestation répétée des décisions arbitrales");
     carton.JAUNE = 1;
     carton.NROEQUIPE = 0;
     carton.NROJOUEUR = 0;
     ecrireCarton(carton, feuilleCourante.IDFEUILLE * 100);
-    const QList<MotPDF> mots = motsPDF(ecrire({feuilleCouranteVersoPDF}));
-    // The first card's row: from 22 to 28 mm, its text 1 mm down.
-    QStringList nom;
+    const QList<MotPDF> mots = motsPDF(ecrire({pagesFeuillePDF(code).last()}));
+    struct Colonne {
+        double debut, regle;
+        QString texte;
+        QStringList mots;
+    };
+    QList<Colonne> colonnes{{8, 52, carton.NOMPRENOM, {}},
+                            {55, 98, joueursFeuille[0].NUMEROLICENCEJOUEUR, {}},
+                            {148, 286, carton.MOTIF, {}}};
+    // The first card's row, its text 1 mm down.
     for (const MotPDF& m : mots) {
-        if (m.haut < 22.5 || m.haut > 25 || m.gauche > 52)
+        if (m.haut < ligne + 0.5 || m.haut > ligne + 3 || (m.gauche > 98 && m.gauche < 146))
             continue;
-        nom << m.texte;
-        QVERIFY2(m.gauche >= 8.9 && m.droite <= 52,
+        Colonne& colonne = colonnes[m.gauche < 52 ? 0 : m.gauche < 98 ? 1 : 2];
+        // Where the page puts it, less a page pixel.
+        if (colonne.mots.isEmpty())
+            QVERIFY2(m.gauche > colonne.debut - 0.05 && m.gauche < colonne.debut + 0.3,
+                     qPrintable(QStringLiteral("%1 from %2").arg(m.texte).arg(m.gauche)));
+        QVERIFY2(m.droite <= colonne.regle,
                  qPrintable(QStringLiteral("%1 from %2 to %3").arg(m.texte).arg(m.gauche).arg(m.droite)));
+        colonne.mots << m.texte;
     }
-    QVERIFY2(nom.size() > 2 && nom.first() == QLatin1String("DE") &&
-                 nom.last().endsWith(QLatin1String("...")),
-             qPrintable(nom.join(QLatin1Char(' '))));
+    const QString nom = colonnes[0].mots.join(QLatin1Char(' '));
+    QVERIFY2(colonnes[0].mots.size() > 2 && nom.endsWith(QLatin1String("...")) &&
+                 carton.NOMPRENOM.startsWith(nom.chopped(3)),
+             qPrintable(nom));
+    QCOMPARE(colonnes[1].mots.join(QLatin1Char(' ')), colonnes[1].texte);
+    QCOMPARE(colonnes[2].mots.join(QLatin1Char(' ')), colonnes[2].texte);
 }
 
 // A line still wider than its box after the breaks (a word longer than a line of the referee's

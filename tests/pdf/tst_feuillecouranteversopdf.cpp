@@ -127,10 +127,10 @@ void TestFeuilleCouranteVersoPDF::cartons() {
     ecrireCarton(sansJoueur, id(3));
     const QStringList appels = dessiner();
     verifierContient(appels,
-                     {"B 9,22-52,28 48 4 |LEROY Anne|", "B 56,22-97,28 48 4 |4921111|",
+                     {"B 8,22-52,28 48 4 |LEROY Anne|", "B 55,22-97,28 48 4 |4921111|",
                       "B 122,22-134,28 48 5 |X|", "B 134,22-146,28 48 5 |X|",
-                      "B 149,22-285,28 48 4 |Contestation|", "B 9,34-52,40 48 4 |Entraîneur|",
-                      "B 56,34-97,40 48 4 ||", "B 98,34-110,40 48 5 |X|", "I 209,180-232.23,187.74 300x100",
+                      "B 148,22-285,28 48 4 |Contestation|", "B 8,34-52,40 48 4 |Entraîneur|",
+                      "B 55,34-97,40 48 4 ||", "B 98,34-110,40 48 5 |X|", "I 209,180-232.23,187.74 300x100",
                       "I 165,180-188.23,187.74 300x100", "I 250,180-273.23,187.74 300x100"});
     verifierAbsents(appels, {"L 146,68-286,12 w1", "L 6,68-146,12 w1", "B 98,22-110,28 48 5 |X|"});
 }
@@ -197,7 +197,7 @@ void TestFeuilleCouranteVersoPDF::versoVierge() {
     ecrireCarton(carton, id(0));
     const QStringList appels = dessiner();
     verifierContient(appels,
-                     {"B 9,22-52,28 48 4 |LEROY Anne|",
+                     {"B 8,22-52,28 48 4 |LEROY Anne|",
                       "B 155,91-257,162 36 0x10 |Réserve : 9H05      score A : 2   score X : 1\rNote|"});
     verifierAucunTexteContenant(appels, QStringLiteral("Salle trop froide"));
     verifierAucunTexteContenant(appels, QStringLiteral("Durand"));

@@ -146,10 +146,10 @@ void TestFeuilleProVersoPDF::cartons() {
     ecrireCarton(horsEquipe, id(5));
     const QStringList appels = dessiner();
     verifierContient(appels,
-                     {"B 9,47-52,53 48 4 |LEROY Anne|", "B 56,47-97,53 48 4 |4922222|",
-                      "B 110,47-122,53 48 5 |X|", "B 149,47-285,53 48 4 |Contestation|",
-                      "B 9,83-52,89 48 4 |Entraîneur|", "B 56,83-97,89 48 4 ||",
-                      "B 9,67-52,73 48 4 |Inconnu|", "B 56,67-97,73 48 4 ||", "B 134,83-146,89 48 5 |X|"});
+                     {"B 8,47-52,53 48 4 |LEROY Anne|", "B 55,47-97,53 48 4 |4922222|",
+                      "B 110,47-122,53 48 5 |X|", "B 148,47-285,53 48 4 |Contestation|",
+                      "B 8,83-52,89 48 4 |Entraîneur|", "B 55,83-97,89 48 4 ||",
+                      "B 8,67-52,73 48 4 |Inconnu|", "B 55,67-97,73 48 4 ||", "B 134,83-146,89 48 5 |X|"});
     verifierAbsents(appels, {"L 146,93-286,37 w1", "L 6,93-146,37 w1"});
 }
 
