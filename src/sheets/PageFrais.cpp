@@ -78,9 +78,9 @@ constexpr long double k_calcul = 80, k_egal = 130, k_montant = 136, k_finMontant
 // "Association :", right at 130, from the end of the dotted line.
 constexpr long double k_association = 100;
 
-// The club after "Association :", from 135, within the right margin (185) or, when that is what
-// its size takes, out to the paper's printable edge; its row goes down to the signature box 6 mm
-// below (ecrireEntier).
+// The club after "Association :", from 135, within the right margin (185) or, when it holds there
+// at no size, out to the paper's printable edge; its row goes down to the signature box 6 mm below
+// (ecrireEntier).
 constexpr long double k_club = 135, k_hauteurRang = 6;
 
 // The right edge of the part of the paper every printer prints: an A4 page less its unprintable
@@ -105,18 +105,21 @@ bool tientEntier(TApCanvas& canvas, const QString& texte, long double largeur) {
     return true;
 }
 
-// A text of a row 6 mm high, from x, whole where it can be: at the largest size down to the smallest
-// (5 points) at which it holds, on one line or on the lines its row holds, within the first right
-// edge given or, when that is what the size takes, the next; a text that holds nowhere is fitted to
-// the last by the sheets' rule.
+// A text of a row 6 mm high, from x, whole where it can be: within the first right edge given at
+// the largest size down to the smallest (5 points) at which it holds, on one line or on the lines
+// its row holds; only when it holds there at no size, within the next edge so; a text that holds
+// nowhere is fitted to the last by the sheets' rule.
 void ecrireEntier(TApCanvas& canvas, const QString& texte, long double x, long double y,
                   std::initializer_list<long double> droites) {
     const int taille = canvas.Font.Size;
-    for (; canvas.Font.Size >= taillePlusPetite; --canvas.Font.Size) {
-        for (const long double droite : droites) {
+    for (const long double droite : droites) {
+        for (canvas.Font.Size = taille; canvas.Font.Size >= taillePlusPetite; --canvas.Font.Size) {
             if (!tientEntier(canvas, texte, droite - x))
                 continue;
-            const long double hauteur = canvas.TextBoxHeight(texte, droite - x, apMillimeters);
+            // As many lines as the fitting counts: the wrapped text's own height, rounded once for
+            // all its lines, can fall short of them and lose the last.
+            const long double hauteur = canvas.TextBoxLines(texte, droite - x, apMillimeters).size() *
+                                        canvas.TextLineHeight(apMillimeters);
             ecrireTexte(canvas, texte, taLeftJustify, x, y, droite, y + hauteur, apMiddle);
             canvas.Font.Size = taille;
             return;

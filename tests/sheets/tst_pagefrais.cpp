@@ -120,22 +120,33 @@ void TestPageFrais::textesLongs() {
 }
 
 // The club after "Association :" prints whole on both copies, from 135 and within its row (down to
-// the signature box 6 mm below): on one line at 8 points when it holds, else on two lines smaller,
-// within the right margin (185) or, when that is what it takes, out to the paper's printable edge.
+// the signature box 6 mm below): on one line at 8 points when it holds, else on two or three lines
+// smaller, within the right margin (185) at any size down to 5 points before it goes out to the
+// paper's printable edge; one that holds nowhere is cut there with "...".
 void TestPageFrais::clubEntier_data() {
     QTest::addColumn<QString>("club");
     QTest::addColumn<int>("taille");
     QTest::addColumn<double>("droite");
-    QTest::newRow("court") << "PING ANGERS" << 8 << 185.0;
-    QTest::newRow("47 caractères") << "ASSOCIATION PONGISTE DE SAINT-BARTHÉLEMY-D'ANJOU" << 7 << 185.0;
+    QTest::addColumn<bool>("coupe");
+    QTest::newRow("court") << "PING ANGERS" << 8 << 185.0 << false;
+    QTest::newRow("30 caractères") << "TENNIS DE TABLE CLUB DE CHOLET" << 7 << 185.0 << false;
+    QTest::newRow("47 caractères") << "ASSOCIATION PONGISTE DE SAINT-BARTHÉLEMY-D'ANJOU" << 7 << 185.0
+                                   << false;
     QTest::newRow("70 caractères")
-        << "ASSOCIATION SPORTIVE ET CULTURELLE PONGISTE DE SAINT-BARTHÉLEMY-D'ANJOU" << 7 << 205.15;
+        << "ASSOCIATION SPORTIVE ET CULTURELLE PONGISTE DE SAINT-BARTHÉLEMY-D'ANJOU" << 6 << 185.0 << false;
+    // Wide letters: on three lines at 5 points.
+    QTest::newRow("huit mots larges")
+        << QStringLiteral("MMMMMMM ").repeated(8).trimmed() << 5 << 185.0 << false;
+    // One word wider than the column at 5 points.
+    QTest::newRow("mot de 38 lettres") << QString(38, QLatin1Char('W')) << 5 << 205.15 << false;
+    QTest::newRow("mot de 70 lettres") << QString(70, QLatin1Char('W')) << 5 << 205.15 << true;
 }
 
 void TestPageFrais::clubEntier() {
     QFETCH(QString, club);
     QFETCH(int, taille);
     QFETCH(double, droite);
+    QFETCH(bool, coupe);
     nommerClubs(club, club);
     PageDeTest page(apPortrait);
     dessinerFeuilleDeFrais(page.canvas(), valeurs(QStringLiteral("45.00 €")));
@@ -146,13 +157,17 @@ void TestPageFrais::clubEntier() {
             objets,
             {QStringLiteral("B 100,%1-130,%2 8 d m |Association :|").arg(mm(haut), mm(haut + 3.15L))});
         const QString nom = club + QString::fromLatin1(d == 0 ? " 1" : " 2");
-        QString boite;
-        for (const QString& objet : objets)
-            if (texteObjet(objet) == nom)
-                boite = objet;
+        const QStringList boites =
+            objets.filter(QRegularExpression(QStringLiteral("^B 135,%1-").arg(mm(haut))));
+        QCOMPARE(boites.size(), 1);
+        const QString& boite = boites.constFirst();
+        const QString texte = texteObjet(boite);
+        QVERIFY2(coupe ? texte.endsWith(QLatin1String("...")) && nom.startsWith(texte.chopped(3))
+                       : texte == nom,
+                 qPrintable(boite));
         QVERIFY2(boite.startsWith(QStringLiteral("B 135,%1-%2,").arg(mm(haut), mm(droite))) &&
                      boite.section(QLatin1Char(' '), 2, 2) == QString::number(taille),
-                 qPrintable(boite + QStringLiteral("\namong\n") + objets.join(QLatin1Char('\n'))));
+                 qPrintable(boite));
         const double bas = boite.section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 2).toDouble();
         QVERIFY2(bas <= double(haut) + 6, qPrintable(boite));
     }
