@@ -253,6 +253,15 @@ QString questionClasseurAilleurs(const QString& chemin, const QString& detenteur
         .arg(chemin, detenteur);
 }
 
+QString questionVerrouDouteux(const QString& chemin, const QString& detenteur, const QString& raison) {
+    return QStringLiteral(
+               "Le classeur\r%1\rne peut pas être verrouillé ici sans risque (%2) : %3.\r\r"
+               "S'il n'est ouvert dans aucun autre exemplaire du logiciel, il peut être ouvert ici. S'il "
+               "l'est, chacun des deux écrirait ses feuilles par-dessus celles de l'autre.\r\r"
+               "Voulez-vous ouvrir le classeur ici quand même ?")
+        .arg(chemin, detenteur, raison);
+}
+
 QString questionClasseurNonEnregistre(const QString& chemin) {
     return QStringLiteral(
                "Le classeur\r%1\rn'a pas pu être enregistré : les modifications faites depuis son dernier "
@@ -362,23 +371,36 @@ bool chargerClasseur(const QString& chemin) {
     return true;
 }
 
-bool verrouillerClasseur(const QString& chemin) {
-    QString detenteur;
+namespace {
+
+// Takes the lock of the workbook at chemin for the open workbook. One that cannot be judged from
+// here is asked about (Non by default, Oui takes it over or opens without it); one a live copy
+// holds refuses it, said with what is not done (suite).
+bool verrouiller(const QString& chemin, const QString& suite) {
+    VerrouClasseur::Refus refus;
     VerrouClasseur& verrou = data().verrouClasseur();
-    if (verrou.prendre(chemin, &detenteur))
+    if (verrou.prendre(chemin, &refus))
         return true;
-    // Whether that computer still has it open cannot be seen from here: its user knows.
-    if (VerrouClasseur::tenuParAutreOrdinateur(chemin)) {
-        if (dialogues().message(TypeMessage::Avertissement, questionClasseurAilleurs(chemin, detenteur),
-                                Boutons::OuiNonDefautNon) != Reponse::Oui)
+    // Whether that copy still has it open cannot be seen from here: its user knows.
+    if (refus.genre == VerrouClasseur::Refus::Question) {
+        const QString question = refus.raison.isEmpty()
+                                     ? questionClasseurAilleurs(chemin, refus.detenteur)
+                                     : questionVerrouDouteux(chemin, refus.detenteur, refus.raison);
+        if (dialogues().message(TypeMessage::Avertissement, question, Boutons::OuiNonDefautNon) !=
+            Reponse::Oui)
             return false;
-        if (verrou.reprendre(chemin, &detenteur))
+        if (verrou.reprendre(chemin, &refus))
             return true;
     }
-    avertir(messageClasseurOccupe(chemin, detenteur,
-                                  QStringLiteral("il n'est pas ouvert ici. Fermez-le d'abord dans l'autre "
-                                                 "exemplaire.")));
+    avertir(messageClasseurOccupe(chemin, refus.detenteur, suite));
     return false;
+}
+
+} // namespace
+
+bool verrouillerClasseur(const QString& chemin) {
+    return verrouiller(chemin, QStringLiteral("il n'est pas ouvert ici. Fermez-le d'abord dans l'autre "
+                                              "exemplaire."));
 }
 
 void deverrouillerClasseur() {
@@ -422,14 +444,12 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
         return false;
     }
     // Another copy that has the file open would write its own sheets over these at its next save.
-    QString detenteur;
-    VerrouClasseur& verrou = data().verrouClasseur();
-    if (ecriture == EcritureClasseur::ClasseurOuvert ? !verrou.prendre(chemin, &detenteur)
-                                                     : !verrou.libre(chemin, &detenteur)) {
-        avertir(messageClasseurOccupe(chemin, detenteur,
-                                      QStringLiteral("il n'est pas remplacé par les feuilles affichées.")));
+    // The open workbook's lock is taken before it is written, also by a copy that opened it
+    // without one (a full medium then).
+    const QString suite = QStringLiteral("il n'est pas remplacé par les feuilles affichées.");
+    if (ecriture == EcritureClasseur::ClasseurOuvert ? !verrouiller(chemin, suite)
+                                                     : !libreAilleurs(chemin, suite))
         return false;
-    }
     if (ecriture == EcritureClasseur::ClasseurOuvert && !remplacementExterieurAccepte(chemin))
         return false;
 

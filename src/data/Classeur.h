@@ -20,18 +20,20 @@ enum class EcritureClasseur { ClasseurOuvert, Copie };
 // was written: an empty path, a file name too long to save and lock, a workbook's lock file (by its
 // name or through a link, as cibleRemplacable tells), a read-only file, a file whose
 // load failed (never overwritten with other tables), a file another running copy of the program has
-// open, the open workbook's file replaced or rewritten by another program since it was loaded or
-// saved here (unless the user says to replace it), a copy aimed at the open workbook's own file, or
-// a write that failed (each said to the user). A file put in place whose folder could not be synced
+// open (the open workbook's lock taken first, also by a copy that opened it without one, and asked
+// about as verrouillerClasseur asks), the open workbook's file replaced or rewritten by another program since
+// it was loaded or saved here (unless the user says to replace it), a copy aimed at the open workbook's own
+// file, or a write that failed (each said to the user). A file put in place whose folder could not be synced
 // is said, and counts as written.
 bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture);
 // Writes the open workbook, cheminClasseur; nothing when none is open.
 bool enregistrerClasseur(EcritureClasseur ecriture = EcritureClasseur::ClasseurOuvert);
 // Takes the lock of the workbook at chemin, which is about to become the open one, and lets go of
 // the one opened before. False, said to the user with the machine and process that hold it, when
-// another running copy of the program on this computer has that workbook open: it must not be
-// opened here. When the copy is on another computer, the user is asked (No by default) whether to
-// open it anyway, which takes its lock over.
+// another running copy of the program has that workbook open: it must not be opened here. When
+// the lock cannot be judged from here (another computer's, one that names no copy, one that cannot
+// be read or removed), the user is asked (No by default, with the reason) whether to open it
+// anyway, which takes its lock over, or opens it without one where it cannot be removed.
 bool verrouillerClasseur(const QString& chemin);
 // No workbook open any more: its lock is let go.
 void deverrouillerClasseur();
@@ -64,6 +66,9 @@ QString messageClasseurOccupe(const QString& chemin, const QString& detenteur, c
 // The question whether to open here the workbook at chemin that a copy on another computer
 // (detenteur, as the lock names it) has open.
 QString questionClasseurAilleurs(const QString& chemin, const QString& detenteur);
+// The question whether to open here the workbook at chemin whose lock cannot be judged from here:
+// detenteur, as the lock names it, and raison, why (a French clause).
+QString questionVerrouDouteux(const QString& chemin, const QString& detenteur, const QString& raison);
 // The question whether to leave the workbook at chemin, whose file could not be written, losing
 // the sheets shown since its last save.
 QString questionClasseurNonEnregistre(const QString& chemin);

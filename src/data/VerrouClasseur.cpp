@@ -1,34 +1,77 @@
 #include "data/VerrouClasseur.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
+// Where the file system opens another spelling of a name (a USB key's, through a driver that
+// ignores the case of names or takes their short forms), the name under which the folder lists
+// the file that nom opens: the same file on disk, else the one listed name that differs from nom
+// only by case. A name the folder lists is its own (two names of one file, a hard link, stay
+// two), and so is one of no file yet.
+QString nomDansLeDossier(const QString& dossier, const QString& nom) {
+    const QByteArray octets = QFile::encodeName(nom);
+    const std::unique_ptr<DIR, int (*)(DIR*)> liste(::opendir(QFile::encodeName(dossier).constData()),
+                                                    ::closedir);
+    struct stat fichier {};
+    if (!liste || ::fstatat(::dirfd(liste.get()), octets.constData(), &fichier, 0) != 0)
+        return nom;
+    std::vector<QByteArray> listes;
+    while (const dirent* entree = ::readdir(liste.get())) {
+        const QByteArray listee(entree->d_name);
+        if (listee == octets)
+            return nom;
+        if (listee != "." && listee != "..")
+            listes.push_back(listee);
+    }
+    for (const QByteArray& listee : listes) {
+        struct stat autre {};
+        if (::fstatat(::dirfd(liste.get()), listee.constData(), &autre, 0) == 0 &&
+            autre.st_dev == fichier.st_dev && autre.st_ino == fichier.st_ino)
+            return QFile::decodeName(listee);
+    }
+    QStringList memeCasse;
+    for (const QByteArray& listee : listes)
+        if (QFile::decodeName(listee).compare(nom, Qt::CaseInsensitive) == 0)
+            memeCasse << QFile::decodeName(listee);
+    return memeCasse.size() == 1 ? memeCasse.first() : nom;
+}
+
 // Two paths name the same workbook whatever the links to it or to its folder (a save writes
-// through a link to the file it names); the file itself may not exist yet (a new workbook).
+// through a link to the file it names) and whatever spelling of its name the folder's file system
+// takes; the file itself may not exist yet (a new workbook).
 QString cheminCanonique(const QString& chemin) {
     const QFileInfo fichier(chemin);
-    const QString canonique = fichier.canonicalFilePath();
-    if (!canonique.isEmpty())
-        return canonique;
-    const QString dossier = QFileInfo(fichier.absolutePath()).canonicalFilePath();
-    return dossier.isEmpty() ? fichier.absoluteFilePath() : dossier + QLatin1Char('/') + fichier.fileName();
+    QString canonique = fichier.canonicalFilePath();
+    if (canonique.isEmpty()) {
+        const QString dossier = QFileInfo(fichier.absolutePath()).canonicalFilePath();
+        canonique =
+            dossier.isEmpty() ? fichier.absoluteFilePath() : dossier + QLatin1Char('/') + fichier.fileName();
+    }
+    const qsizetype barre = canonique.lastIndexOf(QLatin1Char('/'));
+    const QString dossier = barre <= 0 ? QStringLiteral("/") : canonique.left(barre);
+    return canonique.left(barre + 1) + nomDansLeDossier(dossier, canonique.mid(barre + 1));
 }
 
 // The same file on disk: also two spellings that no link explains, as on a USB key's file system,
@@ -74,29 +117,39 @@ private:
     int m_fd = -1;
 };
 
-// True while chemin names the very file open as fd, not another one made there since.
+bool memeIdentite(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True while chemin names the file seen as vu, not another one made there since.
+bool placeNomme(const struct stat& vu, const QByteArray& chemin) {
+    struct stat place {};
+    return ::lstat(chemin.constData(), &place) == 0 && memeIdentite(vu, place);
+}
+
+// True while chemin names the very file open as fd.
 bool memeFichier(int fd, const QByteArray& chemin) {
     struct stat ouvert {};
-    struct stat place {};
-    return ::fstat(fd, &ouvert) == 0 && ::lstat(chemin.constData(), &place) == 0 &&
-           ouvert.st_dev == place.st_dev && ouvert.st_ino == place.st_ino;
+    return ::fstat(fd, &ouvert) == 0 && placeNomme(ouvert, chemin);
 }
 
 enum class Verrouillage { Pris, Occupe, Impossible };
 
-// A copy that looks at a lock file locks it for a moment: only one still locked a little later is
-// held. Impossible on a file system without such locks.
+// A lock (flock) on a lock file, taken at once or not at all; Impossible on a file system without
+// such locks (a network share without its lock service).
 Verrouillage verrouiller(int fd) {
-    for (int essai = 0;; ++essai) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return Verrouillage::Pris;
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return Verrouillage::Impossible;
-        if (essai == 4)
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
             return Verrouillage::Occupe;
-        QThread::msleep(10);
+        if (errno != EINTR)
+            return Verrouillage::Impossible;
     }
+    return Verrouillage::Pris;
 }
+
+// A copy that looks at a lock file locks it for a few milliseconds; a holder keeps its lock for as
+// long as it has the workbook open. A look that meets another waits this long for it.
+constexpr qint64 k_attenteRegardMs = 2000;
 
 // What this copy writes in its lock file, as Qt writes its own: process number, program, computer
 // name and identifier, boot identifier, one a line.
@@ -120,8 +173,8 @@ bool toutEcrire(int fd, const QByteArray& octets) {
     return true;
 }
 
-// A lock file's lines up to the computer's identifier (the fourth), each whole, and the start of
-// the next one when the file ends before its line break: cut short.
+// A lock file's lines up to the boot identifier (the fifth), each whole, and the start of the next
+// one when the file ends before its line break: cut short.
 struct LignesVerrou {
     QList<QByteArray> entieres;
     QByteArray coupee;
@@ -130,7 +183,7 @@ struct LignesVerrou {
 LignesVerrou lignesVerrou(const QByteArray& contenu) {
     LignesVerrou lignes;
     qsizetype debut = 0;
-    while (lignes.entieres.size() < 4) {
+    while (lignes.entieres.size() < 5) {
         const qsizetype fin = contenu.indexOf('\n', debut);
         if (fin < 0) {
             lignes.coupee = contenu.mid(debut);
@@ -142,63 +195,175 @@ LignesVerrou lignesVerrou(const QByteArray& contenu) {
     return lignes;
 }
 
-enum class Origine { Vide, Ici, Ailleurs, Inconnue };
+// The program a process of this computer runs, as Qt names it: the name of its executable file,
+// or, where that cannot be read (another user's process), the start of that name the system
+// keeps for every process. Absent when the process has none to show.
+struct Programme {
+    QByteArray nom;
+    bool debutSeulement = false;
+};
 
-// Where a lock was written. Its process number, program and computer name, whole, name a copy
-// (cut short before them or damaged, it names none); the identifier, even cut short, tells that
-// computer from another of the same name, as Qt does.
-Origine origineDe(const QByteArray& contenu) {
+std::optional<Programme> programmeDe(qint64 processus) {
+    const QByteArray dossier = "/proc/" + QByteArray::number(processus);
+    char cible[4096];
+    const ssize_t n = ::readlink((dossier + "/exe").constData(), cible, sizeof cible - 1);
+    if (n > 0) {
+        QByteArray chemin(cible, n);
+        if (chemin.endsWith(" (deleted)"))
+            chemin.chop(10);
+        return Programme{chemin.mid(chemin.lastIndexOf('/') + 1), false};
+    }
+    QFile nom(QString::fromLatin1(dossier + "/comm"));
+    if (!nom.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return Programme{nom.readAll().trimmed(), true};
+}
+
+// A process of this computer that runs the program named: alive, and its program that one, as Qt
+// judges a lock (a dead copy's process number may have been given to another program since).
+// Where the system shows no program, an alive process is taken for that copy.
+bool copieVivante(qint64 processus, const QByteArray& programme) {
+    if (processus <= 0 || (::kill(pid_t(processus), 0) != 0 && errno != EPERM))
+        return false;
+    const std::optional<Programme> lance = programmeDe(processus);
+    if (!lance)
+        return true;
+    return lance->debutSeulement ? !lance->nom.isEmpty() && programme.startsWith(lance->nom)
+                                 : lance->nom == programme;
+}
+
+// Who wrote a lock: nobody yet (empty), a copy of this computer since its last start that still
+// runs, a copy that has ended (of this computer, its process gone or running another program, or
+// of an earlier start of this computer), a copy of another computer, or no copy (cut short before
+// its process, program and computer's name were whole, or damaged).
+enum class Auteur { Vide, Vivant, Mort, Ailleurs, Inconnu };
+
+// Computers are told apart as Qt does: by their identifier, even cut short, when the lock has one,
+// else by their names.
+Auteur auteurDe(const QByteArray& contenu) {
     if (contenu.isEmpty())
-        return Origine::Vide;
+        return Auteur::Vide;
     const LignesVerrou lignes = lignesVerrou(contenu);
     bool nombre = false;
-    if (lignes.entieres.size() < 3 || lignes.entieres.at(0).toLongLong(&nombre) <= 0 || !nombre)
-        return Origine::Inconnue;
+    const qint64 processus = lignes.entieres.value(0).toLongLong(&nombre);
+    if (lignes.entieres.size() < 3 || processus <= 0 || !nombre)
+        return Auteur::Inconnu;
     const QByteArray notreIdentifiant = QSysInfo::machineUniqueId();
     const bool identifiantEntier = lignes.entieres.size() > 3;
     const QByteArray identifiant = identifiantEntier ? lignes.entieres.at(3) : lignes.coupee;
+    bool ici = false;
     if (!identifiant.isEmpty() && !notreIdentifiant.isEmpty()) {
-        const bool le =
-            identifiantEntier ? identifiant == notreIdentifiant : notreIdentifiant.startsWith(identifiant);
-        return le ? Origine::Ici : Origine::Ailleurs;
+        ici = identifiantEntier ? identifiant == notreIdentifiant : notreIdentifiant.startsWith(identifiant);
+    } else {
+        const QByteArray machine = lignes.entieres.at(2);
+        ici = machine.isEmpty() || machine == QSysInfo::machineHostName().toUtf8();
     }
-    const QByteArray machine = lignes.entieres.at(2);
-    return machine.isEmpty() || machine == QSysInfo::machineHostName().toUtf8() ? Origine::Ici
-                                                                                : Origine::Ailleurs;
+    if (!ici)
+        return Auteur::Ailleurs;
+    const QByteArray demarrage = lignes.entieres.value(4);
+    const QByteArray notreDemarrage = QSysInfo::bootUniqueId();
+    if (!demarrage.isEmpty() && !notreDemarrage.isEmpty() && demarrage != notreDemarrage)
+        return Auteur::Mort;
+    return copieVivante(processus, lignes.entieres.at(1)) ? Auteur::Vivant : Auteur::Mort;
+}
+
+QString inconnu() {
+    return QStringLiteral("ordinateur inconnu, processus inconnu");
+}
+
+QString depuis(const QDateTime& date) {
+    return date.toString(QStringLiteral("', depuis le 'dd/MM/yyyy' à 'HH'h'mm"));
 }
 
 // The copy a lock names; another computer's, or one that names no copy, also says since when: the
 // date its lock file was written.
 QString detenteurDe(const QByteArray& contenu, const QDateTime& date) {
-    const Origine origine = origineDe(contenu);
-    QString texte = QStringLiteral("ordinateur inconnu, processus inconnu");
-    if (origine == Origine::Ici || origine == Origine::Ailleurs) {
-        const QList<QByteArray> lignes = lignesVerrou(contenu).entieres;
-        texte = QStringLiteral("ordinateur %1, processus %2 n° %3")
-                    .arg(QString::fromUtf8(lignes.at(2)), QString::fromUtf8(lignes.at(1)))
-                    .arg(lignes.at(0).toLongLong());
+    const Auteur auteur = auteurDe(contenu);
+    if (auteur == Auteur::Vide || auteur == Auteur::Inconnu)
+        return inconnu() + depuis(date);
+    const QList<QByteArray> lignes = lignesVerrou(contenu).entieres;
+    const QString texte = QStringLiteral("ordinateur %1, processus %2 n° %3")
+                              .arg(QString::fromUtf8(lignes.at(2)), QString::fromUtf8(lignes.at(1)))
+                              .arg(lignes.at(0).toLongLong());
+    return auteur == Auteur::Ailleurs ? texte + depuis(date) : texte;
+}
+
+// The process of this computer that keeps the file vu locked, as the system lists its locks
+// (/proc/locks): 0 when none does, or none that can be seen from here.
+qint64 processusVerrouillant(const struct stat& vu) {
+    QFile verrous(QStringLiteral("/proc/locks"));
+    if (!verrous.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray fichier = QString::asprintf("%02x:%02x:%llu", major(vu.st_dev), minor(vu.st_dev),
+                                                 static_cast<unsigned long long>(vu.st_ino))
+                                   .toLatin1();
+    for (const QByteArray& ligne : verrous.readAll().split('\n')) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; a waiting lock's line has "->".
+        const QList<QByteArray> champs = ligne.simplified().split(' ');
+        if (champs.size() > 5 && champs.at(1) != "->" && champs.at(5) == fichier &&
+            champs.at(4).toLongLong() > 0)
+            return champs.at(4).toLongLong();
     }
-    if (origine != Origine::Ici)
-        texte += date.toString(QStringLiteral("', depuis le 'dd/MM/yyyy' à 'HH'h'mm"));
-    return texte;
+    return 0;
 }
 
-// Where a file system has no locks, a lock of this computer is held while its process runs.
-bool processusVivant(const QByteArray& contenu) {
-    const qint64 processus = lignesVerrou(contenu).entieres.value(0).toLongLong();
-    return processus > 0 && (::kill(pid_t(processus), 0) == 0 || errno == EPERM);
+QString detenteurProcessus(qint64 processus) {
+    const std::optional<Programme> programme = programmeDe(processus);
+    return QStringLiteral("ordinateur %1, processus %2 n° %3")
+        .arg(QSysInfo::machineHostName(),
+             programme ? QString::fromUtf8(programme->nom) : QStringLiteral("inconnu"))
+        .arg(processus);
 }
 
-// A look at the file in the lock's place: locked by this copy from then on, unless another holds
-// it.
+QString raisonVide() {
+    return QStringLiteral(
+        "son fichier de verrou est vide ou incomplet, et ce support ne permet pas de savoir si "
+        "l'exemplaire qui l'a fait est encore ouvert");
+}
+
+QString raisonIllisible() {
+    return QStringLiteral("son fichier de verrou ne peut pas être lu");
+}
+
+QString raisonNonSupprimable() {
+    return QStringLiteral(
+        "l'exemplaire qui l'avait ouvert est fermé, mais son fichier de verrou ne peut pas "
+        "être supprimé ; le classeur sera ouvert sans verrou, et un autre exemplaire pourra "
+        "l'ouvrir aussi");
+}
+
+QString raisonInstable() {
+    return QStringLiteral("son fichier de verrou change sans cesse");
+}
+
+// A look at the file in the lock's place, locked by this copy from then on where locks work and
+// no other copy holds it. A look that meets another waits for it; one that meets a holder does
+// not.
 struct Constat {
     enum Etat { Absent, PasUnFichier, Illisible, Lu };
     Etat etat = Absent;
     Descripteur fichier;
+    struct stat identite {};
     QByteArray contenu;
     QDateTime date;
-    bool tenu = false;
+    Verrouillage verrouillage = Verrouillage::Impossible;
+    Auteur auteur = Auteur::Inconnu;
 };
+
+QDateTime dateDe(const struct stat& etat) {
+    return QDateTime::fromMSecsSinceEpoch(qint64(etat.st_mtim.tv_sec) * 1000 +
+                                          etat.st_mtim.tv_nsec / 1000000);
+}
+
+void lire(Constat& constat) {
+    constat.contenu.resize(1024);
+    const ssize_t lus =
+        ::pread(constat.fichier.fd(), constat.contenu.data(), size_t(constat.contenu.size()), 0);
+    constat.contenu.resize(qMax<ssize_t>(lus, 0));
+    ::fstat(constat.fichier.fd(), &constat.identite);
+    constat.date = dateDe(constat.identite);
+    constat.auteur = auteurDe(constat.contenu);
+}
 
 Constat constater(const QByteArray& nom) {
     Constat constat;
@@ -206,29 +371,35 @@ Constat constater(const QByteArray& nom) {
     constat.fichier =
         Descripteur(::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!constat.fichier.ouvert()) {
-        constat.etat = errno == ENOENT  ? Constat::Absent
-                       : errno == ELOOP ? Constat::PasUnFichier
-                                        : Constat::Illisible;
+        const int erreur = errno;
+        constat.etat = erreur == ENOENT                                   ? Constat::Absent
+                       : erreur == ELOOP                                  ? Constat::PasUnFichier
+                       : ::lstat(nom.constData(), &constat.identite) != 0 ? Constat::Absent
+                                                                          : Constat::Illisible;
+        constat.date = dateDe(constat.identite);
         return constat;
     }
     const int fd = constat.fichier.fd();
-    struct stat etat {};
-    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
-        constat.etat = S_ISREG(etat.st_mode) ? Constat::Illisible : Constat::PasUnFichier;
+    if (::fstat(fd, &constat.identite) != 0 || !S_ISREG(constat.identite.st_mode)) {
+        constat.etat = S_ISREG(constat.identite.st_mode) ? Constat::Illisible : Constat::PasUnFichier;
         return constat;
     }
-    const Verrouillage verrouillage = verrouiller(fd);
-    constat.contenu.resize(1024);
-    const ssize_t lus = ::pread(fd, constat.contenu.data(), size_t(constat.contenu.size()), 0);
-    constat.contenu.resize(qMax<ssize_t>(lus, 0));
-    ::fstat(fd, &etat);
-    constat.date =
-        QDateTime::fromMSecsSinceEpoch(qint64(etat.st_mtim.tv_sec) * 1000 + etat.st_mtim.tv_nsec / 1000000);
-    constat.tenu = verrouillage == Verrouillage::Occupe ||
-                   (verrouillage == Verrouillage::Impossible && origineDe(constat.contenu) == Origine::Ici &&
-                    processusVivant(constat.contenu));
     constat.etat = Constat::Lu;
-    return constat;
+    QElapsedTimer attente;
+    attente.start();
+    for (;;) {
+        constat.verrouillage = verrouiller(fd);
+        lire(constat);
+        if (constat.verrouillage != Verrouillage::Occupe || constat.auteur == Auteur::Vivant ||
+            attente.elapsed() >= k_attenteRegardMs)
+            return constat;
+        // Removed by the copy that looks at it meanwhile: look again at what is there now.
+        if (!memeFichier(fd, nom)) {
+            constat.etat = Constat::Absent;
+            return constat;
+        }
+        QThread::msleep(10);
+    }
 }
 
 // A folder where this copy can write nothing (a read-only medium): it cannot write the workbook
@@ -240,45 +411,123 @@ bool dossierEnLectureSeule(const QString& fichier) {
 
 enum class Suppression { Faite, AReprendre, Impossible };
 
-// Removes the lock file that constat has locked, if the lock's place still names it: a copy that
-// locks a file after another has removed it and made its own lock there must not remove that one.
-// Also serialised with the other copies' removals, with Qt's own ".rmlock" lock, as Qt removes a
-// stale lock.
-Suppression supprimer(const Constat& constat, const QString& fichier) {
-    QLockFile serie(fichier + QStringLiteral(".rmlock"));
-    if (!serie.tryLock(0))
-        return serie.error() == QLockFile::LockFailedError ? Suppression::AReprendre
-                                                           : Suppression::Impossible;
-    const QByteArray nom = QFile::encodeName(fichier);
-    if (!memeFichier(constat.fichier.fd(), nom))
+// Removes the file seen as vu at the lock's place, if that place still names it.
+Suppression supprimerSiMeme(const struct stat& vu, const QByteArray& nom) {
+    if (!placeNomme(vu, nom))
         return Suppression::AReprendre;
     return ::unlink(nom.constData()) == 0 || errno == ENOENT ? Suppression::Faite : Suppression::Impossible;
 }
 
+// The hidden file that serialises the removals of the lock file fichier where no lock can be seen
+// on it: short, so that it can be made beside a workbook of the longest name.
+QString cheminSerie(const QString& fichier) {
+    const QFileInfo verrou(fichier);
+    const QByteArray empreinte =
+        QCryptographicHash::hash(QFile::encodeName(verrou.fileName()), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
+    return verrou.absolutePath() + QStringLiteral("/.") + QString::fromLatin1(empreinte) +
+           QStringLiteral(".retrait.verrou");
+}
+
+// A removal takes milliseconds: a serialising file that names no live copy and stays as it is this
+// long was left by a copy that ended in a removal, or cut short.
+constexpr qint64 k_serieAbandonneeMs = 200;
+
+// Without flock, two copies that find the same dead copy's lock must not both remove it: the second
+// could remove the lock the first made in its place. They take turns with a file of their own,
+// made whole or not at all (O_EXCL), and removed once the lock is. One that cannot be made (a full
+// medium) or that is no file leaves the removal unserialised; one left by a copy that ended is
+// removed; none waits longer than a look waits for another.
+Suppression supprimerSansFlock(const struct stat& vu, const QByteArray& nom, const QString& fichier) {
+    const QByteArray serie = QFile::encodeName(cheminSerie(fichier));
+    QElapsedTimer attente;
+    attente.start();
+    std::optional<struct stat> abandon;
+    QElapsedTimer depuisAbandon;
+    bool vivante = false;
+    while (attente.elapsed() < k_attenteRegardMs) {
+        Descripteur prise(
+            ::open(serie.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (prise.ouvert()) {
+            toutEcrire(prise.fd(), contenuVerrou());
+            const Suppression suppression = supprimerSiMeme(vu, nom);
+            if (memeFichier(prise.fd(), serie))
+                ::unlink(serie.constData());
+            return suppression;
+        }
+        if (errno != EEXIST)
+            return supprimerSiMeme(vu, nom);
+        const Constat autre = constater(serie);
+        if (autre.etat == Constat::Absent)
+            continue;
+        if (autre.etat != Constat::Lu)
+            return supprimerSiMeme(vu, nom);
+        vivante = autre.auteur == Auteur::Vivant;
+        if (!vivante) {
+            if (!abandon || !memeIdentite(*abandon, autre.identite) ||
+                abandon->st_size != autre.identite.st_size) {
+                abandon = autre.identite;
+                depuisAbandon.start();
+            } else if (depuisAbandon.elapsed() >= k_serieAbandonneeMs) {
+                supprimerSiMeme(autre.identite, serie);
+                continue;
+            }
+        }
+        QThread::msleep(10);
+    }
+    // Never past a live copy's removal: the lock is looked at again.
+    return vivante ? Suppression::AReprendre : supprimerSiMeme(vu, nom);
+}
+
+// Removes the lock file constat saw, if the lock's place still names it: a copy that looks at a
+// file after another has removed it and made its own lock there must not remove that one. Where
+// flock works, this copy holds it locked, as any copy that removes it does, which serialises the
+// removals.
+Suppression supprimer(const Constat& constat, const QString& fichier) {
+    const QByteArray nom = QFile::encodeName(fichier);
+    if (constat.etat == Constat::Lu && constat.verrouillage == Verrouillage::Impossible)
+        return supprimerSansFlock(constat.identite, nom, fichier);
+    return supprimerSiMeme(constat.identite, nom);
+}
+
 enum class Creation { Faite, Existe, AReprendre, SansVerrou };
 
-// Makes the lock file and locks it before writing it, as Qt does. A copy that found it empty for a
-// while may have removed it before it was locked: the lock's place then names another file, and
-// this one, already gone, is left.
+// Makes the lock file, readable by every user whatever the umask (another user's copy must see
+// who holds it), and locks it before writing it, as Qt does. A copy that found it empty or dead
+// may have removed it before it was locked, or while it was written: the lock's place then names
+// another file, and this one, already gone, is left.
 Creation creer(const QByteArray& nom, Descripteur& fichier) {
-    Descripteur cree(::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    Descripteur cree(::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!cree.ouvert())
         return errno == EEXIST ? Creation::Existe : Creation::SansVerrou;
-    if (verrouiller(cree.fd()) == Verrouillage::Occupe || !memeFichier(cree.fd(), nom))
+    ::fchmod(cree.fd(), 0644);
+    QElapsedTimer attente;
+    attente.start();
+    // Another copy may be looking at it.
+    Verrouillage verrouillage = verrouiller(cree.fd());
+    while (verrouillage == Verrouillage::Occupe && attente.elapsed() < k_attenteRegardMs) {
+        QThread::msleep(10);
+        verrouillage = verrouiller(cree.fd());
+    }
+    if (verrouillage == Verrouillage::Occupe || !memeFichier(cree.fd(), nom))
         return Creation::AReprendre;
     // One that cannot be written (a full disk) goes again, and the workbook opens without a lock
     // as where none can be made: it could not be saved there either.
     if (!toutEcrire(cree.fd(), contenuVerrou())) {
-        ::unlink(nom.constData());
+        if (memeFichier(cree.fd(), nom))
+            ::unlink(nom.constData());
         return Creation::SansVerrou;
     }
     ::fdatasync(cree.fd());
+    if (!memeFichier(cree.fd(), nom))
+        return Creation::AReprendre;
     fichier = std::move(cree);
     return Creation::Faite;
 }
 
-// A live copy writes its lock file as soon as it has made it: one still empty this long after is
-// no copy's (a power cut or a pulled key came between).
+// Where flock works, a live copy locks its lock file before writing it: one found empty and not
+// locked is left this long to the copy that may have just made it, then taken over.
 constexpr qint64 k_videAbandonneMs = 100;
 
 enum class Issue { Pris, SansVerrou, Occupe, Question, PasUnFichier };
@@ -287,54 +536,93 @@ struct Essai {
     Issue issue;
     Descripteur fichier;
     QString detenteur;
+    QString raison;
+    struct stat vu {};
 };
 
-// Takes the lock file of a workbook, taking over one that no copy of this computer holds: at once
-// when it is empty or of this computer, when reprise also when it is another computer's or names
-// no copy.
+// What a look tells of the lock it saw: held by a live copy (and which), or to be asked about
+// (and why), or no live copy's.
+struct Jugement {
+    bool tenu = false;
+    bool douteux = false;
+    QString detenteur;
+    QString raison;
+};
+
+Jugement juger(const Constat& constat) {
+    Jugement jugement;
+    if (constat.etat == Constat::Illisible) {
+        const qint64 processus = processusVerrouillant(constat.identite);
+        jugement.tenu = processus > 0;
+        jugement.douteux = !jugement.tenu;
+        jugement.detenteur = jugement.tenu ? detenteurProcessus(processus) : inconnu() + depuis(constat.date);
+        jugement.raison = raisonIllisible();
+        return jugement;
+    }
+    const Auteur auteur = constat.auteur;
+    const bool sansFlock = constat.verrouillage == Verrouillage::Impossible;
+    jugement.tenu = constat.verrouillage == Verrouillage::Occupe || auteur == Auteur::Vivant;
+    jugement.detenteur = detenteurDe(constat.contenu, constat.date);
+    if (jugement.tenu && (auteur == Auteur::Vide || auteur == Auteur::Inconnu)) {
+        const qint64 processus = processusVerrouillant(constat.identite);
+        if (processus > 0)
+            jugement.detenteur = detenteurProcessus(processus);
+    }
+    jugement.douteux =
+        auteur == Auteur::Ailleurs || auteur == Auteur::Inconnu || (auteur == Auteur::Vide && sansFlock);
+    if (sansFlock && (auteur == Auteur::Vide || auteur == Auteur::Inconnu))
+        jugement.raison = raisonVide();
+    return jugement;
+}
+
+// Takes the lock file of a workbook, taking over one that no live copy holds: at once when it is a
+// dead copy's, or empty where flock works; when reprise also one that is asked about.
 Essai essayer(const QString& fichier, bool reprise) {
     const QByteArray nom = QFile::encodeName(fichier);
-    QString detenteur = QStringLiteral("ordinateur inconnu, processus inconnu");
+    std::optional<struct stat> videVu;
     for (int essai = 0; essai < 20; ++essai) {
         if (pasUnFichier(fichier))
-            return {Issue::PasUnFichier, {}, {}};
+            return {Issue::PasUnFichier, {}, {}, {}, {}};
         Descripteur cree;
         const Creation creation = creer(nom, cree);
         if (creation == Creation::Faite)
-            return {Issue::Pris, std::move(cree), {}};
+            return {Issue::Pris, std::move(cree), {}, {}, {}};
         if (creation == Creation::SansVerrou)
-            return {Issue::SansVerrou, {}, {}};
+            return {Issue::SansVerrou, {}, {}, {}, {}};
         if (creation == Creation::AReprendre)
             continue;
         Constat constat = constater(nom);
         if (constat.etat == Constat::Absent)
             continue;
         if (constat.etat == Constat::PasUnFichier)
-            return {Issue::PasUnFichier, {}, {}};
-        if (constat.etat == Constat::Illisible)
-            return {Issue::Occupe, {}, detenteur};
-        detenteur = detenteurDe(constat.contenu, constat.date);
-        if (constat.tenu)
-            return {Issue::Occupe, {}, detenteur};
+            return {Issue::PasUnFichier, {}, {}, {}, {}};
+        const Jugement jugement = juger(constat);
+        if (jugement.tenu)
+            return {Issue::Occupe, {}, jugement.detenteur, {}, constat.identite};
         if (dossierEnLectureSeule(fichier))
-            return {Issue::SansVerrou, {}, {}};
-        const Origine origine = origineDe(constat.contenu);
-        if (!reprise && (origine == Origine::Ailleurs || origine == Origine::Inconnue))
-            return {Issue::Question, {}, detenteur};
-        if (origine == Origine::Vide &&
-            qAbs(constat.date.msecsTo(QDateTime::currentDateTime())) < k_videAbandonneMs) {
+            return {Issue::SansVerrou, {}, {}, {}, constat.identite};
+        if (jugement.douteux && !reprise)
+            return {Issue::Question, {}, jugement.detenteur, jugement.raison, constat.identite};
+        if (!jugement.douteux && constat.auteur == Auteur::Vide &&
+            !(videVu && memeIdentite(*videVu, constat.identite))) {
             // Let go while waiting: its copy may lock it meanwhile.
+            videVu = constat.identite;
             constat.fichier.fermer();
             QThread::msleep(k_videAbandonneMs);
             continue;
         }
         const Suppression suppression = supprimer(constat, fichier);
-        if (suppression == Suppression::Impossible)
-            return {Issue::Occupe, {}, detenteur};
+        if (suppression == Suppression::Impossible) {
+            if (reprise)
+                return {Issue::SansVerrou, {}, {}, {}, constat.identite};
+            return {Issue::Question, {}, jugement.detenteur, raisonNonSupprimable(), constat.identite};
+        }
         if (suppression == Suppression::AReprendre)
             QThread::msleep(20);
     }
-    return {Issue::Occupe, {}, detenteur};
+    if (reprise)
+        return {Issue::SansVerrou, {}, {}, {}, {}};
+    return {Issue::Question, {}, inconnu(), raisonInstable(), {}};
 }
 
 } // namespace
@@ -364,6 +652,10 @@ QString VerrouClasseur::cheminVerrou(const QString& chemin) {
     return fichier.absolutePath() + QStringLiteral("/.") + fichier.fileName() + QStringLiteral(".verrou");
 }
 
+QString VerrouClasseur::cheminRetrait(const QString& chemin) {
+    return cheminSerie(cheminVerrou(chemin));
+}
+
 bool VerrouClasseur::estFichierVerrou(const QString& nom) {
     return nom.startsWith(QLatin1Char('.')) && nom.endsWith(QStringLiteral(".verrou"));
 }
@@ -376,39 +668,50 @@ bool VerrouClasseur::tient(const QString& chemin) const {
     return !m_chemin.isEmpty() && memeClasseur(m_chemin, chemin);
 }
 
+bool VerrouClasseur::prendre(const QString& chemin, Refus* refus) {
+    return prendre(chemin, false, refus);
+}
+
 bool VerrouClasseur::prendre(const QString& chemin, QString* detenteur) {
-    return prendre(chemin, false, detenteur);
+    Refus refus;
+    const bool pris = prendre(chemin, false, &refus);
+    if (!pris && detenteur && refus.genre != Refus::PasUnFichier)
+        *detenteur = refus.detenteur;
+    return pris;
 }
 
-bool VerrouClasseur::reprendre(const QString& chemin, QString* detenteur) {
-    return prendre(chemin, true, detenteur);
+bool VerrouClasseur::reprendre(const QString& chemin, Refus* refus) {
+    return prendre(chemin, true, refus);
 }
 
-bool VerrouClasseur::prendre(const QString& chemin, bool reprise, QString* detenteur) {
-    if (tient(chemin))
+bool VerrouClasseur::prendre(const QString& chemin, bool reprise, Refus* refus) {
+    const bool dejaOuvert = tient(chemin);
+    if (dejaOuvert && m_verrou)
         return true;
     const QString fichier = cheminVerrou(chemin);
     Essai essai = essayer(fichier, reprise);
+    // The lock file the user already let this workbook open past.
+    if (dejaOuvert && essai.issue == Issue::Question && essai.vu.st_ino == m_accepteInode &&
+        essai.vu.st_dev == m_accepteDispositif && m_accepteInode != 0)
+        essai.issue = Issue::SansVerrou;
     if (essai.issue != Issue::Pris && essai.issue != Issue::SansVerrou) {
-        if (detenteur && essai.issue != Issue::PasUnFichier)
-            *detenteur = essai.detenteur;
+        if (refus)
+            *refus = {essai.issue == Issue::Occupe     ? Refus::Occupe
+                      : essai.issue == Issue::Question ? Refus::Question
+                                                       : Refus::PasUnFichier,
+                      essai.detenteur, essai.raison};
         return false;
+    }
+    if (essai.fichier.ouvert() || reprise || !dejaOuvert) {
+        const bool accepte = !essai.fichier.ouvert() && reprise;
+        m_accepteDispositif = accepte ? essai.vu.st_dev : 0;
+        m_accepteInode = accepte ? essai.vu.st_ino : 0;
     }
     m_verrou = essai.fichier.ouvert()
                    ? std::make_unique<Tenu>(essai.fichier.lacher(), QFile::encodeName(fichier))
                    : nullptr;
     m_chemin = cheminCanonique(chemin);
     return true;
-}
-
-bool VerrouClasseur::tenuParAutreOrdinateur(const QString& chemin) {
-    const QString fichier = cheminVerrou(chemin);
-    if (pasUnFichier(fichier))
-        return false;
-    const Constat constat = constater(QFile::encodeName(fichier));
-    const Origine origine = origineDe(constat.contenu);
-    return constat.etat == Constat::Lu && !constat.tenu &&
-           (origine == Origine::Ailleurs || origine == Origine::Inconnue);
 }
 
 bool VerrouClasseur::verrouPasUnFichier(const QString& chemin) {
@@ -418,6 +721,8 @@ bool VerrouClasseur::verrouPasUnFichier(const QString& chemin) {
 void VerrouClasseur::liberer() {
     m_verrou.reset();
     m_chemin.clear();
+    m_accepteDispositif = 0;
+    m_accepteInode = 0;
 }
 
 bool VerrouClasseur::libre(const QString& chemin, QString* detenteur) const {

@@ -1,12 +1,21 @@
 // Loaded with LD_PRELOAD into a copy of the program that the lock's test starts (tenir_classeur),
-// stands for a scheduler that holds that copy up where two copies' steps may interleave: at its
-// first lock (flock) of a workbook's lock file, either the one it has just made, open read-write
-// (VOREN_PAUSE_VERROU=creation:<folder>), or one it found there and may take over, open otherwise
-// (VOREN_PAUSE_VERROU=existant:<folder>). It then makes <folder>/en-pause and goes on once
-// <folder>/reprise exists.
+// stands for a hostile scheduler and file system around a workbook's lock file.
+// - VOREN_PAUSE_VERROU=<moment>:<folder> holds that copy up where two copies' steps may interleave:
+//   at its first lock (flock) of a lock file, either the one it has just made, open read-write
+//   (creation), or one it found there and may take over, open otherwise (existant), or just after
+//   it has locked such a file (regard); or at its first write into a lock file (ecriture). It then
+//   makes <folder>/en-pause and goes on once <folder>/reprise exists.
+// - VOREN_SANS_FLOCK=1: a file system without flock (a network share without its lock service):
+//   every flock fails with ENOLCK.
+// - VOREN_NOM_CACHE=<name>: folder listings leave out that name while it still opens its file, as
+//   a USB key's driver that opens a name by another spelling (its case, its short form).
+// - VOREN_PLEIN=<file>: while that file exists, a full medium: writes into a lock file fail with
+//   ENOSPC.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <string>
@@ -23,26 +32,75 @@ bool estFichierVerrou(int fd) {
     return n > ssize_t(fin.size()) && std::string(cible, size_t(n)).ends_with(fin);
 }
 
-void attendre(const char* pause) {
-    const std::string dossier = std::strchr(pause, ':') + 1;
+// True, once, when the copy is to be held up at this moment.
+bool aRetenir(const char* moment) {
+    static bool attendu = false;
+    const char* pause = std::getenv("VOREN_PAUSE_VERROU");
+    if (attendu || !pause || !std::strchr(pause, ':') ||
+        std::strncmp(pause, moment, std::strlen(moment)) != 0 || pause[std::strlen(moment)] != ':')
+        return false;
+    attendu = true;
+    return true;
+}
+
+void attendre() {
+    const std::string dossier = std::strchr(std::getenv("VOREN_PAUSE_VERROU"), ':') + 1;
     close(open((dossier + "/en-pause").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     for (int attente = 0; attente < 20000 && access((dossier + "/reprise").c_str(), F_OK) != 0; ++attente)
         usleep(1000);
 }
 
+template <typename Entree> Entree* lireSauf(DIR* dossier, const char* fonction) {
+    using Lire = Entree* (*)(DIR*);
+    const auto vrai = reinterpret_cast<Lire>(dlsym(RTLD_NEXT, fonction));
+    const char* cache = std::getenv("VOREN_NOM_CACHE");
+    Entree* entree = vrai(dossier);
+    while (entree && cache && std::strcmp(entree->d_name, cache) == 0)
+        entree = vrai(dossier);
+    return entree;
+}
+
 } // namespace
 
-extern "C" int flock(int fd, int operation) {
-    static bool attendu = false;
-    const char* pause = std::getenv("VOREN_PAUSE_VERROU");
-    if (!attendu && pause && std::strchr(pause, ':') && estFichierVerrou(fd)) {
-        const bool creation = std::strncmp(pause, "creation:", 9) == 0;
-        if (((fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR) == creation) {
-            attendu = true;
-            attendre(pause);
-        }
+extern "C" {
+
+int flock(int fd, int operation) {
+    if (estFichierVerrou(fd)) {
+        const bool creation = (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
+        if (aRetenir(creation ? "creation" : "existant"))
+            attendre();
+    }
+    if (const char* sans = std::getenv("VOREN_SANS_FLOCK"); sans && std::strcmp(sans, "1") == 0) {
+        errno = ENOLCK;
+        return -1;
     }
     using Verrouiller = int (*)(int, int);
     static const auto vrai = reinterpret_cast<Verrouiller>(dlsym(RTLD_NEXT, "flock"));
-    return vrai(fd, operation);
+    const int resultat = vrai(fd, operation);
+    if (resultat == 0 && estFichierVerrou(fd) && (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY &&
+        aRetenir("regard"))
+        attendre();
+    return resultat;
+}
+
+ssize_t write(int fd, const void* octets, size_t taille) {
+    if (std::getenv("VOREN_PAUSE_VERROU") && estFichierVerrou(fd) && aRetenir("ecriture"))
+        attendre();
+    if (const char* plein = std::getenv("VOREN_PLEIN");
+        plein && access(plein, F_OK) == 0 && estFichierVerrou(fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    using Ecrire = ssize_t (*)(int, const void*, size_t);
+    static const auto vrai = reinterpret_cast<Ecrire>(dlsym(RTLD_NEXT, "write"));
+    return vrai(fd, octets, taille);
+}
+
+dirent* readdir(DIR* dossier) {
+    return lireSauf<dirent>(dossier, "readdir");
+}
+
+dirent64* readdir64(DIR* dossier) {
+    return lireSauf<dirent64>(dossier, "readdir64");
+}
 }

@@ -1,8 +1,10 @@
 // Not a test: a second running copy of the program as far as a workbook's lock goes, for the tests
 // that need another process to hold one. It takes the lock of the workbook named by its last
 // argument as the program does when it opens it (with --reprendre, as after Oui to the question
-// about another computer's lock), writes "tenu" on its output, and keeps the lock until its input
-// closes; refused, it ends at once with 1.
+// about a lock that cannot be judged), writes "tenu" on its output, and keeps the workbook until
+// its input closes; refused, it writes "occupé" or "question", the copy named and the reason, each
+// after a tab, and ends at once with 1. Each line "prendre" on its input takes the lock again, as
+// before a save, and writes the outcome in the same way.
 
 #include "data/VerrouClasseur.h"
 
@@ -18,11 +20,22 @@ int main(int argc, char* argv[]) {
         return 2;
     VerrouClasseur verrou;
     const QString classeur = QFile::decodeName(argv[argc - 1]);
-    if (!(reprise ? verrou.reprendre(classeur) : verrou.prendre(classeur)))
+    const auto dire = [](bool pris, const VerrouClasseur::Refus& refus) {
+        if (pris)
+            std::puts("tenu");
+        else
+            std::printf("%s\t%s\t%s\n",
+                        refus.genre == VerrouClasseur::Refus::Question ? "question" : "occupé",
+                        refus.detenteur.toUtf8().constData(), refus.raison.toUtf8().constData());
+        std::fflush(stdout);
+        return pris;
+    };
+    VerrouClasseur::Refus refus;
+    if (!dire(reprise ? verrou.reprendre(classeur, &refus) : verrou.prendre(classeur, &refus), refus))
         return 1;
-    std::puts("tenu");
-    std::fflush(stdout);
-    while (std::getchar() != EOF) {
-    }
+    char ligne[64];
+    while (std::fgets(ligne, sizeof ligne, stdin))
+        if (qstrcmp(ligne, "prendre\n") == 0)
+            dire(verrou.prendre(classeur, &refus), refus);
     return 0;
 }

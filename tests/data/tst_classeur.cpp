@@ -2,6 +2,7 @@
 
 #include "data/Classeur.h"
 #include "data/Tdata.h"
+#include "data/VerrouClasseur.h"
 #include "support/CheminsSansFichier.h"
 #include "support/DialoguesScriptes.h"
 #include "support/LireFichier.h"
@@ -427,6 +428,57 @@ private Q_SLOTS:
         QCOMPARE(autre.exitCode(), 0);
         QVERIFY(enregistrerClasseur());
         QCOMPARE(lireFichier(copie), lireFichier(m_chemin));
+    }
+
+    // A copy that opened its workbook without a lock (none could be made in its folder then, as on
+    // a full medium: here a folder nothing can be made in) takes it before it saves: once another
+    // copy has taken it meanwhile, the save is refused by that copy's name and writes nothing, the
+    // sheets kept in memory; once that copy has let it go, the save takes the lock and writes.
+    void enregistrementSansVerrouPrendLeVerrou() {
+        const QString dossier = m_dossier.filePath(QStringLiteral("figé"));
+        QVERIFY(QDir().mkpath(dossier));
+        const QString chemin = dossier + QStringLiteral("/classeur.ren");
+        cheminClasseur = chemin;
+        remplirClasseur();
+        QVERIFY(enregistrerClasseur());
+        deverrouillerClasseur();
+        const auto figer = [&dossier](bool fige) {
+            QProcess chattr;
+            chattr.start(QStringLiteral("chattr"),
+                         {fige ? QStringLiteral("+i") : QStringLiteral("-i"), dossier});
+            return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit &&
+                   chattr.exitCode() == 0;
+        };
+        if (!figer(true))
+            QSKIP("no folder can be made immutable here (chattr +i)");
+        const bool ouvert = verrouillerClasseur(chemin);
+        QVERIFY(figer(false));
+        QVERIFY(ouvert);
+        QVERIFY(!QFileInfo::exists(VerrouClasseur::cheminVerrou(chemin)));
+
+        QProcess autre;
+        autre.start(QStringLiteral(TENIR_CLASSEUR), {chemin});
+        QVERIFY(autre.waitForReadyRead(10000));
+        QCOMPARE(autre.readLine(), QByteArray("tenu\n"));
+        const QByteArray avant = lireFichier(chemin);
+        ajouterFeuille(9);
+        const Instantane affiche = instantane();
+        m_script->attendreMessage(
+            messageClasseurOccupe(chemin,
+                                  QStringLiteral("ordinateur %1, processus tenir_classeur n° %2")
+                                      .arg(QSysInfo::machineHostName())
+                                      .arg(autre.processId()),
+                                  QStringLiteral("il n'est pas remplacé par les feuilles affichées.")));
+        QVERIFY(!enregistrerClasseur());
+        QCOMPARE(lireFichier(chemin), avant);
+        QCOMPARE(instantane(), affiche);
+
+        autre.closeWriteChannel();
+        QVERIFY(autre.waitForFinished(10000));
+        QVERIFY(enregistrerClasseur());
+        QVERIFY(lireFichier(chemin) != avant);
+        QVERIFY(!VerrouClasseur().libre(chemin));
+        deverrouillerClasseur();
     }
 
     // A backup copy not written is said once while the same failure lasts, the workbook itself

@@ -12,8 +12,14 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <chrono>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
 
 // The lock that keeps a workbook to one running copy of the program: two holders stand for two
 // copies (a lock holds between two holders of one process as between two processes).
@@ -21,6 +27,8 @@ class TestVerrouClasseur : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dossier;
+    // A file system without flock, for the copies that pause_verrou stands in.
+    const QMap<QString, QString> m_sansFlock{{QStringLiteral("VOREN_SANS_FLOCK"), QStringLiteral("1")}};
 
     QString classeur() const { return m_dossier.filePath(QStringLiteral("classeur.ren")); }
 
@@ -29,6 +37,12 @@ class TestVerrouClasseur : public QObject {
         return QStringLiteral("ordinateur %1, processus %2 n° %3")
             .arg(QSysInfo::machineHostName(), QFileInfo(QCoreApplication::applicationFilePath()).fileName())
             .arg(QCoreApplication::applicationPid());
+    }
+
+    // True when a copy that opens the workbook at classeur is asked about its lock.
+    static bool aDemander(const QString& classeur) {
+        VerrouClasseur::Refus refus;
+        return !VerrouClasseur().prendre(classeur, &refus) && refus.genre == VerrouClasseur::Refus::Question;
     }
 
     // A lock file holding contenu beside the workbook at classeur, written on 12/12/2026 at 18h30.
@@ -58,6 +72,53 @@ class TestVerrouClasseur : public QObject {
         copie.kill();
         copie.waitForFinished();
         return lireFichier(VerrouClasseur::cheminVerrou(classeur));
+    }
+
+    // Another copy of the program (tenir_classeur) opening the workbook at classeur, in the hostile
+    // file system and scheduler that pause_verrou stands for, set by variables.
+    static std::unique_ptr<QProcess> autreCopie(const QString& classeur,
+                                                const QMap<QString, QString>& variables) {
+        auto copie = std::make_unique<QProcess>();
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VOREN_PAUSE_VERROU));
+        for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
+            environnement.insert(variable.key(), variable.value());
+        copie->setProcessEnvironment(environnement);
+        copie->start(QStringLiteral(TENIR_CLASSEUR), {classeur});
+        return copie;
+    }
+
+    // The next answer of such a copy: "tenu", or "occupé" or "question", the copy named and the
+    // reason, each after a tab.
+    static QString reponse(QProcess& copie) {
+        while (!copie.canReadLine())
+            if (!copie.waitForReadyRead(20000))
+                return QStringLiteral("(pas de réponse)");
+        return QString::fromUtf8(copie.readLine()).chopped(1);
+    }
+
+    static QList<QByteArray> lignesDe(const QByteArray& contenu) { return contenu.split('\n'); }
+
+    // How a refusal names a copy of this computer.
+    static QString copieNommee(const QProcess& copie) {
+        return QStringLiteral("ordinateur %1, processus %2 n° %3")
+            .arg(QSysInfo::machineHostName(), QFileInfo(QStringLiteral(TENIR_CLASSEUR)).fileName())
+            .arg(copie.processId());
+    }
+
+    static QString raisonVide() {
+        return QStringLiteral(
+            "son fichier de verrou est vide ou incomplet, et ce support ne permet pas de savoir "
+            "si l'exemplaire qui l'a fait est encore ouvert");
+    }
+
+    // A lock of this computer since its last start as the program writes it, naming the live
+    // process of this test: with programme, as after the process number of a dead copy was given
+    // to another program; with demarrage, as left before the computer's last start.
+    static QByteArray verrouDeCeProcessus(const QByteArray& programme, const QByteArray& demarrage) {
+        return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + programme + '\n' +
+               QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' + demarrage +
+               '\n';
     }
 
 private Q_SLOTS:
@@ -161,7 +222,7 @@ private Q_SLOTS:
         VerrouClasseur ici;
         QString detenteur;
         QCOMPARE(ici.prendre(classeur(), &detenteur), !question);
-        QCOMPARE(VerrouClasseur::tenuParAutreOrdinateur(classeur()), question);
+        QCOMPARE(aDemander(classeur()), question);
         if (question) {
             QCOMPARE(detenteur,
                      QStringLiteral("ordinateur inconnu, processus inconnu, depuis le 12/12/2026 à 18h30"));
@@ -217,6 +278,380 @@ private Q_SLOTS:
         QCOMPARE(detenteur, cetteCopie());
         ici.liberer();
         QVERIFY(!QFileInfo::exists(VerrouClasseur::cheminVerrou(classeur())));
+    }
+
+    // What a copy left when it ended is never a dead end, with flock or on a file system without
+    // it (a network share without its lock service), whatever the workbook's name's length and
+    // whatever was left by a removal cut short (the removal's own file empty, of a dead copy, a
+    // folder; Qt's ".rmlock" of earlier versions): a dead copy's lock (its process gone, its process
+    // number given to another program, or of the computer's earlier start) is taken over at once,
+    // and so is an empty one where flock tells that no copy holds it. Without flock, an empty or cut
+    // lock cannot be told the lock of a copy still writing it: it is asked about, with the reason,
+    // never taken on its age; so is another computer's lock, with flock or not.
+    void restesDeCopieFermee_data() {
+        QTest::addColumn<bool>("sansFlock");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("reste");
+        QTest::addColumn<QString>("attendu");
+        const QByteArray morte = verrouDeCopieMorte();
+        QVERIFY(morte.count('\n') == 5);
+        const QString court = QStringLiteral("classeur.ren");
+        const QString long247 = QString(243, QLatin1Char('n')) + QStringLiteral(".ren");
+        const QString depuis = QStringLiteral(", depuis le 12/12/2026 à 18h30");
+        const QByteArray programme = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+        const QByteArray autreDemarrage("6c0ad2b5-2f4b-4a8e-9d43-0e6f1d6a2b11");
+        for (const bool sansFlock : {false, true}) {
+            const char* mode = sansFlock ? "sans flock" : "flock";
+            const auto ligne = [&](const char* cas) -> QTestData& {
+                return QTest::addRow("%s, %s", mode, cas) << sansFlock;
+            };
+            ligne("copie morte") << morte << court << QString() << QStringLiteral("tenu");
+            ligne("copie morte, nom de 247 octets")
+                << morte << long247 << QString() << QStringLiteral("tenu");
+            for (const char* reste : {"vide", "copie morte", "dossier"}) {
+                ligne(qPrintable(QStringLiteral("copie morte, retrait laissé %1").arg(QLatin1String(reste))))
+                    << morte << long247 << QString::fromLatin1(reste) << QStringLiteral("tenu");
+                ligne(qPrintable(QStringLiteral("copie morte, .rmlock laissé %1").arg(QLatin1String(reste))))
+                    << morte << court << QStringLiteral(".rmlock ") + QLatin1String(reste)
+                    << QStringLiteral("tenu");
+            }
+            ligne("numéro repris par un autre programme")
+                << verrouDeCeProcessus("voren", QSysInfo::bootUniqueId()) << court << QString()
+                << QStringLiteral("tenu");
+            ligne("démarrage précédent") << verrouDeCeProcessus(programme, autreDemarrage) << court
+                                         << QString() << QStringLiteral("tenu");
+            ligne("vide") << QByteArray("") << court << QString()
+                          << (sansFlock
+                                  ? QStringLiteral("question\tordinateur inconnu, processus inconnu%1\t%2")
+                                        .arg(depuis, raisonVide())
+                                  : QStringLiteral("tenu"));
+            ligne("coupé") << QByteArray("4242\nvor") << court << QString()
+                           << QStringLiteral("question\tordinateur inconnu, processus inconnu%1\t%2")
+                                  .arg(depuis, sansFlock ? raisonVide() : QString());
+            ligne("autre ordinateur")
+                << verrouAutreOrdinateur() << long247 << QString()
+                << QStringLiteral("question\tordinateur portable-salle, processus voren n° "
+                                  "4242%1\t")
+                       .arg(depuis);
+        }
+    }
+    void restesDeCopieFermee() {
+        QFETCH(bool, sansFlock);
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, nom);
+        QFETCH(QString, reste);
+        QFETCH(QString, attendu);
+        QTemporaryDir dossier;
+        const QString classeur = dossier.filePath(nom);
+        QVERIFY(ecrireFichier(classeur, "classeur"));
+        QVERIFY(laisserVerrou(classeur, contenu));
+        const QString verrou = VerrouClasseur::cheminVerrou(classeur);
+        QString laisse;
+        if (!reste.isEmpty()) {
+            const bool rmlock = reste.startsWith(QStringLiteral(".rmlock "));
+            laisse = rmlock ? verrou + QStringLiteral(".rmlock") : VerrouClasseur::cheminRetrait(classeur);
+            const QString genre = rmlock ? reste.mid(8) : reste;
+            QVERIFY(genre == QStringLiteral("dossier")
+                        ? QDir().mkdir(laisse)
+                        : ecrireFichier(laisse, genre == QStringLiteral("vide") ? QByteArray()
+                                                                                : verrouDeCopieMorte()));
+        }
+        const auto copie = autreCopie(classeur, sansFlock ? m_sansFlock : QMap<QString, QString>());
+        QCOMPARE(reponse(*copie), attendu);
+        if (attendu == QStringLiteral("tenu")) {
+            QCOMPARE(lignesDe(lireFichier(verrou)).value(0), QByteArray::number(copie->processId()));
+            copie->closeWriteChannel();
+        }
+        QVERIFY(copie->waitForFinished(10000));
+        QCOMPARE(QFileInfo::exists(verrou), attendu != QStringLiteral("tenu"));
+        // A removal's own file left by a copy that ended is removed by the next removal that needs
+        // it (without flock, where flock works none does); a folder, and Qt's file, are not the
+        // program's.
+        if (!laisse.isEmpty())
+            QCOMPARE(QFileInfo::exists(laisse), !sansFlock || laisse.endsWith(QStringLiteral(".rmlock")) ||
+                                                    reste.endsWith(QStringLiteral("dossier")));
+    }
+
+    // On a file system without flock, a copy held up between making its lock and writing it keeps
+    // the workbook: another copy is asked (the lock is empty), not let in on the lock's age; once
+    // written, the lock names a live copy and refuses the others by name, a copy that can see no
+    // lock on it (flock) included.
+    void sansFlockCopieRetenue() {
+        QTemporaryDir signaux;
+        QMap<QString, QString> retenue = m_sansFlock;
+        retenue.insert(QStringLiteral("VOREN_PAUSE_VERROU"), QStringLiteral("ecriture:") + signaux.path());
+        const auto premiere = autreCopie(classeur(), retenue);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(signaux.filePath(QStringLiteral("en-pause"))), 10000);
+        QThread::msleep(300);
+        const auto seconde = autreCopie(classeur(), m_sansFlock);
+        const QString question = reponse(*seconde);
+        QVERIFY2(question.startsWith(
+                     QStringLiteral("question\tordinateur inconnu, processus inconnu, depuis le ")) &&
+                     question.endsWith(QLatin1Char('\t') + raisonVide()),
+                 qPrintable(question));
+        QVERIFY(seconde->waitForFinished(10000));
+
+        QVERIFY(ecrireFichier(signaux.filePath(QStringLiteral("reprise")), QByteArray()));
+        QCOMPARE(reponse(*premiere), QStringLiteral("tenu"));
+        const auto troisieme = autreCopie(classeur(), m_sansFlock);
+        QCOMPARE(reponse(*troisieme), QStringLiteral("occupé\t%1\t").arg(copieNommee(*premiere)));
+        QVERIFY(troisieme->waitForFinished(10000));
+        QString detenteur;
+        QVERIFY(!VerrouClasseur().prendre(classeur(), &detenteur));
+        QCOMPARE(detenteur, copieNommee(*premiere));
+        premiere->closeWriteChannel();
+        QVERIFY(premiere->waitForFinished(10000));
+        QVERIFY(!QFileInfo::exists(VerrouClasseur::cheminVerrou(classeur())));
+    }
+
+    // A lock file put back by a copy of itself while its copy runs (a USB key pulled out and
+    // plugged in again, a share that reconnects) keeps that copy's workbook: no copy locks the new
+    // file, but it names a live copy of the program. Once that copy has ended, the lock it left is
+    // a dead copy's.
+    void verrouRemplace() {
+        const auto tenante = autreCopie(classeur(), {});
+        QCOMPARE(reponse(*tenante), QStringLiteral("tenu"));
+        const QString verrou = VerrouClasseur::cheminVerrou(classeur());
+        const QString copie = m_dossier.filePath(QStringLiteral("copie du verrou"));
+        QVERIFY(QFile::copy(verrou, copie));
+        QVERIFY(::rename(QFile::encodeName(copie).constData(), QFile::encodeName(verrou).constData()) == 0);
+        VerrouClasseur ici;
+        QString detenteur;
+        QVERIFY(!ici.prendre(classeur(), &detenteur));
+        QCOMPARE(detenteur, copieNommee(*tenante));
+        tenante->closeWriteChannel();
+        QVERIFY(tenante->waitForFinished(10000));
+        QVERIFY(QFileInfo::exists(verrou));
+        QVERIFY(ici.prendre(classeur()));
+    }
+
+    // Two spellings of one workbook's name that its folder's file system opens as one file (a USB
+    // key's driver that ignores case or takes short names, stood in for by a name that opens the
+    // file and that the folder does not list): one lock, named after the name listed.
+    void deuxOrthographes() {
+        const QString liste = m_dossier.filePath(QStringLiteral("journee.ren"));
+        const QString autre = m_dossier.filePath(QStringLiteral("JOURNEE.REN"));
+        QVERIFY(ecrireFichier(liste, "classeur"));
+        QVERIFY(::link(QFile::encodeName(liste).constData(), QFile::encodeName(autre).constData()) == 0);
+        VerrouClasseur ici;
+        QVERIFY(ici.prendre(liste));
+        const auto copie =
+            autreCopie(autre, {{QStringLiteral("VOREN_NOM_CACHE"), QStringLiteral("JOURNEE.REN")}});
+        QCOMPARE(reponse(*copie), QStringLiteral("occupé\t%1\t").arg(cetteCopie()));
+        QVERIFY(copie->waitForFinished(10000));
+    }
+
+    // Two copies that open a workbook at the same time, on a dead copy's lock: the one that meets
+    // the other's look (its lock of the file for a moment, held up here by the stand-in scheduler)
+    // waits for it instead of refusing in the name of the dead copy. Whichever gets the workbook,
+    // the other is refused, naming it.
+    void regardsSimultanes() {
+        QVERIFY(laisserVerrou(classeur(), verrouDeCopieMorte()));
+        QTemporaryDir signaux;
+        const auto autre = autreCopie(
+            classeur(), {{QStringLiteral("VOREN_PAUSE_VERROU"), QStringLiteral("regard:") + signaux.path()}});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(signaux.filePath(QStringLiteral("en-pause"))), 10000);
+        std::thread reprise([&signaux] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ecrireFichier(signaux.filePath(QStringLiteral("reprise")), QByteArray());
+        });
+        VerrouClasseur ici;
+        QString detenteur;
+        const bool pris = ici.prendre(classeur(), &detenteur);
+        reprise.join();
+        const QString reponseAutre = reponse(*autre);
+        if (pris)
+            QCOMPARE(reponseAutre, QStringLiteral("occupé\t%1\t").arg(cetteCopie()));
+        else
+            QCOMPARE(std::pair(reponseAutre, detenteur),
+                     std::pair(QStringLiteral("tenu"), copieNommee(*autre)));
+        autre->closeWriteChannel();
+        QVERIFY(autre->waitForFinished(10000));
+    }
+
+    // A copy that opened a workbook without a lock (none could be written: a full medium, stood in
+    // for) takes it before it writes: when another copy has taken it meanwhile, it is refused by
+    // that copy's name (the save then writes nothing); else it takes it, and refuses the others.
+    void sansVerrouPuisEcriture_data() {
+        QTest::addColumn<bool>("autreDAbord");
+        QTest::newRow("une autre copie l'a pris") << true;
+        QTest::newRow("place libérée") << false;
+    }
+    void sansVerrouPuisEcriture() {
+        QFETCH(bool, autreDAbord);
+        QTemporaryDir signaux;
+        const QString plein = signaux.filePath(QStringLiteral("plein"));
+        QVERIFY(ecrireFichier(plein, QByteArray()));
+        const auto copie = autreCopie(classeur(), {{QStringLiteral("VOREN_PLEIN"), plein}});
+        QCOMPARE(reponse(*copie), QStringLiteral("tenu"));
+        const QString verrou = VerrouClasseur::cheminVerrou(classeur());
+        QVERIFY(!QFileInfo::exists(verrou));
+        QVERIFY(QFile::remove(plein));
+        VerrouClasseur ici;
+        if (autreDAbord)
+            QVERIFY(ici.prendre(classeur()));
+        copie->write("prendre\n");
+        if (autreDAbord) {
+            QCOMPARE(reponse(*copie), QStringLiteral("occupé\t%1\t").arg(cetteCopie()));
+            QVERIFY(ici.tient(classeur()));
+        } else {
+            QCOMPARE(reponse(*copie), QStringLiteral("tenu"));
+            QString detenteur;
+            QVERIFY(!ici.prendre(classeur(), &detenteur));
+            QCOMPARE(detenteur, copieNommee(*copie));
+        }
+        copie->closeWriteChannel();
+        QVERIFY(copie->waitForFinished(10000));
+    }
+
+    // A full medium (a small memory file system filled up, mounted in a namespace of the child's
+    // own) with a lock left there: the workbook opens, with a lock where one can be written and
+    // without one otherwise, and nothing is left beside it; without flock an empty lock is asked
+    // about as anywhere.
+    void supportPlein_data() {
+        QTest::addColumn<bool>("sansFlock");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<bool>("question");
+        for (const bool sansFlock : {false, true}) {
+            const char* mode = sansFlock ? "sans flock" : "flock";
+            QTest::addRow("%s, aucun verrou", mode) << sansFlock << QByteArray() << false;
+            QTest::addRow("%s, vide", mode) << sansFlock << QByteArray("") << sansFlock;
+            QTest::addRow("%s, copie morte", mode) << sansFlock << verrouDeCopieMorte() << false;
+        }
+    }
+    void supportPlein() {
+        QFETCH(bool, sansFlock);
+        QFETCH(QByteArray, contenu);
+        QFETCH(bool, question);
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            QSKIP("no unshare here: a full medium cannot be made without root's mounts");
+        QTemporaryDir cle;
+        QTemporaryDir preparation;
+        const QString verrou = preparation.filePath(QStringLiteral("verrou"));
+        if (!contenu.isNull())
+            QVERIFY(ecrireFichier(verrou, contenu));
+        QProcess copie;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("VOREN_PRECHARGE"), QStringLiteral(VOREN_PAUSE_VERROU));
+        if (sansFlock)
+            environnement.insert(QStringLiteral("VOREN_SANS_FLOCK"), QStringLiteral("1"));
+        copie.setProcessEnvironment(environnement);
+        // Mounted, the workbook and the lock put there, filled up; the copy run; then what is left.
+        copie.start(unshare, {QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                              QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                              QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$0\" || exit 3\n"
+                                             "printf classeur > \"$0/classeur.ren\"\n"
+                                             "[ ! -e \"$1\" ] || cp \"$1\" \"$0/.classeur.ren.verrou\"\n"
+                                             "dd if=/dev/zero of=\"$0/plein\" bs=1024 2>/dev/null\n"
+                                             "LD_PRELOAD=\"$VOREN_PRECHARGE\" \"$2\" \"$0/classeur.ren\"\n"
+                                             "ls -A \"$0\""),
+                              cle.path(), verrou, QStringLiteral(TENIR_CLASSEUR)});
+        if (!copie.waitForReadyRead(20000)) {
+            QVERIFY(copie.waitForFinished(10000));
+            const QByteArray erreurs = copie.readAllStandardError();
+            if (copie.exitCode() == 3 || erreurs.startsWith("unshare:"))
+                QSKIP("this sandbox cannot mount a memory file system in a namespace of its own");
+            QFAIL(erreurs.constData());
+        }
+        const QString premiere = reponse(copie);
+        QVERIFY2(question ? premiere.startsWith(QStringLiteral("question\t"))
+                          : premiere == QStringLiteral("tenu"),
+                 qPrintable(premiere));
+        copie.closeWriteChannel();
+        QVERIFY(copie.waitForFinished(20000));
+        QStringList laisses =
+            QString::fromUtf8(copie.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        laisses.sort();
+        QStringList attendus{QStringLiteral("classeur.ren"), QStringLiteral("plein")};
+        if (question)
+            attendus.prepend(QStringLiteral(".classeur.ren.verrou"));
+        QCOMPARE(laisses, attendus);
+    }
+
+    // Another user's lock, seen by a copy of a user with no rights over it (a user namespace of
+    // the child's own, whose root has no rights over it): one that cannot be read is held while a live copy
+    // keeps it locked (named as the system lists that lock), else asked about with the reason, and Oui takes
+    // it over; a dead copy's in a shared folder with the sticky bit, which cannot be removed, is asked about,
+    // and Oui opens the workbook without a lock, that lock left as it is.
+    void verrouDAutreUtilisateur_data() {
+        QTest::addColumn<bool>("partage");
+        QTest::addColumn<bool>("tenu");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("illisible") << false << false
+                                   << QStringLiteral("son fichier de verrou ne peut pas être lu");
+        QTest::newRow("illisible, tenu") << false << true << QString();
+        QTest::newRow("dossier partagé")
+            << true << false
+            << QStringLiteral(
+                   "l'exemplaire qui l'avait ouvert est fermé, mais son fichier de verrou ne peut "
+                   "pas être supprimé ; le classeur sera ouvert sans verrou, et un autre exemplaire "
+                   "pourra l'ouvrir aussi");
+    }
+    void verrouDAutreUtilisateur() {
+        QFETCH(bool, partage);
+        QFETCH(bool, tenu);
+        QFETCH(QString, raison);
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty() || ::geteuid() != 0)
+            QSKIP("a file of another user needs root here, and a user without rights over it unshare");
+        QTemporaryDir racine;
+        const QString dossier = racine.filePath(QStringLiteral("partage"));
+        QVERIFY(QDir().mkdir(dossier));
+        const QString classeur = dossier + QStringLiteral("/classeur.ren");
+        QVERIFY(ecrireFichier(classeur, "classeur"));
+        const QByteArray verrou = QFile::encodeName(VerrouClasseur::cheminVerrou(classeur));
+        constexpr uid_t k_autre = 65534;
+        std::unique_ptr<QProcess> tenante;
+        const QByteArray morte = tenu ? QByteArray() : verrouDeCopieMorte();
+        if (tenu) {
+            tenante = autreCopie(classeur, {});
+            QCOMPARE(reponse(*tenante), QStringLiteral("tenu"));
+        } else {
+            QVERIFY(laisserVerrou(classeur, morte));
+        }
+        QVERIFY(::chown(verrou.constData(), k_autre, k_autre) == 0);
+        QVERIFY(::chmod(verrou.constData(), partage ? 0644 : 0600) == 0);
+        if (partage) {
+            QVERIFY(::chown(QFile::encodeName(dossier).constData(), k_autre, k_autre) == 0);
+            QVERIFY(::chmod(QFile::encodeName(dossier).constData(), 01777) == 0);
+        }
+        const auto sansDroits = [&](const QStringList& arguments) {
+            auto copie = std::make_unique<QProcess>();
+            copie->start(unshare,
+                         QStringList{QStringLiteral("--map-root-user"), QStringLiteral(TENIR_CLASSEUR)} +
+                             arguments);
+            return copie;
+        };
+        const auto copie = sansDroits({classeur});
+        const QString premiere = reponse(*copie);
+        QVERIFY(copie->waitForFinished(10000));
+        if (tenu) {
+            QCOMPARE(premiere, QStringLiteral("occupé\t%1\t").arg(copieNommee(*tenante)));
+            tenante->closeWriteChannel();
+            QVERIFY(tenante->waitForFinished(10000));
+            return;
+        }
+        const QString detenteur =
+            partage
+                ? QStringLiteral("ordinateur %1, processus %2 n° %3")
+                      .arg(QSysInfo::machineHostName(), QFileInfo(QStringLiteral(TENIR_CLASSEUR)).fileName(),
+                           QString::fromUtf8(morte.split('\n').value(0)))
+                : QStringLiteral("ordinateur inconnu, processus inconnu, depuis le 12/12/2026 à 18h30");
+        QCOMPARE(premiere, QStringLiteral("question\t%1\t%2").arg(detenteur, raison));
+        const auto reprise = sansDroits({QStringLiteral("--reprendre"), classeur});
+        QCOMPARE(reponse(*reprise), QStringLiteral("tenu"));
+        // Taken over, it names that copy; left, it is as it was.
+        QCOMPARE(lireFichier(QString::fromUtf8(verrou)).split('\n').value(0) ==
+                     QByteArray::number(reprise->processId()),
+                 !partage);
+        reprise->closeWriteChannel();
+        QVERIFY(reprise->waitForFinished(10000));
+        QCOMPARE(QFileInfo::exists(QString::fromUtf8(verrou)), partage);
+        if (partage)
+            QVERIFY(::chmod(QFile::encodeName(dossier).constData(), 0755) == 0 &&
+                    ::chown(QFile::encodeName(dossier).constData(), 0, 0) == 0);
     }
 
     // A workbook on a medium that cannot be written (a USB key mounted read-only, a write-protected
@@ -304,7 +739,7 @@ private Q_SLOTS:
         QVERIFY(VerrouClasseur::verrouPasUnFichier(classeur()));
         QVERIFY(!ici.prendre(classeur()));
         QVERIFY(!ici.libre(classeur()));
-        QVERIFY(!VerrouClasseur::tenuParAutreOrdinateur(classeur()));
+        QVERIFY(!aDemander(classeur()));
         QVERIFY(!ici.reprendre(classeur()));
         QVERIFY(QFileInfo(verrou).isSymLink() || QFileInfo(verrou).isDir());
         QVERIFY(dossier ? QDir().rmdir(verrou) : QFile::remove(verrou));
@@ -337,7 +772,7 @@ private Q_SLOTS:
         ancien.close();
         VerrouClasseur seconde;
         QVERIFY(!seconde.prendre(classeur()));
-        QVERIFY(!VerrouClasseur::tenuParAutreOrdinateur(classeur()));
+        QVERIFY(!aDemander(classeur()));
         QVERIFY(!seconde.reprendre(classeur()));
         QVERIFY(vivante.tient(classeur()));
     }
@@ -377,10 +812,10 @@ private Q_SLOTS:
         QCOMPARE(detenteur,
                  QStringLiteral("ordinateur %1, processus voren n° 4242, depuis le 12/12/2026 à 18h30")
                      .arg(machine));
-        QVERIFY(VerrouClasseur::tenuParAutreOrdinateur(classeur()));
+        QVERIFY(aDemander(classeur()));
         QVERIFY(ici.reprendre(classeur()));
         QVERIFY(ici.tient(classeur()));
-        QVERIFY(!VerrouClasseur::tenuParAutreOrdinateur(classeur()));
+        QVERIFY(!aDemander(classeur()));
         QVERIFY(!VerrouClasseur().libre(classeur(), &detenteur));
         QCOMPARE(detenteur, cetteCopie());
     }
