@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QSysInfo>
 
 #include <memory>
 
@@ -40,10 +41,104 @@ LecteurXmlBorne::Decodeur decodeurWindows1252() {
     };
 }
 
+// Qt 6.4's decoders of UTF-16 and UTF-32 let through what is no character (a lone surrogate, a code
+// point above U+10FFFF, a surrogate's code point in UTF-32) without an error: their code units are
+// checked here, a piece at a time as they are decoded.
+class UnitesLarges {
+public:
+    // total: the bytes of the whole document, so that the last piece is known.
+    UnitesLarges(QStringConverter::Encoding encodage, qsizetype total) : m_restants(total) {
+        using Conv = QStringConverter;
+        const bool machineGrandBoutiste = QSysInfo::ByteOrder == QSysInfo::BigEndian;
+        switch (encodage) {
+        case Conv::Utf16:
+        case Conv::Utf32:
+            // Without a byte-order mark, the decoder takes the machine's order.
+            m_taille = encodage == Conv::Utf16 ? 2 : 4;
+            m_grandBoutiste = machineGrandBoutiste;
+            m_ordreParMarque = true;
+            break;
+        case Conv::Utf16LE:
+        case Conv::Utf16BE:
+            m_taille = 2;
+            m_grandBoutiste = encodage == Conv::Utf16BE;
+            break;
+        case Conv::Utf32LE:
+        case Conv::Utf32BE:
+            m_taille = 4;
+            m_grandBoutiste = encodage == Conv::Utf32BE;
+            break;
+        default:
+            break;
+        }
+    }
+
+    // False once a code unit that makes no character is met, or the document ends inside one or
+    // before the second half of a surrogate pair.
+    bool valables(QByteArrayView morceau) {
+        if (m_taille == 0)
+            return true;
+        m_restants -= morceau.size();
+        for (const char octet : morceau) {
+            m_unite.append(octet);
+            if (m_unite.size() < m_taille)
+                continue;
+            if (m_premiere && m_ordreParMarque && premiereEstUneMarque())
+                m_grandBoutiste = m_unite.startsWith('\0') || m_unite.startsWith('\xfe');
+            m_premiere = false;
+            if (!uniteValable(valeur()))
+                return false;
+            m_unite.clear();
+        }
+        return m_restants > 0 || (m_unite.isEmpty() && !m_attendSecondeMoitie);
+    }
+
+private:
+    bool premiereEstUneMarque() const {
+        if (m_taille == 2)
+            return m_unite == "\xff\xfe" || m_unite == "\xfe\xff";
+        return m_unite == QByteArray("\xff\xfe\0\0", 4) || m_unite == QByteArray("\0\0\xfe\xff", 4);
+    }
+
+    char32_t valeur() const {
+        char32_t v = 0;
+        for (int i = 0; i < m_taille; ++i) {
+            const int k = m_grandBoutiste ? i : m_taille - 1 - i;
+            v = (v << 8) | uchar(m_unite.at(k));
+        }
+        return v;
+    }
+
+    bool uniteValable(char32_t v) {
+        const bool haute = v >= 0xD800 && v <= 0xDBFF;
+        const bool basse = v >= 0xDC00 && v <= 0xDFFF;
+        if (m_taille == 4)
+            return v <= 0x10FFFF && !haute && !basse;
+        if (m_attendSecondeMoitie) {
+            m_attendSecondeMoitie = false;
+            return basse;
+        }
+        m_attendSecondeMoitie = haute;
+        return !basse;
+    }
+
+    int m_taille = 0; // bytes of a code unit; 0 for the other encodings, not checked here
+    bool m_grandBoutiste = false;
+    bool m_ordreParMarque = false; // a byte-order mark first names the order
+    bool m_premiere = true;
+    qsizetype m_restants;
+    QByteArray m_unite;
+    bool m_attendSecondeMoitie = false;
+};
+
 // Qt's decoder, kept from one piece to the next so that a character cut between two is whole. Made
 // in place and never moved: a moved decoder of Qt 6.4 that uses ICU no longer reports errors.
-LecteurXmlBorne::Decodeur decodeurQt(const std::shared_ptr<QStringDecoder>& decodeur) {
-    return [decodeur](QByteArrayView morceau) -> std::optional<QString> {
+LecteurXmlBorne::Decodeur decodeurQt(const std::shared_ptr<QStringDecoder>& decodeur,
+                                     std::optional<QStringConverter::Encoding> encodage, qsizetype total) {
+    auto unites = std::make_shared<UnitesLarges>(encodage.value_or(QStringConverter::Utf8), total);
+    return [decodeur, unites](QByteArrayView morceau) -> std::optional<QString> {
+        if (!unites->valables(morceau))
+            return std::nullopt;
         QString texte = decodeur->decode(morceau);
         if (decodeur->hasError())
             return std::nullopt;
@@ -82,17 +177,20 @@ std::optional<LecteurXmlBorne::Decodeur> decodeurReponse(const QByteArray& octet
         if (marque) {
             *refus = QStringLiteral("le texte n'est pas valable en %1")
                          .arg(QString::fromLatin1(QStringConverter::nameForEncoding(*marque)));
-            return decodeurQt(std::make_shared<QStringDecoder>(*marque));
+            return decodeurQt(std::make_shared<QStringDecoder>(*marque), marque, octets.size());
         }
         *refus = QString();
         if (octets.isValidUtf8())
-            return decodeurQt(std::make_shared<QStringDecoder>(QStringDecoder::Utf8));
+            return decodeurQt(std::make_shared<QStringDecoder>(QStringDecoder::Utf8), std::nullopt,
+                              octets.size());
         return decodeurWindows1252();
     }
     const QString nom = trouve.captured(1);
     if (nommeWindows1252(nom))
         return decodeurWindows1252();
     const std::optional<QStringConverter::Encoding> ordre = ordreMontre(nom, marque);
+    const std::optional<QStringConverter::Encoding> encodage =
+        ordre ? ordre : QStringConverter::encodingForName(nom.toLatin1().constData());
     const auto decodeur = ordre ? std::make_shared<QStringDecoder>(*ordre)
                                 : std::make_shared<QStringDecoder>(nom.toLatin1().constData());
     if (!decodeur->isValid()) {
@@ -101,7 +199,7 @@ std::optional<LecteurXmlBorne::Decodeur> decodeurReponse(const QByteArray& octet
         return std::nullopt;
     }
     *refus = QStringLiteral("le texte n'est pas valable en %1").arg(nom);
-    return decodeurQt(decodeur);
+    return decodeurQt(decodeur, encodage, octets.size());
 }
 
 } // namespace

@@ -192,6 +192,11 @@ private Q_SLOTS:
             << utf16(QString::fromLatin1(debut + remplissage(avant)) + QStringLiteral("😀") +
                      QString::fromLatin1(fin))
             << QStringLiteral("l/c:nom=") + QString(avant, u'x') + QStringLiteral("😀");
+        // A first half ending a piece is checked against what begins the next.
+        QTest::newRow("UTF-16 lone surrogate ending a piece")
+            << utf16(QString::fromLatin1(debut + remplissage(avant))) + "\x3d\xd8" +
+                   encode(QString::fromLatin1("x" + fin), QStringEncoder::Utf16LE, false)
+            << QString();
         const QByteArray racine = "<l>" + remplissage(morceau - 7) + "</l>";
         QTest::newRow("root ending a piece, then a second root") << racine + "<l/>" << QString();
         QTest::newRow("root ending a piece, then a comment") << racine + "\n<!-- fin -->\n"
