@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -21,7 +22,22 @@ struct Envoi {
     bool lectureEchouee = false;
     curl_off_t envoyes = 0;
     QByteArray refus = {}; // the server's last refusal that nothing but its farewell followed
+    EtapeFtp etape = {};
 };
+
+// The data port of a passive reply: "227 ... (h1,h2,h3,h4,p1,p2)" or "229 ... (|||port|)"; 0 when
+// the reply holds none.
+int portPassif(const QByteArray& ligne) {
+    static const QRegularExpression pasv(QStringLiteral(R"(\d+,\d+,\d+,\d+,(\d+),(\d+))"));
+    static const QRegularExpression epsv(QStringLiteral(R"(\((.)\1\1(\d+)\1\))"));
+    const QString texte = QString::fromLatin1(ligne);
+    if (ligne.startsWith("227")) {
+        const QRegularExpressionMatch m = pasv.match(texte);
+        return m.hasMatch() ? m.captured(1).toInt() * 256 + m.captured(2).toInt() : 0;
+    }
+    const QRegularExpressionMatch m = epsv.match(texte);
+    return ligne.startsWith("229") && m.hasMatch() ? m.captured(2).toInt() : 0;
+}
 
 size_t lire(char* octets, size_t taille, size_t nombre, void* contexte) {
     auto* envoi = static_cast<Envoi*>(contexte);
@@ -54,6 +70,10 @@ size_t reponseServeur(char* octets, size_t taille, size_t nombre, void* contexte
         envoi->refus = ligne;
     else if (!ligne.startsWith("221"))
         envoi->refus.clear();
+    if (ligne.startsWith("227") || ligne.startsWith("229"))
+        envoi->etape = {portPassif(ligne), false};
+    else if (ligne.startsWith("150") || ligne.startsWith("125"))
+        envoi->etape.donneesOuvertes = true;
     return taille * nombre;
 }
 
@@ -114,6 +134,14 @@ bool echecDeConnexion(CURLcode code, bool commence) {
 
 } // namespace
 
+QString ResultatEnvoiFtp::explication() const {
+    if (!refusServeur.isEmpty())
+        return QStringLiteral("Le serveur a répondu : %1").arg(refusServeur);
+    if (message.isEmpty())
+        return QString();
+    return message.front().toUpper() + message.mid(1) + QLatin1Char('.');
+}
+
 ClientFtp::ClientFtp() : m_transfert(std::make_unique<TransfertCurl>()) {
     CURL* facile = m_transfert->facile();
     if (!facile)
@@ -160,7 +188,7 @@ ResultatEnvoiFtp ClientFtp::deposer(const ServeurFtp& serveur, const QString& ut
     }
     VeilleEnvoi veille(envoi);
     envoi.veille = &veille;
-    const std::optional<EchecReseau> echec = m_transfert->executer(veille);
+    const std::optional<EchecReseau> echec = m_transfert->executer(veille, &envoi.etape);
     if (facile) {
         curl_easy_setopt(facile, CURLOPT_PASSWORD, "");
         curl_easy_setopt(facile, CURLOPT_READDATA, nullptr);

@@ -30,6 +30,10 @@ struct ResultatEnvoiFtp {
     // A transfer failure that the server answered with a refusal: its reply as it wrote it ("552
     // quota dépassé"); empty otherwise.
     QString refusServeur = {};
+
+    // What the user is told after the sentence of a failed transfer: the server's refusal as it
+    // wrote it, else the reason as a sentence.
+    QString explication() const;
 };
 
 // The FTP client of the results upload: passive mode, logged in at once with the account, the

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -52,43 +53,100 @@ struct Delais {
     int connexion = 0;
     int silence = 0;
     int total = 0;
+    // The library has one time-out for every reply of an FTP server, its greeting included: the
+    // greeting is the connection's to wait for, a later reply the silence's, whichever the longer.
+    int reponse() const { return std::max(connexion, silence); }
 };
 
-// Which of the three time-outs ended the transfer, as the library says "timed out" for each alike:
-// the connection's runs until the connection is opened (an FTP server that takes it and never
-// greets included), the silence's only after, and the whole exchange's throughout.
-QString raisonDelaiDepasse(CURL* facile, const Delais& delais, bool delaiTotalAtteint, bool ouverte) {
-    if (delaiTotalAtteint)
-        return QStringLiteral("le serveur n'a pas achevé l'échange en %1").arg(secondes(delais.total));
-    if (ouverte)
-        return QStringLiteral("le serveur n'a rien envoyé pendant %1").arg(secondes(delais.silence));
-    const QString serveur = adresseDemandee(facile).host();
-    if (connexionAcceptee(facile))
+// What is known of a failed transfer besides the library's code.
+struct Fin {
+    CURL* facile;
+    Delais delais;
+    bool delaiTotalAtteint;
+    bool ouverte; // past the connection (see connexionOuverte)
+    const EtapeFtp* etape;
+};
+
+long erreurSysteme(CURL* facile) {
+    long erreur = 0;
+    curl_easy_getinfo(facile, CURLINFO_OS_ERRNO, &erreur);
+    return erreur;
+}
+
+// Every byte of an upload has left: the server's last reply is what was awaited.
+bool envoiComplet(CURL* facile) {
+    curl_off_t attendu = -1;
+    curl_off_t envoyes = 0;
+    curl_easy_getinfo(facile, CURLINFO_CONTENT_LENGTH_UPLOAD_T, &attendu);
+    curl_easy_getinfo(facile, CURLINFO_SIZE_UPLOAD_T, &envoyes);
+    return attendu >= 0 && envoyes >= attendu;
+}
+
+// The data connection that an FTP server named was asked for and not taken yet.
+bool connexionDonnees(const Fin& fin) {
+    return fin.ouverte && fin.etape && fin.etape->portDonnees > 0 && !fin.etape->donneesOuvertes;
+}
+
+// An FTP upload's time-out once its connection is made: the data connection's (the connection's
+// time-out), the file's stall (the silence's), a reply's to a command or to the whole file.
+QString raisonDelaiFtp(const Fin& fin, const QString& serveur) {
+    const EtapeFtp& etape = *fin.etape;
+    // Only the connection's time-out runs while the library opens the data connection (the whole
+    // exchange's is named before); the system's error does not always say it.
+    if (connexionDonnees(fin))
+        return QStringLiteral("le serveur %1 n'a pas répondu à la connexion de données sur le port %2 en %3")
+            .arg(serveur)
+            .arg(etape.portDonnees)
+            .arg(secondes(fin.delais.connexion));
+    if (etape.donneesOuvertes && envoiComplet(fin.facile))
+        return QStringLiteral("le serveur n'a pas confirmé la réception du fichier en %1")
+            .arg(secondes(fin.delais.reponse()));
+    if (etape.donneesOuvertes)
+        return QStringLiteral("le serveur n'a rien reçu pendant %1").arg(secondes(fin.delais.silence));
+    return QStringLiteral("le serveur n'a pas répondu en %1").arg(secondes(fin.delais.reponse()));
+}
+
+// Which time-out ended the transfer, as the library says "timed out" for each alike: the
+// connection's runs until the connection is opened (an FTP server that takes it and never
+// greets included), then the others, and the whole exchange's throughout.
+QString raisonDelaiDepasse(const Fin& fin) {
+    const QString serveur = adresseDemandee(fin.facile).host();
+    if (fin.delaiTotalAtteint)
+        return QStringLiteral("le serveur n'a pas achevé l'échange en %1").arg(secondes(fin.delais.total));
+    if (fin.ouverte && fin.etape)
+        return raisonDelaiFtp(fin, serveur);
+    if (fin.ouverte)
+        return QStringLiteral("le serveur n'a rien envoyé pendant %1").arg(secondes(fin.delais.silence));
+    if (connexionAcceptee(fin.facile))
         return QStringLiteral("le serveur %1 n'a pas répondu à la connexion en %2")
-            .arg(serveur, secondes(delais.connexion));
+            .arg(serveur, secondes(fin.delais.connexion));
     // The name's lookup counts in the connection's time.
     return QStringLiteral("le serveur %1 n'a pas pu être joint en %2")
-        .arg(serveur, secondes(delais.connexion));
+        .arg(serveur, secondes(fin.delais.connexion));
 }
 
 // The usual failures in the user's words; the library's own sentence for the rare rest.
-QString raisonEchec(CURL* facile, CURLcode code, const Delais& delais, bool delaiTotalAtteint, bool ouverte,
-                    const char* phraseBibliotheque) {
-    const QUrl adresse = adresseDemandee(facile);
+QString raisonEchec(const Fin& fin, CURLcode code, const char* phraseBibliotheque) {
+    const QUrl adresse = adresseDemandee(fin.facile);
     const QString serveur = adresse.host();
     const QString port = QString::number(adresse.port(portParDefaut(adresse)));
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return QStringLiteral("le nom du serveur %1 est introuvable").arg(serveur);
     case CURLE_COULDNT_CONNECT: {
-        long erreurSysteme = 0;
-        curl_easy_getinfo(facile, CURLINFO_OS_ERRNO, &erreurSysteme);
-        if (erreurSysteme == ECONNREFUSED)
+        const bool refus = erreurSysteme(fin.facile) == ECONNREFUSED;
+        // The library names the control connection's port whichever it could not reach.
+        if (connexionDonnees(fin))
+            return (refus ? QStringLiteral("le serveur %1 refuse la connexion de données sur le port %2")
+                          : QStringLiteral("le serveur %1 ne peut pas être joint sur le port de données %2"))
+                .arg(serveur)
+                .arg(fin.etape->portDonnees);
+        if (refus)
             return QStringLiteral("le serveur %1 refuse la connexion sur le port %2").arg(serveur, port);
         return QStringLiteral("le serveur %1 ne peut pas être joint sur le port %2").arg(serveur, port);
     }
     case CURLE_OPERATION_TIMEDOUT:
-        return raisonDelaiDepasse(facile, delais, delaiTotalAtteint, ouverte);
+        return raisonDelaiDepasse(fin);
     case CURLE_PEER_FAILED_VERIFICATION:
         return QStringLiteral("la connexion sécurisée avec le serveur %1 a échoué : son certificat n'est pas "
                               "reconnu")
@@ -137,7 +195,7 @@ TransfertCurl::~TransfertCurl() {
         curl_easy_cleanup(m_facile);
 }
 
-std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille) {
+std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille, const EtapeFtp* etape) {
     if (!m_facile || !m_multi)
         return echec(EchecReseau::Genre::Autre, "impossible d'initialiser le client réseau");
     m_erreur[0] = '\0';
@@ -145,6 +203,10 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille) {
     m_connexionOuverte = false;
     const Delais delais{delaiConnexionSecondes(), delaiSilenceSecondes(), delaiTotalSecondes()};
     curl_easy_setopt(m_facile, CURLOPT_CONNECTTIMEOUT_MS, long(delais.connexion) * 1000L);
+    // An FTP server's replies, in place of the library's own minutes; and its connection to the
+    // program in active mode, which the upload does not use.
+    curl_easy_setopt(m_facile, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(delais.reponse()));
+    curl_easy_setopt(m_facile, CURLOPT_ACCEPTTIMEOUT_MS, long(delais.connexion) * 1000L);
     // A server that has sent nothing for that long is given up, however long the whole transfer.
     curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_TIME, long(delais.silence));
@@ -190,8 +252,8 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille) {
         return echec(EchecReseau::Genre::Autre, "requête inachevée");
     if (resultat != CURLE_OK)
         return EchecReseau{EchecReseau::Genre::Transport,
-                           raisonEchec(m_facile, resultat, delais,
-                                       duree.elapsed() >= qint64(delais.total) * 1000 - 50,
-                                       m_connexionOuverte, m_erreur)};
+                           raisonEchec({m_facile, delais, duree.elapsed() >= qint64(delais.total) * 1000 - 50,
+                                        m_connexionOuverte, etape},
+                                       resultat, m_erreur)};
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "ServeurFtpDeTest.h"
+#include "ServeurPythonDeTest.h"
 #include "exchange/ClientFtp.h"
 #include "exchange/ReglagesEchange.h"
 #include <QTemporaryDir>
@@ -52,6 +53,18 @@ ResultatEnvoiFtp deposer(const QString& chemin, SuiviEnvoiFtp& suivi) {
     ClientFtp client;
     return client.deposer(*serveur, utilisateurFtp(), motDePasseFtp(), chemin, suivi);
 }
+
+// The hostile stand-in (serveur/ftp_hostile.py): a few lines of FTP that misbehave as told.
+class ServeurFtpHostile : public ServeurPythonDeTest {
+public:
+    ServeurFtpHostile() : ServeurPythonDeTest("ftp_hostile.py", "the hostile FTP stand-in did not start") {}
+    void pointerLeProgramme(const QString& panne) {
+        commande({{"commande", "panne"}, {"panne", panne}});
+        qputenv("VOREN_FEDERATION_SERVEURFTP", QByteArray("127.0.0.1:") + QByteArray::number(port()));
+    }
+    // The port of the last passive reply.
+    int portDonnees() { return commande({{"commande", "recu"}}).value(QStringLiteral("port")).toInt(); }
+};
 
 } // namespace
 
@@ -208,6 +221,73 @@ private Q_SLOTS:
                      .arg(delai));
         QVERIFY2(suivi.depuis.elapsed() < 10000, qPrintable(QString::number(suivi.depuis.elapsed())));
         QCOMPARE(suivi.total, -1);
+    }
+
+    // Every time-out comes from the settings, and the message names the one that ended the upload
+    // with its seconds: the data connection's is the connection's, a reply's is the longer of the
+    // connection's and the silence's (the library has one for every reply, the greeting included),
+    // and the whole exchange's bounds them all.
+    void delaisNommes_data() {
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<int>("connexion");
+        QTest::addColumn<int>("silence");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("issue");
+        QTest::addColumn<QString>("message"); // %1: the data port
+        QTest::addColumn<int>("secondes");    // when the upload ends
+        const QString connexion = QStringLiteral("La connexion au serveur FTP de la fédération a échoué : ");
+        QTest::newRow("data connection never answered")
+            << "donnees_sourdes" << 2 << 3 << 30 << int(Issue::EchecConnexion)
+            << connexion +
+                   "le serveur 127.0.0.1 n'a pas répondu à la connexion de données sur le port %1 en 2 "
+                   "secondes."
+            << 2;
+        QTest::newRow("data port refused")
+            << "donnees_refusees" << 2 << 3 << 30 << int(Issue::EchecConnexion)
+            << connexion + "le serveur 127.0.0.1 refuse la connexion de données sur le port %1." << 0;
+        QTest::newRow("no final reply")
+            << "sans_reponse_finale" << 1 << 2 << 30 << int(Issue::EchecTransfert)
+            << "le serveur n'a pas confirmé la réception du fichier en 2 secondes" << 2;
+        QTest::newRow("no final reply, the connection's time-out the longer")
+            << "sans_reponse_finale" << 3 << 1 << 30 << int(Issue::EchecTransfert)
+            << "le serveur n'a pas confirmé la réception du fichier en 3 secondes" << 3;
+        QTest::newRow("no final reply past the whole exchange's time-out")
+            << "sans_reponse_finale" << 1 << 10 << 2 << int(Issue::EchecTransfert)
+            << "le serveur n'a pas achevé l'échange en 2 secondes" << 2;
+        // Far above the library's own two minutes for a reply.
+        QTest::newRow("silent once connected")
+            << "muet_apres_connexion" << 1 << 2 << 300 << int(Issue::EchecConnexion)
+            << connexion + "le serveur n'a pas répondu en 2 secondes." << 2;
+    }
+    void delaisNommes() {
+        QFETCH(QString, panne);
+        QFETCH(int, connexion);
+        QFETCH(int, silence);
+        QFETCH(int, total);
+        QFETCH(int, issue);
+        QFETCH(QString, message);
+        QFETCH(int, secondes);
+        ServeurFtpHostile hostile;
+        hostile.pointerLeProgramme(panne);
+        qputenv("VOREN_RESEAU_DELAICONNEXION", QByteArray::number(connexion));
+        qputenv("VOREN_RESEAU_DELAISILENCE", QByteArray::number(silence));
+        qputenv("VOREN_RESEAU_DELAITOTAL", QByteArray::number(total));
+        const auto remettre = qScopeGuard([] {
+            qunsetenv("VOREN_RESEAU_DELAICONNEXION");
+            qunsetenv("VOREN_RESEAU_DELAISILENCE");
+            qunsetenv("VOREN_RESEAU_DELAITOTAL");
+        });
+        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), 200000);
+        SuiviDeTest suivi;
+        suivi.annulerApresMs = 30000; // beyond any time-out the test sets
+        const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        const qint64 duree = suivi.depuis.elapsed();
+        QCOMPARE(int(resultat.issue), issue);
+        QCOMPARE(resultat.message,
+                 message.contains(QLatin1String("%1")) ? message.arg(hostile.portDonnees()) : message);
+        QCOMPARE(resultat.refusServeur, QString());
+        QVERIFY2(duree >= secondes * 1000 - 100 && duree < secondes * 1000 + 3000,
+                 qPrintable(QString::number(duree)));
     }
 
     // A transfer still running at the overall deadline ends there as a failed transfer, however

@@ -324,8 +324,7 @@ void TFcommunicationVorenVexo::finTransfert(const ResultatEnvoiFtp& resultat) {
         QString message =
             QStringLiteral("Une erreur est survenue lors du transfert du fichier PDF sur le serveur");
         // The server's own words, such as a full quota, are what the user can act upon.
-        if (!resultat.refusServeur.isEmpty())
-            message += QStringLiteral("\rLe serveur a répondu : %1").arg(resultat.refusServeur);
+        message += QLatin1Char('\r') + resultat.explication();
         echecEnvoi(message);
         break;
     }

@@ -45,6 +45,8 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 from urllib.parse import parse_qsl, urlsplit
 
+from ports import port_sourd
+
 FIXTURES = Path(__file__).resolve().parent / "fixtures"
 # The values the program sends unless its settings say otherwise; the tests may pass others.
 MOT_DE_PASSE = os.environ.get("VOREN_FEDERATION_MOTDEPASSESERVICE", "QoMuW7TRk3")
@@ -293,29 +295,6 @@ class Requete(BaseHTTPRequestHandler):
             self.connection.shutdown(socket.SHUT_RDWR)
         except OSError:
             pass
-
-
-SOURDS = []  # kept open for the run
-
-
-def port_sourd():
-    # A listening socket whose queue of one is already full: the system drops the next attempts
-    # to connect unanswered, as a host that drops them would.
-    ecoute = socket.socket()
-    ecoute.bind(("127.0.0.1", 0))
-    ecoute.listen(0)
-    port = ecoute.getsockname()[1]
-    SOURDS.append(ecoute)
-    for _ in range(2):
-        remplissage = socket.socket()
-        remplissage.setblocking(False)
-        try:
-            remplissage.connect(("127.0.0.1", port))
-        except BlockingIOError:
-            pass
-        SOURDS.append(remplissage)
-    time.sleep(0.1)
-    return port
 
 
 def commande(ordre):

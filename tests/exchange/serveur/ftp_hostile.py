@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+"""Hostile stand-in for the federation's FTP server, started by the exchange tests on 127.0.0.1.
+
+A few lines of FTP over plain sockets, enough for the program's upload: it greets, takes any login,
+answers TYPE, PWD, CWD, EPSV, PASV and STOR, and misbehaves as its fault says. It prints one JSON
+line {"port": N} once it listens, then reads one JSON command a line on its standard input and
+answers each with one JSON line; it stops when its standard input closes. Commands:
+
+  {"commande": "panne", "panne": P} -> {} the fault of the next connections:
+        "muet_apres_connexion" nothing answered once the login and the folder's name (PWD) are
+                               answered, the connection done
+        "donnees_sourdes"      the passive reply names a port whose connections are never answered
+                               (a listening socket whose queue is already full, as a firewall that
+                               drops them)
+        "donnees_refusees"     the passive reply names a port where nothing listens
+        "sans_reponse_finale"  the file is read whole, its connection closed, no final reply ever
+  {"commande": "recu"}   -> {"octets": N, "port": P} the bytes of the last file read whole (-1 when
+        none), the port of the last passive reply (0 when none)
+"""
+
+import json
+import socket
+import sys
+import threading
+
+from ports import port_sourd
+
+ETAT = {"panne": "aucune", "octets": -1, "port": 0}
+VERROU = threading.Lock()
+
+
+def port_libre():
+    libre = socket.socket()
+    libre.bind(("127.0.0.1", 0))
+    port = libre.getsockname()[1]
+    libre.close()
+    return port
+
+
+class Session:
+    def __init__(self, connexion, panne):
+        self.connexion = connexion
+        self.fichier = connexion.makefile("rb")
+        self.panne = panne
+        self.donnees = None  # the passive listening socket
+
+    def dire(self, ligne):
+        self.connexion.sendall((ligne + "\r\n").encode("utf-8"))
+
+    def port_passif(self):
+        if self.panne == "donnees_sourdes":
+            port = port_sourd()
+        elif self.panne == "donnees_refusees":
+            port = port_libre()
+        else:
+            self.donnees = socket.socket()
+            self.donnees.bind(("127.0.0.1", 0))
+            self.donnees.listen(1)
+            port = self.donnees.getsockname()[1]
+        with VERROU:
+            ETAT["port"] = port
+        return port
+
+    def stor(self):
+        if self.donnees is None:
+            self.dire("425 Pas de connexion de données.")
+            return
+        canal, _ = self.donnees.accept()
+        self.dire("150 Envoyez le fichier.")
+        octets = 0
+        while True:
+            morceau = canal.recv(65536)
+            if not morceau:
+                break
+            octets += len(morceau)
+        canal.close()
+        with VERROU:
+            ETAT["octets"] = octets
+        if self.panne == "sans_reponse_finale":
+            threading.Event().wait()
+        self.dire("226 Fichier reçu.")
+
+    def servir(self):
+        self.dire("220 Serveur de la fédération.")
+        connecte = False
+        for brute in self.fichier:
+            ligne = brute.decode("utf-8", "replace").strip()
+            commande, _, argument = ligne.partition(" ")
+            commande = commande.upper()
+            if connecte and self.panne == "muet_apres_connexion":
+                continue
+            if commande == "USER":
+                self.dire("331 Mot de passe ?")
+            elif commande == "PASS":
+                self.dire("230 Bienvenue.")
+            elif commande == "PWD":
+                self.dire('257 "/"')
+                connecte = True
+            elif commande in ("TYPE", "CWD"):
+                self.dire("200 D'accord.")
+            elif commande == "EPSV":
+                self.dire("229 Passif (|||%d|)" % self.port_passif())
+            elif commande == "PASV":
+                port = self.port_passif()
+                self.dire("227 Passif (127,0,0,1,%d,%d)" % (port // 256, port % 256))
+            elif commande == "STOR":
+                self.stor()
+            elif commande == "QUIT":
+                self.dire("221 Au revoir.")
+                break
+            else:
+                self.dire("502 Commande non prise en charge.")
+        self.connexion.close()
+
+
+def accepter(ecoute):
+    while True:
+        connexion, _ = ecoute.accept()
+        with VERROU:
+            panne = ETAT["panne"]
+            ETAT["octets"] = -1
+            ETAT["port"] = 0
+        threading.Thread(target=Session(connexion, panne).servir, daemon=True).start()
+
+
+def commande(ordre):
+    genre = ordre.get("commande")
+    if genre == "panne":
+        with VERROU:
+            ETAT["panne"] = ordre["panne"]
+        return {}
+    if genre == "recu":
+        with VERROU:
+            return {"octets": ETAT["octets"], "port": ETAT["port"]}
+    return {"erreur": "commande inconnue : %s" % genre}
+
+
+def main():
+    ecoute = socket.socket()
+    ecoute.bind(("127.0.0.1", 0))
+    ecoute.listen(8)
+    threading.Thread(target=accepter, args=(ecoute,), daemon=True).start()
+    print(json.dumps({"port": ecoute.getsockname()[1]}), flush=True)
+    for ligne in sys.stdin:
+        if ligne.strip():
+            print(json.dumps(commande(json.loads(ligne))), flush=True)
+
+
+if __name__ == "__main__":
+    main()
