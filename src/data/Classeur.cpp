@@ -272,14 +272,18 @@ QString questionClasseurNonEnregistre(const QString& chemin) {
 }
 
 bool remplacementAccepte(const QString& choisi, const QString& cible, const QString& remplacement) {
-    if (cible == choisi || !QFileInfo::exists(cible) || estClasseurOuvert(cible))
+    // A folder of that name is no file to replace: the write says why it cannot be.
+    const QFileInfo fichier(cible);
+    if (!fichier.exists() || fichier.isDir() || estClasseurOuvert(cible))
         return true;
+    const QString nom = cible == choisi
+                            ? QString()
+                            : QStringLiteral("(le nom choisi, avec l'extension .%1) ").arg(fichier.suffix());
     return dialogues().message(
                TypeMessage::Avertissement,
-               QStringLiteral(
-                   "Le fichier\r%1\r(le nom choisi, avec l'extension .%2) existe déjà : son contenu "
-                   "serait remplacé par %3.\rVoulez-vous l'écraser ?")
-                   .arg(cible, QFileInfo(cible).suffix(), remplacement),
+               QStringLiteral("Le fichier\r%1\r%2existe déjà : son contenu serait remplacé par "
+                              "%3.\rVoulez-vous l'écraser ?")
+                   .arg(cible, nom, remplacement),
                Boutons::OuiNonDefautNon) == Reponse::Oui;
 }
 

@@ -53,9 +53,8 @@ QString cheminCSV(const QString& cheminFeuilleDeCalcul);
 QString cheminFeuilleDeCalcul(const QString& choisi);
 // True when the worksheet and the CSV file of the name chosen may be written. A name that would put
 // either over a workbook or its lock file (the rule of exporterResultats) is refused first, said,
-// before any question; then each file whose name the program made (the extension added or changed)
-// and that exists is replaced only once the user says so, asked No by default; the file dialog
-// asked about the name chosen itself.
+// before any question; then each of the two files that exists is replaced only once the user says
+// so, asked No by default (the file dialog asks nothing).
 bool nomExportAccepte(const QString& choisi);
 
 // Exports the workbooks (full paths, in that order) into the worksheet at chemin and the CSV file

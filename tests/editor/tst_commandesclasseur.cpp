@@ -812,6 +812,47 @@ private Q_SLOTS:
         QCOMPARE(data().CDSfeuilles->entier("VERROU"), 1);
     }
 
+    // A one-sheet export over another file asks once, the program's question after its refusals
+    // (the save dialog asks none), No by default: No leaves the file and the sheet as they were.
+    void exporterSurUnFichierExistant_data() {
+        QTest::addColumn<bool>("ecraser");
+        QTest::newRow("gardé") << false;
+        QTest::newRow("écrasé") << true;
+    }
+    void exporterSurUnFichierExistant() {
+        QFETCH(bool, ecraser);
+        classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
+        const QString vexo = chemin(QStringLiteral("VOREN_VEXO/"));
+        const QString fichier = vexo + QStringLiteral("ancien.ren");
+        const QByteArray avant("le fichier d'avant");
+        QVERIFY(QDir().mkpath(vexo));
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(avant);
+        f.close();
+        {
+            DialoguesScriptes script;
+            annoncerBlocage(script);
+            script.attendreEnregistrerFichier(fichier);
+            script.attendreMessage(
+                QStringLiteral("Le fichier\r%1\rexiste déjà : son contenu serait remplacé par "
+                               "la feuille exportée.\rVoulez-vous l'écraser ?")
+                    .arg(fichier),
+                ecraser ? Reponse::Oui : Reponse::Non);
+            if (ecraser) {
+                script.attendreMessage(messageBasesManquantes());
+                script.attendreMessage(
+                    QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ") +
+                    vexo);
+            }
+            declencher(p(), "ExporterlafeuilleactiveauformatclasseurVOREN1");
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+            QCOMPARE(script.boutonsVus().value(2), Boutons::OuiNonDefautNon);
+        }
+        QCOMPARE(lireFichier(fichier) == avant, !ecraser);
+        QCOMPARE(feuilleCourante.VERROU, ecraser ? 2 : 0);
+    }
+
     // A one-sheet export aimed at the open workbook's lock file, by its name or through a link, is
     // refused before anything changes: the lock keeps its bytes and the sheet stays unblocked.
     void exporterSurVerrou_data() {
@@ -1360,26 +1401,32 @@ private Q_SLOTS:
         QVERIFY(VerrouClasseur().libre(chemin(QStringLiteral("VORENclasseur/essai.ren"))));
     }
 
-    // A name typed with another extension becomes a ".ren" name: when that names another workbook,
-    // it is replaced only once the user says so (the file dialog asked about the name typed). Save-as
-    // refused keeps everything as it was; a new workbook's name is asked again.
+    // A name typed that names another workbook, or that does once ".ren" takes the place of its
+    // extension, is replaced only once the user says so, asked once by the program (the file dialog
+    // asks nothing). Save-as refused keeps everything as it was; a new workbook's name is asked again.
     void nomRenDejaPris_data() {
         QTest::addColumn<bool>("nouveau");
         QTest::addColumn<bool>("ecraser");
-        QTest::newRow("enregistrer sous, gardé") << false << false;
-        QTest::newRow("enregistrer sous, écrasé") << false << true;
-        QTest::newRow("nouveau classeur, gardé") << true << false;
-        QTest::newRow("nouveau classeur, écrasé") << true << true;
+        QTest::addColumn<QString>("nomTape");
+        QTest::newRow("enregistrer sous, gardé") << false << false << "autre.v2";
+        QTest::newRow("enregistrer sous, écrasé") << false << true << "autre.v2";
+        QTest::newRow("nouveau classeur, gardé") << true << false << "autre.v2";
+        QTest::newRow("nouveau classeur, écrasé") << true << true << "autre.v2";
+        QTest::newRow("enregistrer sous le nom même, gardé") << false << false << "autre.ren";
+        QTest::newRow("enregistrer sous le nom même, écrasé") << false << true << "autre.ren";
+        QTest::newRow("nouveau classeur du nom même, écrasé") << true << true << "autre.ren";
     }
     void nomRenDejaPris() {
         QFETCH(bool, nouveau);
         QFETCH(bool, ecraser);
+        QFETCH(QString, nomTape);
         const QString autre = chemin(QStringLiteral("VORENclasseur/autre.ren"));
-        const QString tape = chemin(QStringLiteral("VORENclasseur/autre.v2"));
+        const QString tape = chemin(QStringLiteral("VORENclasseur/") + nomTape);
         const QString question =
-            QStringLiteral("Le fichier\r%1\r(le nom choisi, avec l'extension .ren) existe déjà : son contenu "
-                           "serait remplacé par ce classeur.\rVoulez-vous l'écraser ?")
-                .arg(autre);
+            QStringLiteral("Le fichier\r%1\r%2existe déjà : son contenu serait remplacé par ce classeur.\r"
+                           "Voulez-vous l'écraser ?")
+                .arg(autre,
+                     tape == autre ? QString() : QStringLiteral("(le nom choisi, avec l'extension .ren) "));
         classeurDeTest({4010}, {QStringLiteral("B1")});
         const QString ouvert = cheminClasseur;
         const QByteArray avant("les feuilles d'un autre classeur");

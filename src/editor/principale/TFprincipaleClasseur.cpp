@@ -278,6 +278,11 @@ void TFprincipale::Enregistrerleclasseursous1Click() {
                                        dossierClasseurs() + QFileInfo(cheminClasseur).fileName(),
                                        QStringLiteral("Fichier classeur (*.ren)"));
     const QString cible = choisi.isEmpty() ? cheminClasseur : avecExtensionRen(choisi);
+    // What the write would refuse is refused before the question (the file dialog asks none); the
+    // open workbook's own file is its plain save.
+    if (!choisi.isEmpty() && !estClasseurOuvert(cible) &&
+        !cibleRemplacable(cible, QStringLiteral("les feuilles affichées")))
+        return;
     if (!choisi.isEmpty() && !remplacementAccepte(choisi, cible))
         return;
     if (enregistrerClasseur(cible, EcritureClasseur::ClasseurOuvert))
@@ -578,8 +583,10 @@ void TFprincipale::ExporterFeuilleActiveClick() {
     const QString cible = dialogues().enregistrerFichier(
         QStringLiteral("exporter la feuille au format VOREN"), propose, k_filtreClasseurs);
     // The export keeps that sheet alone in its file: never the open workbook's own file (this copy's
-    // lock lets it through), nor a workbook another copy has open.
-    if (cible.isEmpty() || !cibleRemplacable(cible, feuilleExportee()))
+    // lock lets it through), nor a workbook another copy has open; another file is replaced once
+    // the user says so.
+    if (cible.isEmpty() || !cibleRemplacable(cible, feuilleExportee()) ||
+        !remplacementAccepte(cible, cible, feuilleExportee()))
         return;
 
     // The open workbook is written first, as it stands: it is read back from its file afterwards,

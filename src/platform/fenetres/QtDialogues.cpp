@@ -157,6 +157,9 @@ QString QtDialogues::enregistrerFichier(const QString& titre, const QString& che
                                         const QString& filtre) {
     QFileDialog dialogue(fenetreActive(), titre, cheminPropose, filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    // The program asks itself before replacing a file, once it has refused the names it never
+    // writes over (a lock file, a workbook): the dialog's own question would come before them.
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite);
     return choisirAvec(dialogue);
 }
 

@@ -156,8 +156,8 @@ private Q_SLOTS:
 
     // A file whose name the program made from the one typed (the worksheet's ".xls" added or put in
     // place of ".csv", the CSV file beside the worksheet) is replaced only once the user says so;
-    // No keeps it and the save dialog comes back (here cancelled, or another name typed). The file
-    // dialog itself asks about the name typed.
+    // No keeps it and the save dialog comes back (here cancelled, or another name typed). So is the
+    // name typed itself, which the file dialog does not ask about.
     void fichiersNommesParLeProgramme_data() {
         QTest::addColumn<QString>("choisi");
         QTest::addColumn<QString>("existant");
@@ -174,6 +174,11 @@ private Q_SLOTS:
                                                                  << "bilan2.csv" << int(Reponse::Non);
         QTest::newRow("typed .csv, .xls there, No") << "bilan3.csv"
                                                     << "bilan3.xls" << int(Reponse::Non);
+        // The save dialog asks nothing: the program asks about the name typed too, once.
+        QTest::newRow("typed .xls, there, No") << "bilan4.xls"
+                                               << "bilan4.xls" << int(Reponse::Non);
+        QTest::newRow("typed .xls, there, Yes") << "bilan4.xls"
+                                                << "bilan4.xls" << int(Reponse::Oui);
     }
     void fichiersNommesParLeProgramme() {
         QFETCH(QString, choisi);
@@ -194,11 +199,14 @@ private Q_SLOTS:
         QVERIFY(fenetre.FormShow());
         fenetre.CLB1->item(0)->setCheckState(Qt::Checked);
         script.attendreEnregistrerFichier(dossier + choisi);
+        const QString nomFait =
+            existant == choisi
+                ? QString()
+                : QStringLiteral("(le nom choisi, avec l'extension .%1) ").arg(QFileInfo(existant).suffix());
         script.attendreMessage(
-            QStringLiteral("Le fichier\r%1\r(le nom choisi, avec l'extension .%2) existe déjà : "
-                           "son contenu serait remplacé par les résultats exportés.\rVoulez-vous "
-                           "l'écraser ?")
-                .arg(dossier + existant, QFileInfo(existant).suffix()),
+            QStringLiteral("Le fichier\r%1\r%2existe déjà : son contenu serait remplacé par "
+                           "les résultats exportés.\rVoulez-vous l'écraser ?")
+                .arg(dossier + existant, nomFait),
             Reponse(reponse));
         const bool remplace = reponse == int(Reponse::Oui);
         if (remplace)
@@ -224,46 +232,67 @@ private Q_SLOTS:
         }
     }
 
-    // A name that would put the worksheet or the CSV file over a workbook is refused at once, before
-    // any question about the other file, and the save dialog comes back as after No; another name
-    // then exports.
+    // A name that would put the worksheet or the CSV file over a workbook or a lock file is refused
+    // at once, before any question about either file (the save dialog asks none), and the save
+    // dialog comes back as after No; another name then exports.
     void nomRefuseAvantLesQuestions_data() {
-        QTest::addColumn<QString>("choisi");
+        QTest::addColumn<QString>("choisi"); // in the program's folder
         QTest::addColumn<QString>("refuse");
-        QTest::addColumn<bool>("lien"); // the CSV file there is a link to the workbook
-        QTest::newRow("typed .ren, its .csv there") << "bilan.ren"
-                                                    << "bilan.ren" << false;
-        QTest::newRow("typed .xls, its .csv a link to a workbook") << "bilan.xls"
-                                                                   << "bilan.csv" << true;
+        // "lien": the CSV file a link to the workbook; "ren": the name typed an existing workbook;
+        // "ouvert": the workbook open, its lock there.
+        QTest::addColumn<QString>("preparation");
+        QTest::newRow("typed .ren, its .csv there") << "VORENcsv/bilan.ren"
+                                                    << "VORENcsv/bilan.ren"
+                                                    << "";
+        QTest::newRow("typed .xls, its .csv a link to a workbook") << "VORENcsv/bilan.xls"
+                                                                   << "VORENcsv/bilan.csv"
+                                                                   << "lien";
+        QTest::newRow("typed an existing .ren") << "VORENcsv/bilan.ren"
+                                                << "VORENcsv/bilan.ren"
+                                                << "ren";
+        QTest::newRow("typed the open workbook's lock") << "VORENclasseur/.J1.ren.verrou"
+                                                        << "VORENclasseur/.J1.ren.verrou"
+                                                        << "ouvert";
     }
     void nomRefuseAvantLesQuestions() {
         QFETCH(QString, choisi);
         QFETCH(QString, refuse);
-        QFETCH(bool, lien);
+        QFETCH(QString, preparation);
         DossierProgrammeTemporaire programme;
         DialoguesScriptes script;
         feuille205();
         const QString classeur = enregistrerClasseurDeTest(programme.chemin("VORENclasseur/J1.ren"));
-        viderClasseur();
-        reinitialiserFeuilleCourante();
-        cheminClasseur.clear();
+        if (preparation == QLatin1String("ouvert")) {
+            QVERIFY(QFileInfo::exists(programme.chemin(refuse)));
+        } else {
+            viderClasseur();
+            reinitialiserFeuilleCourante();
+            cheminClasseur.clear();
+        }
         const QString dossier = programme.chemin("VORENcsv/");
         QVERIFY(QDir().mkpath(dossier));
-        if (lien)
+        if (preparation == QLatin1String("lien"))
             QVERIFY(QFile::link(classeur, dossier + "bilan.csv"));
         else
             QVERIFY(ecrireFichier(dossier + "bilan.csv", "le fichier d'un autre"));
+        if (preparation == QLatin1String("ren"))
+            QVERIFY(QFile::copy(classeur, dossier + "bilan.ren"));
         const QByteArray csvAvant = lireFichier(dossier + "bilan.csv");
         const QByteArray classeurAvant = lireFichier(classeur);
+        const QByteArray refuseAvant = lireFichier(programme.chemin(refuse));
 
         TFexportResultats fenetre;
         QVERIFY(fenetre.FormShow());
         fenetre.CLB1->item(0)->setCheckState(Qt::Checked);
-        script.attendreEnregistrerFichier(dossier + choisi);
+        script.attendreEnregistrerFichier(programme.chemin(choisi));
         script.attendreMessage(
-            QStringLiteral("Le fichier\r%1\rest un classeur VOREN : il n'est pas remplacé "
-                           "par les résultats exportés.\rChoisissez un autre fichier.\rAbandon")
-                .arg(dossier + refuse));
+            (preparation == QLatin1String("ouvert")
+                 ? QStringLiteral(
+                       "Le fichier\r%1\rest le fichier de verrou d'un classeur : il n'est pas "
+                       "remplacé par les résultats exportés.\rChoisissez un autre fichier.\rAbandon")
+                 : QStringLiteral("Le fichier\r%1\rest un classeur VOREN : il n'est pas remplacé "
+                                  "par les résultats exportés.\rChoisissez un autre fichier.\rAbandon"))
+                .arg(programme.chemin(refuse)));
         script.attendreEnregistrerFichier(dossier + "resultats");
         script.attendreMessage(
             "Le fichier resultats.xls a été créé et sauvegardé pour vérification\r\rUn fichier "
@@ -273,6 +302,7 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lireFichier(dossier + "bilan.csv"), csvAvant);
         QCOMPARE(lireFichier(classeur), classeurAvant);
+        QCOMPARE(lireFichier(programme.chemin(refuse)), refuseAvant);
         QVERIFY(!QFileInfo::exists(dossier + "bilan.xls"));
         QCOMPARE(lignesFeuilleDeCalcul(lireFichier(dossier + "resultats.xls")).size(), 3);
     }

@@ -253,6 +253,37 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(choisi).absoluteFilePath(), QFileInfo(attendu).absoluteFilePath());
     }
 
+    // The save dialog takes an existing file without a question of its own: the program refuses what
+    // it never writes over, then asks itself. A question of Qt's is answered No, and the dialog then
+    // cancelled.
+    void enregistrerSurUnFichierExistant() {
+        QTemporaryDir dossier;
+        const QString existant = dossier.filePath(QStringLiteral("classeur.ren"));
+        QFile fichier(existant);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.close();
+        QtDialogues dialogues;
+        bool questionVue = false;
+        bool accepte = false;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+                questionVue = true;
+                question->reject();
+            } else if (auto* boite = qobject_cast<QFileDialog*>(modal)) {
+                accepte ? boite->reject() : static_cast<QDialog*>(boite)->accept();
+                accepte = true;
+            }
+        });
+        guet.start(20);
+        const QString choisi =
+            dialogues.enregistrerFichier(QStringLiteral("Enregistrer"), existant, QStringLiteral("*.ren"));
+        guet.stop();
+        QVERIFY(!questionVue);
+        QCOMPARE(QFileInfo(choisi).absoluteFilePath(), QFileInfo(existant).absoluteFilePath());
+    }
+
     // The file dialog names its entries' kinds in French too, as it does its buttons.
     void typesDeFichiersEnFrancais() {
         QVERIFY(installerTraductionsQt(*QCoreApplication::instance()));
