@@ -145,6 +145,10 @@ TFsaisieRencontre::TFsaisieRencontre(FenetresEditeur& fenetres, QWidget* parent)
     terminerDisposition();
 }
 
+TFsaisieRencontre::~TFsaisieRencontre() {
+    disconnect(champPointsRencontre, nullptr, this, nullptr);
+}
+
 void TFsaisieRencontre::FormShow() {
     centrerFenetre(this);
     RGcomptage->setEnabled(!rencontreEntamee());

@@ -17,6 +17,9 @@ class TFsaisieRencontre : public FenetreCartouche {
 public:
     // The preset days' validation window is reached through fenetres.
     explicit TFsaisieRencontre(FenetresEditeur& fenetres, QWidget* parent = nullptr);
+    // The points field would call champPointsRencontreExit on a half-destroyed window as its focus
+    // leaves it while the window goes.
+    ~TFsaisieRencontre() override;
 
     QLineEdit* champDivisionRencontre;
     QLineEdit* champPouleRencontre;
