@@ -147,8 +147,16 @@ Verrouillage verrouiller(int fd) {
     return Verrouillage::Pris;
 }
 
-// A copy that looks at a lock file locks it for a few milliseconds; a holder keeps its lock for as
-// long as it has the workbook open. A look that meets another waits this long for it.
+// Opens nom, again when a signal interrupted the call.
+int ouvrir(const QByteArray& nom, int options, mode_t mode = 0) {
+    int fd = -1;
+    do
+        fd = ::open(nom.constData(), options, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// The longest wait for another copy's look at a lock or removal of it (see the class's comment).
 constexpr qint64 k_attenteRegardMs = 2000;
 
 // What this copy writes in its lock file, as Qt writes its own: process number, program, computer
@@ -195,52 +203,89 @@ LignesVerrou lignesVerrou(const QByteArray& contenu) {
     return lignes;
 }
 
-// The program a process of this computer runs, as Qt names it: the name of its executable file,
-// or, where that cannot be read (another user's process), the start of that name the system
-// keeps for every process. Absent when the process has none to show.
+QByteArray lireProc(qint64 processus, const char* entree) {
+    QFile fichier(QStringLiteral("/proc/%1/").arg(processus) + QLatin1String(entree));
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+// The names under which a process of this computer runs its program: its executable file's, which
+// follows that file when it is renamed and cannot be read for another user's process, and the
+// start of the name it was started under, which the system keeps for every process (comm).
 struct Programme {
-    QByteArray nom;
-    bool debutSeulement = false;
+    QByteArray fichier;
+    QByteArray lance;
 };
 
-std::optional<Programme> programmeDe(qint64 processus) {
-    const QByteArray dossier = "/proc/" + QByteArray::number(processus);
+constexpr qsizetype k_longueurLance = 15;
+
+Programme programmeDe(qint64 processus) {
+    Programme programme;
     char cible[4096];
-    const ssize_t n = ::readlink((dossier + "/exe").constData(), cible, sizeof cible - 1);
+    const QByteArray lien = "/proc/" + QByteArray::number(processus) + "/exe";
+    const ssize_t n = ::readlink(lien.constData(), cible, sizeof cible - 1);
     if (n > 0) {
         QByteArray chemin(cible, n);
         if (chemin.endsWith(" (deleted)"))
             chemin.chop(10);
-        return Programme{chemin.mid(chemin.lastIndexOf('/') + 1), false};
+        programme.fichier = chemin.mid(chemin.lastIndexOf('/') + 1);
     }
-    QFile nom(QString::fromLatin1(dossier + "/comm"));
-    if (!nom.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return Programme{nom.readAll().trimmed(), true};
+    programme.lance = lireProc(processus, "comm");
+    if (programme.lance.endsWith('\n'))
+        programme.lance.chop(1);
+    return programme;
 }
 
-// A process of this computer that runs the program named: alive, and its program that one, as Qt
-// judges a lock (a dead copy's process number may have been given to another program since).
-// Where the system shows no program, an alive process is taken for that copy.
+// A process that has ended and that its parent has not reaped yet (a zombie) keeps its number but
+// nothing else: its files are closed, its locks gone.
+bool termine(qint64 processus) {
+    // "1234 (voren) Z ...": the state after the program's name, which may hold ")".
+    const QByteArray etat = lireProc(processus, "stat");
+    const QByteArray lettre = etat.mid(etat.lastIndexOf(')') + 2, 1);
+    return lettre == "Z" || lettre == "X";
+}
+
+// A process of this computer that runs the program named: alive, and its program that one under
+// the name of its file or the one it was started under, as Qt judges a lock (a dead copy's process
+// number may have been given to another program since; a copy's program file may have been
+// renamed since it started). Where the system shows no program, an alive process is taken for that
+// copy.
 bool copieVivante(qint64 processus, const QByteArray& programme) {
-    if (processus <= 0 || (::kill(pid_t(processus), 0) != 0 && errno != EPERM))
+    if (processus <= 0 || (::kill(pid_t(processus), 0) != 0 && errno != EPERM) || termine(processus))
         return false;
-    const std::optional<Programme> lance = programmeDe(processus);
-    if (!lance)
+    const Programme lance = programmeDe(processus);
+    if (lance.fichier.isEmpty() && lance.lance.isEmpty())
         return true;
-    return lance->debutSeulement ? !lance->nom.isEmpty() && programme.startsWith(lance->nom)
-                                 : lance->nom == programme;
+    return lance.fichier == programme ||
+           (!lance.lance.isEmpty() && lance.lance == programme.left(k_longueurLance));
+}
+
+// True when this process has the file seen as vu open elsewhere than in the look regard: one of its
+// holders keeps it. Where that cannot be seen, it is taken to.
+bool ouvertIci(const struct stat& vu, int regard) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> liste(::opendir("/proc/self/fd"), ::closedir);
+    if (!liste)
+        return true;
+    while (const dirent* entree = ::readdir(liste.get())) {
+        bool nombre = false;
+        const int fd = QByteArray(entree->d_name).toInt(&nombre);
+        struct stat ouvert {};
+        if (nombre && fd != regard && fd != ::dirfd(liste.get()) && ::fstat(fd, &ouvert) == 0 &&
+            memeIdentite(ouvert, vu))
+            return true;
+    }
+    return false;
 }
 
 // Who wrote a lock: nobody yet (empty), a copy of this computer since its last start that still
-// runs, a copy that has ended (of this computer, its process gone or running another program, or
-// of an earlier start of this computer), a copy of another computer, or no copy (cut short before
-// its process, program and computer's name were whole, or damaged).
-enum class Auteur { Vide, Vivant, Mort, Ailleurs, Inconnu };
+// runs, this very copy where none of its holders keeps it (a copy of its lock put back), a copy
+// that has ended (of this computer, its process gone or running another program, or of an earlier
+// start of this computer), a copy of another computer, or no copy (cut short before its process,
+// program and computer's name were whole, or damaged).
+enum class Auteur { Vide, Vivant, Soi, Mort, Ailleurs, Inconnu };
 
-// Computers are told apart as Qt does: by their identifier, even cut short, when the lock has one,
-// else by their names.
-Auteur auteurDe(const QByteArray& contenu) {
+// Computers are told apart as Qt does: by their identifier when the lock has one, else by their
+// names; an identifier cut short (one or two characters may match by chance) only with the name.
+Auteur auteurDe(const QByteArray& contenu, const struct stat& vu, int regard) {
     if (contenu.isEmpty())
         return Auteur::Vide;
     const LignesVerrou lignes = lignesVerrou(contenu);
@@ -251,19 +296,24 @@ Auteur auteurDe(const QByteArray& contenu) {
     const QByteArray notreIdentifiant = QSysInfo::machineUniqueId();
     const bool identifiantEntier = lignes.entieres.size() > 3;
     const QByteArray identifiant = identifiantEntier ? lignes.entieres.at(3) : lignes.coupee;
+    const QByteArray machine = lignes.entieres.at(2);
+    const bool memeNom = machine == QSysInfo::machineHostName().toUtf8();
     bool ici = false;
-    if (!identifiant.isEmpty() && !notreIdentifiant.isEmpty()) {
-        ici = identifiantEntier ? identifiant == notreIdentifiant : notreIdentifiant.startsWith(identifiant);
-    } else {
-        const QByteArray machine = lignes.entieres.at(2);
-        ici = machine.isEmpty() || machine == QSysInfo::machineHostName().toUtf8();
-    }
+    if (!identifiant.isEmpty() && !notreIdentifiant.isEmpty())
+        ici = identifiantEntier ? identifiant == notreIdentifiant
+                                : memeNom && notreIdentifiant.startsWith(identifiant);
+    else
+        ici = machine.isEmpty() || memeNom;
     if (!ici)
         return Auteur::Ailleurs;
     const QByteArray demarrage = lignes.entieres.value(4);
     const QByteArray notreDemarrage = QSysInfo::bootUniqueId();
     if (!demarrage.isEmpty() && !notreDemarrage.isEmpty() && demarrage != notreDemarrage)
         return Auteur::Mort;
+    if (processus == QCoreApplication::applicationPid())
+        return ouvertIci(vu, regard)         ? Auteur::Vivant
+               : demarrage == notreDemarrage ? Auteur::Soi
+                                             : Auteur::Mort;
     return copieVivante(processus, lignes.entieres.at(1)) ? Auteur::Vivant : Auteur::Mort;
 }
 
@@ -277,8 +327,7 @@ QString depuis(const QDateTime& date) {
 
 // The copy a lock names; another computer's, or one that names no copy, also says since when: the
 // date its lock file was written.
-QString detenteurDe(const QByteArray& contenu, const QDateTime& date) {
-    const Auteur auteur = auteurDe(contenu);
+QString detenteurDe(const QByteArray& contenu, Auteur auteur, const QDateTime& date) {
     if (auteur == Auteur::Vide || auteur == Auteur::Inconnu)
         return inconnu() + depuis(date);
     const QList<QByteArray> lignes = lignesVerrou(contenu).entieres;
@@ -308,10 +357,10 @@ qint64 processusVerrouillant(const struct stat& vu) {
 }
 
 QString detenteurProcessus(qint64 processus) {
-    const std::optional<Programme> programme = programmeDe(processus);
+    const Programme programme = programmeDe(processus);
+    const QByteArray nom = programme.fichier.isEmpty() ? programme.lance : programme.fichier;
     return QStringLiteral("ordinateur %1, processus %2 n° %3")
-        .arg(QSysInfo::machineHostName(),
-             programme ? QString::fromUtf8(programme->nom) : QStringLiteral("inconnu"))
+        .arg(QSysInfo::machineHostName(), nom.isEmpty() ? QStringLiteral("inconnu") : QString::fromUtf8(nom))
         .arg(processus);
 }
 
@@ -334,6 +383,13 @@ QString raisonNonSupprimable() {
 
 QString raisonInstable() {
     return QStringLiteral("son fichier de verrou change sans cesse");
+}
+
+// Another copy at work on the lock (travail: "examine", "supprime") for longer than that takes.
+QString raisonEnCours(const char* travail, const QString& copie) {
+    return QStringLiteral("un autre exemplaire (%1) %2 son fichier de verrou depuis plus de 2 secondes "
+                          "sans avoir fini (support lent, ou exemplaire arrêté)")
+        .arg(copie, QLatin1String(travail));
 }
 
 // A look at the file in the lock's place, locked by this copy from then on where locks work and
@@ -362,14 +418,13 @@ void lire(Constat& constat) {
     constat.contenu.resize(qMax<ssize_t>(lus, 0));
     ::fstat(constat.fichier.fd(), &constat.identite);
     constat.date = dateDe(constat.identite);
-    constat.auteur = auteurDe(constat.contenu);
+    constat.auteur = auteurDe(constat.contenu, constat.identite, constat.fichier.fd());
 }
 
 Constat constater(const QByteArray& nom) {
     Constat constat;
     // Neither a link followed nor a pipe waited on.
-    constat.fichier =
-        Descripteur(::open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    constat.fichier = Descripteur(ouvrir(nom, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!constat.fichier.ouvert()) {
         const int erreur = errno;
         constat.etat = erreur == ENOENT                                   ? Constat::Absent
@@ -409,7 +464,7 @@ bool dossierEnLectureSeule(const QString& fichier) {
            (errno == EROFS || errno == EACCES);
 }
 
-enum class Suppression { Faite, AReprendre, Impossible };
+enum class Suppression { Faite, AReprendre, Impossible, EnCours };
 
 // Removes the file seen as vu at the lock's place, if that place still names it.
 Suppression supprimerSiMeme(const struct stat& vu, const QByteArray& nom) {
@@ -430,25 +485,26 @@ QString cheminSerie(const QString& fichier) {
            QStringLiteral(".retrait.verrou");
 }
 
-// A removal takes milliseconds: a serialising file that names no live copy and stays as it is this
-// long was left by a copy that ended in a removal, or cut short.
+// A serialising file that names no live copy and stays as it is this long was left by a copy that
+// ended in a removal, or cut short.
 constexpr qint64 k_serieAbandonneeMs = 200;
 
 // Without flock, two copies that find the same dead copy's lock must not both remove it: the second
 // could remove the lock the first made in its place. They take turns with a file of their own,
 // made whole or not at all (O_EXCL), and removed once the lock is. One that cannot be made (a full
 // medium) or that is no file leaves the removal unserialised; one left by a copy that ended is
-// removed; none waits longer than a look waits for another.
-Suppression supprimerSansFlock(const struct stat& vu, const QByteArray& nom, const QString& fichier) {
+// removed. A live copy's removal that does not end is gone past only on the user's word (reprise);
+// else EnCours, travail naming that copy.
+Suppression supprimerSansFlock(const struct stat& vu, const QByteArray& nom, const QString& fichier,
+                               bool reprise, QString& travail) {
     const QByteArray serie = QFile::encodeName(cheminSerie(fichier));
     QElapsedTimer attente;
     attente.start();
     std::optional<struct stat> abandon;
     QElapsedTimer depuisAbandon;
-    bool vivante = false;
+    travail.clear();
     while (attente.elapsed() < k_attenteRegardMs) {
-        Descripteur prise(
-            ::open(serie.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        Descripteur prise(ouvrir(serie, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (prise.ouvert()) {
             toutEcrire(prise.fd(), contenuVerrou());
             const Suppression suppression = supprimerSiMeme(vu, nom);
@@ -463,8 +519,9 @@ Suppression supprimerSansFlock(const struct stat& vu, const QByteArray& nom, con
             continue;
         if (autre.etat != Constat::Lu)
             return supprimerSiMeme(vu, nom);
-        vivante = autre.auteur == Auteur::Vivant;
-        if (!vivante) {
+        travail =
+            autre.auteur == Auteur::Vivant ? detenteurDe(autre.contenu, autre.auteur, autre.date) : QString();
+        if (travail.isEmpty()) {
             if (!abandon || !memeIdentite(*abandon, autre.identite) ||
                 abandon->st_size != autre.identite.st_size) {
                 abandon = autre.identite;
@@ -476,31 +533,32 @@ Suppression supprimerSansFlock(const struct stat& vu, const QByteArray& nom, con
         }
         QThread::msleep(10);
     }
-    // Never past a live copy's removal: the lock is looked at again.
-    return vivante ? Suppression::AReprendre : supprimerSiMeme(vu, nom);
+    return travail.isEmpty() || reprise ? supprimerSiMeme(vu, nom) : Suppression::EnCours;
 }
 
 // Removes the lock file constat saw, if the lock's place still names it: a copy that looks at a
 // file after another has removed it and made its own lock there must not remove that one. Where
 // flock works, this copy holds it locked, as any copy that removes it does, which serialises the
 // removals.
-Suppression supprimer(const Constat& constat, const QString& fichier) {
+Suppression supprimer(const Constat& constat, const QString& fichier, bool reprise, QString& travail) {
     const QByteArray nom = QFile::encodeName(fichier);
     if (constat.etat == Constat::Lu && constat.verrouillage == Verrouillage::Impossible)
-        return supprimerSansFlock(constat.identite, nom, fichier);
+        return supprimerSansFlock(constat.identite, nom, fichier, reprise, travail);
     return supprimerSiMeme(constat.identite, nom);
 }
 
-enum class Creation { Faite, Existe, AReprendre, SansVerrou };
+// Made and written (Faite); another file there (Existe); this one gone meanwhile (AReprendre);
+// not written, and removed (SansVerrou); not made, for any other reason than a file there (Echec).
+enum class Creation { Faite, Existe, AReprendre, SansVerrou, Echec };
 
 // Makes the lock file, readable by every user whatever the umask (another user's copy must see
 // who holds it), and locks it before writing it, as Qt does. A copy that found it empty or dead
 // may have removed it before it was locked, or while it was written: the lock's place then names
 // another file, and this one, already gone, is left.
 Creation creer(const QByteArray& nom, Descripteur& fichier) {
-    Descripteur cree(::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    Descripteur cree(ouvrir(nom, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!cree.ouvert())
-        return errno == EEXIST ? Creation::Existe : Creation::SansVerrou;
+        return errno == EEXIST ? Creation::Existe : Creation::Echec;
     ::fchmod(cree.fd(), 0644);
     QElapsedTimer attente;
     attente.start();
@@ -549,6 +607,9 @@ struct Jugement {
     QString raison;
 };
 
+// A lock still locked once the look has waited: its maker writing it (empty or cut short), or
+// another computer's copy through a share where no process of this computer locks it; else another
+// copy looking at it, stopped or slowed, which holds nothing.
 Jugement juger(const Constat& constat) {
     Jugement jugement;
     if (constat.etat == Constat::Illisible) {
@@ -561,22 +622,29 @@ Jugement juger(const Constat& constat) {
     }
     const Auteur auteur = constat.auteur;
     const bool sansFlock = constat.verrouillage == Verrouillage::Impossible;
-    jugement.tenu = constat.verrouillage == Verrouillage::Occupe || auteur == Auteur::Vivant;
-    jugement.detenteur = detenteurDe(constat.contenu, constat.date);
-    if (jugement.tenu && (auteur == Auteur::Vide || auteur == Auteur::Inconnu)) {
-        const qint64 processus = processusVerrouillant(constat.identite);
-        if (processus > 0)
+    const bool verrouille = constat.verrouillage == Verrouillage::Occupe && auteur != Auteur::Vivant;
+    const bool inacheve = auteur == Auteur::Vide || auteur == Auteur::Inconnu;
+    const qint64 processus = verrouille ? processusVerrouillant(constat.identite) : 0;
+    jugement.detenteur = detenteurDe(constat.contenu, auteur, constat.date);
+    jugement.tenu = auteur == Auteur::Vivant ||
+                    (verrouille && (inacheve || (auteur == Auteur::Ailleurs && processus == 0)));
+    if (jugement.tenu) {
+        if (verrouille && processus > 0)
             jugement.detenteur = detenteurProcessus(processus);
+        return jugement;
     }
-    jugement.douteux =
-        auteur == Auteur::Ailleurs || auteur == Auteur::Inconnu || (auteur == Auteur::Vide && sansFlock);
-    if (sansFlock && (auteur == Auteur::Vide || auteur == Auteur::Inconnu))
+    jugement.douteux = verrouille || auteur == Auteur::Ailleurs || auteur == Auteur::Inconnu ||
+                       (auteur == Auteur::Vide && sansFlock);
+    if (verrouille)
+        jugement.raison = raisonEnCours("examine", processus > 0 ? detenteurProcessus(processus) : inconnu());
+    else if (sansFlock && inacheve)
         jugement.raison = raisonVide();
     return jugement;
 }
 
 // Takes the lock file of a workbook, taking over one that no live copy holds: at once when it is a
-// dead copy's, or empty where flock works; when reprise also one that is asked about.
+// dead copy's or this copy's own, or empty where flock works; when reprise also one that is asked
+// about. Where it cannot be made, the one in its place is judged all the same.
 Essai essayer(const QString& fichier, bool reprise) {
     const QByteArray nom = QFile::encodeName(fichier);
     std::optional<struct stat> videVu;
@@ -592,6 +660,9 @@ Essai essayer(const QString& fichier, bool reprise) {
         if (creation == Creation::AReprendre)
             continue;
         Constat constat = constater(nom);
+        // None stands where none can be made (a full medium, no descriptor left): no lock.
+        if (constat.etat == Constat::Absent && creation == Creation::Echec)
+            return {Issue::SansVerrou, {}, {}, {}, {}};
         if (constat.etat == Constat::Absent)
             continue;
         if (constat.etat == Constat::PasUnFichier)
@@ -611,7 +682,14 @@ Essai essayer(const QString& fichier, bool reprise) {
             QThread::msleep(k_videAbandonneMs);
             continue;
         }
-        const Suppression suppression = supprimer(constat, fichier);
+        QString travail;
+        const Suppression suppression = supprimer(constat, fichier, reprise, travail);
+        if (suppression == Suppression::EnCours)
+            return {Issue::Question,
+                    {},
+                    jugement.detenteur,
+                    raisonEnCours("supprime", travail),
+                    constat.identite};
         if (suppression == Suppression::Impossible) {
             if (reprise)
                 return {Issue::SansVerrou, {}, {}, {}, constat.identite};
@@ -631,13 +709,25 @@ class VerrouClasseur::Tenu {
 public:
     Tenu(int fd, QByteArray nom) : m_fichier(fd), m_nom(std::move(nom)) {}
     // Removed while still locked, so that no other copy can have removed it and made its own
-    // meanwhile; but not when the lock's place names another file all the same.
+    // meanwhile. A copy of it put back in its place (a USB key plugged in again) is this copy's
+    // own and goes too; another copy's, which took it over meanwhile, stays.
     ~Tenu() {
-        if (memeFichier(m_fichier.fd(), m_nom))
+        if (enPlace()) {
             ::unlink(m_nom.constData());
+            return;
+        }
+        const Constat constat = constater(m_nom);
+        QString travail;
+        if (constat.etat == Constat::Lu && constat.auteur == Auteur::Soi &&
+            constat.verrouillage != Verrouillage::Occupe)
+            supprimer(constat, QFile::decodeName(m_nom), false, travail);
     }
     Tenu(const Tenu&) = delete;
     Tenu& operator=(const Tenu&) = delete;
+
+    // Still the file in the lock's place: not replaced since (a USB key plugged in again, another
+    // copy that took over a lock file left empty there).
+    bool enPlace() const { return memeFichier(m_fichier.fd(), m_nom); }
 
 private:
     Descripteur m_fichier;
@@ -686,7 +776,8 @@ bool VerrouClasseur::reprendre(const QString& chemin, Refus* refus) {
 
 bool VerrouClasseur::prendre(const QString& chemin, bool reprise, Refus* refus) {
     const bool dejaOuvert = tient(chemin);
-    if (dejaOuvert && m_verrou)
+    // Before each save, the lock it holds is checked to be still the one in its place.
+    if (dejaOuvert && m_verrou && m_verrou->enPlace())
         return true;
     const QString fichier = cheminVerrou(chemin);
     Essai essai = essayer(fichier, reprise);

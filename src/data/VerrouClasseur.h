@@ -9,21 +9,37 @@
 // in Qt's lock file format: process number, program, computer name and identifier, boot
 // identifier) that tells which running copy of the program has it open, so that two copies never
 // write their own sheets over each other's. The copy that holds it keeps it locked (flock) while
-// it has the workbook open, and removes it when it closes the workbook.
-// A lock is held when another copy keeps it locked, or when it names a running copy of the program
-// on this computer since its last start (that process alive and running the program the lock
-// names), whether or not a lock can be seen on it (a file system without flock, a lock file put
+// it has the workbook open, checks before each save that it is still the file in the lock's place,
+// and removes it when it lets the workbook go.
+// A lock is held when another copy keeps it locked, or when it names another running copy of the
+// program on this computer since its last start (that process alive, not ended and waiting to be
+// reaped, and running the program the lock names under its file's name or the name it was started
+// under), whether or not a lock can be seen on it (a file system without flock, a lock file put
 // back by a USB key plugged in again); only then is the workbook refused, naming that copy. One
-// of this computer that names no live copy is a dead copy's and is taken over; so is one left
-// empty where a copy keeps its lock locked (a power cut between its making and its writing). One
-// written on another computer, one that names no copy, one left empty where no lock can be seen,
-// and one that cannot be read, or that no live copy holds but cannot be removed, cannot be told
-// held or free from here: the user is asked, with that copy and the reason, and may open the
-// workbook anyway (taking the lock over, or without a lock where it cannot be removed). A lock
-// file is removed only once it is known that no live copy holds it, and only while its place
-// still names it: locked (flock) by the copy removing it where locks work; elsewhere under a
-// short hidden file of the removal's own, which only a removal under way makes and which never
-// refuses anything.
+// that names this very copy (its process, this computer, this start) and that it does not keep
+// open is its own (a copy of its lock put back): taken again at once, and removed when it lets the
+// workbook go. One of this computer that names no live copy is a dead copy's and is taken over; so
+// is one left empty where a copy keeps its lock locked (a power cut between its making and its
+// writing). One written on another computer (told by its identifier, or by a cut identifier and
+// its name), one that names no copy, one left empty where no lock can be seen, one that cannot be
+// read, a dead copy's that cannot be removed, and one that another copy looks at or removes for
+// longer than that takes (a slow medium, a stopped copy) cannot be told held or free from here:
+// the user is asked, with that copy and the reason, and may open the workbook anyway. A lock that
+// cannot be made is no way past the one in its place, which is judged all the same: the workbook
+// opens without a lock only where none stands and none can be made (a read-only or full medium),
+// or where the user let it open past one that cannot be removed.
+// A lock file is removed only once it is known that no live copy holds it, and only while its
+// place still names it: locked (flock) by the copy removing it where locks work; elsewhere under a
+// short hidden file of the removal's own, which only a removal under way makes.
+// Every wait is bounded, and each has one reason:
+// - A look locks a lock file for milliseconds: a look, or the making of a lock, that meets
+//   another's look waits for it up to 2 s; a look still locked then is asked about.
+// - Where flock works, an empty lock not locked is left 100 ms to the copy that may have just made
+//   it (it locks it before writing it).
+// - Without flock, a removal waits up to 2 s for a live copy's removal under way, then asks,
+//   naming that copy; a removal's file that names no live copy and stays as it is 200 ms was left
+//   by a copy that ended during a removal, and is removed.
+// - A lock's place that keeps changing under a copy is tried 20 times, then asked about.
 class VerrouClasseur {
 public:
     VerrouClasseur();
@@ -49,11 +65,13 @@ public:
     };
 
     // Takes the lock of the workbook at chemin and keeps it, letting go of the one held before.
-    // A holder that has the workbook open without a lock tries again to take it. Nothing else
-    // beside the workbook is touched: a file named like a save's temporary file may be the user's
-    // own copy. False when the lock is refused (refus says why): the lock held before is then
-    // kept. A folder where no lock file can be made (a read-only or full medium) lets the
-    // workbook open without one, its lock file left as it is.
+    // A holder of that workbook (before each save) checks that its lock is still the one in its
+    // place, and takes it again where it is not, as one that has the workbook open without a lock
+    // does. Nothing else beside the workbook is touched: a file named like a save's temporary file
+    // may be the user's own copy. False when the lock is refused (refus says why): the lock held
+    // before is then kept. A folder where no lock file can be made (a read-only or full medium)
+    // and none stands lets the workbook open without one; on a read-only medium a lock no live
+    // copy holds is left as it is.
     bool prendre(const QString& chemin, Refus* refus);
     bool prendre(const QString& chemin, QString* detenteur = nullptr);
     // As prendre, also taking over a lock that it asks about (Refus::Question), once the user has

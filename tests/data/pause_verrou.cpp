@@ -3,15 +3,19 @@
 // - VOREN_PAUSE_VERROU=<moment>:<folder> holds that copy up where two copies' steps may interleave:
 //   at its first lock (flock) of a lock file, either the one it has just made, open read-write
 //   (creation), or one it found there and may take over, open otherwise (existant), or just after
-//   it has locked such a file (regard); or at its first write into a lock file (ecriture). It then
-//   makes <folder>/en-pause and goes on once <folder>/reprise exists.
+//   it has locked such a file (regard); at its first write into a lock file (ecriture); or at its
+//   first removal of one (suppression). It then makes <folder>/en-pause and goes on once
+//   <folder>/reprise exists.
 // - VOREN_SANS_FLOCK=1: a file system without flock (a network share without its lock service):
 //   every flock fails with ENOLCK.
 // - VOREN_NOM_CACHE=<name>: folder listings leave out that name while it still opens its file, as
 //   a USB key's driver that opens a name by another spelling (its case, its short form).
 // - VOREN_PLEIN=<file>: while that file exists, a full medium: writes into a lock file fail with
 //   ENOSPC.
+// - VOREN_ERREUR_CREATION=<error> (EMFILE, EIO, ENOSPC, ...): making a workbook's lock file (not a
+//   removal's) fails with that error; EINTR, as a signal would, only the first time.
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +24,7 @@
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -30,6 +35,35 @@ bool estFichierVerrou(int fd) {
     const ssize_t n = readlink(lien, cible, sizeof cible - 1);
     const std::string fin(".verrou");
     return n > ssize_t(fin.size()) && std::string(cible, size_t(n)).ends_with(fin);
+}
+
+// The error that making the lock file chemin fails with, 0 for none.
+int erreurDeCreation(const char* chemin, int options) {
+    const char* erreur = std::getenv("VOREN_ERREUR_CREATION");
+    const std::string nom(chemin);
+    if (!erreur || (options & (O_CREAT | O_EXCL)) != (O_CREAT | O_EXCL) || !nom.ends_with(".verrou") ||
+        nom.ends_with(".retrait.verrou"))
+        return 0;
+    static bool interrompu = false;
+    const std::pair<const char*, int> erreurs[] = {
+        {"EMFILE", EMFILE}, {"EIO", EIO},       {"ENOMEM", ENOMEM}, {"ENOSPC", ENOSPC},
+        {"EDQUOT", EDQUOT}, {"EACCES", EACCES}, {"EROFS", EROFS},   {"ENAMETOOLONG", ENAMETOOLONG}};
+    if (std::strcmp(erreur, "EINTR") == 0)
+        return std::exchange(interrompu, true) ? 0 : EINTR;
+    for (const auto& [texte, numero] : erreurs)
+        if (std::strcmp(erreur, texte) == 0)
+            return numero;
+    return 0;
+}
+
+template <typename Ouvrir>
+int ouvrirSauf(const char* fonction, const char* chemin, int options, va_list suite) {
+    const mode_t mode = (options & O_CREAT) || (options & O_TMPFILE) == O_TMPFILE ? va_arg(suite, mode_t) : 0;
+    if (const int erreur = erreurDeCreation(chemin, options)) {
+        errno = erreur;
+        return -1;
+    }
+    return reinterpret_cast<Ouvrir>(dlsym(RTLD_NEXT, fonction))(chemin, options, mode);
 }
 
 // True, once, when the copy is to be held up at this moment.
@@ -94,6 +128,31 @@ ssize_t write(int fd, const void* octets, size_t taille) {
     using Ecrire = ssize_t (*)(int, const void*, size_t);
     static const auto vrai = reinterpret_cast<Ecrire>(dlsym(RTLD_NEXT, "write"));
     return vrai(fd, octets, taille);
+}
+
+int open(const char* chemin, int options, ...) {
+    va_list suite;
+    va_start(suite, options);
+    const int fd = ouvrirSauf<int (*)(const char*, int, ...)>("open", chemin, options, suite);
+    va_end(suite);
+    return fd;
+}
+
+int open64(const char* chemin, int options, ...) {
+    va_list suite;
+    va_start(suite, options);
+    const int fd = ouvrirSauf<int (*)(const char*, int, ...)>("open64", chemin, options, suite);
+    va_end(suite);
+    return fd;
+}
+
+int unlink(const char* chemin) {
+    const std::string nom(chemin);
+    if (std::getenv("VOREN_PAUSE_VERROU") && nom.ends_with(".verrou") && aRetenir("suppression"))
+        attendre();
+    using Supprimer = int (*)(const char*);
+    static const auto vrai = reinterpret_cast<Supprimer>(dlsym(RTLD_NEXT, "unlink"));
+    return vrai(chemin);
 }
 
 dirent* readdir(DIR* dossier) {

@@ -481,6 +481,42 @@ private Q_SLOTS:
         deverrouillerClasseur();
     }
 
+    // A save checks that the open workbook's lock is still this copy's, not only that it was taken:
+    // replaced by an empty file (a USB key pulled out before its bytes reached it) and taken over by
+    // another copy, the save is refused by that copy's name and writes nothing, the sheets kept in
+    // memory; once that copy has let it go, the save takes the lock again and writes.
+    void enregistrementVerrouRemplace() {
+        remplirClasseur();
+        QVERIFY(enregistrerClasseur());
+        const QString vide = m_dossier.filePath(QStringLiteral("verrou vide"));
+        ecrire(vide, QByteArray());
+        QVERIFY(::rename(QFile::encodeName(vide).constData(),
+                         QFile::encodeName(VerrouClasseur::cheminVerrou(m_chemin)).constData()) == 0);
+        QProcess autre;
+        autre.start(QStringLiteral(TENIR_CLASSEUR), {m_chemin});
+        QVERIFY(autre.waitForReadyRead(10000));
+        QCOMPARE(autre.readLine(), QByteArray("tenu\n"));
+        const QByteArray avant = lireFichier(m_chemin);
+        ajouterFeuille(9);
+        const Instantane affiche = instantane();
+        m_script->attendreMessage(
+            messageClasseurOccupe(m_chemin,
+                                  QStringLiteral("ordinateur %1, processus tenir_classeur n° %2")
+                                      .arg(QSysInfo::machineHostName())
+                                      .arg(autre.processId()),
+                                  QStringLiteral("il n'est pas remplacé par les feuilles affichées.")));
+        QVERIFY(!enregistrerClasseur());
+        QCOMPARE(lireFichier(m_chemin), avant);
+        QCOMPARE(instantane(), affiche);
+
+        autre.closeWriteChannel();
+        QVERIFY(autre.waitForFinished(10000));
+        QVERIFY(enregistrerClasseur());
+        QVERIFY(lireFichier(m_chemin) != avant);
+        QVERIFY(!VerrouClasseur().libre(m_chemin));
+        deverrouillerClasseur();
+    }
+
     // A backup copy not written is said once while the same failure lasts, the workbook itself
     // written at every save: said again once a copy has been written in between, and when the cause
     // changes (another copy of the program holding it, another holder, its folder gone or a file in

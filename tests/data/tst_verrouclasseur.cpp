@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,8 +16,11 @@
 #include <QThread>
 
 #include <chrono>
+#include <csignal>
 #include <memory>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -76,15 +80,18 @@ class TestVerrouClasseur : public QObject {
 
     // Another copy of the program (tenir_classeur) opening the workbook at classeur, in the hostile
     // file system and scheduler that pause_verrou stands for, set by variables.
+    // With reprise, as after Oui to the question about its lock; programme, a copy of it elsewhere.
     static std::unique_ptr<QProcess> autreCopie(const QString& classeur,
-                                                const QMap<QString, QString>& variables) {
+                                                const QMap<QString, QString>& variables, bool reprise = false,
+                                                const QString& programme = QStringLiteral(TENIR_CLASSEUR)) {
         auto copie = std::make_unique<QProcess>();
         QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
         environnement.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VOREN_PAUSE_VERROU));
         for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
             environnement.insert(variable.key(), variable.value());
         copie->setProcessEnvironment(environnement);
-        copie->start(QStringLiteral(TENIR_CLASSEUR), {classeur});
+        copie->start(programme,
+                     reprise ? QStringList{QStringLiteral("--reprendre"), classeur} : QStringList{classeur});
         return copie;
     }
 
@@ -104,6 +111,31 @@ class TestVerrouClasseur : public QObject {
         return QStringLiteral("ordinateur %1, processus %2 n° %3")
             .arg(QSysInfo::machineHostName(), QFileInfo(QStringLiteral(TENIR_CLASSEUR)).fileName())
             .arg(copie.processId());
+    }
+
+    // A byte copy of contenu put in the place of the lock of the workbook at classeur, as a USB key
+    // pulled out and plugged in again gives.
+    static bool remplacerVerrou(const QString& classeur, const QByteArray& contenu) {
+        const QString verrou = VerrouClasseur::cheminVerrou(classeur);
+        const QString copie = verrou + QStringLiteral(".copie");
+        return ecrireFichier(copie, contenu) &&
+               ::rename(QFile::encodeName(copie).constData(), QFile::encodeName(verrou).constData()) == 0;
+    }
+
+    // The reason given when another copy is at work on a lock (travail: "examine", "supprime") for
+    // longer than that takes.
+    static QString raisonEnCours(const QString& copie, const char* travail) {
+        return QStringLiteral("un autre exemplaire (%1) %2 son fichier de verrou depuis plus de 2 secondes "
+                              "sans avoir fini (support lent, ou exemplaire arrêté)")
+            .arg(copie, QLatin1String(travail));
+    }
+
+    // How a refusal names the copy of this computer that a lock names.
+    static QString copieDuVerrou(const QByteArray& contenu) {
+        const QList<QByteArray> lignes = contenu.split('\n');
+        return QStringLiteral("ordinateur %1, processus %2 n° %3")
+            .arg(QString::fromUtf8(lignes.value(2)), QString::fromUtf8(lignes.value(1)),
+                 QString::fromUtf8(lignes.value(0)));
     }
 
     static QString raisonVide() {
@@ -334,6 +366,14 @@ private Q_SLOTS:
                 << QStringLiteral("question\tordinateur portable-salle, processus voren n° "
                                   "4242%1\t")
                        .arg(depuis);
+            // One or two characters of an identifier may be this computer's by chance: its name
+            // tells.
+            for (const int coupe : {1, 2})
+                ligne(qPrintable(QStringLiteral("autre ordinateur, identifiant coupé à %1").arg(coupe)))
+                    << QByteArray("4242\nvoren\nportable-salle\n") + QSysInfo::machineUniqueId().left(coupe)
+                    << court << QString()
+                    << QStringLiteral("question\tordinateur portable-salle, processus voren n° 4242%1\t")
+                           .arg(depuis);
         }
     }
     void restesDeCopieFermee() {
@@ -376,15 +416,35 @@ private Q_SLOTS:
     // On a file system without flock, a copy held up between making its lock and writing it keeps
     // the workbook: another copy is asked (the lock is empty), not let in on the lock's age; once
     // written, the lock names a live copy and refuses the others by name, a copy that can see no
-    // lock on it (flock) included.
+    // lock on it (flock) included. Where the user answers Oui, that other copy takes the lock over
+    // meanwhile: the copy held up, once it has written its lock, finds it no longer in its place and
+    // is refused by the other's name.
+    void sansFlockCopieRetenue_data() {
+        QTest::addColumn<bool>("oui");
+        QTest::newRow("Non") << false;
+        QTest::newRow("Oui") << true;
+    }
     void sansFlockCopieRetenue() {
+        QFETCH(bool, oui);
         QTemporaryDir signaux;
         QMap<QString, QString> retenue = m_sansFlock;
         retenue.insert(QStringLiteral("VOREN_PAUSE_VERROU"), QStringLiteral("ecriture:") + signaux.path());
         const auto premiere = autreCopie(classeur(), retenue);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(signaux.filePath(QStringLiteral("en-pause"))), 10000);
         QThread::msleep(300);
-        const auto seconde = autreCopie(classeur(), m_sansFlock);
+        const auto seconde = autreCopie(classeur(), m_sansFlock, oui);
+        if (oui) {
+            QCOMPARE(reponse(*seconde), QStringLiteral("tenu"));
+            QVERIFY(ecrireFichier(signaux.filePath(QStringLiteral("reprise")), QByteArray()));
+            QCOMPARE(reponse(*premiere), QStringLiteral("occupé\t%1\t").arg(copieNommee(*seconde)));
+            QVERIFY(premiere->waitForFinished(10000));
+            QCOMPARE(lignesDe(lireFichier(VerrouClasseur::cheminVerrou(classeur()))).value(0),
+                     QByteArray::number(seconde->processId()));
+            seconde->closeWriteChannel();
+            QVERIFY(seconde->waitForFinished(10000));
+            QVERIFY(!QFileInfo::exists(VerrouClasseur::cheminVerrou(classeur())));
+            return;
+        }
         const QString question = reponse(*seconde);
         QVERIFY2(question.startsWith(
                      QStringLiteral("question\tordinateur inconnu, processus inconnu, depuis le ")) &&
@@ -407,23 +467,257 @@ private Q_SLOTS:
 
     // A lock file put back by a copy of itself while its copy runs (a USB key pulled out and
     // plugged in again, a share that reconnects) keeps that copy's workbook: no copy locks the new
-    // file, but it names a live copy of the program. Once that copy has ended, the lock it left is
-    // a dead copy's.
+    // file, but it names a live copy of the program. That copy takes it again before a save, and
+    // removes it when it lets the workbook go, with flock or without.
+    void verrouRemplace_data() {
+        QTest::addColumn<bool>("sansFlock");
+        QTest::newRow("flock") << false;
+        QTest::newRow("sans flock") << true;
+    }
     void verrouRemplace() {
-        const auto tenante = autreCopie(classeur(), {});
+        QFETCH(bool, sansFlock);
+        const auto tenante = autreCopie(classeur(), sansFlock ? m_sansFlock : QMap<QString, QString>());
         QCOMPARE(reponse(*tenante), QStringLiteral("tenu"));
         const QString verrou = VerrouClasseur::cheminVerrou(classeur());
-        const QString copie = m_dossier.filePath(QStringLiteral("copie du verrou"));
-        QVERIFY(QFile::copy(verrou, copie));
-        QVERIFY(::rename(QFile::encodeName(copie).constData(), QFile::encodeName(verrou).constData()) == 0);
+        const QByteArray siens = lireFichier(verrou);
+        QVERIFY(remplacerVerrou(classeur(), siens));
         VerrouClasseur ici;
         QString detenteur;
         QVERIFY(!ici.prendre(classeur(), &detenteur));
         QCOMPARE(detenteur, copieNommee(*tenante));
+        tenante->write("prendre\n");
+        QCOMPARE(reponse(*tenante), QStringLiteral("tenu"));
+        QCOMPARE(lireFichier(verrou), siens);
+        QVERIFY(remplacerVerrou(classeur(), siens));
         tenante->closeWriteChannel();
         QVERIFY(tenante->waitForFinished(10000));
-        QVERIFY(QFileInfo::exists(verrou));
+        QVERIFY(!QFileInfo::exists(verrou));
         QVERIFY(ici.prendre(classeur()));
+    }
+
+    // A lock that names this very copy (its process, this computer, this start) and that it does
+    // not keep open, as a copy of its lock put back after it let the workbook go, or while it has
+    // it open, is its own: taken again at once, and removed when it lets the workbook go; other
+    // copies are refused by its name meanwhile.
+    void verrouDeCetteCopie() {
+        const QString verrou = VerrouClasseur::cheminVerrou(classeur());
+        VerrouClasseur ici;
+        QVERIFY(ici.prendre(classeur()));
+        const QByteArray siens = lireFichier(verrou);
+        ici.liberer();
+        QVERIFY(laisserVerrou(classeur(), siens));
+        QVERIFY(ici.prendre(classeur()));
+        QVERIFY(remplacerVerrou(classeur(), siens));
+        const auto autre = autreCopie(classeur(), {});
+        QCOMPARE(reponse(*autre), QStringLiteral("occupé\t%1\t").arg(cetteCopie()));
+        QVERIFY(autre->waitForFinished(10000));
+        ici.liberer();
+        QVERIFY(!QFileInfo::exists(verrou));
+    }
+
+    // Before a save the holder checks that its lock is still the one in its place: replaced by an
+    // empty file (a USB key pulled out before its bytes reached it) and taken over meanwhile by
+    // another copy, the save is refused by that copy's name; once that copy has let it go, the
+    // holder takes it again.
+    void verrouRepriseAvantEnregistrement() {
+        const auto tenante = autreCopie(classeur(), {});
+        QCOMPARE(reponse(*tenante), QStringLiteral("tenu"));
+        QVERIFY(remplacerVerrou(classeur(), QByteArray()));
+        VerrouClasseur ici;
+        QVERIFY(ici.prendre(classeur()));
+        tenante->write("prendre\n");
+        QCOMPARE(reponse(*tenante), QStringLiteral("occupé\t%1\t").arg(cetteCopie()));
+        ici.liberer();
+        tenante->write("prendre\n");
+        QCOMPARE(reponse(*tenante), QStringLiteral("tenu"));
+        const QString verrou = VerrouClasseur::cheminVerrou(classeur());
+        QCOMPARE(lignesDe(lireFichier(verrou)).value(0), QByteArray::number(tenante->processId()));
+        tenante->closeWriteChannel();
+        QVERIFY(tenante->waitForFinished(10000));
+        QVERIFY(!QFileInfo::exists(verrou));
+    }
+
+    // A lock that cannot be made (every error but a file there, injected) is no way past the one
+    // in its place: a live copy's refuses, naming it, at the opening as at the taking before a
+    // save; only where none stands does the workbook open without one. An interrupted making is
+    // made again.
+    void erreurDeCreation_data() {
+        QTest::addColumn<QString>("erreur");
+        for (const char* erreur :
+             {"EMFILE", "EIO", "ENOMEM", "ENOSPC", "EDQUOT", "EACCES", "EROFS", "ENAMETOOLONG", "EINTR"})
+            QTest::newRow(erreur) << QString::fromLatin1(erreur);
+    }
+    void erreurDeCreation() {
+        QFETCH(QString, erreur);
+        const QMap<QString, QString> injectee{{QStringLiteral("VOREN_ERREUR_CREATION"), erreur}};
+        const QString verrou = VerrouClasseur::cheminVerrou(classeur());
+        VerrouClasseur ici;
+        QVERIFY(ici.prendre(classeur()));
+        const auto refusee = autreCopie(classeur(), injectee);
+        QCOMPARE(reponse(*refusee), QStringLiteral("occupé\t%1\t").arg(cetteCopie()));
+        QVERIFY(refusee->waitForFinished(10000));
+        ici.liberer();
+
+        const auto copie = autreCopie(classeur(), injectee);
+        QCOMPARE(reponse(*copie), QStringLiteral("tenu"));
+        const bool interrompue = erreur == QStringLiteral("EINTR");
+        QCOMPARE(QFileInfo::exists(verrou), interrompue);
+        if (!interrompue) {
+            QVERIFY(ici.prendre(classeur()));
+            copie->write("prendre\n");
+            QCOMPARE(reponse(*copie), QStringLiteral("occupé\t%1\t").arg(cetteCopie()));
+            ici.liberer();
+        }
+        copie->closeWriteChannel();
+        QVERIFY(copie->waitForFinished(10000));
+        QVERIFY(!QFileInfo::exists(verrou));
+    }
+
+    // A copy stopped, or slowed by its medium, while it looks at a lock (it locks that file for a
+    // moment) holds nothing: after 2 s the others ask, naming that copy, instead of refusing in the
+    // name of the copy the file names (a dead one, another computer's). Let go, it judges that
+    // lock as any copy.
+    void regardArrete_data() {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("detenteur");
+        QTest::addColumn<QString>("ensuite");
+        const QByteArray morte = verrouDeCopieMorte();
+        const QString ailleurs = QStringLiteral(
+            "ordinateur portable-salle, processus voren n° 4242, depuis le 12/12/2026 à 18h30");
+        QTest::newRow("copie morte") << morte << copieDuVerrou(morte) << QStringLiteral("tenu");
+        QTest::newRow("autre ordinateur")
+            << verrouAutreOrdinateur() << ailleurs << QStringLiteral("question\t%1\t").arg(ailleurs);
+    }
+    void regardArrete() {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, detenteur);
+        QFETCH(QString, ensuite);
+        QTemporaryDir dossier;
+        const QString classeur = dossier.filePath(QStringLiteral("classeur.ren"));
+        QVERIFY(laisserVerrou(classeur, contenu));
+        QTemporaryDir signaux;
+        const auto arretee = autreCopie(
+            classeur, {{QStringLiteral("VOREN_PAUSE_VERROU"), QStringLiteral("regard:") + signaux.path()}});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(signaux.filePath(QStringLiteral("en-pause"))), 10000);
+        VerrouClasseur::Refus refus;
+        QVERIFY(!VerrouClasseur().prendre(classeur, &refus));
+        QCOMPARE(refus.genre, VerrouClasseur::Refus::Question);
+        QCOMPARE(std::pair(refus.detenteur, refus.raison),
+                 std::pair(detenteur, raisonEnCours(copieNommee(*arretee), "examine")));
+        QVERIFY(ecrireFichier(signaux.filePath(QStringLiteral("reprise")), QByteArray()));
+        QCOMPARE(reponse(*arretee), ensuite);
+        arretee->closeWriteChannel();
+        QVERIFY(arretee->waitForFinished(10000));
+    }
+
+    // Without flock, a removal of a dead copy's lock that another live copy has under way (stopped
+    // in it, or its removal's file left with a number that now belongs to a live copy) is waited
+    // for 2 s, not 40, then asked about, naming that copy; Oui goes past it. The copy stopped, let
+    // go, ends its removal and takes the workbook.
+    void sansFlockRetraitEnCours_data() {
+        QTest::addColumn<bool>("arretee");
+        QTest::newRow("copie arrêtée dans son retrait") << true;
+        QTest::newRow("retrait laissé, numéro d'une copie vivante") << false;
+    }
+    void sansFlockRetraitEnCours() {
+        QFETCH(bool, arretee);
+        QTemporaryDir dossier;
+        const QString classeur = dossier.filePath(QStringLiteral("classeur.ren"));
+        const QByteArray morte = verrouDeCopieMorte();
+        QVERIFY(laisserVerrou(classeur, morte));
+        QTemporaryDir signaux;
+        std::unique_ptr<QProcess> auTravail;
+        QString travail = cetteCopie();
+        if (arretee) {
+            QMap<QString, QString> retenue = m_sansFlock;
+            retenue.insert(QStringLiteral("VOREN_PAUSE_VERROU"),
+                           QStringLiteral("suppression:") + signaux.path());
+            auTravail = autreCopie(classeur, retenue);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(signaux.filePath(QStringLiteral("en-pause"))), 10000);
+            travail = copieNommee(*auTravail);
+        } else {
+            const QByteArray programme =
+                QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+            QVERIFY(ecrireFichier(VerrouClasseur::cheminRetrait(classeur),
+                                  verrouDeCeProcessus(programme, QSysInfo::bootUniqueId())));
+        }
+        QElapsedTimer attente;
+        attente.start();
+        const auto seconde = autreCopie(classeur, m_sansFlock);
+        QCOMPARE(
+            reponse(*seconde),
+            QStringLiteral("question\t%1\t%2").arg(copieDuVerrou(morte), raisonEnCours(travail, "supprime")));
+        QVERIFY2(attente.elapsed() < 10000, qPrintable(QString::number(attente.elapsed())));
+        QVERIFY(seconde->waitForFinished(10000));
+        const auto prenante = arretee ? std::move(auTravail) : autreCopie(classeur, m_sansFlock, true);
+        if (arretee)
+            QVERIFY(ecrireFichier(signaux.filePath(QStringLiteral("reprise")), QByteArray()));
+        QCOMPARE(reponse(*prenante), QStringLiteral("tenu"));
+        QCOMPARE(lignesDe(lireFichier(VerrouClasseur::cheminVerrou(classeur))).value(0),
+                 QByteArray::number(prenante->processId()));
+        prenante->closeWriteChannel();
+        QVERIFY(prenante->waitForFinished(10000));
+    }
+
+    // A copy killed and not yet reaped by its parent (a zombie) holds nothing: its files are
+    // closed, its lock gone. The lock file it left, which names its process, is a dead copy's.
+    void copieZombie() {
+        QTemporaryDir dossier;
+        const QString classeur = dossier.filePath(QStringLiteral("classeur.ren"));
+        int entree[2];
+        int sortie[2];
+        QVERIFY(::pipe(entree) == 0 && ::pipe(sortie) == 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, entree[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, sortie[1], 1);
+        for (const int fd : {entree[0], entree[1], sortie[0], sortie[1]})
+            posix_spawn_file_actions_addclose(&actions, fd);
+        QByteArray programme(TENIR_CLASSEUR);
+        QByteArray chemin = QFile::encodeName(classeur);
+        char* arguments[] = {programme.data(), chemin.data(), nullptr};
+        pid_t copie = 0;
+        const int lance = ::posix_spawn(&copie, programme.constData(), &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(entree[0]);
+        ::close(sortie[1]);
+        QCOMPARE(lance, 0);
+        char lu[5] = {};
+        QCOMPARE(::read(sortie[0], lu, sizeof lu), ssize_t(sizeof lu));
+        QCOMPARE(QByteArray(lu, sizeof lu), QByteArray("tenu\n"));
+        QVERIFY(::kill(copie, SIGKILL) == 0);
+        const auto zombie = [copie] {
+            const QByteArray etat = lireFichier(QStringLiteral("/proc/%1/stat").arg(copie));
+            return etat.mid(etat.lastIndexOf(')') + 2, 1) == "Z";
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(zombie(), 10000);
+        VerrouClasseur ici;
+        const bool pris = ici.prendre(classeur);
+        ::waitpid(copie, nullptr, 0);
+        ::close(entree[1]);
+        ::close(sortie[0]);
+        QVERIFY(pris);
+        QCOMPARE(lignesDe(lireFichier(VerrouClasseur::cheminVerrou(classeur))).value(0),
+                 QByteArray::number(QCoreApplication::applicationPid()));
+    }
+
+    // Without flock, a copy whose program file was renamed after it started is still that copy,
+    // by the name it was started under: the others are refused by its name, never let in.
+    void sansFlockProgrammeRenomme() {
+        QTemporaryDir dossier;
+        const QString classeur = dossier.filePath(QStringLiteral("classeur.ren"));
+        const QString programme = dossier.filePath(QStringLiteral("voren"));
+        QVERIFY(QFile::copy(QStringLiteral(TENIR_CLASSEUR), programme));
+        const auto tenante = autreCopie(classeur, m_sansFlock, false, programme);
+        QCOMPARE(reponse(*tenante), QStringLiteral("tenu"));
+        QVERIFY(QFile::rename(programme, dossier.filePath(QStringLiteral("voren-ancien"))));
+        const auto seconde = autreCopie(classeur, m_sansFlock);
+        QCOMPARE(reponse(*seconde), QStringLiteral("occupé\tordinateur %1, processus voren n° %2\t")
+                                        .arg(QSysInfo::machineHostName())
+                                        .arg(tenante->processId()));
+        QVERIFY(seconde->waitForFinished(10000));
+        tenante->closeWriteChannel();
+        QVERIFY(tenante->waitForFinished(10000));
     }
 
     // Two spellings of one workbook's name that its folder's file system opens as one file (a USB
