@@ -1,7 +1,8 @@
 // A fully played six-player sheet's two pages written to a PDF document (cards, reserves, report,
 // umpires and signatures included), beside the same calls painted straight on a QPdfWriter: the
 // calls recorded once, then each one a QPainter line, rectangle, text in its box or picture. The
-// first should stay within 1.2 times the second.
+// first should stay within 1.2 times the second. Each fails, with its reason, when the last document
+// it made is not a whole PDF file of the two pages.
 
 #include "LancementBancs.h"
 #include "data/Enregistrements.h"
@@ -139,11 +140,33 @@ void remplirFeuilleJouee() {
 
 const QList<PagePDF> pages = {feuilleCouranteRectoPDF, feuilleCouranteVersoPDF};
 
+// Why octets are not a PDF document of the sheet's two pages, empty when they are.
+QString documentIncomplet(const QByteArray& octets) {
+    if (!octets.startsWith("%PDF-") || !octets.trimmed().endsWith("%%EOF"))
+        return QStringLiteral("the document made is not a whole PDF file (%1 bytes)").arg(octets.size());
+    const qsizetype pagesDocument = octets.count("/Type /Page") - octets.count("/Type /Pages");
+    if (pagesDocument != pages.size())
+        return QStringLiteral("the document has %1 pages, not %2").arg(pagesDocument).arg(pages.size());
+    return {};
+}
+
+void echouer(benchmark::State& etat, const QString& raison) {
+    etat.SkipWithError(qPrintable(raison));
+}
+
 void BM_FeuillePDF(benchmark::State& etat) {
+    QByteArray dernier;
     for (auto _ : etat) {
-        const std::optional<QByteArray> pdf = construireDocumentPDF(pages, {ppp, ppp});
-        benchmark::DoNotOptimize(pdf->size());
+        std::optional<QByteArray> pdf = construireDocumentPDF(pages, {ppp, ppp});
+        if (!pdf) {
+            echouer(etat, QStringLiteral("the document was not made"));
+            break;
+        }
+        dernier = std::move(*pdf);
     }
+    if (!etat.error_occurred())
+        if (const QString raison = documentIncomplet(dernier); !raison.isEmpty())
+            echouer(etat, raison);
 }
 BENCHMARK(BM_FeuillePDF)->Unit(benchmark::kMillisecond);
 
@@ -214,6 +237,7 @@ void peindre(QPainter& peintre, const CanevasEnregistre& mesure, const AppelPDF&
 }
 
 void BM_QPdfWriterDirect(benchmark::State& etat) {
+    QByteArray dernier;
     std::vector<PagePeinte> enregistrees = pagesEnregistrees();
     for (PagePeinte& page : enregistrees) {
         for (AppelPDF& a : page.appels) {
@@ -239,8 +263,10 @@ void BM_QPdfWriterDirect(benchmark::State& etat) {
                     peindre(peintre, mesure, a);
             }
         }
-        benchmark::DoNotOptimize(octets.size());
+        dernier = std::move(octets);
     }
+    if (const QString raison = documentIncomplet(dernier); !raison.isEmpty())
+        echouer(etat, raison);
 }
 BENCHMARK(BM_QPdfWriterDirect)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The front page of a fully played six-player sheet: recording its objects and painting them on
 // a 600 pixels-per-inch A4 landscape page, beside the same primitives painted straight with
-// QPainter. The first should stay within 1.5 times the second.
+// QPainter. The first should stay within 1.5 times the second. Each fails, with its reason, when
+// the page image does not hold the page painted whole.
 
 #include "LancementBancs.h"
 #include "data/Enregistrements.h"
@@ -78,6 +79,36 @@ void preparerDocument(TApPageList& document) {
     document.Clear();
 }
 
+// Why the page image does not hold a page painted whole, empty when it does: the painting must
+// reach from the page's frame on the left and at the top to the one on the right and at the bottom.
+QString pageIncomplete(const QImage& image) {
+    if (image.isNull())
+        return QStringLiteral("no page image to paint on (%1 MB)")
+            .arg(qRound(297 / 25.4 * ppp) * qRound(210 / 25.4 * ppp) * 4 / 1000000);
+    QRect peinte;
+    const QRgb blanc = qRgb(255, 255, 255);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (ligne[x] != blanc)
+                peinte |= QRect(x, y, 1, 1);
+    }
+    if (peinte.width() < image.width() * 3 / 4 || peinte.height() < image.height() * 3 / 4)
+        return QStringLiteral("the page was not painted whole: %1x%2 pixels of %3x%4")
+            .arg(peinte.width())
+            .arg(peinte.height())
+            .arg(image.width())
+            .arg(image.height());
+    return {};
+}
+
+void verifierPage(benchmark::State& etat) {
+    if (etat.error_occurred())
+        return;
+    if (const QString raison = pageIncomplete(pageImage()); !raison.isEmpty())
+        etat.SkipWithError(qPrintable(raison));
+}
+
 void BM_RectoEnregistreEtPeint(benchmark::State& etat) {
     TApPageList document;
     for (auto _ : etat) {
@@ -85,8 +116,14 @@ void BM_RectoEnregistreEtPeint(benchmark::State& etat) {
         feuilleCouranteRecto(document.Canvas());
         pageImage().fill(Qt::white);
         QPainter peintre(&pageImage());
-        document.GetPage(document.CurrentPage())->Draw(peintre, ppp, ppp, 0);
+        TApPage* page = document.CurrentPage() < 1 ? nullptr : document.GetPage(document.CurrentPage());
+        if (!page || page->Objects().Count() == 0) {
+            etat.SkipWithError("the page recorded no object");
+            break;
+        }
+        page->Draw(peintre, ppp, ppp, 0);
     }
+    verifierPage(etat);
 }
 BENCHMARK(BM_RectoEnregistreEtPeint)->Unit(benchmark::kMillisecond);
 
@@ -194,6 +231,7 @@ void BM_QPainterDirect(benchmark::State& etat) {
             }
         }
     }
+    verifierPage(etat);
 }
 BENCHMARK(BM_QPainterDirect)->Unit(benchmark::kMillisecond);
 

@@ -3,18 +3,20 @@
 // front page drawn again), then one pass of the event loop, in which the shown window paints the
 // page in the preview as a referee's screen does, at the zoom the main window fits it to; beside its
 // baseline in the same run: the same workbook saved, the same page drawn and the same pass of the
-// event loop. Each counts the page's paintings and fails when one is missing or when the page was
-// painted at another size than the fitted one.
+// event loop. Each counts the page's paintings whole and fails, with its reason, when the workbook
+// was not saved or cannot be read back, when a change was not followed by a painting of the whole
+// page, or when the screen does not show the page drawn at the fitted size.
 
 #include "ClasseurDeBench.h"
+#include "DialoguesDeBanc.h"
 #include "LancementBancs.h"
+#include "TemoinPeinture.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/ServicesPrincipale.h"
 #include "editor/saisie/SaisieScores.h"
-#include "platform/Dialogues.h"
 #include "preview/ApCanvas.h"
 #include "preview/fenetres/TApPreview.h"
 #include "sheets/ConvDisplay.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -65,46 +68,6 @@ private:
     TApPreview& m_APV;
 };
 
-// Validation asks nothing of a well-formed game: any prompt stops the run, with its text.
-class AucunDialogue : public Dialogues {
-public:
-    Reponse message(TypeMessage, const QString& texte, Boutons) override { arreter(texte); }
-    std::optional<QString> saisie(const QString&, const QString& invite, const QString&, int) override {
-        arreter(invite);
-    }
-    QString ouvrirFichier(const QString& titre, const QString&, const QString&) override { arreter(titre); }
-    QString enregistrerFichier(const QString& titre, const QString&, const QString&) override {
-        arreter(titre);
-    }
-    QString choisirDossier(const QString& titre, const QString&) override { arreter(titre); }
-    std::optional<QFont> choisirPolice(const QFont&) override { arreter("police"); }
-    std::optional<QColor> choisirCouleur(const QColor&) override { arreter("couleur"); }
-    bool configurerImprimante(QPrinter*) override { arreter("imprimante"); }
-    int executerModal(QDialog*) override { arreter("fenêtre"); }
-
-private:
-    [[noreturn]] static void arreter(const QString& texte) {
-        qFatal("unexpected prompt: %s", qPrintable(texte));
-    }
-};
-
-// Counts the paintings of the page image, and the page's size at the last one: a shown window
-// paints only once the event loop runs.
-class CompteurPeintures : public QObject {
-public:
-    int peintures = 0;
-    QSize page;
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override {
-        if (evenement->type() == QEvent::Paint) {
-            ++peintures;
-            page = static_cast<TApPaperImage*>(objet)->GetPageRect().size();
-        }
-        return QObject::eventFilter(objet, evenement);
-    }
-};
-
 struct Banc {
     AucunDialogue dialogues;
 
@@ -114,14 +77,43 @@ struct Banc {
     ServicesDeBench services{*APV};
     FenetresEditeur fenetres{fenetre, services};
     SaisieScores* saisie = nullptr;
-    CompteurPeintures compteur;
+    // What the page's image and the boxes over it painted.
+    TemoinPeinture temoin{*APV->PaperImage()};
+    // Why the benchmarks cannot run, empty when they can.
+    QString raison;
 
-    Banc() {
+    Banc() { raison = preparer(); }
+
+    // The workbook's lock goes before its folder does.
+    ~Banc() { data().verrouClasseur().liberer(); }
+
+    // What the screen shows after a change: one pass of the event loop, in which it is painted.
+    void peindre() { QCoreApplication::processEvents(); }
+    // Where the page stands in its image.
+    QRect page() const { return APV->PaperImage()->GetPageRect(); }
+    // Why the page was not painted whole since temoin.recommencer(), empty when it was.
+    QString pagePeinte() const {
+        if (temoin.couvre(page()))
+            return {};
+        const QRect peinte = (temoin.peinte() & page()).boundingRect();
+        return QStringLiteral("the page (%1x%2) was not painted whole after the change: only within %3x%4")
+            .arg(page().width())
+            .arg(page().height())
+            .arg(peinte.width())
+            .arg(peinte.height());
+    }
+
+private:
+    QString preparer() {
         installerDialogues(&dialogues);
         fixerResolutionEcran(96, 96);
         remplirClasseurDeBench(6020);
+        if (!dossier.isValid())
+            return QStringLiteral("no temporary folder to save the workbook in: ") + dossier.errorString();
         cheminClasseur = dossier.filePath("journée.ren");
-        enregistrerClasseur();
+        if (!enregistrerClasseur())
+            return QStringLiteral("the workbook could not be saved in ") + dossier.path() +
+                   dialogues.question();
         chargerFeuille(k_feuille);
         fenetre.resize(1300, 900);
         APV->resize(1300, 900);
@@ -129,62 +121,123 @@ struct Banc {
         // The zoom the main window sets on its preview at this size: the whole page in view.
         fixerLimitesZoom(*APV);
         saisie = new SaisieScores(*APV, services, fenetres);
-        APV->PaperImage()->installEventFilter(&compteur);
         fenetre.show();
         services.afficherFeuilleActive();
         // The window paints once it is exposed, which the platform says through the event loop.
         const QDeadlineTimer limite(10000);
-        while (!fenetre.windowHandle()->isExposed() || compteur.peintures == 0) {
+        while (!fenetre.windowHandle()->isExposed() || !temoin.couvre(page())) {
             if (limite.hasExpired())
-                qFatal("the window was never painted");
+                return QStringLiteral("the page was not painted within 10 s of the window's showing");
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
+        return {};
     }
-
-    // The workbook's lock goes before its folder does.
-    ~Banc() { data().verrouClasseur().liberer(); }
-
-    // What the screen shows after a change: one pass of the event loop, in which it is painted.
-    void peindre() { QCoreApplication::processEvents(); }
 };
 
-// Each iteration must have painted the page once, at the size the main window's fit gives it in
-// this preview; the figure is the paintings per iteration.
-void compterPeintures(benchmark::State& state, Banc& b, int avant) {
-    const int peintures = b.compteur.peintures - avant;
-    state.counters["peintures"] = benchmark::Counter(peintures, benchmark::Counter::kAvgIterations);
+// Why the screen does not show the page as it is drawn at this size, empty when it does: what the
+// window last painted (the platform keeps it) against the page rendered afresh, the score boxes
+// over it left out (their caret blinks on its own).
+QString differenceEcran(QWidget& fenetre, TApPaperImage& image, const QRect& page) {
+    const QPoint origine = image.mapTo(&fenetre, page.topLeft());
+    const QImage vu = fenetre.screen()
+                          ->grabWindow(fenetre.winId(), origine.x(), origine.y(), page.width(), page.height())
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
+    const QImage attendu = image.grab(page).toImage().convertToFormat(QImage::Format_RGB32);
+    if (vu.size() != page.size() || attendu.size() != page.size())
+        return QStringLiteral("the window's painted image could not be read");
+    QRegion comparee(QRect(QPoint(0, 0), page.size()));
+    for (const QWidget* boite : image.findChildren<QWidget*>())
+        if (boite->isVisible())
+            comparee -= boite->geometry().translated(-page.topLeft());
+    int differents = 0;
+    for (const QRect& r : comparee)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                differents += vu.pixel(x, y) != attendu.pixel(x, y);
+    if (differents > 0)
+        return QStringLiteral(
+                   "the screen does not show the page drawn at the main window's fit (%1 pixels differ)")
+            .arg(differents);
+    return {};
+}
+
+// Why the page last painted whole (peinte, where it stood) is not the one the main window's fit
+// gives in this preview, empty when it is: the page where the fit puts it, and the screen showing
+// the page drawn there.
+QString verifierPage(benchmark::State& state, Banc& b, const QRect& peinte) {
     state.counters["zoom"] = b.APV->Zoom();
-    if (peintures < state.iterations())
-        state.SkipWithError("the page was not painted after each change");
-    const QSize peinte = b.compteur.page;
+    TApPaperImage& image = *b.APV->PaperImage();
     fixerLimitesZoom(*b.APV);
-    if (peinte != b.APV->PaperImage()->GetPageRect().size())
-        state.SkipWithError("the page was not painted at the main window's zoom");
+    if (peinte != image.GetPageRect())
+        return QStringLiteral("the page was painted at %1x%2, not at the main window's fit (%3x%4)")
+            .arg(peinte.width())
+            .arg(peinte.height())
+            .arg(image.GetPageRect().width())
+            .arg(image.GetPageRect().height());
+    return differenceEcran(b.fenetre, image, peinte);
+}
+
+void echouer(benchmark::State& state, const QString& raison) {
+    state.SkipWithError(qPrintable(raison));
 }
 
 void BM_ValiderUnePartie(benchmark::State& state, Banc* banc) {
     Banc& b = *banc;
-    const int avant = b.compteur.peintures;
+    if (!b.raison.isEmpty())
+        return echouer(state, b.raison);
+    QRect peinte;
     for (auto _ : state) {
+        b.temoin.recommencer();
         b.saisie->ouvrirPartie(k_partie);
         for (int i = 0; i < 5; ++i)
             b.saisie->cases()[size_t(i)]->setText(i < 3 ? QStringLiteral("0%1").arg(5 + i) : QString());
-        benchmark::DoNotOptimize(b.saisie->BTNsauverSaisieClick());
+        const bool validee = b.saisie->BTNsauverSaisieClick();
         b.peindre();
+        if (!validee || !b.dialogues.invite().isEmpty()) {
+            echouer(state, QStringLiteral("the game was not validated and saved") + b.dialogues.question());
+            break;
+        }
+        if (const QString raison = b.pagePeinte(); !raison.isEmpty()) {
+            echouer(state, raison);
+            break;
+        }
+        peinte = b.page();
     }
-    compterPeintures(state, b, avant);
-    if (lireScore(idPartie(k_feuille, k_partie)).SCORE[2] != QLatin1String("07"))
-        state.SkipWithError("the game was not saved");
+    if (state.error_occurred())
+        return;
+    if (const QString raison = verifierPage(state, b, peinte); !raison.isEmpty())
+        return echouer(state, raison);
+    // Read back from the file: the game is there as validated.
+    if (!chargerClasseur() || lireScore(idPartie(k_feuille, k_partie)).SCORE[2] != QLatin1String("07"))
+        echouer(state, QStringLiteral("the game read back from the saved workbook is not the one validated"));
 }
 void BM_EnregistrerEtRedessiner(benchmark::State& state, Banc* banc) {
     Banc& b = *banc;
-    const int avant = b.compteur.peintures;
+    if (!b.raison.isEmpty())
+        return echouer(state, b.raison);
+    QRect peinte;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(b.services.sauverClasseur());
+        b.temoin.recommencer();
+        const bool enregistre = b.services.sauverClasseur();
         b.services.afficherFeuilleActive();
         b.peindre();
+        if (!enregistre || !b.dialogues.invite().isEmpty()) {
+            echouer(state, QStringLiteral("the workbook was not saved") + b.dialogues.question());
+            break;
+        }
+        if (const QString raison = b.pagePeinte(); !raison.isEmpty()) {
+            echouer(state, raison);
+            break;
+        }
+        peinte = b.page();
     }
-    compterPeintures(state, b, avant);
+    if (state.error_occurred())
+        return;
+    if (const QString raison = verifierPage(state, b, peinte); !raison.isEmpty())
+        return echouer(state, raison);
+    if (!chargerClasseur())
+        echouer(state, QStringLiteral("the saved workbook could not be read back"));
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 // A benchmark that fails (SkipWithError) fails its program: lancerBancs returns 1, repeated or not,
-// whatever the benchmark's reports show.
+// whatever the benchmark's reports show; a filter that selects none returns k_aucunBanc. And each
+// benchmark program of this build, run where its job cannot be done, fails with its reason.
 
 #include "LancementBancs.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -56,6 +60,9 @@ private Q_SLOTS:
         QTest::newRow("une répétition échouée, agrégats seuls") << "BM_EchoueUneFois" << 3 << rapport << 1;
         QTest::newRow("une répétition échouée, agrégats affichés")
             << "BM_EchoueUneFois" << 3 << affichage << 1;
+        QTest::newRow("une répétition échouée, agrégats affichés en abrégé")
+            << "BM_EchoueUneFois" << 3 << QStringLiteral("--benchmark_display_aggregates_only") << 1;
+        QTest::newRow("aucun banc choisi") << "BM_Inconnu" << 1 << aucun << k_aucunBanc;
     }
     void statut() {
         QFETCH(QString, banc);
@@ -71,6 +78,86 @@ private Q_SLOTS:
             argv.push_back(argument.data());
         argv.push_back(nullptr);
         QCOMPARE(lancerBancs(int(arguments.size()), argv.data()), statut);
+    }
+
+    // Asked for through the environment, the aggregates only still show and count a failed run.
+    void agregatsParEnvironnement() {
+        repetition = 0;
+        qputenv("BENCHMARK_REPORT_AGGREGATES_ONLY", "true");
+        QByteArray programme("tst_lancementbancs"), filtre("--benchmark_filter=^BM_EchoueUneFois/"),
+            repetitions("--benchmark_repetitions=3");
+        char* argv[] = {programme.data(), filtre.data(), repetitions.data(), nullptr};
+        const int statut = lancerBancs(3, argv);
+        qunsetenv("BENCHMARK_REPORT_AGGREGATES_ONLY");
+        QCOMPARE(statut, 1);
+    }
+
+    // Each program of bench/, short (the smallest run of each benchmark): green where its job can
+    // be done; where a temporary folder cannot be made (TMPDIR a file), red with the reason, no
+    // folder of the program's made outside a temporary one (VOREN_HOME, where it would go, stays
+    // empty); and red for a filter that selects none of its benchmarks.
+    void programmes_data() {
+        QTest::addColumn<QString>("programme");
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<QString>("temporaire");
+        QTest::addColumn<int>("statut");
+        QTest::addColumn<QString>("raison");
+        const QString tous = QStringLiteral(".");
+        const QString fichier = QStringLiteral("fichier"), vide = QString(),
+                      normal = QStringLiteral("normal");
+        QTest::newRow("saisie") << "bench_saisie" << tous << normal << 0 << QString();
+        QTest::newRow("saisie sans dossier")
+            << "bench_saisie" << tous << fichier << 1 << "no temporary folder to save the workbook in";
+        QTest::newRow("démarrage") << "bench_demarrage" << tous << normal << 0 << QString();
+        QTest::newRow("démarrage, TMPDIR vide") << "bench_demarrage" << tous << vide << 0 << QString();
+        QTest::newRow("démarrage sans dossier")
+            << "bench_demarrage" << tous << fichier << 1 << "no temporary folder for the program's folders";
+        QTest::newRow("classeur") << "bench_classeur" << tous << normal << 0 << QString();
+        QTest::newRow("classeur sans dossier")
+            << "bench_classeur" << tous << fichier << 1 << "no temporary folder to write the workbook in";
+        QTest::newRow("licences") << "bench_licences"
+                                  << "/10000$" << normal << 0 << QString();
+        QTest::newRow("licences sans dossier")
+            << "bench_licences" << tous << fichier << 1 << "no temporary folder for the program's folders";
+        QTest::newRow("pdf") << "bench_pdf" << tous << normal << 0 << QString();
+        QTest::newRow("recto") << "bench_recto" << tous << normal << 0 << QString();
+        QTest::newRow("filtre sans banc")
+            << "bench_classeur"
+            << "^BM_Inconnu" << normal << k_aucunBanc << "no benchmark matches the filter";
+    }
+    void programmes() {
+        QFETCH(QString, programme);
+        QFETCH(QString, filtre);
+        QFETCH(QString, temporaire);
+        QFETCH(int, statut);
+        QFETCH(QString, raison);
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const QString maison = dossier.filePath(QStringLiteral("maison"));
+        QVERIFY(QDir().mkpath(maison));
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("VOREN_HOME"), maison);
+        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (temporaire == QLatin1String("fichier")) {
+            // Nothing can be made under a file, whoever runs the test.
+            QFile bouchon(dossier.filePath(QStringLiteral("bouchon")));
+            QVERIFY(bouchon.open(QIODevice::WriteOnly));
+            environnement.insert(QStringLiteral("TMPDIR"), bouchon.fileName());
+        } else if (temporaire.isEmpty()) {
+            environnement.insert(QStringLiteral("TMPDIR"), QString());
+        }
+        QProcess banc;
+        banc.setProcessEnvironment(environnement);
+        banc.setProcessChannelMode(QProcess::MergedChannels);
+        banc.start(QStringLiteral(VOREN_DOSSIER_BANCS "/") + programme,
+                   {QStringLiteral("--benchmark_filter=") + filtre,
+                    QStringLiteral("--benchmark_min_time=0.000001")});
+        QVERIFY2(banc.waitForFinished(300000), qPrintable(programme));
+        const QString sortie = QString::fromUtf8(banc.readAll());
+        QVERIFY2(banc.exitStatus() == QProcess::NormalExit, qPrintable(sortie));
+        QVERIFY2(banc.exitCode() == statut, qPrintable(sortie));
+        QVERIFY2(sortie.contains(raison), qPrintable(sortie));
+        QVERIFY2(QDir(maison).isEmpty(), qPrintable(QDir(maison).entryList().join(u' ')));
     }
 
     void optionInconnue() {
