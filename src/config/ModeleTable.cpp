@@ -39,14 +39,15 @@ ModeleTable::ModeleTable(QObject* parent) : QAbstractTableModel(parent) {}
 void ModeleTable::setTable(Table* table) {
     beginResetModel();
     m_table = table;
-    relireEtats();
+    m_lignes = m_table ? m_table->nombreLignes() : 0;
+    m_etats = etatsLus();
     endResetModel();
 }
 
-void ModeleTable::relireEtats() {
-    m_etats.clear();
+QStringList ModeleTable::etatsLus() const {
+    QStringList etats;
     if (!m_table || colonneCleFeuille(*m_table).isEmpty())
-        return;
+        return etats;
     const int cle = m_table->positionColonne(colonneCleFeuille(*m_table));
     // One reading of each sheet's stored state for the whole table.
     QHash<int, int> verrous;
@@ -56,9 +57,24 @@ void ModeleTable::relireEtats() {
             lu = verrous.insert(feuille, verrouEnregistre(feuille));
         return *lu;
     };
-    const int lignes = m_table->nombreLignes();
-    for (int ligne = 0; ligne < lignes && m_table->allerALaPosition(ligne); ++ligne)
-        m_etats << etatDeLaCle(*m_table, m_table->valeur(cle), verrou);
+    for (int ligne = 0; ligne < m_lignes && m_table->allerALaPosition(ligne); ++ligne)
+        etats << etatDeLaCle(*m_table, m_table->valeur(cle), verrou);
+    return etats;
+}
+
+void ModeleTable::relireEtats() {
+    const QStringList avant = m_etats;
+    m_etats = etatsLus();
+    int premiere = -1;
+    int derniere = -1;
+    for (int ligne = 0; ligne < m_lignes; ++ligne) {
+        if (m_etats.value(ligne) == avant.value(ligne))
+            continue;
+        premiere = premiere < 0 ? ligne : premiere;
+        derniere = ligne;
+    }
+    if (premiere >= 0)
+        emit dataChanged(index(premiere, 0), index(derniere, columnCount() - 1), {Qt::ToolTipRole});
 }
 
 QString ModeleTable::etatLigne(int ligne) const {
@@ -66,7 +82,7 @@ QString ModeleTable::etatLigne(int ligne) const {
 }
 
 int ModeleTable::rowCount(const QModelIndex& parent) const {
-    return m_table && !parent.isValid() ? m_table->nombreLignes() : 0;
+    return m_table && !parent.isValid() ? m_lignes : 0;
 }
 
 int ModeleTable::columnCount(const QModelIndex& parent) const {
@@ -117,11 +133,31 @@ bool ModeleTable::setData(const QModelIndex& index, const QVariant& value, int r
     if (!m_table->allerALaPosition(index.row()) || !m_table->fixer(index.column(), value))
         return false;
     m_table->poster();
-    // A changed key may move the row in the table's order, a changed state a sheet's rows.
-    beginResetModel();
-    relireEtats();
-    endResetModel();
+    suivreLigneModifiee(index);
     return true;
+}
+
+void ModeleTable::suivreLigneModifiee(const QModelIndex& modifiee) {
+    const int avant = modifiee.row();
+    if (m_table->nombreLignes() < m_lignes) {
+        beginRemoveRows({}, avant, avant);
+        --m_lignes;
+        if (avant < m_etats.size())
+            m_etats.removeAt(avant);
+        endRemoveRows();
+        relireEtats();
+        return;
+    }
+    const int apres = m_table->position();
+    if (apres != avant) {
+        beginMoveRows({}, avant, avant, {}, apres > avant ? apres + 1 : apres);
+        if (avant < m_etats.size() && apres < m_etats.size())
+            m_etats.move(avant, apres);
+        endMoveRows();
+    }
+    relireEtats();
+    const QModelIndex cellule = index(apres, modifiee.column());
+    emit dataChanged(cellule, cellule);
 }
 
 int ModeleTable::longueurTexte(int colonne) const {
@@ -131,22 +167,35 @@ int ModeleTable::longueurTexte(int colonne) const {
     return c.type == TypeColonne::Texte ? c.taille : 0;
 }
 
-void ModeleTable::insererLigne() {
+int ModeleTable::insererLigne() {
     if (!m_table)
-        return;
-    beginResetModel();
+        return -1;
     m_table->ajouter();
     m_table->poster();
+    if (m_table->nombreLignes() == m_lignes) {
+        relireEtats();
+        return -1;
+    }
+    // Where the new row stands is known once it is in the table.
+    const int ligne = m_table->position();
+    beginInsertRows({}, ligne, ligne);
+    ++m_lignes;
+    if (ligne <= m_etats.size() && !m_etats.isEmpty())
+        m_etats.insert(ligne, QString());
+    endInsertRows();
     relireEtats();
-    endResetModel();
+    return ligne;
 }
 
 bool ModeleTable::supprimerLigne(int ligne) {
-    if (!m_table || !m_table->allerALaPosition(ligne))
+    if (!m_table || ligne < 0 || ligne >= m_lignes || !m_table->allerALaPosition(ligne))
         return false;
-    beginResetModel();
-    const bool supprimee = m_table->supprimer();
+    beginRemoveRows({}, ligne, ligne);
+    m_table->supprimer();
+    --m_lignes;
+    if (ligne < m_etats.size())
+        m_etats.removeAt(ligne);
+    endRemoveRows();
     relireEtats();
-    endResetModel();
-    return supprimee;
+    return true;
 }

@@ -12,6 +12,10 @@ class Table;
 // Every row is edited, the rows of a signed or blocked sheet too: this is the administrator's way
 // out of a blocked sheet and his repair tool for a damaged record. Such a row is only marked, with
 // its sheet's state as stored in the sheet's row.
+//
+// The views are told of each change for just what it changed (a cell, a row that moved, came or
+// went, the marks of a sheet's rows): they keep their scroll, their current cell and the editor
+// they have open. Only another table resets them.
 class ModeleTable : public QAbstractTableModel {
     Q_OBJECT
 
@@ -33,8 +37,9 @@ public:
     // has no length). The grid's editor takes no more.
     int longueurTexte(int colonne) const;
 
-    // A new empty row, posted; it stands where the table's order puts an empty row.
-    void insererLigne();
+    // A new empty row, posted; it stands where the table's order puts an empty row. Its place,
+    // or -1 when the table's filter does not show it.
+    int insererLigne();
     // The row at that place removed; false when there is none.
     bool supprimerLigne(int ligne);
 
@@ -42,9 +47,17 @@ public:
     QString etatLigne(int ligne) const;
 
 private:
-    // The rows' states, read again from the stored states whenever the rows may have changed.
+    // After an edit of the row at that place: where it went (a changed key moves it in the
+    // table's order, the filter may no longer show it), then the edited cell redrawn.
+    void suivreLigneModifiee(const QModelIndex& modifiee);
+    // The rows' states as stored now.
+    QStringList etatsLus() const;
+    // The rows' states read again, those held till now standing for the rows as they now stand:
+    // the rows whose mark changed are redrawn.
     void relireEtats();
 
     Table* m_table = nullptr;
+    // The rows the views know of: changed only between the begin and the end of a change told.
+    int m_lignes = 0;
     QStringList m_etats;
 };

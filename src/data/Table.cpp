@@ -528,6 +528,11 @@ bool Table::allerA(int position) {
     return true;
 }
 
+int Table::position() {
+    preparerVue();
+    return m_ligne >= 0 ? m_position : -1;
+}
+
 bool Table::premier() {
     return allerA(0);
 }

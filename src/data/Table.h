@@ -97,6 +97,9 @@ public:
     int nombreLignes();
     // The row at that place of the ordered, filtered view becomes current; false past the rows.
     bool allerALaPosition(int position) { return allerA(position); }
+    // The place of the current row in that view, -1 when there is none. A current row the filter
+    // no longer lets through has given its place to its neighbour.
+    int position();
     // The first row whose column equals the key exactly (a number is compared with a text
     // column as its decimal text). Found: it becomes the current row.
     bool localiser(const QString& colonne, const QVariant& cle);

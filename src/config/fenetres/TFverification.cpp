@@ -89,18 +89,27 @@ VisionneuseTables::VisionneuseTables(const QString& nom, const QString& titre, O
     LBetatFeuille->setFixedHeight(LBetatFeuille->fontMetrics().height() + 4);
 
     connect(TC, &QTabBar::currentChanged, this, &VisionneuseTables::TCChange);
-    connect(actionInserer, &QAction::triggered, this, [this] { modele->insererLigne(); });
-    connect(actionSupprimer, &QAction::triggered, this, [this] {
-        if (grille->currentIndex().isValid())
-            modele->supprimerLigne(grille->currentIndex().row());
-    });
+    connect(actionInserer, &QAction::triggered, this, &VisionneuseTables::insererLigne);
+    connect(actionSupprimer, &QAction::triggered, this, &VisionneuseTables::supprimerLigne);
     connect(actionModifier, &QAction::triggered, this, [this] {
         if (grille->currentIndex().isValid())
             grille->edit(grille->currentIndex());
     });
     connect(grille->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &VisionneuseTables::montrerEtatLigne);
+    // A row's mark changes with an edit of its key or of its sheet's state, and the current row
+    // moves with its key or goes with a deletion.
     connect(modele, &QAbstractItemModel::modelReset, this, &VisionneuseTables::montrerEtatLigne);
+    connect(modele, &QAbstractItemModel::rowsInserted, this, &VisionneuseTables::montrerEtatLigne);
+    connect(modele, &QAbstractItemModel::rowsRemoved, this, &VisionneuseTables::montrerEtatLigne);
+    connect(modele, &QAbstractItemModel::rowsMoved, this, &VisionneuseTables::montrerEtatLigne);
+    connect(modele, &QAbstractItemModel::dataChanged, this, &VisionneuseTables::montrerEtatLigne);
+    // An edited key moves its row to its place in the table's order, the current cell with it:
+    // the grid follows it there.
+    connect(modele, &QAbstractItemModel::rowsMoved, this,
+            [this] { grille->scrollTo(grille->currentIndex()); });
+    // After the header has set its sections back to their default width.
+    connect(modele, &QAbstractItemModel::modelReset, this, &VisionneuseTables::elargirColonnes);
     // An edit is posted when it is committed: validating ends the one in progress.
     connect(actionValider, &QAction::triggered, this, [this] { grille->setFocus(); });
 
@@ -117,6 +126,34 @@ void VisionneuseTables::montrerEtatLigne() {
     const QModelIndex courant = grille->currentIndex();
     const QString etat = courant.isValid() ? modele->etatLigne(courant.row()) : QString();
     LBetatFeuille->setText(etat);
+}
+
+void VisionneuseTables::elargirColonnes() {
+    QHeaderView* entete = grille->horizontalHeader();
+    for (int colonne = 0; colonne < entete->count(); ++colonne)
+        entete->resizeSection(colonne, qMax(entete->sectionSize(colonne), entete->sectionSizeHint(colonne)));
+}
+
+void VisionneuseTables::insererLigne() {
+    const int ligne = modele->insererLigne();
+    if (ligne < 0)
+        return;
+    // The new row is the one to fill in: it becomes current where the table's order put it.
+    const QModelIndex nouvelle = modele->index(ligne, qMax(grille->currentIndex().column(), 0));
+    grille->setCurrentIndex(nouvelle);
+    grille->scrollTo(nouvelle);
+    grille->setFocus();
+}
+
+void VisionneuseTables::supprimerLigne() {
+    const QModelIndex courant = grille->currentIndex();
+    if (!courant.isValid() || !modele->supprimerLigne(courant.row()))
+        return;
+    // The next row takes the deleted one's place, as in the table; the last row, its neighbour.
+    const int suivante = qMin(courant.row(), modele->rowCount() - 1);
+    if (suivante >= 0)
+        grille->setCurrentIndex(modele->index(suivante, courant.column()));
+    grille->setFocus();
 }
 
 void VisionneuseTables::showEvent(QShowEvent* event) {

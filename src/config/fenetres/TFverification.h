@@ -47,6 +47,12 @@ protected:
 private:
     // The current row's sheet state shown, or the line emptied.
     void montrerEtatLigne();
+    // Every column as wide as its name at least.
+    void elargirColonnes();
+    // "Insérer": the new row made current and shown. "Supprimer": the current row deleted, the
+    // next one made current.
+    void insererLigne();
+    void supprimerLigne();
 
     Onglets m_onglets;
     bool m_tablesPretes = false;

@@ -18,10 +18,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -91,6 +95,49 @@ QVariant autreValeur(const ModeleTable& m, const QModelIndex& index) {
     return QStringLiteral("changé");
 }
 
+// The workbook's tables hold these rows: sheets 1 to 4 with twenty games each in CDSscores (keys
+// 100 to 419, in that order), or sheets 1 to 80 in CDSfeuilles.
+void remplirScores() {
+    Table& scores = *data().CDSscores;
+    for (int feuille = 1; feuille <= 4; ++feuille)
+        for (int partie = 0; partie < 20; ++partie)
+            ouvrirLigne(scores, QStringLiteral("IDSCORE"), QString::number(feuille * 100 + partie));
+    scores.poster();
+}
+
+void remplirFeuilles() {
+    for (int feuille = 1; feuille <= 80; ++feuille)
+        ecrireFeuille(feuille, 0);
+}
+
+// The viewer shown over an open workbook on the tab of that table, the cell at that place current
+// and in the middle of the grid, the keyboard in the grid.
+void placer(TFverification& f, int onglet, int ligne, int colonne) {
+    f.resize(900, 600);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.TC->setCurrentIndex(onglet);
+    // Laid out.
+    QApplication::processEvents();
+    f.grille->setFocus();
+    const QModelIndex cellule = f.modele->index(ligne, colonne);
+    f.grille->scrollTo(cellule, QAbstractItemView::PositionAtCenter);
+    f.grille->setCurrentIndex(cellule);
+    QApplication::processEvents();
+}
+
+// The editor the grid has open over a cell, none when it has none.
+QWidget* editeurOuvert(const TFverification& f) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && f.grille->viewport()->isAncestorOf(focus) ? focus : nullptr;
+}
+
+// The grid's row at that place seen whole.
+bool ligneVue(const TFverification& f, int ligne) {
+    const QRect cellule = f.grille->visualRect(f.modele->index(ligne, 0));
+    return cellule.top() >= 0 && cellule.bottom() <= f.grille->viewport()->height();
+}
+
 QStringList onglets(const QTabBar* tc) {
     QStringList textes;
     for (int i = 0; i < tc->count(); ++i)
@@ -109,6 +156,8 @@ private Q_SLOTS:
         creerTablesConfiguration();
     }
     void init() {
+        // The grid warns when the model dropped the editor it had open.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to this view")));
         m_dossier = std::make_unique<DossierProgrammeTemporaire>();
         QVERIFY(QDir().mkpath(m_dossier->chemin(QStringLiteral("VORENini"))));
         QVERIFY(QDir().mkpath(m_dossier->chemin(QStringLiteral("VORENclasseur"))));
@@ -125,6 +174,11 @@ private Q_SLOTS:
     void grille();
     void edition();
     void insererSupprimer();
+    void changementsSignales();
+    void placeGardee_data();
+    void placeGardee();
+    void ligneDeplaceeSuivie();
+    void enTetesEntiers();
     void lignesDesFeuillesVerrouillees_data();
     void lignesDesFeuillesVerrouillees();
     void cleVersUneFeuilleVerrouillee();
@@ -194,6 +248,201 @@ void TestVerification::insererSupprimer() {
     QCOMPARE(t.nombreLignes(), 2);
     QVERIFY(!t.localiser("ID", 2));
     QVERIFY(!m.supprimerLigne(5));
+}
+
+// Each change is told to the views for what it changed, never as a new table: a cell edited in
+// place, a row moved by its key or gone from the filter's view, a row inserted where the table's
+// order puts it, a row deleted. A view's hold on a row follows it.
+void TestVerification::changementsSignales() {
+    Table t = tableDeTest();
+    t.definirIndex(QStringLiteral("idxID"), QStringLiteral("ID"));
+    QVERIFY(t.choisirIndex(QStringLiteral("idxID")));
+    QVERIFY(t.fixerFiltre(QStringLiteral("ID < 10")));
+    t.filtrer(true);
+    ModeleTable m;
+    m.setTable(&t);
+    QSignalSpy remises(&m, &QAbstractItemModel::modelReset);
+    QSignalSpy changees(&m, &QAbstractItemModel::dataChanged);
+    QSignalSpy deplacees(&m, &QAbstractItemModel::rowsMoved);
+    QSignalSpy inserees(&m, &QAbstractItemModel::rowsInserted);
+    QSignalSpy supprimees(&m, &QAbstractItemModel::rowsRemoved);
+    const auto ligneDe = [&](int id) { return ligneDeCle(m, QStringLiteral("ID"), id); };
+    QCOMPARE(ligneDe(1), 0);
+
+    // A cell.
+    QVERIFY(m.setData(m.index(1, 1), QStringLiteral("autre")));
+    QCOMPARE(changees.size(), 1);
+    QCOMPARE(changees[0][0].toModelIndex(), m.index(1, 1));
+    QCOMPARE(changees[0][1].toModelIndex(), m.index(1, 1));
+
+    // A key that moves its row: the row moves, held where it went.
+    const QPersistentModelIndex tenue(m.index(0, 1));
+    QVERIFY(m.setData(m.index(0, 0), 5));
+    QCOMPARE(deplacees.size(), 1);
+    QCOMPARE(tenue.row(), 1);
+    QCOMPARE(m.data(tenue).toString(), QStringLiteral("n1"));
+    QCOMPARE(ligneDe(5), 1);
+    QCOMPARE(changees.last()[0].toModelIndex(), m.index(1, 0));
+
+    // A key the filter no longer shows: the row goes.
+    QVERIFY(m.setData(m.index(1, 0), 50));
+    QCOMPARE(supprimees.size(), 1);
+    QCOMPARE(supprimees[0][1].toInt(), 1);
+    QCOMPARE(m.rowCount(), 1);
+    QVERIFY(!tenue.isValid());
+
+    // A new row, where an empty key stands: first.
+    QCOMPARE(m.insererLigne(), 0);
+    QCOMPARE(inserees.size(), 1);
+    QCOMPARE(inserees[0][1].toInt(), 0);
+    QCOMPARE(m.rowCount(), 2);
+    QCOMPARE(ligneDe(2), 1);
+
+    QVERIFY(m.supprimerLigne(1));
+    QCOMPARE(supprimees.size(), 2);
+    QCOMPARE(supprimees[1][1].toInt(), 1);
+    QCOMPARE(m.rowCount(), 1);
+    QCOMPARE(ligneDe(2), -1);
+    QCOMPARE(remises.size(), 0);
+}
+
+// After an edit committed by Enter or Tab, an insertion or a deletion, the grid of a long table
+// keeps its scroll, its current cell, its selection and the keyboard; the line that names the
+// current row's blocked sheet stays. A new row becomes current where it stands, in view. Rows 40 to
+// 59 are those of sheet 3, blocked; the cell current before is row 45's.
+void TestVerification::placeGardee_data() {
+    QTest::addColumn<QString>("geste");
+    QTest::addColumn<int>("ligne");    // the current row after
+    QTest::addColumn<int>("decalage"); // the current column after, from the one before
+    QTest::addColumn<bool>("editeur"); // an editor open on it
+    QTest::addColumn<bool>("defile");  // the grid scrolled to show it
+    QTest::newRow("edit committed by Enter") << "Enter" << 45 << 0 << false << false;
+    QTest::newRow("edit committed by Tab") << "Tab" << 45 << 1 << true << false;
+    QTest::newRow("insertion") << "Insérer" << 80 << 0 << false << true;
+    QTest::newRow("deletion") << "Supprimer" << 45 << 0 << false << false;
+}
+
+void TestVerification::placeGardee() {
+    QFETCH(QString, geste);
+    QFETCH(int, ligne);
+    QFETCH(int, decalage);
+    QFETCH(bool, editeur);
+    QFETCH(bool, defile);
+    cheminClasseur = m_dossier->chemin(QStringLiteral("VORENclasseur/ouvert.ren"));
+    ecrireFeuille(3, 2);
+    remplirScores();
+    Table& scores = *data().CDSscores;
+    const int colonne = scores.positionColonne(QStringLiteral("SCORE1"));
+    TFverification f;
+    DialoguesScriptes script;
+    placer(f, 6, 45, colonne);
+    QCOMPARE(f.modele->table(), &scores);
+    QCOMPARE(f.modele->rowCount(), 80);
+    const int defilement = f.grille->verticalScrollBar()->value();
+    QVERIFY(defilement > 0);
+    QCOMPARE(f.LBetatFeuille->text(), QStringLiteral("Ligne de la feuille 3, bloquée."));
+
+    if (geste == QStringLiteral("Insérer")) {
+        f.actionInserer->trigger();
+    } else if (geste == QStringLiteral("Supprimer")) {
+        f.actionSupprimer->trigger();
+        QVERIFY(!scores.localiser(QStringLiteral("IDSCORE"), QStringLiteral("305")));
+    } else {
+        // Typed over the cell, as the user does.
+        QTest::keyClick(f.grille, Qt::Key_1);
+        QVERIFY(editeurOuvert(f));
+        QTest::keyClicks(editeurOuvert(f), QStringLiteral("1-7"));
+        QTest::keyClick(editeurOuvert(f), geste == QStringLiteral("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(scores.localiser(QStringLiteral("IDSCORE"), QStringLiteral("305")));
+        QCOMPARE(scores.texte("SCORE1"), QStringLiteral("11-7"));
+    }
+    QApplication::processEvents();
+
+    QCOMPARE(f.modele->rowCount(),
+             80 + (geste == QStringLiteral("Insérer")) - (geste == QStringLiteral("Supprimer")));
+    const QModelIndex courant = f.modele->index(ligne, colonne + decalage);
+    QCOMPARE(f.grille->currentIndex(), courant);
+    QCOMPARE(f.grille->selectionModel()->selectedIndexes(), QModelIndexList{courant});
+    QVERIFY(ligneVue(f, ligne));
+    QCOMPARE(f.grille->verticalScrollBar()->value() != defilement, defile);
+    QCOMPARE(f.LBetatFeuille->text(),
+             ligne == 45 ? QStringLiteral("Ligne de la feuille 3, bloquée.") : QString());
+    QCOMPARE(editeurOuvert(f) != nullptr, editeur);
+    if (editeur)
+        QTest::keyClick(editeurOuvert(f), Qt::Key_Escape);
+    // The keyboard is the grid's: the next key moves its current cell.
+    QCOMPARE(QApplication::focusWidget(), f.grille);
+    QTest::keyClick(f.grille, Qt::Key_Up);
+    QCOMPARE(f.grille->currentIndex(), f.modele->index(ligne - 1, colonne + decalage));
+}
+
+// A key edited moves its row to its place in the table's order: the current cell goes with it, in
+// view, and the line names the state of that row's sheet; a sheet's state edited in its row shows
+// at once. Sheets 1 to 80 ordered by number, sheet 46 blocked.
+void TestVerification::ligneDeplaceeSuivie() {
+    cheminClasseur = m_dossier->chemin(QStringLiteral("VORENclasseur/ouvert.ren"));
+    remplirFeuilles();
+    ecrireFeuille(46, 2);
+    Table& feuilles = *data().CDSfeuilles;
+    // As the program orders them once it has looked for the last sheet.
+    QVERIFY(feuilles.choisirIndex(QStringLiteral("idxIDFEUILLE")));
+    const int verrou = feuilles.positionColonne(QStringLiteral("VERROU"));
+    TFverification f;
+    DialoguesScriptes script;
+    placer(f, 3, 45, verrou);
+    QCOMPARE(f.modele->table(), &feuilles);
+    QCOMPARE(f.LBetatFeuille->text(), QStringLiteral("Ligne de la feuille 46, bloquée."));
+    const auto saisir = [&](const QString& texte) {
+        QTest::keyClick(f.grille, Qt::Key_F2);
+        QWidget* editeur = editeurOuvert(f);
+        QVERIFY(editeur);
+        QTest::keyClicks(editeur, texte);
+        QTest::keyClick(editeur, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+
+    saisir(QStringLiteral("1"));
+    QCOMPARE(verrouEnregistre(46), 1);
+    QCOMPARE(f.grille->currentIndex(), f.modele->index(45, verrou));
+    QCOMPARE(f.LBetatFeuille->text(),
+             QStringLiteral("Ligne de la feuille 46, verrouillée (signée par les deux capitaines)."));
+
+    f.grille->setCurrentIndex(f.modele->index(45, 0));
+    saisir(QStringLiteral("90"));
+    QCOMPARE(ligneDeCle(*f.modele, QStringLiteral("IDFEUILLE"), 90), 79);
+    QCOMPARE(f.grille->currentIndex(), f.modele->index(79, 0));
+    QVERIFY(ligneVue(f, 79));
+    QCOMPARE(f.LBetatFeuille->text(),
+             QStringLiteral("Ligne de la feuille 90, verrouillée (signée par les deux capitaines)."));
+    QCOMPARE(QApplication::focusWidget(), f.grille);
+    feuilles.choisirIndex(QString());
+}
+
+// Each column at least as wide as its name, in both viewers, on every tab.
+void TestVerification::enTetesEntiers() {
+    cheminClasseur = m_dossier->chemin(QStringLiteral("VORENclasseur/ouvert.ren"));
+    cheminConfiguration = cheminFichierConfiguration();
+    QVERIFY(enregistrerConfiguration());
+    TFverification classeur;
+    TFverificationCFG configuration;
+    DialoguesScriptes script;
+    for (VisionneuseTables* f :
+         {static_cast<VisionneuseTables*>(&classeur), static_cast<VisionneuseTables*>(&configuration)}) {
+        f->show();
+        const QHeaderView* entete = f->grille->horizontalHeader();
+        const int marges = 2 * entete->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, entete);
+        for (int onglet = 0; onglet < f->TC->count(); ++onglet) {
+            f->TC->setCurrentIndex(onglet);
+            QVERIFY(f->modele->columnCount() > 0);
+            for (int colonne = 0; colonne < f->modele->columnCount(); ++colonne) {
+                const QString nom = f->modele->headerData(colonne, Qt::Horizontal).toString();
+                QVERIFY2(entete->sectionSize(colonne) >=
+                             entete->fontMetrics().horizontalAdvance(nom) + marges,
+                         qPrintable(QStringLiteral("%1: %2").arg(nom).arg(entete->sectionSize(colonne))));
+            }
+        }
+    }
 }
 
 // In every table keyed by a sheet, the rows of a signed or blocked sheet (its stored state) are
