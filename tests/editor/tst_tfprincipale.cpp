@@ -30,12 +30,14 @@
 #include "support/LireFichier.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -673,6 +675,46 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(config), ecrit);
         // Without Ctrl: nothing at all.
         appuyer(f, touche);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // Only Ctrl+F11 and Ctrl+F12 open the login: not "{", whose key has F12's Windows number, nor
+    // a held key's repeats, nor the keys pressed while the login or a viewer is open; and closing
+    // the first viewer of a run after a click in its grid opens nothing more.
+    void administrateurUneFois() {
+        TFprincipale& f = demarrer();
+        cheminClasseur = m_dossier->chemin("VORENclasseur/ouvert.ren");
+        DialoguesScriptes script;
+        appuyer(f, Qt::Key_BraceLeft, Qt::ControlModifier);
+        appuyer(f, Qt::Key_BraceLeft, Qt::ControlModifier | Qt::ShiftModifier);
+        QKeyEvent repetee(QEvent::KeyPress, Qt::Key_F12, Qt::ControlModifier, QString(), true);
+        QCoreApplication::sendEvent(f.windowHandle(), &repetee);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+
+        script.attendreModal([&](QDialog*) {
+            appuyer(f, Qt::Key_F12, Qt::ControlModifier);
+            appuyer(f, Qt::Key_F11, Qt::ControlModifier);
+            return 1;
+        });
+        script.attendreModal([&](QDialog* visionneuse) {
+            [&] {
+                QCOMPARE(visionneuse->objectName(), QStringLiteral("Fverification"));
+                visionneuse->show();
+                QVERIFY(QTest::qWaitForWindowExposed(visionneuse));
+                auto* grille = visionneuse->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+                const QRect cellule = grille->visualRect(grille->model()->index(0, 0));
+                QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, cellule.center());
+                QCOMPARE(QApplication::focusWidget(), grille);
+                appuyer(f, Qt::Key_F12, Qt::ControlModifier);
+                QTest::keyClick(visionneuse->windowHandle(), Qt::Key_F12, Qt::ControlModifier);
+                QTest::keyClick(visionneuse->windowHandle(), Qt::Key_Escape);
+                QApplication::processEvents();
+                QVERIFY(!visionneuse->isVisible());
+            }();
+            return visionneuse->result();
+        });
+        appuyer(f, Qt::Key_F12, Qt::ControlModifier);
+        QApplication::processEvents();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 

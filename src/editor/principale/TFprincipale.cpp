@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -503,18 +504,13 @@ bool TFprincipale::eventFilter(QObject* objet, QEvent* event) {
     // the shortcuts look at it there, whichever window of the program has the focus.
     if (event->type() == QEvent::KeyPress && objet->isWindowType()) {
         const auto* touche = static_cast<QKeyEvent*>(event);
-        int code = touche->key();
         const bool zoom = touche->modifiers().testFlag(Qt::KeypadModifier) &&
-                          (code == Qt::Key_Plus || code == Qt::Key_Minus);
+                          (touche->key() == Qt::Key_Plus || touche->key() == Qt::Key_Minus);
         // The zoom keys are the preview's own: a window over it keeps them (a line-up takes "-"
-        // as a line, a field as a sign).
-        if (zoom && objet != windowHandle())
-            code = 0;
-        else if (zoom)
-            code = code == Qt::Key_Plus ? 107 : 109;
-        else if (code == Qt::Key_F1 || code == Qt::Key_F11 || code == Qt::Key_F12)
-            code = 112 + (code - Qt::Key_F1);
-        if (ApplicationEvents1ShortCut(code, touche->modifiers()))
+        // as a line, a field as a sign). A key held down repeats: the zoom goes on with it, a
+        // command is run once.
+        const bool gardee = zoom ? objet != windowHandle() : touche->isAutoRepeat();
+        if (!gardee && ApplicationEvents1ShortCut(touche->key(), touche->modifiers()))
             return true;
     }
     if (event->type() == QEvent::Resize && objet == APV && m_formShowFait && !m_zoomChoisi)
@@ -532,31 +528,40 @@ bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers 
     const bool maj = modificateurs.testFlag(Qt::ShiftModifier);
     const bool ctrl = modificateurs.testFlag(Qt::ControlModifier);
     const bool sansModificateur = !maj && !ctrl;
-    const bool zoomPossible = !casesScoreVisibles() && !cheminClasseur.isEmpty();
+    const bool pave = modificateurs.testFlag(Qt::KeypadModifier);
+    const bool zoomPossible = pave && sansModificateur && !casesScoreVisibles() && !cheminClasseur.isEmpty();
 
     // The commands themselves: a hidden tool button ignores clicks.
-    if (touche == 107 && sansModificateur && zoomPossible) {
+    if (touche == Qt::Key_Plus && zoomPossible) {
         BTNzoomPlusClick();
-    } else if (touche == 109 && sansModificateur && zoomPossible) {
+    } else if (touche == Qt::Key_Minus && zoomPossible) {
         BTNzoomMoinsClick();
-    } else if (touche == 112 && sansModificateur) {
+    } else if (touche == Qt::Key_F1 && sansModificateur) {
         BTNaideClick();
         return true;
-    } else if ((touche == 122 || touche == 123) && ctrl) {
-        const int resultat = dialogues().executerModal(&m_fenetres->identificationAdmin());
-        if (resultat == -2) {
-            avertir(QStringLiteral("Erreur d'identification"));
-        } else if (resultat == 1 && touche == 122) {
-            // What the configuration-table viewer changed is written back; over a file it could
-            // not load it showed nothing, so nothing is.
-            dialogues().executerModal(&m_fenetres->verificationCFG());
-            if (!configurationRefusee())
-                enregistrerConfiguration();
-        } else if (resultat == 1) {
-            dialogues().executerModal(&m_fenetres->verification());
-        }
+    } else if ((touche == Qt::Key_F11 || touche == Qt::Key_F12) && ctrl) {
+        ouvrirAdministration(touche);
     }
     return false;
+}
+
+void TFprincipale::ouvrirAdministration(int touche) {
+    // The keys reach this filter from the login and the viewers too.
+    if (m_administrationOuverte)
+        return;
+    const QScopedValueRollback<bool> ouverte(m_administrationOuverte, true);
+    const int resultat = dialogues().executerModal(&m_fenetres->identificationAdmin());
+    if (resultat == -2) {
+        avertir(QStringLiteral("Erreur d'identification"));
+    } else if (resultat == 1 && touche == Qt::Key_F11) {
+        // What the configuration-table viewer changed is written back; over a file it could
+        // not load it showed nothing, so nothing is.
+        dialogues().executerModal(&m_fenetres->verificationCFG());
+        if (!configurationRefusee())
+            enregistrerConfiguration();
+    } else if (resultat == 1) {
+        dialogues().executerModal(&m_fenetres->verification());
+    }
 }
 
 void TFprincipale::BTNaideClick() {

@@ -258,8 +258,12 @@ private:
     void remplirMenuNouvelleFeuille();
     void ouvrirClasseurLigneCommande();
     void placerSurPremierEcran();
-    // The application-wide shortcuts, seen before any window; true when the key was handled.
+    // The application-wide shortcuts, seen before any window; true when the key was handled. The
+    // key is Qt's (Qt::Key_F12): Windows' numbers for the keys are other keys' there (123, F12's,
+    // is Qt's "{").
     bool ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs);
+    // Ctrl+F11 (the configuration's tables) or Ctrl+F12 (the workbook's): the login, then the viewer.
+    void ouvrirAdministration(int touche);
     // Shows or hides a tool button (through its tool-bar action).
     void montrerBouton(QToolButton* b, bool visible);
     // The no-workbook warning when no workbook is open; true when one is.
@@ -315,4 +319,6 @@ private:
     // window reaches its maximised size after its first showing).
     bool m_zoomChoisi = false;
     bool m_reconstructionOnglets = false; // the tab strip's changes are ours: no sheet shown for them
+    // The administrator's login or one of his viewers is open: its keys open no second one.
+    bool m_administrationOuverte = false;
 };
