@@ -162,7 +162,8 @@ bool JugesArbitresConfiguration::enregistrer() {
     Table& t = jugesArbitres();
     InstantaneConfiguration avant;
     if (licenceJAConfiguree(licence)) {
-        if (!demanderOuiNon(QStringLiteral("Ce licencié existe déjà.\rVoulez-vous écraser sa fiche?.")))
+        if (!demanderOuiNonDefautNon(
+                QStringLiteral("Ce licencié existe déjà.\rVoulez-vous écraser sa fiche?.")))
             return false;
         t.effacerFiltre();
         if (t.localiser(QStringLiteral("NUMEROLICENCEJA"), licence)) {
@@ -189,7 +190,7 @@ bool JugesArbitresConfiguration::enregistrer() {
 bool JugesArbitresConfiguration::detruire() {
     if (idJAchoisi == -1)
         return false;
-    if (!demanderOuiNon(
+    if (!demanderOuiNonDefautNon(
             QStringLiteral("Confirmez-vous vouloir détruire la fiche courante \rCeci est irréversible"),
             TypeMessage::Avertissement))
         return false;

@@ -292,7 +292,7 @@ bool mettreAJourInscritsClasseur(const Avancement& avancement) {
     for (const typeBase& base : basesClubs) {
         if (base.ORIGINE != QLatin1String("C"))
             continue;
-        if (!estDuSemestreCourant(base.MAJ) && !demanderOuiNon(questionSemestre(base.NOMCLUB)))
+        if (!estDuSemestreCourant(base.MAJ) && !demanderOuiNonDefautNon(questionSemestre(base.NOMCLUB)))
             continue;
         numeros << base.NUMEROCLUB;
         anciensChemins << base.FICHIER;

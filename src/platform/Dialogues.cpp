@@ -36,6 +36,10 @@ bool demanderOuiNon(const QString& texte, TypeMessage type) {
     return dialogues().message(type, texte, Boutons::OuiNon) == Reponse::Oui;
 }
 
+bool demanderOuiNonDefautNon(const QString& texte, TypeMessage type) {
+    return dialogues().message(type, texte, Boutons::OuiNonDefautNon) == Reponse::Oui;
+}
+
 QString saisieOuDefaut(const QString& titre, const QString& invite, const QString& defaut, int longueurMax) {
     return dialogues().saisie(titre, invite, defaut, longueurMax).value_or(defaut);
 }

@@ -56,6 +56,8 @@ void signalerErreur(const QString& texte);
 void informer(const QString& texte);
 // A Yes/No question; true for Yes.
 bool demanderOuiNon(const QString& texte, TypeMessage type = TypeMessage::Confirmation);
+// A Yes/No question whose Yes erases, overwrites, destroys or blocks: Enter and Escape answer No.
+bool demanderOuiNonDefautNon(const QString& texte, TypeMessage type = TypeMessage::Confirmation);
 // An input box whose Cancel answers the proposed text, for the questions that always need an answer.
 QString saisieOuDefaut(const QString& titre, const QString& invite, const QString& defaut,
                        int longueurMax = 0);

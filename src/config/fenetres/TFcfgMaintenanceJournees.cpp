@@ -156,8 +156,8 @@ void TFcfgMaintenanceJournees::BTNsauverClick(TcadreCFGmaintenanceJ* cadre) {
 }
 
 void TFcfgMaintenanceJournees::BTNdetruireClick(TcadreCFGmaintenanceJ* cadre) {
-    if (!demanderOuiNon(QStringLiteral("Confirmez-vous vouloir détruire l'entrée : ") +
-                        cadre->Edescriptif->text()))
+    if (!demanderOuiNonDefautNon(QStringLiteral("Confirmez-vous vouloir détruire l'entrée : ") +
+                                 cadre->Edescriptif->text()))
         return;
     // A change not written stops there: the rows still show the tables, which are as they were.
     if (MaintenanceConfiguration::detruire(classeur->currentIndex(), cadre->id()))

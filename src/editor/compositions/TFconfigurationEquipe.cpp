@@ -292,7 +292,7 @@ void TFconfigurationEquipe::BTNgommeClick() {
 void TFconfigurationEquipe::BTNdetruireClick() {
     if (m_equipe.idTableEquipeCFG == -1)
         return;
-    if (!demanderOuiNon(
+    if (!demanderOuiNonDefautNon(
             QStringLiteral("Confirmez-vous vouloir détruire ce fichier de configuration \rCeci est "
                            "irréversible"),
             TypeMessage::Avertissement))
@@ -305,8 +305,9 @@ void TFconfigurationEquipe::BTNdetruireClick() {
 }
 
 void TFconfigurationEquipe::choixEquipeTypeClick(int index) {
-    if (!demanderOuiNon(QStringLiteral("Les valeurs actuelles seront remplacées par celles du fichier "
-                                       "sélectionné\rConfirmez-vous?")))
+    if (!demanderOuiNonDefautNon(
+            QStringLiteral("Les valeurs actuelles seront remplacées par celles du fichier "
+                           "sélectionné\rConfirmez-vous?")))
         return;
     m_equipe.choisirEquipeType(index);
     afficher();

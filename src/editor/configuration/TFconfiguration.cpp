@@ -464,7 +464,7 @@ void TFconfiguration::BTNcopierJourneeClick() {
 }
 
 void TFconfiguration::BTNgommeClick() {
-    if (!demanderOuiNon(
+    if (!demanderOuiNonDefautNon(
             QStringLiteral("Confirmez-vous vouloir effacer les données de la journée %1\rConfirmez-vous?")
                 .arg(m_onglet + 1)))
         return;
@@ -480,9 +480,10 @@ void TFconfiguration::BTNnumeroterClick() {
 void TFconfiguration::BTNcorbeilleClick() {
     if (m_journees.indexFichierJournee == -1)
         return;
-    if (!demanderOuiNon(QStringLiteral("Confirmez-vous vouloir détruire ce fichier de configuration (les 7 "
-                                       "journées)\rCeci est irréversible"),
-                        TypeMessage::Avertissement))
+    if (!demanderOuiNonDefautNon(
+            QStringLiteral("Confirmez-vous vouloir détruire ce fichier de configuration (les 7 "
+                           "journées)\rCeci est irréversible"),
+            TypeMessage::Avertissement))
         return;
     // A file that could not be written is said by the save; the window stays as it was.
     if (!m_journees.detruire())
@@ -494,8 +495,9 @@ void TFconfiguration::BTNcorbeilleClick() {
 }
 
 void TFconfiguration::choixFichierJourneeClick(int index) {
-    if (!demanderOuiNon(QStringLiteral("Les valeurs actuelles seront remplacées par celles du fichier "
-                                       "sélectionné\rConfirmez-vous?")))
+    if (!demanderOuiNonDefautNon(
+            QStringLiteral("Les valeurs actuelles seront remplacées par celles du fichier "
+                           "sélectionné\rConfirmez-vous?")))
         return;
     m_journees.choisirFichierJournee(index);
     numeroterOnglets();

@@ -311,7 +311,7 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
     if (!dejaLa && !cibleRemplacable(cible, QStringLiteral("le classeur envoyé")))
         return;
     if (!dejaLa && QFileInfo::exists(cible) &&
-        !demanderOuiNon(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?")))
+        !demanderOuiNonDefautNon(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?")))
         return;
     if (!dejaLa && !copierFichier(cheminClasseur, cible, false)) {
         avertir(QStringLiteral("Le classeur n'a pas pu être copié sur la clé USB"));
@@ -323,7 +323,8 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
     const QString configuration = cheminFichierConfiguration();
     const QString cibleConfiguration = barreFinale(cle) + QFileInfo(configuration).fileName();
     if (QFileInfo::exists(cibleConfiguration) &&
-        !demanderOuiNon(QStringLiteral("Le fichier de configuration existe déjà, voulez-vous l'écraser?")))
+        !demanderOuiNonDefautNon(
+            QStringLiteral("Le fichier de configuration existe déjà, voulez-vous l'écraser?")))
         return;
     if (copierFichier(configuration, cibleConfiguration, false))
         informer(QStringLiteral("Le fichier de configuration a été copié sur la clé USB"));
@@ -355,12 +356,13 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
     if (!cibleRemplacable(copie, QStringLiteral("le classeur de la clé USB")))
         return;
     if (QFileInfo::exists(copie) &&
-        !demanderOuiNon(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?")))
+        !demanderOuiNonDefautNon(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?")))
         return avertir(echec);
     if (!copierFichier(source, copie, false))
         return avertir(echec);
-    if (demanderOuiNon(QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
-                                      "configuration qui écrasera votre fichier actuel?")))
+    if (demanderOuiNonDefautNon(
+            QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
+                           "configuration qui écrasera votre fichier actuel?")))
         remplacerConfigurationPar(barreFinale(cle) + QStringLiteral("VorenConfig.vcfg"));
     if (!demanderOuiNon(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?")))
         return;
@@ -532,7 +534,7 @@ void TFprincipale::Inverserles2quipes1Click() {
 void TFprincipale::Dtruirelafeuille1Click() {
     if (!classeurOuvert() || !modificationAcceptee())
         return;
-    if (!demanderOuiNon(
+    if (!demanderOuiNonDefautNon(
             QStringLiteral(
                 "Confirmez-vous la destruction de cette feuille ?\rAttention, ceci est irréversible."),
             TypeMessage::Avertissement))
@@ -563,10 +565,10 @@ void TFprincipale::ExporterFeuilleActiveClick() {
     if (feuilleCourante.VERROU < 2) {
         const QString manquantes = signaturesManquantes();
         if (!manquantes.isEmpty() &&
-            !demanderOuiNon(manquantes + QStringLiteral("Voulez-vous quand même continuer?") +
-                            QStringLiteral("\r")))
+            !demanderOuiNonDefautNon(manquantes + QStringLiteral("Voulez-vous quand même continuer?") +
+                                     QStringLiteral("\r")))
             return;
-        if (!demanderOuiNon(QStringLiteral(
+        if (!demanderOuiNonDefautNon(QStringLiteral(
                 "L'exportation de la feuille pour remonter les résultats va bloquer celle-ci,\r"
                 "plus aucune modification ne sera possible\rVoulez-vous continuer?\r")))
             return;

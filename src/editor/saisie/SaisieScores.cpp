@@ -495,8 +495,9 @@ void SaisieScores::BTNeffacerPartieClick() {
     }
     if (!modificationAcceptee())
         return;
-    if (!demanderOuiNon(QStringLiteral("Confirmez-vous vouloir effacer le dernier score enregistré ?\r"),
-                        TypeMessage::Avertissement))
+    if (!demanderOuiNonDefautNon(
+            QStringLiteral("Confirmez-vous vouloir effacer le dernier score enregistré ?\r"),
+            TypeMessage::Avertissement))
         return;
     masquerSaisie();
     if (effacerDernierePartie() > 0)

@@ -23,7 +23,7 @@ void commandeSignature(int signataire, TFsignature& pad, ServicesPrincipale& pri
         return;
     const int id = feuilleCourante.IDFEUILLE;
     if (signatureExiste(idSignatureFeuille(id, signataire)) &&
-        !demanderOuiNon(QStringLiteral("Une signature existe déjà, voulez-vous l'écraser?")))
+        !demanderOuiNonDefautNon(QStringLiteral("Une signature existe déjà, voulez-vous l'écraser?")))
         return;
     if (!demanderOuiNon(QStringLiteral("Cette fonction nécessite l'utilisation d'une tablette graphique à "
                                        "stylet\rVoulez-vous continuer?")))
@@ -40,11 +40,12 @@ void commandeSignature(int signataire, TFsignature& pad, ServicesPrincipale& pri
 void commandeDeverrouiller(ServicesPrincipale& principale) {
     if (!modificationAcceptee(Modification::JugeArbitre))
         return;
-    if (!demanderOuiNon(QStringLiteral("Les deux capitaines ont signé la feuille\r"
-                                       "la feuille est verrouillée\r\r"
-                                       "Si vous déverrouillez la feuille, toutes les signatures seront "
-                                       "détruites.\r\r"
-                                       "Confirmez-vous le déverrouillage de la feuille?\r")))
+    if (!demanderOuiNonDefautNon(
+            QStringLiteral("Les deux capitaines ont signé la feuille\r"
+                           "la feuille est verrouillée\r\r"
+                           "Si vous déverrouillez la feuille, toutes les signatures seront "
+                           "détruites.\r\r"
+                           "Confirmez-vous le déverrouillage de la feuille?\r")))
         return;
     deverrouillerFeuille();
     apresChangement(principale);
@@ -55,9 +56,9 @@ void commandeBloquer(ServicesPrincipale& principale) {
         return;
     const QString manquantes = signaturesManquantes();
     if (!manquantes.isEmpty() &&
-        !demanderOuiNon(manquantes + QStringLiteral("\r\rVoulez-vous continuer quand même ?\r")))
+        !demanderOuiNonDefautNon(manquantes + QStringLiteral("\r\rVoulez-vous continuer quand même ?\r")))
         return;
-    if (!demanderOuiNon(
+    if (!demanderOuiNonDefautNon(
             QStringLiteral("Si vous bloquez la feuille plus aucune modification ne sera possible\r"
                            "Voulez-vous continuer?\r")))
         return;

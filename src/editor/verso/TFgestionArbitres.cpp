@@ -231,7 +231,8 @@ void TFgestionArbitres::supprimerLigne(const QList<typeArbitre>& lignes, int lig
     const typeArbitre a = lignes[ligne - 1];
     if (a.NOM.trimmed().isEmpty() || a.texteListe != k_origineFeuille)
         return;
-    if (!demanderOuiNon(QStringLiteral("Confirmez-vous vouloir effacer l'arbitre \r") + texteArbitre(a)))
+    if (!demanderOuiNonDefautNon(QStringLiteral("Confirmez-vous vouloir effacer l'arbitre \r") +
+                                 texteArbitre(a)))
         return;
     supprimerArbitre(feuilleCourante.IDFEUILLE, a.IDARBITRE);
     remplirGrilles();

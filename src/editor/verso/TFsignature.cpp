@@ -96,7 +96,7 @@ void TFsignature::BTNvoirClick() {
     const int id = idSignaturePad(feuilleCourante.IDFEUILLE, Tag);
     // A pad closed without ink over a signature already there would take it away unseen.
     if (!cadreEncre(image) && signatureExiste(id) &&
-        !demanderOuiNon(QStringLiteral("Voulez-vous effacer la signature existante ?"))) {
+        !demanderOuiNonDefautNon(QStringLiteral("Voulez-vous effacer la signature existante ?"))) {
         Tag = 0;
         return;
     }

@@ -220,7 +220,8 @@ void TFbases::BTNdetruireClick() {
         avertir(k_aucuneBase);
     } else {
         // No changes nothing, not even the ticks the user set.
-        if (!demanderOuiNon(QStringLiteral("Confirmez-vous la destruction des bases sélectionnées ?")))
+        if (!demanderOuiNonDefautNon(
+                QStringLiteral("Confirmez-vous la destruction des bases sélectionnées ?")))
             return;
         for (const TFcadreBaseLicencies* ligne : cochees)
             QFile::remove(ligne->nomFichier->text());
