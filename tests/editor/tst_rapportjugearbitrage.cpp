@@ -13,6 +13,7 @@
 #include "sheets/RapportJA.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LireFichier.h"
 #include "support/Programmes.h"
 
 #include <QAction>
@@ -65,6 +66,9 @@ private Q_SLOTS:
     void enregistrer_data();
     void enregistrer();
     void refus();
+    void fermeture_data();
+    void fermeture();
+    void fermetureApresRefus();
     void nombresNonSaisis_data();
     void nombresNonSaisis();
     void apercu();
@@ -245,6 +249,91 @@ void TestRapportJugeArbitrage::refus() {
     f.BTNsauverClick();
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
     QCOMPARE(tableRapport().nombreLignes(), 0);
+}
+
+// Closed by "Fermer", Escape or the title bar: entries typed since the last save ask whether to
+// save them (Yes writes them to the file, No leaves the file as it was); nothing typed, or nothing
+// since the save, asks nothing.
+void TestRapportJugeArbitrage::fermeture_data() {
+    QTest::addColumn<QString>("fermeture");
+    QTest::addColumn<QString>("cas");
+    for (const char* fermeture : {"Fermer", "Échap", "barre de titre"})
+        for (const char* cas : {"saisi, Oui", "saisi, Non", "rien saisi", "saisi puis enregistré"})
+            QTest::addRow("%s, %s", fermeture, cas) << QString::fromUtf8(fermeture) << QString::fromUtf8(cas);
+}
+
+void TestRapportJugeArbitrage::fermeture() {
+    QFETCH(QString, fermeture);
+    QFETCH(QString, cas);
+    DossierProgrammeTemporaire programme;
+    QVERIFY(QDir().mkpath(programme.chemin(QStringLiteral("VORENclasseur"))));
+    cheminClasseur = programme.chemin(QStringLiteral("VORENclasseur/essai.ren"));
+    QVERIFY(enregistrerClasseur());
+    const QByteArray avant = lireFichier(cheminClasseur);
+    TFrapportJugeArbitrageSaisie f;
+    DialoguesScriptes script;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const auto attendreEnregistrement = [&] {
+        script.attendreMessage(entreesManquantesRapportJA(f.rapport()));
+        script.attendreMessage(QStringLiteral("Enregistrement effectué"));
+    };
+    if (cas != QLatin1String("rien saisi")) {
+        QTest::keyClicks(f.Esol, QStringLiteral("parquet"));
+        QTest::keyClicks(f.Memo_qualite, QStringLiteral("Accueil chaleureux"));
+    }
+    if (cas == QLatin1String("saisi puis enregistré")) {
+        attendreEnregistrement();
+        f.BTNsauver->click();
+    } else if (cas != QLatin1String("rien saisi")) {
+        const bool oui = cas == QLatin1String("saisi, Oui");
+        script.attendreMessage(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"),
+                               oui ? Reponse::Oui : Reponse::Non);
+        if (oui)
+            attendreEnregistrement();
+    }
+    if (fermeture == QLatin1String("Fermer"))
+        f.BTNfermer->click();
+    else if (fermeture == QLatin1String("Échap"))
+        QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_Escape);
+    else
+        f.close();
+    QVERIFY(!f.isVisible());
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+
+    const bool ecrit = cas == QLatin1String("saisi, Oui") || cas == QLatin1String("saisi puis enregistré");
+    if (!ecrit)
+        QCOMPARE(lireFichier(cheminClasseur), avant);
+    viderClasseur();
+    QVERIFY(chargerClasseur());
+    cheminClasseur.clear();
+    QCOMPARE(chercher(tableRapport(), QStringLiteral("IDrapportRencontre"), 7), ecrit);
+    if (ecrit) {
+        QCOMPARE(tableRapport().texte("SOL"), QStringLiteral("parquet"));
+        QCOMPARE(tableRapport().texte("MEMO_QUALITE"), QStringLiteral("Accueil chaleureux"));
+    }
+}
+
+// Entries the save refuses keep the window open with them when it closes: the next opening would
+// reload the report without them.
+void TestRapportJugeArbitrage::fermetureApresRefus() {
+    TFrapportJugeArbitrageSaisie f;
+    DialoguesScriptes script;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTest::keyClicks(f.Edistance_ar, QStringLiteral("8km"));
+    script.attendreMessage(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"), Reponse::Oui);
+    script.attendreMessage(entreesManquantesRapportJA(f.rapport()));
+    script.attendreMessage(QStringLiteral("Distance AR doit être un nombre entier\rAbandon"));
+    f.BTNfermer->click();
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QVERIFY(f.isVisible());
+    QCOMPARE(f.Edistance_ar->text(), QStringLiteral("8km"));
+    QCOMPARE(tableRapport().nombreLignes(), 0);
+    script.attendreMessage(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"), Reponse::Non);
+    f.close();
+    QVERIFY(!f.isVisible());
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
 }
 
 // A temperature, distance and amount left blank stay blank through the save, the workbook file

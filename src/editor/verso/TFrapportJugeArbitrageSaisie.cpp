@@ -407,21 +407,22 @@ void TFrapportJugeArbitrageSaisie::FormShow() {
     centrerFenetre(this);
     effacerRapportJA();
     const int id = feuilleCourante.IDFEUILLE;
-    typeRapportJA r;
-    if (lireRapportJA(id, r)) {
+    if (typeRapportJA r; lireRapportJA(id, r)) {
         afficher(r);
-        return;
+    } else {
+        for (int k = 0; k < 3; ++k) {
+            const typeArbitre arbitre = lireArbitre(id * 100 + k);
+            if (arbitre.IDARBITRE == 0)
+                continue;
+            grille->setItem(k + 1, 0,
+                            new QTableWidgetItem(arbitre.NOM + QStringLiteral(" ") + arbitre.PRENOM));
+            grille->setItem(k + 1, 1, new QTableWidgetItem(arbitre.NUMLICENCE));
+        }
     }
-    for (int k = 0; k < 3; ++k) {
-        const typeArbitre arbitre = lireArbitre(id * 100 + k);
-        if (arbitre.IDARBITRE == 0)
-            continue;
-        grille->setItem(k + 1, 0, new QTableWidgetItem(arbitre.NOM + QStringLiteral(" ") + arbitre.PRENOM));
-        grille->setItem(k + 1, 1, new QTableWidgetItem(arbitre.NUMLICENCE));
-    }
+    m_enregistre = rapport();
 }
 
-void TFrapportJugeArbitrageSaisie::BTNsauverClick() {
+bool TFrapportJugeArbitrageSaisie::BTNsauverClick() {
     // The report on the venue and the referee's expenses are his own document, not the record the
     // captains signed: it is taken in every state, after the sheet is sent too.
     const typeRapportJA r = rapport();
@@ -431,17 +432,21 @@ void TFrapportJugeArbitrageSaisie::BTNsauverClick() {
     const QString refus = refusRapportJA(r);
     if (!refus.isEmpty()) {
         signalerErreur(refus);
-        return;
+        return false;
     }
     ecrireRapportJA(r, feuilleCourante.IDFEUILLE);
     // Typed at the venue, it must outlive a power cut before the next save: the file is written
-    // now. A write that fails says so itself.
-    if (enregistrerClasseur())
+    // now. A write that fails says so itself, and closing asks again.
+    if (enregistrerClasseur()) {
+        m_enregistre = r;
         informer(QStringLiteral("Enregistrement effectué"));
-    else if (cheminClasseur.isEmpty())
+    } else if (cheminClasseur.isEmpty()) {
+        m_enregistre = r;
         avertir(QStringLiteral("Le rapport est gardé dans le classeur, qui n'a pas encore de fichier : il y "
                                "sera écrit au premier enregistrement du classeur, une fois le cartouche "
                                "Rencontre rempli."));
+    }
+    return true;
 }
 
 void TFrapportJugeArbitrageSaisie::classeurRapportRencontreChange(int index) {
@@ -499,5 +504,14 @@ void TFrapportJugeArbitrageSaisie::RapportPDF2Click() {
 }
 
 void TFrapportJugeArbitrageSaisie::BTNfermerClick() {
-    accept();
+    reject();
+}
+
+// Entries refused by the save (a number that cannot be stored) keep the window open with them: the
+// next opening would reload the report and lose them.
+void TFrapportJugeArbitrageSaisie::reject() {
+    if (rapport() != m_enregistre &&
+        demanderOuiNon(QStringLiteral("Voulez-vous effectuer une sauvegarde ?")) && !BTNsauverClick())
+        return;
+    QDialog::reject();
 }

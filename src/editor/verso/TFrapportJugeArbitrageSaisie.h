@@ -17,7 +17,8 @@ class TRadioGroup;
 // "Rapport de Juge-Arbitrage": the referee's report on the venue of the current sheet, entered in
 // the first tab and seen as its printed page in the second, saved in the workbook and its file,
 // printed, and written in PDF alone or with the sheet. The page and the PDF show the entries as they
-// stand, saved or not.
+// stand, saved or not. Closed with entries not saved, it asks "Voulez-vous effectuer une sauvegarde ?"
+// (Yes saves, No leaves them), as the other back-page windows do.
 class TFrapportJugeArbitrageSaisie : public QDialog {
     Q_OBJECT
 
@@ -53,7 +54,8 @@ public:
     // the umpires of the back page.
     void FormShow();
     void effacerRapportJA();
-    void BTNsauverClick();
+    // False when the entries were refused, nothing written.
+    bool BTNsauverClick();
     void classeurRapportRencontreChange(int index);
     // The page drawn on the preview from the entries and the sheet.
     void dessinerRapportJA();
@@ -66,6 +68,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // "Fermer", Escape and the title bar's close all end here.
+    void reject() override;
 
 private:
     void editerPDF(int mode);
@@ -77,4 +81,7 @@ private:
     QList<QPair<QString, TRadioGroup*>> groupes() const;
 
     QList<QAction*> m_actionsApercu;
+    // The entries as the file last took them (or as they were loaded): closing asks only when the
+    // controls differ.
+    typeRapportJA m_enregistre;
 };
