@@ -7,10 +7,12 @@
 
 #include <QDragEnterEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -246,6 +248,8 @@ void TApPaperImage::Unlock() {
 }
 
 void TApPaperImage::Repaint() {
+    // Emptied even while locked: what the page shows may change before the lock is lifted.
+    m_cache = QPixmap();
     if (!Locked())
         update();
 }
@@ -265,10 +269,62 @@ TApRealPoint TApPaperImage::PagePoint(const QPoint& pixel) const {
     return {(pixel.x() - page.left()) / echelle, (pixel.y() - page.top()) / echelle};
 }
 
-void TApPaperImage::paintEvent(QPaintEvent*) {
+void TApPaperImage::paintEvent(QPaintEvent* event) {
     if (Locked() || m_pages.CurrentPage() < 1)
         return;
     QPainter painter(this);
+    // Only what is on screen is kept: a rendering of the whole image (a grab, a hidden preview) is
+    // drawn straight.
+    const QRect zone = isVisible() ? zoneVisible() : QRect();
+    if (!zone.contains(event->rect())) {
+        peindreTout(painter);
+        return;
+    }
+    if (!cacheValide(event->rect()))
+        remplirCache(zone);
+    painter.drawPixmap(m_zoneCache.topLeft(), m_cache);
+}
+
+void TApPaperImage::resizeEvent(QResizeEvent* event) {
+    // The page stays centred: it moves within the image.
+    m_cache = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
+void TApPaperImage::moveEvent(QMoveEvent* event) {
+    m_cache = QPixmap();
+    QWidget::moveEvent(event);
+}
+
+QRect TApPaperImage::zoneVisible() const {
+    return rect() & QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size());
+}
+
+bool TApPaperImage::cacheValide(const QRect& demande) const {
+    return !m_cache.isNull() && m_zoneCache.contains(demande) &&
+           m_cache.devicePixelRatio() == devicePixelRatioF() &&
+           m_coinFenetre == mapTo(window(), QPoint(0, 0));
+}
+
+void TApPaperImage::remplirCache(const QRect& zone) {
+    // Its corner on a multiple of 8 pixels of the window puts it on whole device pixels at the usual
+    // scale factors (125, 150, 175 %): the page then falls on the same device pixels as when drawn
+    // straight.
+    m_coinFenetre = mapTo(window(), QPoint(0, 0));
+    auto aligner = [](int x, int decalage) { return int(std::floor((x + decalage) / 8.0)) * 8 - decalage; };
+    m_zoneCache = zone;
+    m_zoneCache.setTopLeft(
+        QPoint(aligner(zone.left(), m_coinFenetre.x()), aligner(zone.top(), m_coinFenetre.y())));
+    const qreal echelle = devicePixelRatioF();
+    m_cache = QPixmap(QSize(qCeil(m_zoneCache.width() * echelle), qCeil(m_zoneCache.height() * echelle)));
+    m_cache.setDevicePixelRatio(echelle);
+    m_cache.fill(Qt::transparent);
+    QPainter painter(&m_cache);
+    painter.translate(-m_zoneCache.topLeft());
+    peindreTout(painter);
+}
+
+void TApPaperImage::peindreTout(QPainter& painter) {
     peindrePage(painter, *m_pages.GetPage(m_pages.CurrentPage()));
     if (m_shadow.Visible())
         peindreOmbre(painter);
@@ -277,7 +333,7 @@ void TApPaperImage::paintEvent(QPaintEvent*) {
 void TApPaperImage::peindrePage(QPainter& painter, TApPage& page) {
     const TRect papier{0, 0, unitesPage(m_pageInches.Width), unitesPage(m_pageInches.Height)};
     painter.save();
-    painter.setTransform(PageTransform());
+    painter.setTransform(PageTransform(), true);
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::white);
     remplirPapier(painter, papier);

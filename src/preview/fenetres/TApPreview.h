@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QMargins>
+#include <QPixmap>
 #include <QTransform>
 #include <QWidget>
 
@@ -105,11 +106,14 @@ public:
     void Lock() { ++m_paintLock; }
     void Unlock();
     bool Locked() const { return m_paintLock > 0; }
+    // Asks for the page to be drawn again: every change of what the page shows goes through here.
     void Repaint();
     TApValuePoint& MousePoint() { return m_mousePoint; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -121,8 +125,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The page and its shadow, at their places in this image.
+    void peindreTout(QPainter& painter);
     void peindrePage(QPainter& painter, TApPage& page);
     void peindreOmbre(QPainter& painter);
+    // The part of this image in the preview's client area.
+    QRect zoneVisible() const;
+    // Whether the picture kept holds the page for this part of the image, as it would be drawn now.
+    bool cacheValide(const QRect& demande) const;
+    // Draws the page into the picture kept for the part in view.
+    void remplirCache(const QRect& zone);
     // Keeps a pixel of the image as a point on the page.
     TApValuePoint& retenir(TApValuePoint& point, const QPoint& pixel);
 
@@ -136,6 +148,13 @@ private:
     int m_paintLock = 0;
     TApValuePoint m_mousePoint;
     TApValuePoint m_dragPoint;
+    // The page as last drawn, for the part of the image in view (m_zoneCache, in this image's pixels):
+    // the controls laid over the page (the score boxes and their blinking caret) repaint a few pixels
+    // from it instead of drawing every object of the page again. Repaint, a new size and a scroll
+    // empty it; it is drawn again for another scale factor or another place in the window.
+    QPixmap m_cache;
+    QRect m_zoneCache;
+    QPoint m_coinFenetre;
 };
 
 // ---- the preview control

@@ -1,0 +1,243 @@
+// The caret blinking in a score box over the preview, and a key typed there: the referee's screen
+// while a game's boxes are open, the real sheet drawn in the preview at the zoom the main window fits
+// it to, game 20's boxes over their row and the focus in the first. Each iteration asks the box for
+// the update that a blink (a caret's strip) or a key (the whole box) asks for, then runs the event loop
+// until the page image beneath has been painted over that region; beside its baseline in the same run:
+// the whole page drawn again, painted the same way. A run whose paintings did not cover the region
+// asked fails.
+
+#include "ClasseurDeBench.h"
+#include "LancementBancs.h"
+#include "data/Classeur.h"
+#include "data/Enregistrements.h"
+#include "editor/principale/AffichageFeuille.h"
+#include "editor/principale/FenetresEditeur.h"
+#include "editor/principale/ServicesPrincipale.h"
+#include "editor/saisie/SaisieScores.h"
+#include "platform/Dialogues.h"
+#include "preview/ApCanvas.h"
+#include "preview/fenetres/TApPreview.h"
+#include "sheets/ConvDisplay.h"
+#include "sheets/FeuilleCourante.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int k_feuille = 50;
+constexpr int k_partie = 20;
+
+// What opening the boxes asks of the main window, done as the main window does it for one sheet.
+class ServicesDeBench : public ServicesPrincipale {
+public:
+    explicit ServicesDeBench(TApPreview& APV) : m_APV(APV) {}
+
+    int nombreOnglets() const override { return 1; }
+    QString libelleOnglet(int) const override { return QString(); }
+    int ongletActif() const override { return 0; }
+    void selectionnerOnglet(int) override {}
+    void ajouterOngletFeuille(const QString&) override {}
+    void afficherFeuilleActive() override {
+        chargerFeuille(k_feuille);
+        dessinerRecto();
+    }
+    void dessinerRecto() override {
+        m_APV.Clear();
+        m_APV.BeginUpdate();
+        feuilleCouranteRecto(m_APV.Canvas());
+        m_APV.EndUpdate();
+        m_APV.FirstPage();
+    }
+    void dessinerVerso() override {}
+    void rafraichirEcranSecondaire() override {}
+    bool sauverClasseur() override { return enregistrerClasseur(); }
+    void majEtatCommandes() override {}
+    void fermerBandeau() override {}
+    void fermerRecapitulation() override {}
+
+private:
+    TApPreview& m_APV;
+};
+
+// Opening a game with both players present asks nothing: any prompt stops the run, with its text.
+class AucunDialogue : public Dialogues {
+public:
+    Reponse message(TypeMessage, const QString& texte, Boutons) override { arreter(texte); }
+    std::optional<QString> saisie(const QString&, const QString& invite, const QString&, int) override {
+        arreter(invite);
+    }
+    QString ouvrirFichier(const QString& titre, const QString&, const QString&) override { arreter(titre); }
+    QString enregistrerFichier(const QString& titre, const QString&, const QString&) override {
+        arreter(titre);
+    }
+    QString choisirDossier(const QString& titre, const QString&) override { arreter(titre); }
+    std::optional<QFont> choisirPolice(const QFont&) override { arreter("police"); }
+    std::optional<QColor> choisirCouleur(const QColor&) override { arreter("couleur"); }
+    bool configurerImprimante(QPrinter*) override { arreter("imprimante"); }
+    int executerModal(QDialog*) override { arreter("fenêtre"); }
+
+private:
+    [[noreturn]] static void arreter(const QString& texte) {
+        qFatal("unexpected prompt: %s", qPrintable(texte));
+    }
+};
+
+// The region the page image has been painted over since the last reset, in its pixels.
+class RegionPeinte : public QObject {
+public:
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(evenement)->region();
+        return QObject::eventFilter(objet, evenement);
+    }
+};
+
+struct Banc {
+    AucunDialogue dialogues;
+
+    QTemporaryDir dossier;
+    QWidget fenetre;
+    TApPreview* APV = new TApPreview(&fenetre);
+    ServicesDeBench services{*APV};
+    FenetresEditeur fenetres{fenetre, services};
+    SaisieScores* saisie = nullptr;
+    RegionPeinte peinte;
+    // Why the bench cannot run, if it cannot: each benchmark then fails with it.
+    QString defaut;
+
+    Banc() {
+        installerDialogues(&dialogues);
+        fixerResolutionEcran(96, 96);
+        // The caret stays still: only the updates the benchmarks ask for paint.
+        QApplication::setCursorFlashTime(0);
+        remplirClasseurDeBench(6020);
+        if (!dossier.isValid()) {
+            defaut = QStringLiteral("no temporary folder: %1").arg(dossier.errorString());
+            return;
+        }
+        cheminClasseur = dossier.filePath("journée.ren");
+        if (!enregistrerClasseur()) {
+            defaut = QStringLiteral("the workbook could not be written in %1").arg(dossier.path());
+            return;
+        }
+        chargerFeuille(k_feuille);
+        fenetre.resize(1300, 900);
+        APV->resize(1300, 900);
+        APV->setOrientation(apLandscape);
+        fixerLimitesZoom(*APV);
+        saisie = new SaisieScores(*APV, services, fenetres);
+        APV->PaperImage()->installEventFilter(&peinte);
+        fenetre.show();
+        services.afficherFeuilleActive();
+        saisie->ouvrirPartie(k_partie);
+        fenetre.activateWindow();
+        const QDeadlineTimer limite(10000);
+        while (!fenetre.windowHandle()->isExposed() || peinte.region.isEmpty() ||
+               !caseOuverte()->hasFocus()) {
+            if (limite.hasExpired()) {
+                defaut = QStringLiteral("the window was never painted with the score box focused");
+                return;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+    }
+
+    // The workbook's lock goes before its folder does.
+    ~Banc() { data().verrouClasseur().liberer(); }
+
+    QLineEdit* caseOuverte() const { return saisie->cases()[0]; }
+
+    // A region of the box in the page image's pixels, as far as the image goes.
+    QRect dansLImage(const QRect& dansLaCase) const {
+        const TApPaperImage* image = APV->PaperImage();
+        const QPoint coin = image->mapFrom(&fenetre, caseOuverte()->mapTo(&fenetre, dansLaCase.topLeft()));
+        return QRect(coin, dansLaCase.size()) & image->rect();
+    }
+
+    // Runs the event loop until the page image has been painted over the whole region.
+    bool peindre(const QRect& region) {
+        const QDeadlineTimer limite(5000);
+        while (!peinte.region.contains(region)) {
+            if (limite.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+};
+
+// Each iteration asks for an update, then waits for the painting over region (in the image's pixels).
+void mesurer(benchmark::State& state, Banc& b, const std::function<void()>& demander, const QRect& region) {
+    if (!b.defaut.isEmpty()) {
+        state.SkipWithError(qPrintable(b.defaut));
+        return;
+    }
+    if (region.isEmpty() || !b.caseOuverte()->isVisible() || !b.caseOuverte()->hasFocus()) {
+        state.SkipWithError("the score box is not open over the page with the focus");
+        return;
+    }
+    for (auto _ : state) {
+        b.peinte.region = QRegion();
+        demander();
+        if (!b.peindre(region)) {
+            state.SkipWithError("the page was not painted over the region asked");
+            return;
+        }
+    }
+    state.counters["pixels"] = region.width() * region.height();
+}
+
+void BM_PageEntiere(benchmark::State& state, Banc* banc) {
+    Banc& b = *banc;
+    const TApPaperImage* image = b.APV->PaperImage();
+    mesurer(
+        state, b, [&] { b.APV->PaperImage()->Repaint(); },
+        b.defaut.isEmpty() ? image->GetPageRect() & image->rect() : QRect());
+}
+
+// QLineEdit asks for its caret's rectangle at each blink: a strip two pixels wide, as tall as the text.
+void BM_CurseurClignote(benchmark::State& state, Banc* banc) {
+    Banc& b = *banc;
+    if (!b.defaut.isEmpty())
+        return mesurer(state, b, {}, QRect());
+    QLineEdit& boite = *b.caseOuverte();
+    const QRect curseur(boite.width() / 2, 2, 2, boite.height() - 4);
+    mesurer(
+        state, b, [&] { boite.update(curseur); }, b.dansLImage(curseur));
+}
+
+// A key typed changes the box's text: the whole box is painted again.
+void BM_ToucheTapee(benchmark::State& state, Banc* banc) {
+    Banc& b = *banc;
+    if (!b.defaut.isEmpty())
+        return mesurer(state, b, {}, QRect());
+    QLineEdit& boite = *b.caseOuverte();
+    mesurer(
+        state, b, [&] { boite.update(); }, b.dansLImage(boite.rect()));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // The bench's widgets go before the application does.
+    Banc banc;
+    benchmark::RegisterBenchmark("BM_PageEntiere", BM_PageEntiere, &banc)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_CurseurClignote", BM_CurseurClignote, &banc)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_ToucheTapee", BM_ToucheTapee, &banc)->Unit(benchmark::kMicrosecond);
+    return lancerBancs(argc, argv);
+}
