@@ -1,5 +1,6 @@
 #include "exchange/ClientHttp.h"
 
+#include "exchange/ReglagesEchange.h"
 #include "exchange/TransfertCurl.h"
 #include "platform/Windows1252.h"
 
@@ -120,7 +121,7 @@ ReponseHttp ClientHttp::envoyer(const QString& adresse, const QByteArray* formul
     ReponseHttp reponse;
     const std::unique_ptr<VeilleTransfert> attente =
         m_fabriqueAttente ? m_fabriqueAttente() : std::make_unique<VeilleSansFenetre>();
-    reponse.echec = m_transfert->executer(*attente);
+    reponse.echec = m_transfert->executer(*attente, delaisEchange());
     if (facile) {
         curl_easy_setopt(facile, CURLOPT_HTTPHEADER, nullptr);
         curl_easy_setopt(facile, CURLOPT_POSTFIELDS, nullptr);

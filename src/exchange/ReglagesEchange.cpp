@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QString cleServeurWeb = QStringLiteral("federation/serveurWeb");
@@ -102,4 +104,16 @@ int delaiTotalSecondes() {
     // An answer of the federation is a few kilobytes and the sheet's PDF a few hundred: two minutes
     // leave room for a slow line.
     return secondes(QStringLiteral("reseau/delaiTotal"), 120);
+}
+
+int DelaisEchange::reponse() const {
+    return std::max(connexion, silence);
+}
+
+DelaisEchange delaisEchange() {
+    return {delaiConnexionSecondes(), delaiSilenceSecondes(), delaiTotalSecondes()};
+}
+
+QString texteSecondes(int nombre) {
+    return nombre > 1 ? QStringLiteral("%1 secondes").arg(nombre) : QStringLiteral("%1 seconde").arg(nombre);
 }

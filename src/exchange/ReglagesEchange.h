@@ -33,3 +33,16 @@ QString motDePasseFtp();
 int delaiConnexionSecondes();
 int delaiSilenceSecondes();
 int delaiTotalSecondes();
+
+// The three time-outs of one exchange, read from the settings as it starts.
+struct DelaisEchange {
+    int connexion = 0;
+    int silence = 0;
+    int total = 0;
+    // The network library has one time-out for every reply of an FTP server, its greeting included:
+    // the greeting is the connection's to wait for, a later reply the silence's, whichever the longer.
+    int reponse() const;
+};
+DelaisEchange delaisEchange();
+// A time-out as the messages name it: "1 seconde", "30 secondes".
+QString texteSecondes(int nombre);

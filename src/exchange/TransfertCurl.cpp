@@ -1,11 +1,8 @@
 #include "exchange/TransfertCurl.h"
 
-#include "exchange/ReglagesEchange.h"
-
 #include <QElapsedTimer>
 #include <QUrl>
 
-#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -40,31 +37,17 @@ bool connexionAcceptee(CURL* facile) {
 // Called by the library once the connection is opened for a request (the secure handshake, and for
 // FTP the greeting and the login, done) or an earlier one is reused: the connection time-out no
 // longer runs from there on.
-int connexionOuverte(void* ouverte, char*, char*, int, int) {
+int avantRequete(void* ouverte, char*, char*, int, int) {
     *static_cast<bool*>(ouverte) = true;
     return CURL_PREREQFUNC_OK;
 }
 
-QString secondes(int nombre) {
-    return nombre > 1 ? QStringLiteral("%1 secondes").arg(nombre) : QStringLiteral("%1 seconde").arg(nombre);
-}
-
-struct Delais {
-    int connexion = 0;
-    int silence = 0;
-    int total = 0;
-    // The library has one time-out for every reply of an FTP server, its greeting included: the
-    // greeting is the connection's to wait for, a later reply the silence's, whichever the longer.
-    int reponse() const { return std::max(connexion, silence); }
-};
-
 // What is known of a failed transfer besides the library's code.
 struct Fin {
     CURL* facile;
-    Delais delais;
+    DelaisEchange delais;
     bool delaiTotalAtteint;
-    bool ouverte; // past the connection (see connexionOuverte)
-    const EtapeFtp* etape;
+    bool ouverte; // past the connection (see avantRequete)
 };
 
 long erreurSysteme(CURL* facile) {
@@ -73,56 +56,23 @@ long erreurSysteme(CURL* facile) {
     return erreur;
 }
 
-// Every byte of an upload has left: the server's last reply is what was awaited.
-bool envoiComplet(CURL* facile) {
-    curl_off_t attendu = -1;
-    curl_off_t envoyes = 0;
-    curl_easy_getinfo(facile, CURLINFO_CONTENT_LENGTH_UPLOAD_T, &attendu);
-    curl_easy_getinfo(facile, CURLINFO_SIZE_UPLOAD_T, &envoyes);
-    return attendu >= 0 && envoyes >= attendu;
-}
-
-// The data connection that an FTP server named was asked for and not taken yet.
-bool connexionDonnees(const Fin& fin) {
-    return fin.ouverte && fin.etape && fin.etape->portDonnees > 0 && !fin.etape->donneesOuvertes;
-}
-
-// An FTP upload's time-out once its connection is made: the data connection's (the connection's
-// time-out), the file's stall (the silence's), a reply's to a command or to the whole file.
-QString raisonDelaiFtp(const Fin& fin, const QString& serveur) {
-    const EtapeFtp& etape = *fin.etape;
-    // Only the connection's time-out runs while the library opens the data connection (the whole
-    // exchange's is named before); the system's error does not always say it.
-    if (connexionDonnees(fin))
-        return QStringLiteral("le serveur %1 n'a pas répondu à la connexion de données sur le port %2 en %3")
-            .arg(serveur)
-            .arg(etape.portDonnees)
-            .arg(secondes(fin.delais.connexion));
-    if (etape.donneesOuvertes && envoiComplet(fin.facile))
-        return QStringLiteral("le serveur n'a pas confirmé la réception du fichier en %1")
-            .arg(secondes(fin.delais.reponse()));
-    if (etape.donneesOuvertes)
-        return QStringLiteral("le serveur n'a rien reçu pendant %1").arg(secondes(fin.delais.silence));
-    return QStringLiteral("le serveur n'a pas répondu en %1").arg(secondes(fin.delais.reponse()));
-}
-
 // Which time-out ended the transfer, as the library says "timed out" for each alike: the
 // connection's runs until the connection is opened (an FTP server that takes it and never
-// greets included), then the others, and the whole exchange's throughout.
+// greets included), then the silence's, and the whole exchange's throughout. The FTP client names
+// itself what it awaited after its login.
 QString raisonDelaiDepasse(const Fin& fin) {
     const QString serveur = adresseDemandee(fin.facile).host();
     if (fin.delaiTotalAtteint)
-        return QStringLiteral("le serveur n'a pas achevé l'échange en %1").arg(secondes(fin.delais.total));
-    if (fin.ouverte && fin.etape)
-        return raisonDelaiFtp(fin, serveur);
+        return QStringLiteral("le serveur n'a pas achevé l'échange en %1")
+            .arg(texteSecondes(fin.delais.total));
     if (fin.ouverte)
-        return QStringLiteral("le serveur n'a rien envoyé pendant %1").arg(secondes(fin.delais.silence));
+        return QStringLiteral("le serveur n'a rien envoyé pendant %1").arg(texteSecondes(fin.delais.silence));
     if (connexionAcceptee(fin.facile))
         return QStringLiteral("le serveur %1 n'a pas répondu à la connexion en %2")
-            .arg(serveur, secondes(fin.delais.connexion));
+            .arg(serveur, texteSecondes(fin.delais.connexion));
     // The name's lookup counts in the connection's time.
     return QStringLiteral("le serveur %1 n'a pas pu être joint en %2")
-        .arg(serveur, secondes(fin.delais.connexion));
+        .arg(serveur, texteSecondes(fin.delais.connexion));
 }
 
 // The usual failures in the user's words; the library's own sentence for the rare rest.
@@ -133,18 +83,10 @@ QString raisonEchec(const Fin& fin, CURLcode code, const char* phraseBibliothequ
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return QStringLiteral("le nom du serveur %1 est introuvable").arg(serveur);
-    case CURLE_COULDNT_CONNECT: {
-        const bool refus = erreurSysteme(fin.facile) == ECONNREFUSED;
-        // The library names the control connection's port whichever it could not reach.
-        if (connexionDonnees(fin))
-            return (refus ? QStringLiteral("le serveur %1 refuse la connexion de données sur le port %2")
-                          : QStringLiteral("le serveur %1 ne peut pas être joint sur le port de données %2"))
-                .arg(serveur)
-                .arg(fin.etape->portDonnees);
-        if (refus)
+    case CURLE_COULDNT_CONNECT:
+        if (erreurSysteme(fin.facile) == ECONNREFUSED)
             return QStringLiteral("le serveur %1 refuse la connexion sur le port %2").arg(serveur, port);
         return QStringLiteral("le serveur %1 ne peut pas être joint sur le port %2").arg(serveur, port);
-    }
     case CURLE_OPERATION_TIMEDOUT:
         return raisonDelaiDepasse(fin);
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -184,7 +126,7 @@ TransfertCurl::TransfertCurl() : m_facile(curl_easy_init()), m_multi(curl_multi_
         return;
     curl_easy_setopt(m_facile, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_facile, CURLOPT_ERRORBUFFER, m_erreur);
-    curl_easy_setopt(m_facile, CURLOPT_PREREQFUNCTION, connexionOuverte);
+    curl_easy_setopt(m_facile, CURLOPT_PREREQFUNCTION, avantRequete);
     curl_easy_setopt(m_facile, CURLOPT_PREREQDATA, &m_connexionOuverte);
 }
 
@@ -195,13 +137,14 @@ TransfertCurl::~TransfertCurl() {
         curl_easy_cleanup(m_facile);
 }
 
-std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille, const EtapeFtp* etape) {
+std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille, const DelaisEchange& delais,
+                                                   Silence silence) {
     if (!m_facile || !m_multi)
         return echec(EchecReseau::Genre::Autre, "impossible d'initialiser le client réseau");
     m_erreur[0] = '\0';
     m_code = CURLE_OK;
     m_connexionOuverte = false;
-    const Delais delais{delaiConnexionSecondes(), delaiSilenceSecondes(), delaiTotalSecondes()};
+    m_delaiTotalAtteint = false;
     curl_easy_setopt(m_facile, CURLOPT_CONNECTTIMEOUT_MS, long(delais.connexion) * 1000L);
     // An FTP server's replies, in place of the library's own minutes; and its connection to the
     // program in active mode, which the upload does not use.
@@ -209,7 +152,8 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille, cons
     curl_easy_setopt(m_facile, CURLOPT_ACCEPTTIMEOUT_MS, long(delais.connexion) * 1000L);
     // A server that has sent nothing for that long is given up, however long the whole transfer.
     curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_TIME, long(delais.silence));
+    curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_TIME,
+                     silence == Silence::Bibliotheque ? long(delais.silence) : 0L);
     // And a server that trickles its answer is given up all the same.
     curl_easy_setopt(m_facile, CURLOPT_TIMEOUT_MS, long(delais.total) * 1000L);
     QElapsedTimer duree;
@@ -250,10 +194,10 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille, cons
         return echec(EchecReseau::Genre::Autre, curl_multi_strerror(etat));
     if (!termine)
         return echec(EchecReseau::Genre::Autre, "requête inachevée");
+    m_delaiTotalAtteint = duree.elapsed() >= qint64(delais.total) * 1000 - 50;
     if (resultat != CURLE_OK)
-        return EchecReseau{EchecReseau::Genre::Transport,
-                           raisonEchec({m_facile, delais, duree.elapsed() >= qint64(delais.total) * 1000 - 50,
-                                        m_connexionOuverte, etape},
-                                       resultat, m_erreur)};
+        return EchecReseau{
+            EchecReseau::Genre::Transport,
+            raisonEchec({m_facile, delais, m_delaiTotalAtteint, m_connexionOuverte}, resultat, m_erreur)};
     return std::nullopt;
 }

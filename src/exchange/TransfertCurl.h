@@ -1,17 +1,11 @@
 #pragma once
 
+#include "exchange/ReglagesEchange.h"
 #include "exchange/Transport.h"
 
 #include <curl/curl.h>
 
 #include <optional>
-
-// Where an FTP upload stands after its connection, as its client reads it from the server's replies,
-// so that a failure names what failed.
-struct EtapeFtp {
-    int portDonnees = 0;          // the port the server named for the data connection; 0 before
-    bool donneesOuvertes = false; // the server took the data connection and waits for the file
-};
 
 // One curl handle that the HTTP client and the FTP client prepares and runs to its end on
 // the window thread: every time-out the library applies from the settings, the watch called about
@@ -19,23 +13,32 @@ struct EtapeFtp {
 // for the run, so are its cookies.
 class TransfertCurl {
 public:
+    // Who gives up a transfer that stays without a byte moving for the silence time-out: the library
+    // (its low-speed check, which averages over seconds and sees only what it handed to the system),
+    // or the client, which measures what really moved and ends the transfer through its callbacks.
+    enum class Silence { Bibliotheque, Client };
+
     TransfertCurl();
     ~TransfertCurl();
     TransfertCurl(const TransfertCurl&) = delete;
     TransfertCurl& operator=(const TransfertCurl&) = delete;
 
     CURL* facile() const { return m_facile; }
-    // Runs the transfer prepared on facile(); nothing when it ended well. An FTP upload gives its
-    // stage, which its callbacks keep up to date.
-    std::optional<EchecReseau> executer(VeilleTransfert& veille, const EtapeFtp* etape = nullptr);
-    // The library's code of the last transfer (CURLE_OK when it ended well or was never run).
+    // Runs the transfer prepared on facile() within those time-outs; nothing when it ended well.
+    std::optional<EchecReseau> executer(VeilleTransfert& veille, const DelaisEchange& delais,
+                                        Silence silence = Silence::Bibliotheque);
+    // Of the last transfer: the library's code (CURLE_OK when it ended well or was never run);
+    // whether it lasted the whole exchange's time-out; whether it got past its connection (the
+    // library called back before its request: for FTP, the greeting and the login done).
     CURLcode dernierCode() const { return m_code; }
+    bool delaiTotalAtteint() const { return m_delaiTotalAtteint; }
+    bool connexionOuverte() const { return m_connexionOuverte; }
 
 private:
     CURL* m_facile = nullptr;
     CURLM* m_multi = nullptr;
     CURLcode m_code = CURLE_OK;
-    // Whether the last transfer got past its connection (the library called back before its request).
     bool m_connexionOuverte = false;
+    bool m_delaiTotalAtteint = false;
     char m_erreur[CURL_ERROR_SIZE] = {};
 };

@@ -5,10 +5,14 @@
 #include <QTemporaryDir>
 
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTcpServer>
 #include <QTest>
+
+#include <chrono>
 
 namespace {
 
@@ -58,13 +62,39 @@ ResultatEnvoiFtp deposer(const QString& chemin, SuiviEnvoiFtp& suivi) {
 class ServeurFtpHostile : public ServeurPythonDeTest {
 public:
     ServeurFtpHostile() : ServeurPythonDeTest("ftp_hostile.py", "the hostile FTP stand-in did not start") {}
-    void pointerLeProgramme(const QString& panne) {
-        commande({{"commande", "panne"}, {"panne", panne}});
+    // debit: the bytes it reads a second (0: as they come); octets: where "arret_lecture" stops.
+    void pointerLeProgramme(const QString& panne, int debit = 0, int octets = -1) {
+        commande({{"commande", "panne"}, {"panne", panne}, {"debit", debit}, {"octets", octets}});
         qputenv("VOREN_FEDERATION_SERVEURFTP", QByteArray("127.0.0.1:") + QByteArray::number(port()));
     }
+    // {"octets", "port", "fin_lecture"} (see serveur/ftp_hostile.py).
+    QJsonObject recu() { return commande({{"commande", "recu"}}); }
     // The port of the last passive reply.
-    int portDonnees() { return commande({{"commande", "recu"}}).value(QStringLiteral("port")).toInt(); }
+    int portDonnees() { return recu().value(QStringLiteral("port")).toInt(); }
 };
+
+// The three time-outs of the settings, in seconds, back to their defaults at the end of the scope.
+class DelaisDeTest {
+public:
+    DelaisDeTest(int connexion, int silence, int total) {
+        qputenv("VOREN_RESEAU_DELAICONNEXION", QByteArray::number(connexion));
+        qputenv("VOREN_RESEAU_DELAISILENCE", QByteArray::number(silence));
+        qputenv("VOREN_RESEAU_DELAITOTAL", QByteArray::number(total));
+    }
+    ~DelaisDeTest() {
+        qunsetenv("VOREN_RESEAU_DELAICONNEXION");
+        qunsetenv("VOREN_RESEAU_DELAISILENCE");
+        qunsetenv("VOREN_RESEAU_DELAITOTAL");
+    }
+    DelaisDeTest(const DelaisDeTest&) = delete;
+    DelaisDeTest& operator=(const DelaisDeTest&) = delete;
+};
+
+// The system's monotonic clock in milliseconds, the one the stand-in's times are read on.
+qint64 horlogeSysteme() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 } // namespace
 
@@ -245,6 +275,10 @@ private Q_SLOTS:
         QTest::newRow("data port refused")
             << "donnees_refusees" << 2 << 3 << 30 << int(Issue::EchecConnexion)
             << connexion + "le serveur 127.0.0.1 refuse la connexion de données sur le port %1." << 0;
+        // Its reply awaited, not the data connection the server took.
+        QTest::newRow("STOR never answered")
+            << "sans_reponse_stor" << 1 << 3 << 30 << int(Issue::EchecConnexion)
+            << connexion + "le serveur n'a pas répondu à la demande d'envoi du fichier en 3 secondes." << 3;
         QTest::newRow("no final reply")
             << "sans_reponse_finale" << 1 << 2 << 30 << int(Issue::EchecTransfert)
             << "le serveur n'a pas confirmé la réception du fichier en 2 secondes" << 2;
@@ -269,14 +303,7 @@ private Q_SLOTS:
         QFETCH(int, secondes);
         ServeurFtpHostile hostile;
         hostile.pointerLeProgramme(panne);
-        qputenv("VOREN_RESEAU_DELAICONNEXION", QByteArray::number(connexion));
-        qputenv("VOREN_RESEAU_DELAISILENCE", QByteArray::number(silence));
-        qputenv("VOREN_RESEAU_DELAITOTAL", QByteArray::number(total));
-        const auto remettre = qScopeGuard([] {
-            qunsetenv("VOREN_RESEAU_DELAICONNEXION");
-            qunsetenv("VOREN_RESEAU_DELAISILENCE");
-            qunsetenv("VOREN_RESEAU_DELAITOTAL");
-        });
+        const DelaisDeTest delais(connexion, silence, total);
         const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), 200000);
         SuiviDeTest suivi;
         suivi.annulerApresMs = 30000; // beyond any time-out the test sets
@@ -288,6 +315,78 @@ private Q_SLOTS:
         QCOMPARE(resultat.refusServeur, QString());
         QVERIFY2(duree >= secondes * 1000 - 100 && duree < secondes * 1000 + 3000,
                  qPrintable(QString::number(duree)));
+    }
+
+    // On a slow line the library hands the file to the system long before the server has read it: the
+    // upload goes on while the server reads, the reply's time-out runs only once the server has
+    // taken every byte, and a server that stops reading is named by the silence within about a
+    // second of its time-out. The time an upload ends is measured from its start, or from the
+    // moment the stand-in read its last byte (or stopped reading), on the system's clock.
+    void ligneLente_data() {
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<int>("debit");  // the bytes the stand-in reads a second; 0: as they come
+        QTest::addColumn<int>("octets"); // where it stops reading; -1: never
+        QTest::addColumn<int>("connexion");
+        QTest::addColumn<int>("silence");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("issue");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>(
+            "depuisLecture");                   // measured from the stand-in's last read, else from the start
+        QTest::addColumn<int>("millisecondes"); // when the upload ends, at the earliest
+        QTest::newRow("a slow reader takes the whole file")
+            << "aucune" << 100000 << -1 << 1 << 1 << 30 << int(Issue::Envoye) << "" << false << 2500;
+        QTest::newRow("a reader at 8 KB/s, ended by the whole exchange's time-out")
+            << "aucune" << 8000 << -1 << 1 << 2 << 3 << int(Issue::EchecTransfert)
+            << "le serveur n'a pas achevé l'échange en 3 secondes" << false << 3000;
+        QTest::newRow("a slow reader that never confirms")
+            << "sans_reponse_finale" << 150000 << -1 << 1 << 1 << 30 << int(Issue::EchecTransfert)
+            << "le serveur n'a pas confirmé la réception du fichier en 1 seconde" << true << 1000;
+        QTest::newRow("a reader that stops")
+            << "arret_lecture" << 0 << 100000 << 1 << 2 << 30 << int(Issue::EchecTransfert)
+            << "le serveur n'a rien reçu pendant 2 secondes" << true << 2000;
+        QTest::newRow("a slow reader that stops")
+            << "arret_lecture" << 50000 << 100000 << 1 << 2 << 30 << int(Issue::EchecTransfert)
+            << "le serveur n'a rien reçu pendant 2 secondes" << true << 2000;
+    }
+    void ligneLente() {
+        QFETCH(QString, panne);
+        QFETCH(int, debit);
+        QFETCH(int, octets);
+        QFETCH(int, connexion);
+        QFETCH(int, silence);
+        QFETCH(int, total);
+        QFETCH(int, issue);
+        QFETCH(QString, message);
+        QFETCH(bool, depuisLecture);
+        QFETCH(int, millisecondes);
+        ServeurFtpHostile hostile;
+        hostile.pointerLeProgramme(panne, debit, octets);
+        const DelaisDeTest delais(connexion, silence, total);
+        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), 300000);
+        SuiviDeTest suivi;
+        suivi.annulerApresMs = 60000; // beyond any time-out the test sets
+        const qint64 debut = horlogeSysteme();
+        const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        const qint64 fin = horlogeSysteme();
+        QCOMPARE(int(resultat.issue), issue);
+        QCOMPARE(resultat.message, message);
+        const QJsonObject recu = hostile.recu();
+        const qint64 depuis =
+            depuisLecture ? qint64(recu.value(QStringLiteral("fin_lecture")).toDouble()) : debut;
+        const QString duree = QStringLiteral("%1 ms").arg(fin - depuis);
+        if (issue == int(Issue::Envoye)) {
+            QCOMPARE(recu.value(QStringLiteral("octets")).toInt(), 300000);
+            QVERIFY2(fin - depuis >= millisecondes, qPrintable(duree));
+            // The count follows what the server took, not what the system was handed.
+            QVERIFY2(QSet<qint64>(suivi.comptes.begin(), suivi.comptes.end()).size() >= 5,
+                     qPrintable(QString::number(suivi.comptes.size())));
+            QVERIFY(std::is_sorted(suivi.comptes.begin(), suivi.comptes.end()));
+            return;
+        }
+        QVERIFY(depuis > 0);
+        QVERIFY2(fin - depuis >= millisecondes - 300 && fin - depuis < millisecondes + 1000,
+                 qPrintable(duree));
     }
 
     // A transfer still running at the overall deadline ends there as a failed transfer, however

@@ -6,7 +6,8 @@ answers TYPE, PWD, CWD, EPSV, PASV and STOR, and misbehaves as its fault says. I
 line {"port": N} once it listens, then reads one JSON command a line on its standard input and
 answers each with one JSON line; it stops when its standard input closes. Commands:
 
-  {"commande": "panne", "panne": P} -> {} the fault of the next connections:
+  {"commande": "panne", "panne": P, ...} -> {} the fault of the next connections:
+        "aucune"               none: the file read whole, then answered
         "muet_apres_connexion" nothing answered once the login and the folder's name (PWD) are
                                answered, the connection done
         "donnees_sourdes"      the passive reply names a port whose connections are never answered
@@ -14,18 +15,26 @@ answers each with one JSON line; it stops when its standard input closes. Comman
                                drops them)
         "donnees_refusees"     the passive reply names a port where nothing listens
         "sans_reponse_finale"  the file is read whole, its connection closed, no final reply ever
-  {"commande": "recu"}   -> {"octets": N, "port": P} the bytes of the last file read whole (-1 when
-        none), the port of the last passive reply (0 when none)
+        "sans_reponse_stor"    the data connection taken, STOR never answered
+        "arret_lecture"        "octets" bytes of the file read, then nothing more read nor answered
+      with, for any of them, "debit": the bytes read a second from the data connection (as fast as
+      it comes when 0 or absent), whose receive buffer is then a few kilobytes so that the client's
+      system sees the pace
+  {"commande": "recu"}   -> {"octets": N, "port": P, "fin_lecture": T} the bytes of the last file read
+        whole (-1 when none), the port of the last passive reply (0 when none), when the last bytes of
+        the file were read or the reading stopped, in milliseconds of the system's monotonic clock
+        (-1 before)
 """
 
 import json
 import socket
 import sys
 import threading
+import time
 
 from ports import port_sourd
 
-ETAT = {"panne": "aucune", "octets": -1, "port": 0}
+ETAT = {"panne": {"panne": "aucune"}, "octets": -1, "port": 0, "fin_lecture": -1}
 VERROU = threading.Lock()
 
 
@@ -41,7 +50,9 @@ class Session:
     def __init__(self, connexion, panne):
         self.connexion = connexion
         self.fichier = connexion.makefile("rb")
-        self.panne = panne
+        self.panne = panne["panne"]
+        self.debit = panne.get("debit", 0)
+        self.arret = panne.get("octets", -1) if self.panne == "arret_lecture" else -1
         self.donnees = None  # the passive listening socket
 
     def dire(self, ligne):
@@ -54,6 +65,9 @@ class Session:
             port = port_libre()
         else:
             self.donnees = socket.socket()
+            if self.debit or self.arret >= 0:
+                # Set before listening: the connection taken inherits it, its window with it.
+                self.donnees.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
             self.donnees.bind(("127.0.0.1", 0))
             self.donnees.listen(1)
             port = self.donnees.getsockname()[1]
@@ -66,19 +80,36 @@ class Session:
             self.dire("425 Pas de connexion de données.")
             return
         canal, _ = self.donnees.accept()
+        if self.panne == "sans_reponse_stor":
+            threading.Event().wait()
         self.dire("150 Envoyez le fichier.")
-        octets = 0
-        while True:
-            morceau = canal.recv(65536)
-            if not morceau:
-                break
-            octets += len(morceau)
+        octets = self.lire(canal)
+        if self.arret >= 0:
+            threading.Event().wait()
         canal.close()
         with VERROU:
             ETAT["octets"] = octets
         if self.panne == "sans_reponse_finale":
             threading.Event().wait()
         self.dire("226 Fichier reçu.")
+
+    def lire(self, canal):
+        """The file's bytes, at the pace asked, up to the stop asked."""
+        octets = 0
+        debut = time.monotonic()
+        while self.arret < 0 or octets < self.arret:
+            taille = 65536 if self.arret < 0 else min(65536, self.arret - octets)
+            if self.debit:
+                taille = min(taille, max(1, self.debit // 20))
+            morceau = canal.recv(taille)
+            if not morceau:
+                break
+            octets += len(morceau)
+            with VERROU:
+                ETAT["fin_lecture"] = round(time.monotonic() * 1000)
+            if self.debit:
+                time.sleep(max(0.0, debut + octets / self.debit - time.monotonic()))
+        return octets
 
     def servir(self):
         self.dire("220 Serveur de la fédération.")
@@ -117,9 +148,10 @@ def accepter(ecoute):
     while True:
         connexion, _ = ecoute.accept()
         with VERROU:
-            panne = ETAT["panne"]
+            panne = dict(ETAT["panne"])
             ETAT["octets"] = -1
             ETAT["port"] = 0
+            ETAT["fin_lecture"] = -1
         threading.Thread(target=Session(connexion, panne).servir, daemon=True).start()
 
 
@@ -127,11 +159,11 @@ def commande(ordre):
     genre = ordre.get("commande")
     if genre == "panne":
         with VERROU:
-            ETAT["panne"] = ordre["panne"]
+            ETAT["panne"] = ordre
         return {}
     if genre == "recu":
         with VERROU:
-            return {"octets": ETAT["octets"], "port": ETAT["port"]}
+            return {"octets": ETAT["octets"], "port": ETAT["port"], "fin_lecture": ETAT["fin_lecture"]}
     return {"erreur": "commande inconnue : %s" % genre}
 
 
