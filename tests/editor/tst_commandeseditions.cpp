@@ -99,6 +99,17 @@ void scripter(DialoguesScriptes& script, const QStringList& reponses) {
     }
 }
 
+// The scripted dialogs, keeping the printer's paper and orientation as each printer dialog opens
+// on it.
+struct DialoguesImprimante : DialoguesScriptes {
+    QList<QPageLayout> misesEnPage;
+
+    bool configurerImprimante(QPrinter* imprimante) override {
+        misesEnPage << imprimante->pageLayout();
+        return DialoguesScriptes::configurerImprimante(imprimante);
+    }
+};
+
 // Answers the print window's showing, keeping the Tag it was shown with.
 std::function<int(QDialog*)> tagDe(int& tag) {
     return [&tag](QDialog* fenetre) {
@@ -396,6 +407,33 @@ private Q_SLOTS:
         f.editions.propritsdelimprimante1Click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(frais, QStringLiteral("FfeuilleDeFrais"));
+    }
+
+    void dialogueImprimanteEnPaysage_data() {
+        QTest::addColumn<Commande>("commande");
+        QTest::addColumn<QStringList>("reponses");
+        QTest::newRow("printer properties")
+            << &CommandesEditions::propritsdelimprimante1Click << QStringList{"<imprimante annulée>"};
+        QTest::newRow("two-sided") << &CommandesEditions::Rectoversodelafeuille1Click
+                                   << QStringList{"<oui>", "1", "<imprimante annulée>"};
+    }
+
+    // The printer's dialog shows the paper as the sheet prints, A4 landscape, from the run's
+    // first print on, when the printer still stands as it started, in portrait.
+    void dialogueImprimanteEnPaysage() {
+        QFETCH(Commande, commande);
+        QFETCH(QStringList, reponses);
+        FenetreEditions f;
+        f.ajouterFeuille(4010);
+        imprimante().setPageOrientation(QPageLayout::Portrait);
+        modeImprimante().dmOrientation = 1;
+        DialoguesImprimante script;
+        scripter(script, reponses);
+        (f.editions.*commande)();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(script.misesEnPage.size(), 1);
+        QCOMPARE(script.misesEnPage[0].orientation(), QPageLayout::Landscape);
+        QCOMPARE(script.misesEnPage[0].pageSize().id(), QPageSize::A4);
     }
 
     void printWindowDocuments_data() {

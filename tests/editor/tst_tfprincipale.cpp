@@ -36,7 +36,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QMimeDatabase>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -192,6 +194,11 @@ private Q_SLOTS:
             QVERIFY(demarrerSession());
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
         }
+        // The run speaks French whatever the system's language (the tests run under the C locale):
+        // the file types that the file dialogs name.
+        QCOMPARE(QLocale().name(), QStringLiteral("fr_FR"));
+        QCOMPARE(QMimeDatabase().mimeTypeForName(QStringLiteral("application/vnd.ms-excel")).comment(),
+                 QStringLiteral("feuille de calcul Excel"));
         for (const char* nom : k_dossiers)
             QVERIFY2(QFileInfo(m_dossier->chemin(nom)).isDir(), nom);
         QVERIFY(QFileInfo::exists(m_dossier->chemin("VORENini/VorenConfig.vcfg")));

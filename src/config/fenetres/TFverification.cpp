@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -74,6 +75,8 @@ VisionneuseTables::VisionneuseTables(const QString& nom, const QString& titre, O
     grille = new QTableView(this);
     grille->setObjectName(QStringLiteral("DBGrid1"));
     grille->setModel(modele);
+    // The numbers as the file holds them ("1523.5"), not in the program's French.
+    grille->setLocale(QLocale::c());
     grille->setItemDelegate(new EditeurColonne(*modele, grille));
     grille->setSelectionBehavior(QAbstractItemView::SelectItems);
     grille->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

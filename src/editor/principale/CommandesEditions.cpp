@@ -151,6 +151,11 @@ void CommandesEditions::APVAfterPrint() {
 
 // ---- printing
 
+bool CommandesEditions::configurerImprimante() {
+    m_APV.ApPrinter().PrepareFor(m_APV.Pages());
+    return dialogues().configurerImprimante(&imprimante());
+}
+
 void CommandesEditions::imprimerExemplaires(int copies) {
     TApPrinter& imprimante = m_APV.ApPrinter();
     // Jobs bear the sheet's name, so that they can be told apart in the print queue.
@@ -167,7 +172,7 @@ void CommandesEditions::imprimerExemplaires(int copies) {
 
 void CommandesEditions::imprimerRectoVerso(int fois) {
     // "Annuler" in the printer's dialog prints nothing.
-    if (!dialogues().configurerImprimante(&imprimante()))
+    if (!configurerImprimante())
         return;
     const auto rectoVerso = modeActif(impressionRectoVerso);
     TApPrinter& printer = m_APV.ApPrinter();
@@ -341,7 +346,7 @@ void CommandesEditions::Feuilledefrais1Click() {
 }
 
 void CommandesEditions::propritsdelimprimante1Click() {
-    dialogues().configurerImprimante(&imprimante());
+    configurerImprimante();
 }
 
 void CommandesEditions::changerdepolice1Click() {

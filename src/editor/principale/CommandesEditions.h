@@ -84,6 +84,9 @@ private:
     void APVAfterPrint();
     void APVPrintProgress(int imprimees, int total);
 
+    // The printer's dialog over the paper as the preview's sheet prints (its orientation, its
+    // paper); answers whether it was accepted.
+    bool configurerImprimante();
     // One job of n copies of every page of the preview.
     void imprimerExemplaires(int copies);
     // The printer's dialog first ("Annuler" prints nothing), then n jobs of the front and back as

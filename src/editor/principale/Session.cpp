@@ -12,6 +12,7 @@
 #include "platform/Horloge.h"
 #include "platform/Programme.h"
 #include "platform/Reglages.h"
+#include "platform/TraductionsQt.h"
 #include "preview/ApFontMapper.h"
 #include "preview/fenetres/ApPrinter.h"
 #include "sheets/ModesImpression.h"
@@ -89,8 +90,10 @@ void choisirPoliceFeuille() {
 } // namespace
 
 bool demarrerSession() {
-    // Numbers are written with a point whatever the user's locale.
-    QLocale::setDefault(QLocale::c());
+    // The program speaks French whatever the system's language: the names of file types in the
+    // file dialogs, the calendar's months. The numbers of the files are written and read with
+    // the C locale where they are made, never through this default.
+    QLocale::setDefault(localeFrancaise());
 
     // The line-up window builds its league and committee menus from them (construireMenusLigues).
     remplirLigues();

@@ -13,6 +13,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,7 +25,10 @@ enum Colonne { cGenre = 1, cHeure = 2, cMinute = 3, cScoreA = 4, cScoreX = 5, cN
 QLineEdit* champNombre(const QString& nom, QWidget* parent) {
     auto* champ = new QLineEdit(parent);
     champ->setObjectName(nom);
-    champ->setValidator(new QIntValidator(0, 9999, champ));
+    // Digits only: the program's French locale would let a group separator ("1 000") through.
+    auto* chiffres = new QIntValidator(0, 9999, champ);
+    chiffres->setLocale(QLocale::c());
+    champ->setValidator(chiffres);
     champ->setMaximumWidth(60);
     return champ;
 }

@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -45,22 +47,39 @@ void laisserPlaceAuTitre(QMessageBox& box) {
                     0, 1, grille->columnCount());
 }
 
-// Qt's file dialog at its own size cuts its "Dernière modification" column: the column is given the
-// width of its caption and of a date, and the dialog a width that shows its four columns within a
-// laptop screen; it opens over the windows kept on top. Answers the chosen path, empty when the user
-// cancels.
+// Qt's file dialog gives its columns the room of short English texts: the sizes and the kinds of
+// the folder shown ("feuille de calcul Excel", "document PDF") are cut there. Once the folder is
+// read, those two columns take the width of their captions and texts, the "Dernière modification"
+// column that of its caption and a date, and the names what is left (never less than a third of
+// the view): every column shows whole without scrolling.
+void ajusterColonnes(QTreeView* vue) {
+    enum { k_nom, k_taille, k_type, k_date };
+    constexpr int k_marges = 24;
+    QHeaderView* entete = vue->header();
+    vue->resizeColumnToContents(k_taille);
+    vue->resizeColumnToContents(k_type);
+    const QFontMetrics mesure = entete->fontMetrics();
+    const QString titre = vue->model()->headerData(k_date, Qt::Horizontal).toString();
+    const QString date =
+        QLocale::system().toString(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), QLocale::ShortFormat);
+    entete->resizeSection(k_date,
+                          qMax(mesure.horizontalAdvance(titre), mesure.horizontalAdvance(date)) + k_marges);
+    const int autres =
+        entete->sectionSize(k_taille) + entete->sectionSize(k_type) + entete->sectionSize(k_date);
+    const int largeur = vue->viewport()->width();
+    entete->resizeSection(k_nom, qMax(largeur - autres, largeur / 3));
+}
+
+// The dialog at a width that shows its four columns within a laptop screen, over the windows kept
+// on top. Answers the chosen path, empty when the user cancels.
 QString choisirAvec(QFileDialog& dialogue) {
     constexpr QSize k_taille{900, 540};
-    constexpr int k_colonneDate = 3;
-    constexpr int k_marges = 24;
     if (auto* vue = dialogue.findChild<QTreeView*>()) {
-        QHeaderView* entete = vue->header();
-        const QFontMetrics mesure = entete->fontMetrics();
-        const QString titre = vue->model()->headerData(k_colonneDate, Qt::Horizontal).toString();
-        const QString date = QLocale::system().toString(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)),
-                                                        QLocale::ShortFormat);
-        entete->resizeSection(
-            k_colonneDate, qMax(mesure.horizontalAdvance(titre), mesure.horizontalAdvance(date)) + k_marges);
+        if (auto* fichiers = qobject_cast<QFileSystemModel*>(vue->model()))
+            QObject::connect(fichiers, &QFileSystemModel::directoryLoaded, vue,
+                             [vue] { ajusterColonnes(vue); });
+        // Once shown, at its size: a folder already read sends nothing.
+        QTimer::singleShot(0, vue, [vue] { ajusterColonnes(vue); });
     }
     dialogue.resize(k_taille);
     auDessusDesFenetresFixes(&dialogue);

@@ -332,6 +332,23 @@ void TApPrinter::SetOrientation(TApOrientation orientation) {
     m_info.Measure();
 }
 
+void TApPrinter::PrepareFor(const TApPageList& document, int firstPage) {
+    SetOrientation(firstPage >= 1 && firstPage <= document.Count()
+                       ? document.GetPage(firstPage)->Orientation()
+                       : document.Orientation());
+    PagesPerSheet = document.PagesPerSheet();
+    SetPaperSize(document.PaperSize());
+    // Two pages on a sheet turn the sheet.
+    appliquerOrientation(PagesPerSheet == apTwoPage ? (m_orientation == apPortrait ? apLandscape : apPortrait)
+                                                    : m_orientation);
+}
+
+void TApPrinter::appliquerOrientation(TApOrientation feuille) {
+    modeImprimante().dmOrientation = feuille == apLandscape ? 2 : 1;
+    modeImprimante().dmFields |= DM_ORIENTATION;
+    appliquerMode(modeImprimante());
+}
+
 void TApPrinter::SetPaperSize(TApPaperSize paperSize) {
     static const qint16 codes[] = {8, 9, 11, 70, 13, 28, 5, 1, 0, 12, 19, 20, 21, 22, 23, 3, 4, 7};
     if (paperSize == Custom)
@@ -378,9 +395,7 @@ void TApPrinter::BeginDoc() {
         SetPrinterIndex(int(QPrinterInfo::availablePrinterNames().indexOf(imprimante().printerName())));
     if (PagesPerSheet == apTwoPage)
         m_orientation = m_orientation == apPortrait ? apLandscape : apPortrait;
-    modeImprimante().dmOrientation = m_orientation == apLandscape ? 2 : 1;
-    modeImprimante().dmFields |= DM_ORIENTATION;
-    appliquerMode(modeImprimante());
+    appliquerOrientation(m_orientation);
     m_info.Measure();
     imprimante().setDocName(Title);
     imprimante().setFullPage(true); // pages are placed from the paper's edge
@@ -481,9 +496,7 @@ void PrintRange(TApPageList& document, TApPrinter& printer, int from, int to) {
 void PrintPages(TApPageList& document, TApPrinter& printer, const QList<int>& numbers) {
     if (numbers.isEmpty())
         return;
-    printer.SetOrientation(document.GetPage(numbers.first())->Orientation());
-    printer.PagesPerSheet = document.PagesPerSheet();
-    printer.SetPaperSize(document.PaperSize());
+    printer.PrepareFor(document, numbers.first());
     printer.BeginDoc();
     if (!printer.Printing() || printer.Aborted())
         return;

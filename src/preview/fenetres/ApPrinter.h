@@ -103,6 +103,9 @@ public:
 
     TApOrientation Orientation() const { return m_orientation; }
     void SetOrientation(TApOrientation orientation);
+    // The orientation, pages per sheet and paper of a job of the document from its page
+    // firstPage, handed to the printer: its dialog then shows the paper as it will be printed.
+    void PrepareFor(const TApPageList& document, int firstPage = 1);
     void SetPaperSize(TApPaperSize paperSize);
     void SetPrinterIndex(int index);
     void BeginDoc();
@@ -125,6 +128,8 @@ private:
     auto lireMode(quint32 champ, bool marquer, Lire lire, decltype(lire(TDeviceMode())) defaut);
     template <class Ecrire> void ecrireMode(quint32 champ, Ecrire ecrire);
     void placerPage(int k);
+    // The sheets' orientation given to the printer with the other settings of the device mode.
+    void appliquerOrientation(TApOrientation feuille);
 
     TApOrientation m_orientation = apPortrait;
     bool m_aborted = false;

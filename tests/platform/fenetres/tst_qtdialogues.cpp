@@ -10,12 +10,18 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -282,6 +288,91 @@ private Q_SLOTS:
         guet.stop();
         QVERIFY(!questionVue);
         QCOMPARE(QFileInfo(choisi).absoluteFilePath(), QFileInfo(existant).absoluteFilePath());
+    }
+
+    // Under the program's locale the file dialog names the kinds of files in French, whatever the
+    // system's language, and shows its sizes and kinds whole, the dates still in view.
+    void typesDeFichiersEnFrancaisEtEntiers() {
+        QVERIFY(installerTraductionsQt(*QCoreApplication::instance()));
+        const QLocale avant;
+        QLocale::setDefault(localeFrancaise());
+        const auto retour = qScopeGuard([&] { QLocale::setDefault(avant); });
+        QTemporaryDir dossier;
+        const auto creer = [&](const char* nom, const QByteArray& octets) {
+            QFile f(dossier.filePath(QString::fromUtf8(nom)));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size());
+        };
+        creer("resultats.xls", QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(5000, '\0'));
+        creer("resultats.csv", "Nom;Prénom\n");
+        creer("feuille.pdf", "%PDF-1.4\n");
+        creer("classeur.ren", QByteArray::fromHex("00ff13370042").repeated(10000));
+        const QStringList attendus{"document CSV", "document PDF", "feuille de calcul Excel", "inconnu"};
+        QtDialogues dialogues;
+        QStringList types;
+        QStringList coupes;
+        int finDate = 0;
+        int largeurVue = 0;
+        int essais = 0;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            auto* boite = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            auto* vue = boite->findChild<QTreeView*>();
+            const QModelIndex racine = vue->rootIndex();
+            types.clear();
+            coupes.clear();
+            for (int r = 0; r < vue->model()->rowCount(racine); ++r)
+                for (int c : {1, 2}) {
+                    const QString texte = vue->model()->index(r, c, racine).data().toString();
+                    if (c == 2)
+                        types << texte;
+                    // The text and the margins the view draws it within.
+                    const int marges =
+                        2 * (vue->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1);
+                    const int besoin = vue->fontMetrics().horizontalAdvance(texte) + marges;
+                    if (besoin > vue->header()->sectionSize(c))
+                        coupes << QStringLiteral("%1 (%2 > %3)")
+                                      .arg(texte)
+                                      .arg(besoin)
+                                      .arg(vue->header()->sectionSize(c));
+                }
+            types.sort();
+            finDate = vue->header()->sectionViewportPosition(3) + vue->header()->sectionSize(3);
+            largeurVue = vue->viewport()->width();
+            if ((types == attendus && coupes.isEmpty() && finDate <= largeurVue) || ++essais == 100)
+                boite->reject();
+        });
+        guet.start(20);
+        dialogues.ouvrirFichier(QStringLiteral("Ouvrir"), dossier.path(), QStringLiteral("Tous (*)"));
+        guet.stop();
+        QCOMPARE(types, attendus);
+        QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QStringLiteral("; "))));
+        QVERIFY2(finDate <= largeurVue, qPrintable(QStringLiteral("%1 > %2").arg(finDate).arg(largeurVue)));
+    }
+
+    // The print dialog speaks French, its texts that Qt reworded or added after its French
+    // catalogue included.
+    void dialogueImpressionEnFrancais() {
+        QVERIFY(installerTraductionsQt(*QCoreApplication::instance()));
+        QPrinter imprimante;
+        QPrintDialog dialogue(&imprimante);
+        const auto texte = [&](const char* nom) {
+            if (auto* groupe = dialogue.findChild<QGroupBox*>(QString::fromLatin1(nom)))
+                return groupe->title();
+            auto* bouton = dialogue.findChild<QAbstractButton*>(QString::fromLatin1(nom));
+            return bouton ? bouton->text() : QString();
+        };
+        QCOMPARE(texte("duplex"), QStringLiteral("Impression recto-verso"));
+        QCOMPARE(texte("noDuplex"), QStringLiteral("Non"));
+        QCOMPARE(texte("duplexLong"), QStringLiteral("Côté long"));
+        QCOMPARE(texte("duplexShort"), QStringLiteral("Côté court"));
+        // The properties window, made when its button is pressed.
+        QCOMPARE(QCoreApplication::translate("QPrintPropertiesDialog", "Printer Properties"),
+                 QStringLiteral("Propriétés de l'imprimante"));
+        QCOMPARE(QCoreApplication::translate("QPrintPropertiesWidget", "Advanced"), QStringLiteral("Avancé"));
+        QCOMPARE(QCoreApplication::translate("QPrintPropertiesDialog", "Job Options"),
+                 QStringLiteral("Options de la tâche"));
     }
 
     // The file dialog names its entries' kinds in French too, as it does its buttons.
