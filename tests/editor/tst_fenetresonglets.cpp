@@ -68,6 +68,48 @@ private Q_SLOTS:
         QCOMPARE(ongletsParPlace(), (QList<int>{3, 2, 1}));
     }
 
+    void nomLisible_data() {
+        QTest::addColumn<TColor>("couleur");
+        QTest::addColumn<QColor>("encre");
+        QTest::newRow("blanc") << TColor(0xFFFFFF) << QColor(Qt::black);
+        QTest::newRow("gris") << TColor(0x808080) << QColor(Qt::black);
+        QTest::newRow("noir") << TColor(0x000000) << QColor(Qt::white);
+        QTest::newRow("bleu marine") << TColor(0x800000) << QColor(Qt::white);
+        QTest::newRow("rouge sombre") << TColor(0x000080) << QColor(Qt::white);
+    }
+
+    // A tab's name reads on its colour in both windows, as on the tab strip: a dark tab writes it
+    // in white, its colour chosen in the window too.
+    void nomLisible() {
+        QFETCH(TColor, couleur);
+        QFETCH(QColor, encre);
+        creerTablesClasseur();
+        ajouterOnglet(1, 0, QStringLiteral("Gymnase"), couleur);
+        ajouterOnglet(2, 1, QStringLiteral("Salle"));
+        TFordreOnglets ordre;
+        ordre.show();
+        const auto ecrit = [](PanneauOnglet* p, const QColor& attendue) {
+            QCOMPARE(p->palette().color(p->foregroundRole()), attendue);
+            const QImage image = p->grab().toImage();
+            bool trouvee = false;
+            for (int y = 0; y < image.height() && !trouvee; ++y)
+                for (int x = 0; x < image.width() && !trouvee; ++x)
+                    trouvee = image.pixelColor(x, y) == attendue;
+            QVERIFY2(trouvee, qPrintable(p->text()));
+        };
+        ecrit(ordre.panneaux()[0], encre);
+        ordre.BTNfermer->click();
+        TFchoixCouleurs f;
+        f.show();
+        {
+            DialoguesScriptes script;
+            script.attendreCouleur(couleurQt(couleur));
+            f.choisirCouleur(f.panneaux()[1]);
+        }
+        ecrit(f.panneaux()[1], encre);
+        f.BTNfermer->click();
+    }
+
     void couleurs() {
         creerOnglets({"Un", "Deux"});
         TFchoixCouleurs f;

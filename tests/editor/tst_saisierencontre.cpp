@@ -186,6 +186,30 @@ private Q_SLOTS:
         champMontre(f, defilement, champ);
     }
 
+    // A field cut by a few pixels at the form's top edge, its text still in view, comes in whole
+    // when a check names it: the form scrolls to the field, not to its text cursor.
+    void champCoupeAuBord() {
+        preparer(4010);
+        FenetresDeTest e;
+        TFsaisieRencontre& f = e.fenetres.saisieRencontre();
+        f.show();
+        remplirCartoucheStandard(f);
+        f.champLieuRencontre->clear();
+        const QString champ = QStringLiteral("champLieuRencontre");
+        QScrollArea* defilement = loinDuChamp(f, champ);
+        QVERIFY(defilement);
+        QScrollBar* barre = defilement->verticalScrollBar();
+        const int haut = f.champLieuRencontre->mapTo(defilement->widget(), QPoint(0, 0)).y() + 3;
+        barre->setValue(haut);
+        QCOMPARE(barre->value(), haut);
+        QVERIFY(!enVue(defilement, champ));
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("Le champ LIEU DE RENCONTRE ne peut pas être vide.\rRecommencez."));
+        f.BTNsauvegarderRencontre->click();
+        champMontre(f, defilement, champ);
+    }
+
     void heureEnregistree_data() {
         QTest::addColumn<QString>("heure");
         QTest::addColumn<QString>("minutes");

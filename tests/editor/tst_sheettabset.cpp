@@ -89,6 +89,8 @@ private Q_SLOTS:
     void dessinLegendeTournee_data();
     void dessinLegendeTournee();
     void dessinFlechesEtOngletDesactive();
+    void legendeLisible_data();
+    void legendeLisible();
     void traitSansSonDernierPoint_data();
     void traitSansSonDernierPoint();
 };
@@ -694,6 +696,39 @@ void TstSheetTabSet::dessinFlechesEtOngletDesactive() {
             encreGrise |= c.red() <= 140;
         }
     QVERIFY(encreGrise);
+}
+
+void TstSheetTabSet::legendeLisible_data() {
+    QTest::addColumn<TColor>("couleurTab");
+    QTest::addColumn<QColor>("encre");
+    // The strip's grey where it reads; black or white where it would not.
+    QTest::newRow("vert clair") << TColor(0xC0FFC0) << rgb(clGray);
+    QTest::newRow("noir") << TColor(0x000000) << rgb(clGray);
+    QTest::newRow("bleu marine") << TColor(0x800000) << rgb(clGray);
+    QTest::newRow("gris") << TColor(clGray) << QColor(Qt::black);
+    QTest::newRow("rouge sombre") << TColor(0x000080) << QColor(Qt::white);
+}
+
+// An unselected tab's name reads on any colour of the tab.
+void TstSheetTabSet::legendeLisible() {
+    QFETCH(TColor, couleurTab);
+    QFETCH(QColor, encre);
+    TSheetTabSet s;
+    reglerCommeClasseur(s);
+    ajouter(s, {QStringLiteral("Poule"), QStringLiteral("Gymnase")});
+    s.SheetTabs()->Items(1)->SetTabColor(couleurTab);
+    s.SetTabIndex(0);
+    const QImage image = s.Dessiner();
+    const TTabPlace b = s.TabLayout()[1];
+    const QRect zone(b.start + 1, 1, b.width + 8, 27);
+    const QColor fond = rgb(couleurTab);
+    QSet<QRgb> encres;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            if (image.pixelColor(x, y) != fond)
+                encres << image.pixel(x, y);
+    QVERIFY(encres.contains(encre.rgb()));
+    QVERIFY(encre == rgb(clGray) || !encres.contains(rgb(clGray).rgb()));
 }
 
 void TstSheetTabSet::traitSansSonDernierPoint_data() {

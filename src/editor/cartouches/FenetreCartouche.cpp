@@ -334,9 +334,16 @@ bool FenetreCartouche::confirme(QWidget* champ, const QString& question) const {
 
 void FenetreCartouche::montrerChamp(QWidget* champ) const {
     champ->setFocus();
-    // The focus alone does not scroll: a field below the fold would be named but not seen.
-    if (m_defilement && m_defilement->widget()->isAncestorOf(champ))
-        m_defilement->ensureWidgetVisible(champ);
+    // The focus alone does not scroll: a field below the fold would be named but not seen. The
+    // scroll area's ensureWidgetVisible brings in a line field's text cursor only, which can leave
+    // the field's frame cut at the form's edge: the whole field comes in, with a margin.
+    QWidget* formulaire = m_defilement ? m_defilement->widget() : nullptr;
+    if (!formulaire || !formulaire->isAncestorOf(champ))
+        return;
+    constexpr int k_marge = 10;
+    const QRect zone(champ->mapTo(formulaire, QPoint(0, 0)), champ->size());
+    m_defilement->ensureVisible(zone.center().x(), zone.center().y(), zone.width() / 2 + k_marge,
+                                zone.height() / 2 + k_marge);
 }
 
 bool FenetreCartouche::champRempli(QLineEdit* champ, const QString& message) const {

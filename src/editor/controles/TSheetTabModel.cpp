@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 QColor couleurEcran(TColor couleur) {
@@ -29,6 +31,29 @@ QColor couleurEcran(TColor couleur) {
         }
     }
     return couleurQt(couleur);
+}
+
+namespace {
+
+// The relative luminance of a colour, as the accessibility guidelines define it.
+double luminance(const QColor& c) {
+    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+double contraste(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QColor couleurTexteLisible(const QColor& texte, const QColor& fond) {
+    constexpr double k_contrasteLisible = 3.0;
+    if (fond.alpha() == 0 || contraste(texte, fond) >= k_contrasteLisible)
+        return texte;
+    const QColor noir(Qt::black), blanc(Qt::white);
+    return contraste(noir, fond) >= contraste(blanc, fond) ? noir : blanc;
 }
 
 bool contient(const TRect& r, QPoint p) {

@@ -30,6 +30,11 @@ enum TCloseLook { clkNormal, clkHot, clkPressed };
 // Screen colour of a colour value; system colours come from the desktop's palette, clNone is clear.
 QColor couleurEcran(TColor couleur);
 
+// The colour a tab's name is written in over its fill: its own while it reads there (a contrast
+// of 3 to 1 at least, what accessibility asks of large text), otherwise black or white, whichever
+// reads better, so that a name shows on any tab colour. A clear fill keeps the name's colour.
+QColor couleurTexteLisible(const QColor& texte, const QColor& fond);
+
 // Images drawn before the tab texts, all of one size.
 class TImageList : public QObject {
 public:

@@ -229,7 +229,7 @@ QImage TSheetCustomTabSet::Dessiner() {
             const int longueurTab = (h ? r.Right - r.Left : r.Bottom - r.Top) + TabOverlap();
             DrawSlicedBitmap(p, TabBackGround(), h ? r.Left : r.Top, longueurTab, 0, h);
         }
-        dessinerContenu(p, t, *item, r, selectionne, 0);
+        dessinerContenu(p, t, *item, r, selectionne, 0, sansBitmap ? couleurs.de : clNone);
     }
 
     if (selectionLaissee) {
@@ -237,7 +237,7 @@ QImage TSheetCustomTabSet::Dessiner() {
         const int decalage = LowerSelected() > 0 ? (TabPosition() == pRight ? -1 : 1) : 0;
         DrawSlicedBitmap(p, TabBackGroundSelected(), h ? r.Left : r.Top,
                          h ? r.Right - r.Left : r.Bottom - r.Top, decalage, h);
-        dessinerContenu(p, t, *ItemAt(TabIndex()), r, true, 2);
+        dessinerContenu(p, t, *ItemAt(TabIndex()), r, true, 2, clNone);
     } else if (sansBitmap && TabBackGroundSelected().isNull()) {
         dessinerLigneDeBase(t, dernier, debut, fin, taille);
     }
@@ -311,7 +311,7 @@ void TSheetCustomTabSet::dessinerContour(TraitsGdi& t, const TRect& r, bool sele
 }
 
 void TSheetCustomTabSet::dessinerContenu(QPainter& p, TraitsGdi& t, const TTabCollectionItem& item,
-                                         const TRect& r, bool selectionne, int retraitFocus) {
+                                         const TRect& r, bool selectionne, int retraitFocus, TColor fond) {
     const TTabMargin& marges = TabMargin();
     const int abaisse = selectionne ? LowerSelected() : 0;
     const bool aGauche = ClosePosition() == cpLeft;
@@ -359,7 +359,7 @@ void TSheetCustomTabSet::dessinerContenu(QPainter& p, TraitsGdi& t, const TTabCo
             texte.Left += images->Width() + 2;
         }
     }
-    dessinerTexte(p, item, texte, selectionne);
+    dessinerTexte(p, item, texte, selectionne, fond);
     if (ShowFocus() && selectionne) {
         // A dotted frame, every other pixel.
         const TRect cadre{r.Left + 5, r.Top + 3, r.Right - 5 - retraitFocus, r.Bottom - 3};
@@ -376,14 +376,14 @@ void TSheetCustomTabSet::dessinerContenu(QPainter& p, TraitsGdi& t, const TTabCo
 }
 
 void TSheetCustomTabSet::dessinerTexte(QPainter& p, const TTabCollectionItem& item, const TRect& r,
-                                       bool selectionne) {
+                                       bool selectionne, TColor fond) {
     const QFont& police = selectionne ? ActiveFont() : Font();
-    TColor couleur = selectionne ? ActiveFontColor() : item.TextColor();
-    if (!item.Enable())
-        couleur = gris;
+    const TColor couleur = selectionne ? ActiveFontColor() : item.TextColor();
     p.save();
     p.setFont(police);
-    p.setPen(couleurEcran(couleur));
+    // A disabled tab's grey says so whatever its fill.
+    p.setPen(item.Enable() ? couleurTexteLisible(couleurEcran(couleur), couleurEcran(fond))
+                           : couleurEcran(gris));
     const QFontMetrics mesure(police);
     switch (TabPosition()) {
     case pRight:

@@ -45,10 +45,12 @@ private:
 
     void appliquerDefileur();
     void dessinerContour(TraitsGdi& t, const TRect& r, bool selectionne, bool dernier, bool avantSelection);
+    // fond: the tab's fill under its name (clNone under a bitmap).
     void dessinerContenu(QPainter& p, TraitsGdi& t, const TTabCollectionItem& item, const TRect& r,
-                         bool selectionne, int retraitFocus);
+                         bool selectionne, int retraitFocus, TColor fond);
     void dessinerBoutonTab(QPainter& p, TraitsGdi& t, const TCloseBox& b, TCloseLook look);
-    void dessinerTexte(QPainter& p, const TTabCollectionItem& item, const TRect& r, bool selectionne);
+    void dessinerTexte(QPainter& p, const TTabCollectionItem& item, const TRect& r, bool selectionne,
+                       TColor fond);
     void dessinerLigneDeBase(TraitsGdi& t, const TRect& dernier, int debut, int fin, QSize taille);
     void dessinerFermetureStrip(QPainter& p);
 

@@ -2,6 +2,7 @@
 
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "editor/controles/TSheetTabModel.h"
 #include "platform/fenetres/Bureau.h"
 
 #include <QApplication>
@@ -34,8 +35,12 @@ PanneauOnglet::PanneauOnglet(int idOnglet, int place, const QString& libelle, TC
 
 void PanneauOnglet::fixerCouleur(TColor couleur) {
     m_couleur = couleur;
+    const QColor fond = couleurQt(couleur);
     QPalette p = palette();
-    p.setColor(QPalette::Window, couleurQt(couleur));
+    p.setColor(QPalette::Window, fond);
+    // The name reads on a dark tab as on the tab strip.
+    p.setColor(QPalette::WindowText,
+               couleurTexteLisible(QApplication::palette(this).color(QPalette::WindowText), fond));
     setPalette(p);
 }
 

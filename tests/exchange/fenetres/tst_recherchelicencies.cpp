@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -283,6 +284,13 @@ private Q_SLOTS:
                     bords.last() <= fenetre.liste->viewport()->width(),
                     qPrintable(
                         QStringLiteral("%1 > %2").arg(bords.last()).arg(fenetre.liste->viewport()->width())));
+                // The rows as wide as their columns: nothing to scroll sideways, no surname slid
+                // out of sight.
+                QCoreApplication::processEvents();
+                QVERIFY(!fenetre.liste->horizontalScrollBar()->isVisible());
+                QCOMPARE(fenetre.liste->horizontalScrollBar()->maximum(), 0);
+                for (int i = 0; i < fenetre.liste->count(); ++i)
+                    QCOMPARE(fenetre.liste->visualItemRect(fenetre.liste->item(i)).left(), 0);
                 QVERIFY2(fenetre.width() <= 1280 - 20 && fenetre.height() <= 720 - 80,
                          qPrintable(QStringLiteral("%1x%2").arg(fenetre.width()).arg(fenetre.height())));
             }();

@@ -52,6 +52,15 @@ public:
         peintre->restore();
     }
 
+    // As wide as the columns drawn: the raw text, its tabs counted as blanks, is wider, and would
+    // give the list a scroll bar that slides the surnames out of sight.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize taille = QStyledItemDelegate::sizeHint(option, index);
+        if (!m_bords.isEmpty())
+            taille.setWidth(m_bords.last());
+        return taille;
+    }
+
 private:
     const QList<int>& m_bords;
 };
@@ -105,7 +114,8 @@ void TFsaisieVexoDroit::ajusterColonnes() {
     liste->setMinimumWidth(
         std::min(voulue, tailleDansLEcran(this, QSize(voulue + autour, 0)).width() - autour));
     adjustSize();
-    liste->viewport()->update();
+    // The rows take their new width.
+    liste->doItemsLayout();
 }
 
 void TFsaisieVexoDroit::listeDblClick() {
