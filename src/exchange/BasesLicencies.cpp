@@ -12,6 +12,7 @@
 #include "platform/Dialogues.h"
 #include "platform/FichierBorne.h"
 #include "platform/Horloge.h"
+#include "platform/RaisonSysteme.h"
 #include "platform/Windows1252.h"
 
 #include <QDir>
@@ -53,22 +54,39 @@ std::optional<QString> clubDuFichier(const QString& chemin) {
     return base.texte(QStringLiteral("NUMEROCLUB")).trimmed();
 }
 
+// A base's file name holds at most this many bytes: its temporary ".nouveau" and the name Qt gives
+// a temporary file where the file system cannot keep it nameless (".XXXXXX") then still fit the
+// system's 255.
+constexpr qsizetype k_octetsNomBaseMaximum = 255 - 8 - 7;
+
+// "baseClub_" + the cleaned name + suffixe + ".cds", the name cut (between two characters) when the
+// whole would not fit on the disk: an ordinary club keeps the name its file always had.
+QString nomFichierBase(const QString& nom, const QString& suffixe) {
+    const auto fichier = [&suffixe](const QString& debut) {
+        return QStringLiteral("baseClub_") + debut + suffixe + QStringLiteral(".cds");
+    };
+    qsizetype garde = nom.size();
+    while (garde > 0 && QFile::encodeName(fichier(nom.left(garde))).size() > k_octetsNomBaseMaximum)
+        --garde;
+    return fichier(nom.left(garde));
+}
+
 // Where the club's base goes: its name's file, unless that one holds another club's base.
 std::optional<QString> cheminNouvelleBase(const QString& numeroClub, const QString& nomClub) {
     QString nom = nomBaseClub(nomClub);
     if (nom.isEmpty())
         nom = nomBaseClub(numeroClub);
-    const QString prefixe = dossierBasesClubs() + QStringLiteral("/baseClub_") + nom;
-    for (const QString& chemin :
-         {prefixe + QStringLiteral(".cds"), prefixe + nomBaseClub(numeroClub) + ".cds"}) {
-        const std::optional<QString> club = clubDuFichier(chemin);
+    const QString dossier = dossierBasesClubs() + QLatin1Char('/');
+    const QString chemin = dossier + nomFichierBase(nom, QString());
+    for (const QString& candidat : {chemin, dossier + nomFichierBase(nom, nomBaseClub(numeroClub))}) {
+        const std::optional<QString> club = clubDuFichier(candidat);
         if (!club || club->isEmpty() || *club == numeroClub)
-            return chemin;
+            return candidat;
     }
     signalerErreur(
         QStringLiteral("La base du club %1 n'a pas été enregistrée : le fichier %2 est la base d'un "
                        "autre club.")
-            .arg(numeroClub, prefixe + QStringLiteral(".cds")));
+            .arg(numeroClub, chemin));
     return std::nullopt;
 }
 
@@ -223,8 +241,8 @@ std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QStr
     const bool ecrite = ecrireBase(*chemin, flux, &erreur);
     flux = QByteArray();
     if (!ecrite) {
-        signalerErreur(
-            QStringLiteral("La base du club %1 n'a pas pu être enregistrée : %2").arg(numeroClub, erreur));
+        signalerErreur(QStringLiteral("La base du club %1 n'a pas pu être enregistrée : %2")
+                           .arg(numeroClub, raisonSystemeEnFrancais(erreur)));
         return std::nullopt;
     }
     if (!ancienChemin.isEmpty() && QFileInfo(ancienChemin) != QFileInfo(*chemin) &&

@@ -123,6 +123,12 @@ ReponseHttp ClientHttp::envoyer(const QString& adresse, const QByteArray* formul
         m_fabriqueAttente ? m_fabriqueAttente() : std::make_unique<VeilleSansFenetre>();
     reponse.echec = m_transfert->executer(*attente, delaisEchange());
     if (facile) {
+        long requete = 0;
+        curl_off_t envoyes = 0;
+        curl_easy_getinfo(facile, CURLINFO_REQUEST_SIZE, &requete);
+        curl_easy_getinfo(facile, CURLINFO_SIZE_UPLOAD_T, &envoyes);
+        reponse.requeteEnvoyee = requete > 0 && (!formulaire || envoyes >= formulaire->size());
+        curl_easy_getinfo(facile, CURLINFO_RESPONSE_CODE, &reponse.statut);
         curl_easy_setopt(facile, CURLOPT_HTTPHEADER, nullptr);
         curl_easy_setopt(facile, CURLOPT_POSTFIELDS, nullptr);
     }
@@ -136,8 +142,7 @@ ReponseHttp ClientHttp::envoyer(const QString& adresse, const QByteArray* formul
     }
     if (reponse.echec)
         return reponse;
-    long code = 0;
-    curl_easy_getinfo(facile, CURLINFO_RESPONSE_CODE, &code);
+    const long code = reponse.statut;
     if (code < 200 || code > 299) {
         reponse.echec =
             EchecReseau{EchecReseau::Genre::Transport, statutEtRaison(reception.ligneStatut, code)};

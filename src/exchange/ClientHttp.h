@@ -16,6 +16,14 @@ class TransfertCurl;
 struct ReponseHttp {
     QByteArray corps;                 // the answer's bytes as they came
     std::optional<EchecReseau> echec; // set when the request failed (an HTTP error status included)
+    long statut = 0;                  // the HTTP status the server gave, 0 when none came
+    bool requeteEnvoyee = false;      // the whole request went out, its form included
+
+    // The request went out whole and no answer but a success was on its way when it failed (cut,
+    // too late, too large, the wait ended by the user): the server may have acted on it.
+    bool reponsePerdue() const {
+        return echec && requeteEnvoyee && (statut == 0 || (statut >= 200 && statut <= 299));
+    }
 };
 
 // The HTTP client of the exchanges with the federation. Every request carries the same settings:

@@ -31,6 +31,10 @@ public:
     void panne(const QString& genre, int octets = 0) {
         commande({{"commande", "panne"}, {"panne", genre}, {"octets", octets}});
     }
+    // Every STOR refused with that reply ("553 ...").
+    void refuser(const QString& reponse) {
+        commande({{"commande", "panne"}, {"panne", "refus"}, {"reponse", reponse}});
+    }
     // {"dossier", "recus", "incomplets", "passif", "actif"} (see serveur/ftp_federation.py).
     QJsonObject recus() { return commande({{"commande", "recus"}}); }
     QByteArray fichierRecu(const QString& nom) {

@@ -374,6 +374,62 @@ private Q_SLOTS:
         QCOMPARE(cheminBaseClub("08950012"), *premier);
     }
 
+    // A club name far longer than a file name can be (the federation's page gives it as it is): the
+    // base is saved under its name's beginning, as much as the disk takes, accented letters whole; a
+    // second club of the same long name gets its own file beside it, its number added within the
+    // same bound.
+    void nomDeClubTresLong() {
+        const QString nomClub = QStringLiteral("Association sportive ") + QString(150, QChar(0xE9)) +
+                                QString(150, QLatin1Char('z'));
+        const auto reponse = [&nomClub](const QString& numero, const QString& licence) {
+            const QString page =
+                QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<liste><licence>"
+                               "<idlicence>%1</idlicence><nom>MARTIN</nom><nolicence>%1</nolicence>"
+                               "<numclub>%2</numclub><nomclub>%3</nomclub></licence></liste>")
+                    .arg(licence, numero, nomClub);
+            return QJsonObject{{"corps", QString::fromLatin1(Windows1252::encoder(page))}};
+        };
+        DialoguesScriptes script;
+        QStringList chemins;
+        for (const QString& numero : {QStringLiteral("08950012"), QStringLiteral("08950013")}) {
+            m_serveur->panne(routeLicences, "corps",
+                             reponse(numero, numero == "08950012" ? "9512001" : "9512002"));
+            const std::optional<QString> chemin = telechargerBaseClub(numero);
+            QVERIFY2(chemin, qPrintable(script.messagesVus().join('|')));
+            chemins << *chemin;
+            const QString nom = QFileInfo(*chemin).fileName();
+            QVERIFY2(QFile::encodeName(nom).size() <= 240, qPrintable(nom));
+            QVERIFY(
+                nom.startsWith(QStringLiteral("baseClub_Associationsportive") + QString(100, QChar(0xE9))));
+            QVERIFY(nom.endsWith(QChar(0xE9) + (numero == "08950012" ? QStringLiteral(".cds")
+                                                                     : QStringLiteral("08950013.cds"))));
+        }
+        QVERIFY2(script.messagesVus().isEmpty(), qPrintable(script.messagesVus().join('|')));
+        QVERIFY(chemins.at(0) != chemins.at(1));
+        listeBasesClubs();
+        QCOMPARE(basesClubs.size(), size_t(2));
+        QCOMPARE(cheminBaseClub("08950012"), chemins.at(0));
+        QCOMPARE(cheminBaseClub("08950013"), chemins.at(1));
+        // Downloaded again, the base replaces its file under the same name.
+        m_serveur->panne(routeLicences, "corps", reponse("08950012", "9512003"));
+        QCOMPARE(telechargerBaseClub(QStringLiteral("08950012"), chemins.at(0)), chemins.at(0));
+        QCOMPARE(QDir(m_dossier->chemin("VORENbasesClubs")).entryList(QDir::Files).size(), 2);
+    }
+
+    // A base that the system refuses to save is said in French, the system's reason included, and
+    // what stood at its name stays.
+    void raisonDuSystemeEnFrancais() {
+        const QString chemin = cheminBase(QStringLiteral("ASSaintŒuvrePontlÉvêque"));
+        QVERIFY(QDir().mkpath(chemin + QStringLiteral("/dedans")));
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("La base du club 08950012 n'a pas pu être enregistrée : un dossier porte ce nom"));
+        QCOMPARE(telechargerBaseClub(QStringLiteral("08950012")), std::nullopt);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(QFileInfo(chemin + QStringLiteral("/dedans")).isDir());
+        QCOMPARE(QDir(m_dossier->chemin("VORENbasesClubs")).entryList(QDir::Files), QStringList());
+    }
+
     void rechercheClubSaisie_data() {
         QTest::addColumn<QString>("saisie");
         QTest::addColumn<QString>("champ"); // the form field sent, empty when refused

@@ -5,11 +5,12 @@
 #include "exchange/ReglagesEchange.h"
 #include "pdf/TdataPDF.h"
 #include "platform/Dialogues.h"
-#include "platform/Programme.h"
+#include "platform/RaisonSysteme.h"
 #include "platform/Windows1252.h"
 #include "platform/fenetres/Bureau.h"
 #include "preview/fenetres/ApPrinter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,19 +18,50 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
 // The PDF group's caption while "Go !" can be pressed.
 const QString k_titrePdfPret = QStringLiteral(" Construction puis exportation du fichier PDF ");
+
+// The lines the reason shows before it scrolls.
+constexpr int k_lignesRaison = 5;
+
+// A read-only text under the progress line: a server's reply may hold a path or a token hundreds of
+// characters long with no space to wrap at, which a word-wrapped label would widen the window to
+// hold; this one wraps it anywhere, is as tall as its lines up to k_lignesRaison, then scrolls,
+// and its text can be selected and copied whole.
+QTextEdit* texteRaison(QWidget* parent) {
+    auto* texte = new QTextEdit(parent);
+    texte->setReadOnly(true);
+    texte->setAcceptRichText(false);
+    texte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    texte->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    texte->setFrameShape(QFrame::NoFrame);
+    texte->viewport()->setAutoFillBackground(false);
+    texte->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    const auto ajuster = [texte](const QSizeF& taille) {
+        const int marges = int(std::ceil(2 * texte->document()->documentMargin())) + 2 * texte->frameWidth();
+        const int plafond = k_lignesRaison * texte->fontMetrics().lineSpacing() + marges;
+        texte->setFixedHeight(qMin(int(std::ceil(taille.height())) + 2 * texte->frameWidth(), plafond));
+    };
+    QObject::connect(texte->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                     texte, ajuster);
+    ajuster(texte->document()->size());
+    return texte;
+}
 
 } // namespace
 
@@ -72,13 +104,10 @@ TFcommunicationVorenVexo::TFcommunicationVorenVexo(QWidget* parent)
     BTNpdf->setObjectName(QStringLiteral("BTNpdf"));
     BTNpdf->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     pdf->addWidget(BTNpdf);
-    LraisonPdf = new QLabel(GBpdf);
-    LraisonPdf->setObjectName(QStringLiteral("LraisonPdf"));
-    LraisonPdf->setTextFormat(Qt::PlainText);
-    LraisonPdf->setWordWrap(true);
-    LraisonPdf->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LraisonPdf->hide();
-    groupePdf->addWidget(LraisonPdf);
+    MraisonPdf = texteRaison(GBpdf);
+    MraisonPdf->setObjectName(QStringLiteral("MraisonPdf"));
+    MraisonPdf->hide();
+    groupePdf->addWidget(MraisonPdf);
     groupePdf->addStretch(1);
     disposition->addWidget(GBpdf);
     BTNabandon = new QPushButton(QStringLiteral("  abandon"), this);
@@ -97,6 +126,10 @@ TFcommunicationVorenVexo::TFcommunicationVorenVexo(QWidget* parent)
     connect(BTNpdf, &QPushButton::clicked, this, &TFcommunicationVorenVexo::televersementPdf);
     connect(BTNabandon, &QPushButton::clicked, this, &TFcommunicationVorenVexo::BTNabandonClick);
     resize(640, 560);
+}
+
+TFcommunicationVorenVexo::~TFcommunicationVorenVexo() {
+    supprimerPdf();
 }
 
 void TFcommunicationVorenVexo::preparer(const QString& idControle) {
@@ -120,8 +153,8 @@ void TFcommunicationVorenVexo::showEvent(QShowEvent* event) {
     BTNfermer->setEnabled(false);
     GBpdf->setTitle(k_titrePdfPret);
     Epdf->clear();
-    LraisonPdf->clear();
-    LraisonPdf->hide();
+    MraisonPdf->clear();
+    MraisonPdf->hide();
     BTNpdf->show();
     BTNpdf->setEnabled(false);
     BTNabandon->hide();
@@ -130,6 +163,7 @@ void TFcommunicationVorenVexo::showEvent(QShowEvent* event) {
     m_etatTransfert = 0;
     m_transfertEnCours = false;
     m_annulation = false;
+    m_reponsePerdue = false;
     m_cheminPdf.clear();
     m_taillePdf = 0;
     BTNenvoyer->setFocus();
@@ -149,6 +183,8 @@ void TFcommunicationVorenVexo::BTNenvoyerClick() {
         *serveur + QStringLiteral("/sportif/apirencontre/traitement_rencontre.php"), champs);
     if (reponse.echec) {
         signalerEchec(*reponse.echec);
+        if (reponse.reponsePerdue())
+            m_reponsePerdue = true;
         // "Envoyer" may be tried again; "  abandon" shows, as closing is otherwise still disabled.
         BTNabandon->show();
         return;
@@ -162,9 +198,28 @@ void TFcommunicationVorenVexo::BTNenvoyerClick() {
         BTNpdf->setFocus();
         return;
     }
+    if (m_reponsePerdue) {
+        refusApresReponsePerdue(verdict.erreur);
+        return;
+    }
     avertir(QStringLiteral("Le traitement ne s'est pas terminé correctement\r\r") + verdict.erreur);
     Tag = 0;
     accept();
+}
+
+void TFcommunicationVorenVexo::refusApresReponsePerdue(const QString& erreur) {
+    // The earlier post may have been recorded ("Rencontre déjà saisie"): closing here would keep the
+    // blocked sheet's PDF from the federation for good, every later post meeting the same refusal.
+    const QString texte =
+        QStringLiteral("Le traitement ne s'est pas terminé correctement\r\r") + erreur +
+        QStringLiteral("\r\rLa réponse du serveur à l'envoi précédent des résultats n'est pas parvenue : "
+                       "ils ont pu être enregistrés par cet envoi.\rLe fichier PDF de la feuille peut "
+                       "être envoyé avec \"Go !\".");
+    avertir(texte);
+    montrerRaison(texte);
+    Tag = 1;
+    BTNpdf->setEnabled(true);
+    BTNpdf->setFocus();
 }
 
 void TFcommunicationVorenVexo::BTNfermerClick() {
@@ -210,8 +265,30 @@ void TFcommunicationVorenVexo::done(int resultat) {
 }
 
 void TFcommunicationVorenVexo::supprimerPdf() {
-    if (!m_cheminPdf.isEmpty() && QFile::exists(m_cheminPdf))
-        QFile::remove(m_cheminPdf);
+    // Only what "Go !" wrote, in the folder it made: never a file of the user's.
+    if (!m_dossierPdf)
+        return;
+    QFile::remove(m_cheminPdf);
+    QDir().rmdir(m_dossierPdf->path());
+    m_dossierPdf.reset();
+}
+
+bool TFcommunicationVorenVexo::creerDossierPdf() {
+    // Made afresh for each try, readable by the user alone: no file of the user's nor a link can
+    // stand at the PDF's name there, and "VOREN_VEXO", where the user keeps files, is left alone.
+    supprimerPdf();
+    auto dossier = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/VOREN_VEXO-XXXXXX"));
+    if (!dossier->isValid()) {
+        signalerErreur(
+            QStringLiteral("Le fichier PDF n'a pas pu être créé : son dossier n'a pas pu être créé "
+                           "dans le dossier temporaire %1 (%2).")
+                .arg(QDir::toNativeSeparators(QDir::tempPath()),
+                     raisonSystemeEnFrancais(dossier->errorString())));
+        return false;
+    }
+    dossier->setAutoRemove(false);
+    m_dossierPdf = std::move(dossier);
+    return true;
 }
 
 void TFcommunicationVorenVexo::televersementPdf() {
@@ -221,22 +298,21 @@ void TFcommunicationVorenVexo::televersementPdf() {
         return;
     m_etatTransfert = 0;
     BTNpdf->setEnabled(false);
-    LraisonPdf->hide();
+    MraisonPdf->hide();
     BTNabandon->show();
     GBpdf->setTitle(QStringLiteral(" Attendez quelques instants "));
     m_annulation = false;
 
+    // The server keeps the file under this name.
     const QString nom =
         QString::number(rencontreCourante.IDrencontre) + QLatin1Char('_') + m_idControle.left(10);
-    const QString dossier = dossierProgramme() + QStringLiteral("VOREN_VEXO/");
-    m_cheminPdf = dossier + nom + QStringLiteral(".pdf");
-    // Never an earlier file of that name sent in place of this sheet.
-    supprimerPdf();
-    if (!QDir().mkpath(dossier) || !editerFeuillePDF(m_cheminPdf, 0, resolutionImprimante())) {
-        if (!QDir(dossier).exists())
-            signalerErreur(
-                QStringLiteral("Le fichier PDF n'a pas pu être créé : le dossier \"VOREN_VEXO\" n'a "
-                               "pas pu être créé."));
+    if (!creerDossierPdf()) {
+        m_cheminPdf.clear();
+        echecEnvoi(QString());
+        return;
+    }
+    m_cheminPdf = m_dossierPdf->filePath(nom + QStringLiteral(".pdf"));
+    if (!editerFeuillePDF(m_cheminPdf, 0, resolutionImprimante())) {
         echecEnvoi(QString());
         return;
     }
@@ -261,14 +337,17 @@ void TFcommunicationVorenVexo::echecEnvoi(const QString& message) {
         signalerErreur(message);
     m_etatTransfert = 2;
     // The window keeps saying why once the box is closed; "Go !" tries again, "  abandon" leaves.
-    QString raison = message.isEmpty() ? QStringLiteral("Le fichier PDF n'a pas pu être créé.") : message;
-    LraisonPdf->setText(raison.replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed());
-    LraisonPdf->show();
+    montrerRaison(message.isEmpty() ? QStringLiteral("Le fichier PDF n'a pas pu être créé.") : message);
     GBpdf->setTitle(k_titrePdfPret);
     Epdf->setText(QStringLiteral("Erreur"));
     m_transfertEnCours = false;
     BTNpdf->setEnabled(true);
     BTNpdf->setFocus();
+}
+
+void TFcommunicationVorenVexo::montrerRaison(QString texte) {
+    MraisonPdf->setPlainText(texte.replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed());
+    MraisonPdf->show();
 }
 
 bool TFcommunicationVorenVexo::poursuivre() {

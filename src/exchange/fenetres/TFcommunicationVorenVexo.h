@@ -8,26 +8,31 @@
 #include <memory>
 
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QShowEvent;
 class QTableWidget;
+class QTemporaryDir;
+class QTextEdit;
 
 // "Communication Voren - Vexo": the result form of the current sheet shown read-only, field by
 // field, as it will be posted; "Envoyer" posts it to the federation's result page and reads the
 // answer: accepted, its report is shown and the window can be closed; refused, the warning with
-// the page's error and the window closes. Once accepted, "Go !" writes the sheet's PDF into
-// "VOREN_VEXO" and puts it on the federation's FTP server, "  abandon" stopping a running transfer;
-// after a failed upload "Go !" tries again, without posting the results a second time. The local
-// PDF goes when the window closes. The caller puts the control identifier in place with
-// preparer() before showing it modally.
+// the page's error and the window closes. A refusal after this window's own post went out and its
+// answer was lost (cut, too late) may be the server refusing what that post recorded: its words are
+// shown and "Go !" stays the way on. Once accepted, "Go !" writes the sheet's PDF into a folder of
+// its own that it makes in the system's temporary folder, under the name the server keeps, and puts
+// it on the federation's FTP server, "  abandon" stopping a running transfer; after a failed upload
+// "Go !" tries again, without posting the results a second time. The local PDF and its folder go
+// when the window closes. The caller puts the control identifier in place with preparer() before
+// showing it modally.
 class TFcommunicationVorenVexo : public QDialog, private SuiviEnvoiFtp {
     Q_OBJECT
 
 public:
     explicit TFcommunicationVorenVexo(QWidget* parent = nullptr);
+    ~TFcommunicationVorenVexo() override;
 
     int Tag = 0;
 
@@ -39,8 +44,9 @@ public:
     QLineEdit* Epdf;
     QPushButton* BTNpdf;
     QProgressBar* ProgressBar1;
-    // Why the last upload failed, wrapped under the progress line: the window keeps its width.
-    QLabel* LraisonPdf;
+    // Why the last upload failed, or what the server answered a post after a lost answer, under the
+    // progress line: wrapped anywhere and scrolled past a few lines, so that the window keeps its size.
+    QTextEdit* MraisonPdf;
     QPushButton* BTNabandon;
 
     // The form of the current sheet for that control identifier.
@@ -50,7 +56,7 @@ public:
     void BTNfermerClick();
     void televersementPdf();
     void BTNabandonClick();
-    // Where the PDF is written, and the name it takes on the server.
+    // Where the PDF is written, and the name it takes on the server: empty before the first "Go !".
     QString cheminPdf() const { return m_cheminPdf; }
 
     // Closing in any way stops a running transfer and removes the local PDF.
@@ -68,7 +74,10 @@ private:
     void debut(qint64 total) override;
     void progression(qint64 envoyes) override;
     void finTransfert(const ResultatEnvoiFtp& resultat);
+    void refusApresReponsePerdue(const QString& erreur);
     void echecEnvoi(const QString& message);
+    void montrerRaison(QString texte);
+    bool creerDossierPdf();
     void supprimerPdf();
 
     QList<ChampResultat> m_champs;
@@ -78,6 +87,10 @@ private:
     int m_etatTransfert = 0;
     bool m_transfertEnCours = false;
     bool m_annulation = false;
+    // A post of this showing went out and its answer was lost: the server may hold the results.
+    bool m_reponsePerdue = false;
+    // The folder made for the PDF, and the PDF written in it.
+    std::unique_ptr<QTemporaryDir> m_dossierPdf;
     QString m_cheminPdf;
     qint64 m_taillePdf = 0;
 };

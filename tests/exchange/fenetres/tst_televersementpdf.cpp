@@ -9,12 +9,13 @@
 #include "support/LireFichier.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -25,6 +26,7 @@ const QString k_envoye = QStringLiteral(
 const QString k_echecTransfert =
     QStringLiteral("Une erreur est survenue lors du transfert du fichier PDF sur le serveur");
 const QString k_titrePret = QStringLiteral(" Construction puis exportation du fichier PDF ");
+const QString k_routeTraitement = QStringLiteral("/sportif/apirencontre/traitement_rencontre.php");
 
 } // namespace
 
@@ -35,6 +37,7 @@ class TestTeleversementPdf : public QObject {
     std::unique_ptr<ServeurFtpDeTest> m_serveur;
     std::unique_ptr<ServeurFederation> m_web;
     std::optional<DossierProgrammeTemporaire> m_programme;
+    QByteArray m_tmpdir; // the system's temporary folder as the tests found it
 
     // The window as the accepted answer leaves it, for match 815 and that control identifier.
     static void ouvrir(TFcommunicationVorenVexo& fenetre, const QString& idControle) {
@@ -64,8 +67,9 @@ class TestTeleversementPdf : public QObject {
         QCOMPARE(fenetre.width(), largeur);
         QCOMPARE(fenetre.Epdf->text(), QStringLiteral("Erreur"));
         QCOMPARE(fenetre.GBpdf->title(), k_titrePret);
-        QVERIFY(fenetre.LraisonPdf->isVisible());
-        QCOMPARE(fenetre.LraisonPdf->text(), QString(message).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        QVERIFY(fenetre.MraisonPdf->isVisible());
+        QCOMPARE(fenetre.MraisonPdf->toPlainText(),
+                 QString(message).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         QVERIFY(fenetre.BTNabandon->isVisible());
         QVERIFY(!fenetre.BTNfermer->isEnabled());
         QVERIFY(fenetre.BTNpdf->isEnabled());
@@ -73,6 +77,7 @@ class TestTeleversementPdf : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        m_tmpdir = qgetenv("TMPDIR");
         creerTablesClasseur();
         m_serveur = std::make_unique<ServeurFtpDeTest>();
         m_web = std::make_unique<ServeurFederation>();
@@ -89,10 +94,17 @@ private Q_SLOTS:
         creerFeuilleDeTest(4010);
         rencontreCourante = typeRencontre{.IDrencontre = 815};
     }
-    void cleanup() { m_programme.reset(); }
+    void cleanup() {
+        m_programme.reset();
+        if (m_tmpdir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmpdir);
+    }
 
-    // The PDF under "VOREN_VEXO" named by the match and the first ten characters of the control
-    // identifier, received byte for byte; the texts of the end; closing removes the local PDF.
+    // The PDF named by the match and the first ten characters of the control identifier, written in
+    // a folder of its own that only the user can open, out of the program's folder, received byte for
+    // byte; the texts of the end; closing removes the local PDF and its folder.
     void envoi() {
         DialoguesScriptes script;
         TFcommunicationVorenVexo fenetre;
@@ -100,8 +112,15 @@ private Q_SLOTS:
         script.attendreMessage(k_envoye);
         fenetre.BTNpdf->click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        const QString chemin = m_programme->chemin("VOREN_VEXO/815_CTRL_42-ab.pdf");
-        QCOMPARE(fenetre.cheminPdf(), chemin);
+        const QString chemin = fenetre.cheminPdf();
+        const QFileInfo pdf(chemin);
+        QCOMPARE(pdf.fileName(), QStringLiteral("815_CTRL_42-ab.pdf"));
+        QVERIFY2(!chemin.startsWith(m_programme->chemin() + QLatin1Char('/')), qPrintable(chemin));
+        const QFileInfo dossier(pdf.absolutePath());
+        QVERIFY(!dossier.isSymLink());
+        QCOMPARE(dossier.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::Permissions());
         const QByteArray local = lireFichier(chemin);
         QVERIFY(local.startsWith("%PDF"));
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray{"815_CTRL_42-ab.pdf"});
@@ -114,6 +133,9 @@ private Q_SLOTS:
         fenetre.BTNfermer->click();
         QVERIFY(!fenetre.isVisible());
         QVERIFY(!QFile::exists(chemin));
+        QVERIFY(!QFileInfo::exists(dossier.absoluteFilePath()));
+        QCOMPARE(QDir(m_programme->chemin("VOREN_VEXO")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
     }
 
     // Each failure: its one message, "Erreur", "  abandon" the way out, which removes the local PDF.
@@ -187,7 +209,7 @@ private Q_SLOTS:
         fenetre.BTNpdf->click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(fenetre.Epdf->text(), QStringLiteral("PDF remonté"));
-        QVERIFY(fenetre.LraisonPdf->isHidden());
+        QVERIFY(fenetre.MraisonPdf->isHidden());
         QVERIFY(fenetre.BTNabandon->isHidden());
         QVERIFY(fenetre.BTNfermer->isEnabled());
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray{"815_CTRL.pdf"});
@@ -204,26 +226,237 @@ private Q_SLOTS:
         fenetre.show();
         QCoreApplication::processEvents();
         QCOMPARE(fenetre.width(), largeur);
-        QVERIFY(fenetre.LraisonPdf->isHidden());
+        QVERIFY(fenetre.MraisonPdf->isHidden());
         QVERIFY(fenetre.GBresultats->isVisible());
     }
 
-    // A PDF that cannot be written is not sent, nor an earlier file of its name.
+    // A PDF that cannot be written is not sent: here its folder cannot be made, the system's
+    // temporary folder being a file; the system's reason is said in French.
     void pdfNonEcrit() {
-        QVERIFY(QDir().mkpath(m_programme->chemin("VOREN_VEXO/815_CTRL.pdf")));
+        const QString fichier = m_programme->chemin("pas_un_dossier");
+        QVERIFY(ecrireFichier(fichier, "x"));
+        qputenv("TMPDIR", QFile::encodeName(fichier));
         DialoguesScriptes script;
         TFcommunicationVorenVexo fenetre;
         ouvrir(fenetre, QStringLiteral("CTRL"));
         fenetre.BTNpdf->click();
-        QVERIFY(!script.messagesVus().isEmpty());
-        QVERIFY2(
-            script.messagesVus().first().startsWith(QStringLiteral("Le fichier PDF n'a pas pu être créé : ")),
-            qPrintable(script.messagesVus().join('|')));
-        QCOMPARE(script.messagesVus().size(), 1);
+        QCOMPARE(
+            script.messagesVus(),
+            QStringList{QStringLiteral("Le fichier PDF n'a pas pu être créé : son dossier n'a pas pu être "
+                                       "créé dans le dossier temporaire %1 (un élément du chemin n'est "
+                                       "pas un dossier).")
+                            .arg(fichier)});
         script.reinitialiser();
         verifierEchec(fenetre, QStringLiteral("Le fichier PDF n'a pas pu être créé."), fenetre.width());
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
         QCOMPARE(m_serveur->recus().value("incomplets").toArray(), QJsonArray());
+    }
+
+    // What stands in "VOREN_VEXO" under the upload's name (the folder where the program proposes the
+    // one-sheet export and where users keep files) is neither removed, nor followed, nor written: a
+    // user's file, a folder, a dangling link, a link to a user's file in a read-only "VOREN_VEXO".
+    // The PDF is sent all the same, and closing removes only what the program wrote.
+    void fichiersDeLUtilisateur_data() {
+        QTest::addColumn<QString>("genre");
+        QTest::newRow("a user's file") << "fichier";
+        QTest::newRow("a folder") << "dossier";
+        QTest::newRow("a dangling link") << "lien pendant";
+        QTest::newRow("a link in a read-only folder") << "lien en lecture seule";
+    }
+    void fichiersDeLUtilisateur() {
+        QFETCH(QString, genre);
+        const QString vexo = m_programme->chemin("VOREN_VEXO");
+        const QString ancien = vexo + QStringLiteral("/815_CTRL.pdf");
+        const QString cible = m_programme->chemin(genre == QLatin1String("lien pendant")
+                                                      ? QStringLiteral("VOREN_VEXO/parti.pdf")
+                                                      : QStringLiteral("VORENclasseur/mien.pdf"));
+        const QByteArray octets = "%PDF-1.4 le PDF de l'utilisateur";
+        QVERIFY(QDir().mkpath(vexo) && QDir().mkpath(m_programme->chemin("VORENclasseur")));
+        if (genre == QLatin1String("fichier"))
+            QVERIFY(ecrireFichier(ancien, octets));
+        else if (genre == QLatin1String("dossier"))
+            QVERIFY(QDir().mkpath(ancien + QStringLiteral("/dedans")));
+        else
+            QVERIFY(QFile::link(cible, ancien));
+        if (genre == QLatin1String("lien en lecture seule")) {
+            QVERIFY(ecrireFichier(cible, octets));
+            QVERIFY(QFile::setPermissions(vexo, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        {
+            DialoguesScriptes script;
+            TFcommunicationVorenVexo fenetre;
+            ouvrir(fenetre, QStringLiteral("CTRL"));
+            script.attendreMessage(k_envoye);
+            fenetre.BTNpdf->click();
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+            QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray{"815_CTRL.pdf"});
+            QCOMPARE(m_serveur->fichierRecu("815_CTRL.pdf"), lireFichier(fenetre.cheminPdf()));
+            QVERIFY(fenetre.cheminPdf() != ancien);
+            fenetre.BTNfermer->click();
+            QVERIFY(!QFile::exists(fenetre.cheminPdf()));
+        }
+        QFile::setPermissions(vexo, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QFileInfo laisse(ancien);
+        if (genre == QLatin1String("fichier")) {
+            QCOMPARE(lireFichier(ancien), octets);
+        } else if (genre == QLatin1String("dossier")) {
+            QVERIFY(QFileInfo(ancien + QStringLiteral("/dedans")).isDir());
+        } else {
+            QVERIFY(laisse.isSymLink());
+            QCOMPARE(laisse.symLinkTarget(), cible);
+        }
+        if (genre == QLatin1String("lien pendant"))
+            QVERIFY(!QFileInfo::exists(cible));
+        if (genre == QLatin1String("lien en lecture seule"))
+            QCOMPARE(lireFichier(cible), octets);
+    }
+
+    // A reply holding a long unbroken word (a path, a token) is shown whole, wrapped within the
+    // window, which keeps its width, also when it opens again; past a few lines it scrolls, so the
+    // window keeps its height too. The FTP server's refusal of the file, and the result page's words
+    // after a lost answer (see reponsePerdue), hold 100, 200 and 100,000 characters.
+    void reponseLongue_data() {
+        QTest::addColumn<int>("longueur");
+        QTest::addColumn<bool>("parLaPage");
+        QTest::newRow("FTP, 100") << 100 << false;
+        QTest::newRow("FTP, 200") << 200 << false;
+        QTest::newRow("page, 200") << 200 << true;
+        QTest::newRow("page, 100000") << 100000 << true;
+    }
+    void reponseLongue() {
+        QFETCH(int, longueur);
+        QFETCH(bool, parLaPage);
+        const QString mot = QStringLiteral("/srv/vexo/") + QString(longueur - 10, QLatin1Char('x'));
+        DialoguesScriptes script;
+        TFcommunicationVorenVexo fenetre;
+        fenetre.preparer(QStringLiteral("CTRL"));
+        fenetre.show();
+        QCoreApplication::processEvents();
+        const QSize taille = fenetre.size();
+        if (parLaPage) {
+            m_web->panne(k_routeTraitement, QStringLiteral("tronquee"));
+            fenetre.BTNenvoyer->click();
+            m_web->panne(k_routeTraitement, QStringLiteral("corps"),
+                         {{"corps", "<traitement>0</traitement><erreur>" + mot + "</erreur>"}});
+            fenetre.BTNenvoyer->click();
+        } else {
+            script.attendreMessage(QStringLiteral("Résultat enregistré"));
+            fenetre.BTNenvoyer->click();
+            m_serveur->refuser(QStringLiteral("553 ") + mot);
+            fenetre.BTNpdf->click();
+        }
+        script.reinitialiser();
+        QCoreApplication::processEvents();
+        QVERIFY(fenetre.isVisible());
+        QCOMPARE(fenetre.size(), taille);
+        QTextEdit* raison = fenetre.MraisonPdf;
+        QVERIFY(raison->isVisible());
+        QVERIFY2(raison->toPlainText().contains(mot), qPrintable(raison->toPlainText().left(300)));
+        QVERIFY(raison->geometry().right() < fenetre.GBpdf->width());
+        QVERIFY(raison->document()->idealWidth() <= raison->viewport()->width());
+        QVERIFY(raison->height() <= 6 * raison->fontMetrics().lineSpacing() + 2 * raison->frameWidth() + 10);
+        if (longueur == 100000)
+            QVERIFY(raison->verticalScrollBar()->maximum() > 0);
+        fenetre.done(QDialog::Rejected);
+        fenetre.preparer(QStringLiteral("CTRL"));
+        fenetre.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(fenetre.size(), taille);
+        QVERIFY(raison->isHidden());
+    }
+
+    // The result page recorded the results, but its answer was lost (cut, or later than the silence
+    // time-out) after this window's post went out: the next post is refused as already entered. The
+    // refusal's words are shown and "Go !" sends the PDF, once, byte for byte; the results were
+    // posted twice, the second refused.
+    void reponsePerdue_data() {
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<QJsonObject>("reglages");
+        QTest::newRow("cut") << "tronquee" << QJsonObject{};
+        QTest::newRow("too late") << "attente" << QJsonObject{{"secondes", 8}};
+    }
+    void reponsePerdue() {
+        QFETCH(QString, panne);
+        QFETCH(QJsonObject, reglages);
+        DialoguesScriptes script;
+        TFcommunicationVorenVexo fenetre;
+        fenetre.preparer(QStringLiteral("CTRL"));
+        fenetre.show();
+        m_web->panne(k_routeTraitement, panne, reglages);
+        fenetre.BTNenvoyer->click();
+        QCOMPARE(script.messagesVus().size(), 1);
+        QVERIFY2(script.messagesVus().first().startsWith(QStringLiteral("Erreur Indy : ")),
+                 qPrintable(script.messagesVus().first()));
+        script.reinitialiser();
+        QVERIFY(fenetre.BTNenvoyer->isVisible());
+
+        m_web->panne(k_routeTraitement, QStringLiteral("aucune"));
+        m_web->fixture(k_routeTraitement, QStringLiteral("championnat_traitement_refuse.xml"));
+        const QString refus = QStringLiteral(
+            "Le traitement ne s'est pas terminé correctement\r\rRencontre déjà saisie\r\rLa réponse du "
+            "serveur à "
+            "l'envoi précédent des résultats n'est pas parvenue : ils ont pu être enregistrés par cet "
+            "envoi.\rLe fichier PDF de la feuille peut être envoyé avec \"Go !\".");
+        script.attendreMessage(refus);
+        fenetre.BTNenvoyer->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(fenetre.isVisible());
+        QVERIFY(fenetre.GBresultats->isHidden());
+        QVERIFY(fenetre.MraisonPdf->isVisible());
+        QCOMPARE(fenetre.MraisonPdf->toPlainText(),
+                 QString(refus).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        QVERIFY(fenetre.BTNpdf->isEnabled());
+
+        script.attendreMessage(k_envoye);
+        fenetre.BTNpdf->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(fenetre.Epdf->text(), QStringLiteral("PDF remonté"));
+        QVERIFY(fenetre.MraisonPdf->isHidden());
+        QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray{"815_CTRL.pdf"});
+        QCOMPARE(m_serveur->fichierRecu("815_CTRL.pdf"), lireFichier(fenetre.cheminPdf()));
+        const QJsonArray journal = m_web->journal();
+        QCOMPARE(journal.size(), 2);
+        for (const QJsonValue& requete : journal)
+            QCOMPARE(requete.toObject().value("chemin").toString(), k_routeTraitement);
+        fenetre.BTNfermer->click();
+        QVERIFY(!fenetre.isVisible());
+    }
+
+    // Elsewhere a refusal closes the window with its warning, as it always did: the first post, and a
+    // post after one that never went out (no server) or that the server answered with an error.
+    void refusFermeLaFenetre_data() {
+        QTest::addColumn<QString>("avant");
+        QTest::newRow("first post") << "";
+        QTest::newRow("after no server") << "absent";
+        QTest::newRow("after an HTTP error") << "statut";
+    }
+    void refusFermeLaFenetre() {
+        QFETCH(QString, avant);
+        DialoguesScriptes script;
+        TFcommunicationVorenVexo fenetre;
+        fenetre.preparer(QStringLiteral("CTRL"));
+        fenetre.show();
+        if (avant == QLatin1String("absent")) {
+            ServeurFtpDeTest::pointerSurAucunServeur();
+            qputenv("VOREN_FEDERATION_SERVEURWEB", "http://" + qgetenv("VOREN_FEDERATION_SERVEURFTP"));
+        } else if (avant == QLatin1String("statut")) {
+            m_web->panne(k_routeTraitement, avant, {{"statut", 500}});
+        }
+        if (!avant.isEmpty()) {
+            fenetre.BTNenvoyer->click();
+            QCOMPARE(script.messagesVus().size(), 1);
+            script.reinitialiser();
+            m_web->oublier();
+            m_serveur->oublier();
+        }
+        m_web->fixture(k_routeTraitement, QStringLiteral("championnat_traitement_refuse.xml"));
+        script.attendreMessage(
+            QStringLiteral("Le traitement ne s'est pas terminé correctement\r\rRencontre déjà saisie"));
+        fenetre.BTNenvoyer->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!fenetre.isVisible());
+        QCOMPARE(fenetre.Tag, 0);
+        QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
     }
 
     // Escape and the window manager's close box: "   fermer" once the PDF is sent; before, and after

@@ -12,7 +12,8 @@ standard input closes. Commands:
                                "actif": true/false (the client asked PORT or EPRT)}
   {"commande": "oublier"}  empties the folder and the records, removes the fault
   {"commande": "panne", "panne": P, ...} one fault until the next: "login" (every login refused),
-        "stor" (every STOR refused), "quota" (every STOR refused as over the account's quota), "lent" (the data channel reads "octets" bytes a second),
+        "stor" (every STOR refused), "quota" (every STOR refused as over the account's quota),
+        "refus" (every STOR refused with the reply "reponse"), "lent" (the data channel reads "octets" bytes a second),
         "coupure" (both connections closed once "octets" bytes were received), "aucune"
 """
 
@@ -106,6 +107,9 @@ class Gestionnaire(FTPHandler):
             return
         if panne()["panne"] == "quota":
             self.respond("552 quota dépassé")
+            return
+        if panne()["panne"] == "refus":
+            self.respond(panne()["reponse"])
             return
         return super().ftp_STOR(fichier, mode)
 
