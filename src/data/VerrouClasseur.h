@@ -25,9 +25,9 @@
 // read, a dead copy's that cannot be removed, and one that another copy looks at or removes for
 // longer than that takes (a slow medium, a stopped copy) cannot be told held or free from here:
 // the user is asked, with that copy and the reason, and may open the workbook anyway. A lock that
-// cannot be made is no way past the one in its place, which is judged all the same: the workbook
-// opens without a lock only where none stands and none can be made (a read-only or full medium),
-// or where the user let it open past one that cannot be removed.
+// cannot be made is no way past the one in its place, which is judged all the same: the workbook opens
+// without a lock only where none stands and none can be made (a full medium), on a medium that cannot be
+// written (a lock there that no live copy holds stays), or, on the user's word, past one it cannot remove.
 // A lock file is removed only once it is known that no live copy holds it, and only while its
 // place still names it: locked (flock) by the copy removing it where locks work; elsewhere under a
 // short hidden file of the removal's own, which only a removal under way makes.
