@@ -723,6 +723,27 @@ private Q_SLOTS:
         appuyer(f, Qt::Key_F12, Qt::ControlModifier);
         QApplication::processEvents();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+
+        // One press handed to the window again after its viewer closed, after the keys typed in
+        // the login (its time stamp is theirs, as X11 does it), opens nothing more; the next press
+        // opens the login again, also across the 32-bit clock's wrap.
+        auto appuiDate = [&](Qt::Key touche, quint64 instant) {
+            QKeyEvent appui(QEvent::KeyPress, touche, Qt::ControlModifier);
+            appui.setTimestamp(instant);
+            QCoreApplication::sendEvent(f.windowHandle(), &appui);
+        };
+        script.attendreModal([&](QDialog*) {
+            appuiDate(Qt::Key_A, 7291300);
+            return -1;
+        });
+        appuiDate(Qt::Key_F12, 7291093);
+        appuiDate(Qt::Key_F12, 7291093);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        for (const quint64 instant : {0x80000000ULL, 0xFFFFFFF0ULL, 5ULL}) {
+            script.attendreModal([](QDialog*) { return -1; });
+            appuiDate(Qt::Key_F12, instant);
+        }
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
     void barreDesTachesEtRemerciements() {

@@ -510,7 +510,7 @@ bool TFprincipale::eventFilter(QObject* objet, QEvent* event) {
         // as a line, a field as a sign). A key held down repeats: the zoom goes on with it, a
         // command is run once.
         const bool gardee = zoom ? objet != windowHandle() : touche->isAutoRepeat();
-        if (!gardee && ApplicationEvents1ShortCut(touche->key(), touche->modifiers()))
+        if (!gardee && ApplicationEvents1ShortCut(touche->key(), touche->modifiers(), touche->timestamp()))
             return true;
     }
     if (event->type() == QEvent::Resize && objet == APV && m_formShowFait && !m_zoomChoisi)
@@ -524,7 +524,8 @@ bool TFprincipale::eventFilter(QObject* objet, QEvent* event) {
     return QMainWindow::eventFilter(objet, event);
 }
 
-bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs) {
+bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs,
+                                              quint64 instant) {
     const bool maj = modificateurs.testFlag(Qt::ShiftModifier);
     const bool ctrl = modificateurs.testFlag(Qt::ControlModifier);
     const bool sansModificateur = !maj && !ctrl;
@@ -540,15 +541,22 @@ bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers 
         BTNaideClick();
         return true;
     } else if ((touche == Qt::Key_F11 || touche == Qt::Key_F12) && ctrl) {
-        ouvrirAdministration(touche);
+        ouvrirAdministration(touche, instant);
     }
     return false;
 }
 
-void TFprincipale::ouvrirAdministration(int touche) {
-    // The keys reach this filter from the login and the viewers too.
-    if (m_administrationOuverte)
+void TFprincipale::ouvrirAdministration(int touche, quint64 instant) {
+    // The keys reach this filter from the login and the viewers too. Qt 6.4 on X11 can also hand
+    // the press that opened them to the window once more after they closed: the window system's
+    // clock (32 bits of milliseconds, wrapping) says it is no later than that press. Made-up
+    // events carry no time.
+    const auto moment = static_cast<quint32>(instant);
+    if (m_administrationOuverte ||
+        (moment != 0 && static_cast<qint32>(moment - m_instantAdministration) <= 0))
         return;
+    if (moment != 0)
+        m_instantAdministration = moment;
     const QScopedValueRollback<bool> ouverte(m_administrationOuverte, true);
     const int resultat = dialogues().executerModal(&m_fenetres->identificationAdmin());
     if (resultat == -2) {

@@ -261,9 +261,9 @@ private:
     // The application-wide shortcuts, seen before any window; true when the key was handled. The
     // key is Qt's (Qt::Key_F12): Windows' numbers for the keys are other keys' there (123, F12's,
     // is Qt's "{").
-    bool ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs);
+    bool ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs, quint64 instant);
     // Ctrl+F11 (the configuration's tables) or Ctrl+F12 (the workbook's): the login, then the viewer.
-    void ouvrirAdministration(int touche);
+    void ouvrirAdministration(int touche, quint64 instant);
     // Shows or hides a tool button (through its tool-bar action).
     void montrerBouton(QToolButton* b, bool visible);
     // The no-workbook warning when no workbook is open; true when one is.
@@ -321,4 +321,6 @@ private:
     bool m_reconstructionOnglets = false; // the tab strip's changes are ours: no sheet shown for them
     // The administrator's login or one of his viewers is open: its keys open no second one.
     bool m_administrationOuverte = false;
+    // The window system's time of the press that last opened the login.
+    quint32 m_instantAdministration = 0;
 };
