@@ -8,11 +8,11 @@
 
 #include "ClasseurDeBench.h"
 #include "LancementBancs.h"
+#include "ServicesDeBench.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/FenetresEditeur.h"
-#include "editor/principale/ServicesPrincipale.h"
 #include "editor/saisie/SaisieScores.h"
 #include "platform/Dialogues.h"
 #include "preview/ApCanvas.h"
@@ -35,38 +35,6 @@ namespace {
 
 constexpr int k_feuille = 50;
 constexpr int k_partie = 20;
-
-// What opening the boxes asks of the main window, done as the main window does it for one sheet.
-class ServicesDeBench : public ServicesPrincipale {
-public:
-    explicit ServicesDeBench(TApPreview& APV) : m_APV(APV) {}
-
-    int nombreOnglets() const override { return 1; }
-    QString libelleOnglet(int) const override { return QString(); }
-    int ongletActif() const override { return 0; }
-    void selectionnerOnglet(int) override {}
-    void ajouterOngletFeuille(const QString&) override {}
-    void afficherFeuilleActive() override {
-        chargerFeuille(k_feuille);
-        dessinerRecto();
-    }
-    void dessinerRecto() override {
-        m_APV.Clear();
-        m_APV.BeginUpdate();
-        feuilleCouranteRecto(m_APV.Canvas());
-        m_APV.EndUpdate();
-        m_APV.FirstPage();
-    }
-    void dessinerVerso() override {}
-    void rafraichirEcranSecondaire() override {}
-    bool sauverClasseur() override { return enregistrerClasseur(); }
-    void majEtatCommandes() override {}
-    void fermerBandeau() override {}
-    void fermerRecapitulation() override {}
-
-private:
-    TApPreview& m_APV;
-};
 
 // Opening a game with both players present asks nothing: any prompt stops the run, with its text.
 class AucunDialogue : public Dialogues {
@@ -110,7 +78,7 @@ struct Banc {
     QTemporaryDir dossier;
     QWidget fenetre;
     TApPreview* APV = new TApPreview(&fenetre);
-    ServicesDeBench services{*APV};
+    ServicesDeBench services{*APV, k_feuille};
     FenetresEditeur fenetres{fenetre, services};
     SaisieScores* saisie = nullptr;
     RegionPeinte peinte;

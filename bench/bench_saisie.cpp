@@ -10,12 +10,12 @@
 #include "ClasseurDeBench.h"
 #include "DialoguesDeBanc.h"
 #include "LancementBancs.h"
+#include "ServicesDeBench.h"
 #include "TemoinPeinture.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/FenetresEditeur.h"
-#include "editor/principale/ServicesPrincipale.h"
 #include "editor/saisie/SaisieScores.h"
 #include "preview/ApCanvas.h"
 #include "preview/fenetres/TApPreview.h"
@@ -36,45 +36,13 @@ namespace {
 constexpr int k_feuille = 50;
 constexpr int k_partie = 20;
 
-// What the score entry asks of the main window, done as the main window does it for one sheet.
-class ServicesDeBench : public ServicesPrincipale {
-public:
-    explicit ServicesDeBench(TApPreview& APV) : m_APV(APV) {}
-
-    int nombreOnglets() const override { return 1; }
-    QString libelleOnglet(int) const override { return QString(); }
-    int ongletActif() const override { return 0; }
-    void selectionnerOnglet(int) override {}
-    void ajouterOngletFeuille(const QString&) override {}
-    void afficherFeuilleActive() override {
-        chargerFeuille(k_feuille);
-        dessinerRecto();
-    }
-    void dessinerRecto() override {
-        m_APV.Clear();
-        m_APV.BeginUpdate();
-        feuilleCouranteRecto(m_APV.Canvas());
-        m_APV.EndUpdate();
-        m_APV.FirstPage();
-    }
-    void dessinerVerso() override {}
-    void rafraichirEcranSecondaire() override {}
-    bool sauverClasseur() override { return enregistrerClasseur(); }
-    void majEtatCommandes() override {}
-    void fermerBandeau() override {}
-    void fermerRecapitulation() override {}
-
-private:
-    TApPreview& m_APV;
-};
-
 struct Banc {
     AucunDialogue dialogues;
 
     QTemporaryDir dossier;
     QWidget fenetre;
     TApPreview* APV = new TApPreview(&fenetre);
-    ServicesDeBench services{*APV};
+    ServicesDeBench services{*APV, k_feuille};
     FenetresEditeur fenetres{fenetre, services};
     SaisieScores* saisie = nullptr;
     // What the page's image and the boxes over it painted.
