@@ -94,6 +94,8 @@ class TestSaisieScores : public QObject {
         doubleClic(milieuLigne(partie));
         QVERIFY(saisie().ouverte());
         QCOMPARE(saisie().partieSaisie(), partie);
+        // The page is kept beneath the boxes while they are open.
+        QVERIFY(apercu()->PaperImage()->pageGardee());
     }
 
     // Typed in the box that has the focus, then Enter.
@@ -348,6 +350,7 @@ private Q_SLOTS:
         declencher(p(), commande);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(!saisie().ouverte());
+        QVERIFY(!apercu()->PaperImage()->pageGardee());
         QCOMPARE(feuilleCourante.VERROU, apres);
         QCOMPARE(lireScore(m_id * 100).PARTIEJOUEE, -1);
     }

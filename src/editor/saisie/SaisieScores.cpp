@@ -186,12 +186,15 @@ void SaisieScores::saisirPartie() {
 }
 
 void SaisieScores::placerSaisie() {
-    masquerSaisie();
+    cacherCases();
     for (QLineEdit* c : cases())
         c->clear();
     const int g = m_partieSaisie;
-    if (g < 1 || g > nombreParties())
+    if (g < 1 || g > nombreParties()) {
+        m_APV.PaperImage()->garderPage(false);
         return;
+    }
+    m_APV.PaperImage()->garderPage(true);
     const typeScore s = lireScore(idPartie(feuilleCourante.IDFEUILLE, g));
     const GeometrieApercu geo = geometrie();
     const int genre = feuilleCourante.GENREFEUILLE;
@@ -235,6 +238,11 @@ bool SaisieScores::saisieAcceptee() {
 }
 
 void SaisieScores::masquerSaisie() {
+    cacherCases();
+    m_APV.PaperImage()->garderPage(false);
+}
+
+void SaisieScores::cacherCases() {
     if (!m_cases[0])
         return;
     for (QLineEdit* c : m_cases)

@@ -58,6 +58,8 @@ protected:
 
 private:
     void APVMouseUp(int y);
+    // The boxes and their button hidden, the page still kept beneath for the boxes placed next.
+    void cacherCases();
     void defilement();
     GeometrieApercu geometrie() const;
     QLineEdit* caseScore(int n) const { return m_cases[size_t(n - 1)]; } // sets 1 to 5, once made

@@ -248,8 +248,8 @@ void TApPaperImage::Unlock() {
 }
 
 void TApPaperImage::Repaint() {
-    // Emptied even while locked: what the page shows may change before the lock is lifted.
-    m_cache = QPixmap();
+    // Stale even while locked: what the page shows may change before the lock is lifted.
+    m_cacheAJour = false;
     if (!Locked())
         update();
 }
@@ -275,7 +275,7 @@ void TApPaperImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Only what is on screen is kept: a rendering of the whole image (a grab, a hidden preview) is
     // drawn straight.
-    const QRect zone = isVisible() ? zoneVisible() : QRect();
+    const QRect zone = m_garderPage && isVisible() ? zoneVisible() : QRect();
     if (!zone.contains(event->rect())) {
         peindreTout(painter);
         return;
@@ -287,12 +287,12 @@ void TApPaperImage::paintEvent(QPaintEvent* event) {
 
 void TApPaperImage::resizeEvent(QResizeEvent* event) {
     // The page stays centred: it moves within the image.
-    m_cache = QPixmap();
+    m_cacheAJour = false;
     QWidget::resizeEvent(event);
 }
 
 void TApPaperImage::moveEvent(QMoveEvent* event) {
-    m_cache = QPixmap();
+    m_cacheAJour = false;
     QWidget::moveEvent(event);
 }
 
@@ -301,7 +301,7 @@ QRect TApPaperImage::zoneVisible() const {
 }
 
 bool TApPaperImage::cacheValide(const QRect& demande) const {
-    return !m_cache.isNull() && m_zoneCache.contains(demande) &&
+    return m_cacheAJour && m_zoneCache.contains(demande) &&
            m_cache.devicePixelRatio() == devicePixelRatioF() &&
            m_coinFenetre == mapTo(window(), QPoint(0, 0));
 }
@@ -316,12 +316,24 @@ void TApPaperImage::remplirCache(const QRect& zone) {
     m_zoneCache.setTopLeft(
         QPoint(aligner(zone.left(), m_coinFenetre.x()), aligner(zone.top(), m_coinFenetre.y())));
     const qreal echelle = devicePixelRatioF();
-    m_cache = QPixmap(QSize(qCeil(m_zoneCache.width() * echelle), qCeil(m_zoneCache.height() * echelle)));
+    const QSize taille(qCeil(m_zoneCache.width() * echelle), qCeil(m_zoneCache.height() * echelle));
+    if (m_cache.size() != taille)
+        m_cache = QPixmap(taille);
     m_cache.setDevicePixelRatio(echelle);
     m_cache.fill(Qt::transparent);
     QPainter painter(&m_cache);
     painter.translate(-m_zoneCache.topLeft());
     peindreTout(painter);
+    m_cacheAJour = true;
+}
+
+void TApPaperImage::garderPage(bool garder) {
+    if (garder == m_garderPage)
+        return;
+    m_garderPage = garder;
+    m_cacheAJour = false;
+    if (!garder)
+        m_cache = QPixmap();
 }
 
 void TApPaperImage::peindreTout(QPainter& painter) {

@@ -108,6 +108,11 @@ public:
     bool Locked() const { return m_paintLock > 0; }
     // Asks for the page to be drawn again: every change of what the page shows goes through here.
     void Repaint();
+    // While controls lie over the page (the score boxes), the page is kept as a picture, so that
+    // their small repaints copy it instead of drawing every object again; otherwise each paint draws
+    // the page straight and no picture is held.
+    void garderPage(bool garder);
+    bool pageGardee() const { return m_garderPage; }
     TApValuePoint& MousePoint() { return m_mousePoint; }
 
 protected:
@@ -148,11 +153,15 @@ private:
     int m_paintLock = 0;
     TApValuePoint m_mousePoint;
     TApValuePoint m_dragPoint;
-    // The page as last drawn, for the part of the image in view (m_zoneCache, in this image's pixels):
-    // the controls laid over the page (the score boxes and their blinking caret) repaint a few pixels
-    // from it instead of drawing every object of the page again. Repaint, a new size and a scroll
-    // empty it; it is drawn again for another scale factor or another place in the window.
+    // The page as last drawn, for the part of the image in view (m_zoneCache, in this image's pixels),
+    // while garderPage holds: the controls laid over the page (the score boxes and their blinking
+    // caret) repaint a few pixels from it instead of drawing every object of the page again.
+    // Repaint, a new size and a scroll make it stale; it is drawn again for another scale factor or
+    // another place in the window. A stale picture keeps its memory for the next drawing of the same
+    // size: each validation would otherwise take and give back megabytes.
+    bool m_garderPage = false;
     QPixmap m_cache;
+    bool m_cacheAJour = false;
     QRect m_zoneCache;
     QPoint m_coinFenetre;
 };

@@ -129,6 +129,8 @@ void TstPartialRepaint::init() {
     m_dessins = 0;
     dessinerDocument(*m_apv, m_dessins);
     m_apv->PaperImage()->installEventFilter(&m_peintures);
+    // As while the score boxes lie over the page.
+    m_apv->PaperImage()->garderPage(true);
     m_apv->FitWholePage();
     m_fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.get()));
@@ -213,16 +215,21 @@ void TstPartialRepaint::screenShowsThePageDrawnStraight() {
 void TstPartialRepaint::smallRegionDrawsNoObject_data() {
     QTest::addColumn<int>("zoom");
     QTest::addColumn<QPoint>("defilement");
-    QTest::newRow("whole page") << 0 << QPoint();
-    QTest::newRow("scrolled") << 170 << QPoint(1201, 899);
+    QTest::addColumn<bool>("garder");
+    QTest::newRow("whole page") << 0 << QPoint() << true;
+    QTest::newRow("scrolled") << 170 << QPoint(1201, 899) << true;
+    // Nothing over the page: no picture held, each paint draws the page straight.
+    QTest::newRow("not kept") << 0 << QPoint() << false;
 }
 
-// A small region is repainted from the page kept, over a caret's strip, over a turned text's ink
-// (outside the rectangle its text object stands in), and where an opaque control laid over the
-// page goes away.
+// A small region is repainted from the page kept (or, kept not, drawn straight), over a caret's strip, over a
+// turned text's ink (outside the rectangle its text object stands in), and where an opaque control laid over
+// the page goes away.
 void TstPartialRepaint::smallRegionDrawsNoObject() {
     QFETCH(int, zoom);
     QFETCH(QPoint, defilement);
+    QFETCH(bool, garder);
+    m_apv->PaperImage()->garderPage(garder);
     if (zoom > 0) {
         m_apv->setZoom(zoom);
         m_apv->horizontalScrollBar()->setValue(defilement.x());
@@ -269,7 +276,10 @@ void TstPartialRepaint::smallRegionDrawsNoObject() {
                 .contains(m_peintures.region.boundingRect()));
     const QString ecartRegion = ecart(ecran(), plein);
     QVERIFY2(ecartRegion.isEmpty(), qPrintable(ecartRegion));
-    QCOMPARE(m_dessins, dessins);
+    if (garder)
+        QCOMPARE(m_dessins, dessins);
+    else
+        QVERIFY(m_dessins > dessins);
 }
 
 QTEST_MAIN(TstPartialRepaint)
