@@ -254,18 +254,15 @@ Ecriture ecritureConfiguration(const QString& chemin, const QByteArray& image) {
         return Ecriture::Inutile;
     if (lu && identiteFichier(chemin) == g_fichier.identite)
         return Ecriture::Faire;
-    const bool remplacer =
-        dialogues().message(
-            TypeMessage::Avertissement,
-            QStringLiteral(
-                "Le fichier de configuration\r%1\ra été modifié par un autre programme ou une autre "
-                "copie de VOREN depuis sa lecture ici.\r\rOui : il est remplacé par la "
-                "configuration de cette copie ; ce que l'autre y a enregistré est perdu.\rNon : il "
-                "est gardé tel quel et la modification faite ici n'est pas enregistrée ; rouvrez "
-                "la fenêtre pour la refaire sur le fichier tel qu'il est.\r\rVoulez-vous le "
-                "remplacer ?")
-                .arg(chemin),
-            Boutons::OuiNonDefautNon) == Reponse::Oui;
+    const bool remplacer = demanderOuiNonDefautNon(
+        QStringLiteral("Le fichier de configuration\r%1\ra été modifié par un autre programme ou une autre "
+                       "copie de VOREN depuis sa lecture ici.\r\rOui : il est remplacé par la "
+                       "configuration de cette copie ; ce que l'autre y a enregistré est perdu.\rNon : il "
+                       "est gardé tel quel et la modification faite ici n'est pas enregistrée ; rouvrez "
+                       "la fenêtre pour la refaire sur le fichier tel qu'il est.\r\rVoulez-vous le "
+                       "remplacer ?")
+            .arg(chemin),
+        TypeMessage::Avertissement);
     return remplacer ? Ecriture::Faire : Ecriture::Refusee;
 }
 

@@ -49,15 +49,14 @@ bool remplacementExterieurAccepte(const QString& chemin) {
     const std::optional<IdentiteFichier> actuel = identiteFichier(chemin);
     if (!actuel || *actuel == *g_identiteDesTables)
         return true;
-    return dialogues().message(
-               TypeMessage::Avertissement,
-               QStringLiteral("Le classeur\r%1\ra été remplacé ou modifié par un autre programme depuis son "
-                              "dernier enregistrement ici.\r\rOui : il est remplacé par les feuilles "
-                              "affichées.\rNon : il est gardé tel quel et les feuilles affichées ne sont pas "
-                              "enregistrées ; « Enregistrer le classeur sous ... » les garde dans un autre "
-                              "fichier.\r\rVoulez-vous le remplacer ?")
-                   .arg(chemin),
-               Boutons::OuiNonDefautNon) == Reponse::Oui;
+    return demanderOuiNonDefautNon(
+        QStringLiteral("Le classeur\r%1\ra été remplacé ou modifié par un autre programme depuis son "
+                       "dernier enregistrement ici.\r\rOui : il est remplacé par les feuilles "
+                       "affichées.\rNon : il est gardé tel quel et les feuilles affichées ne sont pas "
+                       "enregistrées ; « Enregistrer le classeur sous ... » les garde dans un autre "
+                       "fichier.\r\rVoulez-vous le remplacer ?")
+            .arg(chemin),
+        TypeMessage::Avertissement);
 }
 
 // True when cible is a workbook's lock file: by its name, or by the name of a file a link on the
@@ -279,12 +278,11 @@ bool remplacementAccepte(const QString& choisi, const QString& cible, const QStr
     const QString nom = cible == choisi
                             ? QString()
                             : QStringLiteral("(le nom choisi, avec l'extension .%1) ").arg(fichier.suffix());
-    return dialogues().message(
-               TypeMessage::Avertissement,
-               QStringLiteral("Le fichier\r%1\r%2existe déjà : son contenu serait remplacé par "
-                              "%3.\rVoulez-vous l'écraser ?")
-                   .arg(cible, nom, remplacement),
-               Boutons::OuiNonDefautNon) == Reponse::Oui;
+    return demanderOuiNonDefautNon(
+        QStringLiteral("Le fichier\r%1\r%2existe déjà : son contenu serait remplacé par "
+                       "%3.\rVoulez-vous l'écraser ?")
+            .arg(cible, nom, remplacement),
+        TypeMessage::Avertissement);
 }
 
 void avertirEchecEcriture(const QString& debut, const QString& chemin, const QString& raison) {
@@ -390,8 +388,7 @@ bool verrouiller(const QString& chemin, const QString& suite) {
         const QString question = refus.raison.isEmpty()
                                      ? questionClasseurAilleurs(chemin, refus.detenteur)
                                      : questionVerrouDouteux(chemin, refus.detenteur, refus.raison);
-        if (dialogues().message(TypeMessage::Avertissement, question, Boutons::OuiNonDefautNon) !=
-            Reponse::Oui)
+        if (!demanderOuiNonDefautNon(question, TypeMessage::Avertissement))
             return false;
         if (verrou.reprendre(chemin, &refus))
             return true;

@@ -1,6 +1,7 @@
 #include "data/Uchaines.h"
 
 #include "data/VerrouClasseur.h"
+#include "platform/RaisonSysteme.h"
 #include "platform/Windows1252.h"
 
 #include <QDate>
@@ -72,9 +73,10 @@ bool synchroniserDossier(const QString& chemin) {
 // it named "<file>.<six letters>", which nothing tells from a copy the user made: never removed.
 bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFile&)>& remplir,
                         QString* erreur, std::optional<IdentiteFichier>* ecrit = nullptr) {
+    // The system's reasons are said in French, as every message of the program.
     auto echec = [erreur](const QString& raison) {
         if (erreur)
-            *erreur = raison;
+            *erreur = raisonSystemeEnFrancais(raison);
         return false;
     };
     if (estLectureSeule(chemin))
@@ -442,7 +444,7 @@ bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets,
 bool remplacerFichier(const QString& source, const QString& destination, QString* erreur) {
     if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) != 0) {
         if (erreur)
-            *erreur = QString::fromLocal8Bit(std::strerror(errno));
+            *erreur = raisonSystemeEnFrancais(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     if (!synchroniserDossier(destination) && erreur)

@@ -25,7 +25,7 @@ struct TexteAjuste {
     QString texte;
     int taille = 0;
     // Its width at that size, when it was measured whole (not for a text cut with "...").
-    std::optional<double> largeur;
+    std::optional<double> largeur = {};
 };
 
 // How many lines of a text broken into lines a box holds whole (the heights in the same unit); the

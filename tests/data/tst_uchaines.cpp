@@ -394,11 +394,14 @@ private Q_SLOTS:
         QCOMPARE(lireFichier(chemin), QByteArray("ancien"));
     }
 
+    // The system's reason comes in French, as the user reads it.
     void enregistrementDansUnDossierAbsent() {
         QTemporaryDir dossier;
         QString erreur;
         QVERIFY(!enregistrerFichierAtomique(dossier.filePath("absent/f.ren"), "x", &erreur));
-        QVERIFY(!erreur.isEmpty());
+        QCOMPARE(erreur, QStringLiteral("fichier ou dossier introuvable"));
+        QVERIFY(!remplacerFichier(dossier.filePath("absent.ren"), dossier.filePath("f.ren"), &erreur));
+        QCOMPARE(erreur, QStringLiteral("fichier ou dossier introuvable"));
         QVERIFY(enregistrerFichierAtomique(dossier.filePath("f.ren"), "x"));
         QCOMPARE(lireFichier(dossier.filePath("f.ren")), QByteArray("x"));
     }

@@ -228,8 +228,7 @@ bool TFprincipale::laisserClasseur() {
     // A workbook whose file failed to load has no sheets of its own in memory to keep.
     if (cheminClasseur.isEmpty() || !tablesDuClasseur(cheminClasseur) || enregistrerClasseur())
         return true;
-    return dialogues().message(TypeMessage::Avertissement, questionClasseurNonEnregistre(cheminClasseur),
-                               Boutons::OuiNonDefautNon) == Reponse::Oui;
+    return demanderOuiNonDefautNon(questionClasseurNonEnregistre(cheminClasseur), TypeMessage::Avertissement);
 }
 
 void TFprincipale::viderOngletsEtApercu() {

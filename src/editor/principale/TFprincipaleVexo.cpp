@@ -61,15 +61,11 @@ void TFprincipale::ExporterResultatsClick() {
 
 bool TFprincipale::bloquerPourVexo() {
     // Nothing unblocks the sheet afterwards: Enter answers Non to both questions.
-    const auto confirmer = [](const QString& texte) {
-        return dialogues().message(TypeMessage::Confirmation, texte, Boutons::OuiNonDefautNon) ==
-               Reponse::Oui;
-    };
     const QString manquantes = signaturesManquantes();
     if (!manquantes.isEmpty() &&
-        !confirmer(manquantes + QStringLiteral("Voulez-vous quand même continuer?\r")))
+        !demanderOuiNonDefautNon(manquantes + QStringLiteral("Voulez-vous quand même continuer?\r")))
         return false;
-    if (!confirmer(
+    if (!demanderOuiNonDefautNon(
             QStringLiteral("L'exportation des résultats va bloquer la feuille, plus aucune modification "
                            "ne sera possible\rVoulez-vous continuer?\r")))
         return false;

@@ -250,9 +250,7 @@ void TFcommunicationVorenVexo::reject() {
             ? QStringLiteral("Le fichier PDF de la feuille n'a pas été envoyé à VEXO.\r")
             : QStringLiteral("Les résultats de la rencontre et le fichier PDF de la feuille n'ont pas "
                              "été envoyés à VEXO.\r");
-    if (dialogues().message(TypeMessage::Confirmation,
-                            nonEnvoye + QStringLiteral("Voulez-vous quand même fermer la fenêtre ?\r"),
-                            Boutons::OuiNonDefautNon) == Reponse::Oui)
+    if (demanderOuiNonDefautNon(nonEnvoye + QStringLiteral("Voulez-vous quand même fermer la fenêtre ?\r")))
         BTNabandonClick();
 }
 
