@@ -6,25 +6,13 @@
 // the whole page drawn again, painted the same way. A run whose paintings did not cover the region
 // asked fails.
 
-#include "ClasseurDeBench.h"
+#include "EcranDeBench.h"
 #include "LancementBancs.h"
-#include "ServicesDeBench.h"
-#include "data/Classeur.h"
-#include "data/Enregistrements.h"
-#include "editor/principale/AffichageFeuille.h"
-#include "editor/principale/FenetresEditeur.h"
-#include "editor/saisie/SaisieScores.h"
-#include "platform/Dialogues.h"
-#include "preview/ApCanvas.h"
 #include "preview/fenetres/TApPreview.h"
-#include "sheets/ConvDisplay.h"
-#include "sheets/FeuilleCourante.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
-#include <QPaintEvent>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -36,94 +24,15 @@ namespace {
 constexpr int k_feuille = 50;
 constexpr int k_partie = 20;
 
-// Opening a game with both players present asks nothing: any prompt stops the run, with its text.
-class AucunDialogue : public Dialogues {
-public:
-    Reponse message(TypeMessage, const QString& texte, Boutons) override { arreter(texte); }
-    std::optional<QString> saisie(const QString&, const QString& invite, const QString&, int) override {
-        arreter(invite);
-    }
-    QString ouvrirFichier(const QString& titre, const QString&, const QString&) override { arreter(titre); }
-    QString enregistrerFichier(const QString& titre, const QString&, const QString&) override {
-        arreter(titre);
-    }
-    QString choisirDossier(const QString& titre, const QString&) override { arreter(titre); }
-    std::optional<QFont> choisirPolice(const QFont&) override { arreter("police"); }
-    std::optional<QColor> choisirCouleur(const QColor&) override { arreter("couleur"); }
-    bool configurerImprimante(QPrinter*) override { arreter("imprimante"); }
-    int executerModal(QDialog*) override { arreter("fenêtre"); }
-
-private:
-    [[noreturn]] static void arreter(const QString& texte) {
-        qFatal("unexpected prompt: %s", qPrintable(texte));
-    }
-};
-
-// The region the page image has been painted over since the last reset, in its pixels.
-class RegionPeinte : public QObject {
-public:
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override {
-        if (evenement->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent*>(evenement)->region();
-        return QObject::eventFilter(objet, evenement);
-    }
-};
-
-struct Banc {
-    AucunDialogue dialogues;
-
-    QTemporaryDir dossier;
-    QWidget fenetre;
-    TApPreview* APV = new TApPreview(&fenetre);
-    ServicesDeBench services{*APV, k_feuille};
-    FenetresEditeur fenetres{fenetre, services};
-    SaisieScores* saisie = nullptr;
-    RegionPeinte peinte;
+struct Banc : EcranDeBench {
     // Why the bench cannot run, if it cannot: each benchmark then fails with it.
     QString defaut;
 
-    Banc() {
-        installerDialogues(&dialogues);
-        fixerResolutionEcran(96, 96);
+    Banc() : EcranDeBench(k_feuille) {
         // The caret stays still: only the updates the benchmarks ask for paint.
         QApplication::setCursorFlashTime(0);
-        remplirClasseurDeBench(6020);
-        if (!dossier.isValid()) {
-            defaut = QStringLiteral("no temporary folder: %1").arg(dossier.errorString());
-            return;
-        }
-        cheminClasseur = dossier.filePath("journée.ren");
-        if (!enregistrerClasseur()) {
-            defaut = QStringLiteral("the workbook could not be written in %1").arg(dossier.path());
-            return;
-        }
-        chargerFeuille(k_feuille);
-        fenetre.resize(1300, 900);
-        APV->resize(1300, 900);
-        APV->setOrientation(apLandscape);
-        fixerLimitesZoom(*APV);
-        saisie = new SaisieScores(*APV, services, fenetres);
-        APV->PaperImage()->installEventFilter(&peinte);
-        fenetre.show();
-        services.afficherFeuilleActive();
-        saisie->ouvrirPartie(k_partie);
-        fenetre.activateWindow();
-        const QDeadlineTimer limite(10000);
-        while (!fenetre.windowHandle()->isExposed() || peinte.region.isEmpty() ||
-               !caseOuverte()->hasFocus()) {
-            if (limite.hasExpired()) {
-                defaut = QStringLiteral("the window was never painted with the score box focused");
-                return;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        defaut = preparer();
     }
-
-    // The workbook's lock goes before its folder does.
-    ~Banc() { data().verrouClasseur().liberer(); }
 
     QLineEdit* caseOuverte() const { return saisie->cases()[0]; }
 
@@ -137,12 +46,31 @@ struct Banc {
     // Runs the event loop until the page image has been painted over the whole region.
     bool peindre(const QRect& region) {
         const QDeadlineTimer limite(5000);
-        while (!peinte.region.contains(region)) {
+        while (!temoin.couvre(region)) {
             if (limite.hasExpired())
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         return true;
+    }
+
+private:
+    // Opening a game with both players present asks nothing.
+    QString preparer() {
+        if (const QString raison = montrer(); !raison.isEmpty())
+            return raison;
+        saisie->ouvrirPartie(k_partie);
+        fenetre.activateWindow();
+        const QDeadlineTimer limite(10000);
+        while (!fenetre.windowHandle()->isExposed() || temoin.peinte().isEmpty() ||
+               !caseOuverte()->hasFocus()) {
+            if (limite.hasExpired())
+                return QStringLiteral("the window was never painted with the score box focused");
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        if (!dialogues.invite().isEmpty())
+            return QStringLiteral("opening the game asked something") + dialogues.question();
+        return {};
     }
 };
 
@@ -157,7 +85,7 @@ void mesurer(benchmark::State& state, Banc& b, const std::function<void()>& dema
         return;
     }
     for (auto _ : state) {
-        b.peinte.region = QRegion();
+        b.temoin.recommencer();
         demander();
         if (!b.peindre(region)) {
             state.SkipWithError("the page was not painted over the region asked");

@@ -7,58 +7,35 @@
 // was not saved or cannot be read back, when a change was not followed by a painting of the whole
 // page, or when the screen does not show the page drawn at the fitted size.
 
-#include "ClasseurDeBench.h"
-#include "DialoguesDeBanc.h"
+#include "EcranDeBench.h"
 #include "LancementBancs.h"
-#include "ServicesDeBench.h"
-#include "TemoinPeinture.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
-#include "editor/principale/AffichageFeuille.h"
-#include "editor/principale/FenetresEditeur.h"
-#include "editor/saisie/SaisieScores.h"
-#include "preview/ApCanvas.h"
 #include "preview/fenetres/TApPreview.h"
-#include "sheets/ConvDisplay.h"
-#include "sheets/FeuilleCourante.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace {
 
 constexpr int k_feuille = 50;
 constexpr int k_partie = 20;
 
-struct Banc {
-    AucunDialogue dialogues;
-
-    QTemporaryDir dossier;
-    QWidget fenetre;
-    TApPreview* APV = new TApPreview(&fenetre);
-    ServicesDeBench services{*APV, k_feuille};
-    FenetresEditeur fenetres{fenetre, services};
-    SaisieScores* saisie = nullptr;
-    // What the page's image and the boxes over it painted.
-    TemoinPeinture temoin{*APV->PaperImage()};
+struct Banc : EcranDeBench {
     // Why the benchmarks cannot run, empty when they can.
     QString raison;
 
-    Banc() { raison = preparer(); }
-
-    // The workbook's lock goes before its folder does.
-    ~Banc() { data().verrouClasseur().liberer(); }
+    Banc() : EcranDeBench(k_feuille) { raison = preparer(); }
 
     // What the screen shows after a change: one pass of the event loop, in which it is painted.
     void peindre() { QCoreApplication::processEvents(); }
-    // Where the page stands in its image.
-    QRect page() const { return APV->PaperImage()->GetPageRect(); }
     // Why the page was not painted whole since temoin.recommencer(), empty when it was.
     QString pagePeinte() const {
         if (temoin.couvre(page()))
@@ -73,24 +50,8 @@ struct Banc {
 
 private:
     QString preparer() {
-        installerDialogues(&dialogues);
-        fixerResolutionEcran(96, 96);
-        remplirClasseurDeBench(6020);
-        if (!dossier.isValid())
-            return QStringLiteral("no temporary folder to save the workbook in: ") + dossier.errorString();
-        cheminClasseur = dossier.filePath("journée.ren");
-        if (!enregistrerClasseur())
-            return QStringLiteral("the workbook could not be saved in ") + dossier.path() +
-                   dialogues.question();
-        chargerFeuille(k_feuille);
-        fenetre.resize(1300, 900);
-        APV->resize(1300, 900);
-        APV->setOrientation(apLandscape);
-        // The zoom the main window sets on its preview at this size: the whole page in view.
-        fixerLimitesZoom(*APV);
-        saisie = new SaisieScores(*APV, services, fenetres);
-        fenetre.show();
-        services.afficherFeuilleActive();
+        if (const QString raison = montrer(); !raison.isEmpty())
+            return raison;
         // The window paints once it is exposed, which the platform says through the event loop.
         const QDeadlineTimer limite(10000);
         while (!fenetre.windowHandle()->isExposed() || !temoin.couvre(page())) {
@@ -150,59 +111,57 @@ void echouer(benchmark::State& state, const QString& raison) {
     state.SkipWithError(qPrintable(raison));
 }
 
-void BM_ValiderUnePartie(benchmark::State& state, Banc* banc) {
-    Banc& b = *banc;
+// Runs the change (which says whether it was done) at each iteration, then one pass of the event
+// loop; why a run failed (the bench's own reason first), empty when each change was done, asked
+// nothing and was followed by a painting of the whole page, and the screen shows the page where the
+// main window's fit puts it.
+QString changerEtPeindre(benchmark::State& state, Banc& b, const std::function<bool()>& changer,
+                         const QString& nonFait) {
     if (!b.raison.isEmpty())
-        return echouer(state, b.raison);
+        return b.raison;
     QRect peinte;
     for (auto _ : state) {
         b.temoin.recommencer();
-        b.saisie->ouvrirPartie(k_partie);
-        for (int i = 0; i < 5; ++i)
-            b.saisie->cases()[size_t(i)]->setText(i < 3 ? QStringLiteral("0%1").arg(5 + i) : QString());
-        const bool validee = b.saisie->BTNsauverSaisieClick();
+        const bool fait = changer();
         b.peindre();
-        if (!validee || !b.dialogues.invite().isEmpty()) {
-            echouer(state, QStringLiteral("the game was not validated and saved") + b.dialogues.question());
-            break;
-        }
-        if (const QString raison = b.pagePeinte(); !raison.isEmpty()) {
-            echouer(state, raison);
-            break;
-        }
+        if (!fait || !b.dialogues.invite().isEmpty())
+            return nonFait + b.dialogues.question();
+        if (const QString raison = b.pagePeinte(); !raison.isEmpty())
+            return raison;
         peinte = b.page();
     }
-    if (state.error_occurred())
-        return;
-    if (const QString raison = verifierPage(state, b, peinte); !raison.isEmpty())
+    return verifierPage(state, b, peinte);
+}
+
+void BM_ValiderUnePartie(benchmark::State& state, Banc* banc) {
+    Banc& b = *banc;
+    const QString raison = changerEtPeindre(
+        state, b,
+        [&b] {
+            b.saisie->ouvrirPartie(k_partie);
+            for (int i = 0; i < 5; ++i)
+                b.saisie->cases()[size_t(i)]->setText(i < 3 ? QStringLiteral("0%1").arg(5 + i) : QString());
+            return b.saisie->BTNsauverSaisieClick();
+        },
+        QStringLiteral("the game was not validated and saved"));
+    if (!raison.isEmpty())
         return echouer(state, raison);
     // Read back from the file: the game is there as validated.
     if (!chargerClasseur() || lireScore(idPartie(k_feuille, k_partie)).SCORE[2] != QLatin1String("07"))
         echouer(state, QStringLiteral("the game read back from the saved workbook is not the one validated"));
 }
+
 void BM_EnregistrerEtRedessiner(benchmark::State& state, Banc* banc) {
     Banc& b = *banc;
-    if (!b.raison.isEmpty())
-        return echouer(state, b.raison);
-    QRect peinte;
-    for (auto _ : state) {
-        b.temoin.recommencer();
-        const bool enregistre = b.services.sauverClasseur();
-        b.services.afficherFeuilleActive();
-        b.peindre();
-        if (!enregistre || !b.dialogues.invite().isEmpty()) {
-            echouer(state, QStringLiteral("the workbook was not saved") + b.dialogues.question());
-            break;
-        }
-        if (const QString raison = b.pagePeinte(); !raison.isEmpty()) {
-            echouer(state, raison);
-            break;
-        }
-        peinte = b.page();
-    }
-    if (state.error_occurred())
-        return;
-    if (const QString raison = verifierPage(state, b, peinte); !raison.isEmpty())
+    const QString raison = changerEtPeindre(
+        state, b,
+        [&b] {
+            const bool enregistre = b.services.sauverClasseur();
+            b.services.afficherFeuilleActive();
+            return enregistre;
+        },
+        QStringLiteral("the workbook was not saved"));
+    if (!raison.isEmpty())
         return echouer(state, raison);
     if (!chargerClasseur())
         echouer(state, QStringLiteral("the saved workbook could not be read back"));
