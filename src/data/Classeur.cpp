@@ -90,16 +90,18 @@ QString messageFichierVerrou(const QString& cible, const QString& remplacement) 
 void ecrireCopieDeSauvegarde(const QString& copie, const QString& chemin, const QByteArray& image) {
     if (VerrouClasseur::memeClasseur(copie, chemin))
         return;
-    QString detenteur;
+    VerrouClasseur::Refus refus;
     QString raison;
     const bool verrou = estFichierVerrouVise(copie);
-    const bool libre = !verrou && data().verrouClasseur().libre(copie, &detenteur);
+    const bool libre = !verrou && data().verrouClasseur().libre(copie, &refus);
     std::optional<EchecCopieSauvegarde>& signale = data().echecCopieSignale();
     if (libre && enregistrerFichierAtomique(copie, image, &raison)) {
         signale.reset();
         return;
     }
-    const EchecCopieSauvegarde echec{copie, verrou ? QStringLiteral("verrou") : libre ? raison : detenteur};
+    const EchecCopieSauvegarde echec{copie, verrou  ? QStringLiteral("verrou")
+                                            : libre ? raison
+                                                    : refus.detenteur + refus.raison};
     if (signale == echec)
         return;
     signale = echec;
@@ -110,11 +112,15 @@ void ecrireCopieDeSauvegarde(const QString& copie, const QString& chemin, const 
                     .arg(copie));
     else if (libre)
         avertirEchecEcriture(QStringLiteral("La copie de sauvegarde"), copie, raison);
+    else if (refus.genre == VerrouClasseur::Refus::Manque)
+        avertir(messageVerrouRefuse(copie, refus,
+                                    QStringLiteral("la copie de sauvegarde n'est pas écrite. Le classeur "
+                                                   "lui-même est enregistré.")));
     else
         avertir(QStringLiteral("La copie de sauvegarde\r%1\rest ouverte par un autre exemplaire du logiciel "
                                "(%2) : elle n'est pas remplacée par les feuilles affichées tant qu'il l'a "
                                "ouverte.\rLe classeur lui-même est enregistré.")
-                    .arg(copie, detenteur));
+                    .arg(copie, refus.detenteur));
 }
 
 QString messageEndommage(const QString& chemin) {
@@ -208,6 +214,16 @@ QString messageClasseurOccupe(const QString& chemin, const QString& detenteur, c
         .arg(chemin, detenteur, suite);
 }
 
+QString messageVerrouRefuse(const QString& chemin, const VerrouClasseur::Refus& refus, const QString& suite) {
+    if (refus.genre != VerrouClasseur::Refus::Manque)
+        return messageClasseurOccupe(chemin, refus.detenteur, suite);
+    return QStringLiteral(
+               "Le logiciel ne peut pas savoir si un autre de ses exemplaires a ouvert le classeur\r%1\r"
+               "car %2 : son fichier de verrou est laissé tel quel, et %3\rFermez des fenêtres de ce "
+               "logiciel ou d'autres logiciels, puis recommencez.")
+        .arg(chemin, refus.raison, suite);
+}
+
 bool estClasseurOuvert(const QString& chemin) {
     return !cheminClasseur.isEmpty() && VerrouClasseur::memeClasseur(chemin, cheminClasseur);
 }
@@ -236,10 +252,10 @@ bool cibleRemplacable(const QString& cible, const QString& remplacement) {
 }
 
 bool libreAilleurs(const QString& chemin, const QString& suite) {
-    QString detenteur;
-    if (data().verrouClasseur().libre(chemin, &detenteur))
+    VerrouClasseur::Refus refus;
+    if (data().verrouClasseur().libre(chemin, &refus))
         return true;
-    avertir(messageClasseurOccupe(chemin, detenteur, suite));
+    avertir(messageVerrouRefuse(chemin, refus, suite));
     return false;
 }
 
@@ -377,8 +393,9 @@ namespace {
 
 // Takes the lock of the workbook at chemin for the open workbook. One that cannot be judged from
 // here is asked about (Non by default, Oui takes it over or opens without it); one a live copy
-// holds refuses it, said with what is not done (suite).
-bool verrouiller(const QString& chemin, const QString& suite) {
+// holds refuses it, said with what is not done (suite) and what to do (conseil), and so does one
+// this copy cannot judge for want of its own means, with that reason.
+bool verrouiller(const QString& chemin, const QString& suite, const QString& conseil = QString()) {
     VerrouClasseur::Refus refus;
     VerrouClasseur& verrou = data().verrouClasseur();
     if (verrou.prendre(chemin, &refus))
@@ -393,15 +410,17 @@ bool verrouiller(const QString& chemin, const QString& suite) {
         if (verrou.reprendre(chemin, &refus))
             return true;
     }
-    avertir(messageClasseurOccupe(chemin, refus.detenteur, suite));
+    const bool manque = refus.genre == VerrouClasseur::Refus::Manque;
+    avertir(messageVerrouRefuse(chemin, refus,
+                                manque || conseil.isEmpty() ? suite : suite + QLatin1Char(' ') + conseil));
     return false;
 }
 
 } // namespace
 
 bool verrouillerClasseur(const QString& chemin) {
-    return verrouiller(chemin, QStringLiteral("il n'est pas ouvert ici. Fermez-le d'abord dans l'autre "
-                                              "exemplaire."));
+    return verrouiller(chemin, QStringLiteral("il n'est pas ouvert ici."),
+                       QStringLiteral("Fermez-le d'abord dans l'autre exemplaire."));
 }
 
 void deverrouillerClasseur() {

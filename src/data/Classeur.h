@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/VerrouClasseur.h"
+
 #include <QString>
 
 // The open workbook, shared with the main window: the full path of its file (empty when none is
@@ -63,6 +65,10 @@ bool versionCompatible(const QString& version);
 // workbook at chemin open; suite says what is not done because of it. When something that is not
 // the program's (a folder) is in the place of its lock file, that instead, and how to get past it.
 QString messageClasseurOccupe(const QString& chemin, const QString& detenteur, const QString& suite);
+// The warning that the lock of the workbook at chemin keeps this copy from what suite says it does
+// not do: refus as VerrouClasseur gives it (held by another copy, as messageClasseurOccupe says; or
+// not to be judged here for want of this copy's own means, with that reason).
+QString messageVerrouRefuse(const QString& chemin, const VerrouClasseur::Refus& refus, const QString& suite);
 // The question whether to open here the workbook at chemin that a copy on another computer
 // (detenteur, as the lock names it) has open.
 QString questionClasseurAilleurs(const QString& chemin, const QString& detenteur);

@@ -156,6 +156,22 @@ int ouvrir(const QByteArray& nom, int options, mode_t mode = 0) {
     return fd;
 }
 
+// Why this copy could not open or read a file for want of its own means, not because of the file:
+// no descriptor left to it or to the system, no memory. Empty for any other error. What it could not
+// read it cannot judge either: such a lock is neither removed nor asked about.
+QString raisonManque(int erreur) {
+    switch (erreur) {
+    case EMFILE:
+        return QStringLiteral("ce logiciel a déjà ouvert autant de fichiers que le système le lui permet");
+    case ENFILE:
+        return QStringLiteral("l'ordinateur a déjà ouvert autant de fichiers qu'il le peut");
+    case ENOMEM:
+        return QStringLiteral("la mémoire de l'ordinateur est épuisée");
+    default:
+        return QString();
+    }
+}
+
 // The longest wait for another copy's look at a lock or removal of it (see the class's comment).
 constexpr qint64 k_attenteRegardMs = 2000;
 
@@ -337,12 +353,21 @@ QString detenteurDe(const QByteArray& contenu, Auteur auteur, const QDateTime& d
     return auteur == Auteur::Ailleurs ? texte + depuis(date) : texte;
 }
 
-// The process of this computer that keeps the file vu locked, as the system lists its locks
-// (/proc/locks): 0 when none does, or none that can be seen from here.
-qint64 processusVerrouillant(const struct stat& vu) {
-    QFile verrous(QStringLiteral("/proc/locks"));
-    if (!verrous.open(QIODevice::ReadOnly))
-        return 0;
+// The process of this computer that keeps a file locked, as the system lists its locks
+// (/proc/locks): 0 when none does, or none that can be seen from here; manque says why this copy
+// could not read that list for want of its own means (raisonManque).
+struct Verrouillant {
+    qint64 processus = 0;
+    QString manque;
+};
+
+Verrouillant processusVerrouillant(const struct stat& vu) {
+    const int fd = ouvrir("/proc/locks", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {0, raisonManque(errno)};
+    QFile verrous;
+    if (!verrous.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return {};
     const QByteArray fichier = QString::asprintf("%02x:%02x:%llu", major(vu.st_dev), minor(vu.st_dev),
                                                  static_cast<unsigned long long>(vu.st_ino))
                                    .toLatin1();
@@ -351,9 +376,9 @@ qint64 processusVerrouillant(const struct stat& vu) {
         const QList<QByteArray> champs = ligne.simplified().split(' ');
         if (champs.size() > 5 && champs.at(1) != "->" && champs.at(5) == fichier &&
             champs.at(4).toLongLong() > 0)
-            return champs.at(4).toLongLong();
+            return {champs.at(4).toLongLong(), {}};
     }
-    return 0;
+    return {};
 }
 
 QString detenteurProcessus(qint64 processus) {
@@ -394,10 +419,12 @@ QString raisonEnCours(const char* travail, const QString& copie) {
 
 // A look at the file in the lock's place, locked by this copy from then on where locks work and
 // no other copy holds it. A look that meets another waits for it; one that meets a holder does
-// not.
+// not. Manque: a file there that this copy could not open or read for want of its own means
+// (manque says which).
 struct Constat {
-    enum Etat { Absent, PasUnFichier, Illisible, Lu };
+    enum Etat { Absent, PasUnFichier, Illisible, Manque, Lu };
     Etat etat = Absent;
+    QString manque;
     Descripteur fichier;
     struct stat identite {};
     QByteArray contenu;
@@ -411,14 +438,20 @@ QDateTime dateDe(const struct stat& etat) {
                                           etat.st_mtim.tv_nsec / 1000000);
 }
 
-void lire(Constat& constat) {
+// False when this copy could not read it for want of its own means (the look is then Manque).
+bool lire(Constat& constat) {
     constat.contenu.resize(1024);
     const ssize_t lus =
         ::pread(constat.fichier.fd(), constat.contenu.data(), size_t(constat.contenu.size()), 0);
+    if (lus < 0 && !(constat.manque = raisonManque(errno)).isEmpty()) {
+        constat.etat = Constat::Manque;
+        return false;
+    }
     constat.contenu.resize(qMax<ssize_t>(lus, 0));
     ::fstat(constat.fichier.fd(), &constat.identite);
     constat.date = dateDe(constat.identite);
     constat.auteur = auteurDe(constat.contenu, constat.identite, constat.fichier.fd());
+    return true;
 }
 
 Constat constater(const QByteArray& nom) {
@@ -427,10 +460,16 @@ Constat constater(const QByteArray& nom) {
     constat.fichier = Descripteur(ouvrir(nom, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!constat.fichier.ouvert()) {
         const int erreur = errno;
-        constat.etat = erreur == ENOENT                                   ? Constat::Absent
-                       : erreur == ELOOP                                  ? Constat::PasUnFichier
-                       : ::lstat(nom.constData(), &constat.identite) != 0 ? Constat::Absent
-                                                                          : Constat::Illisible;
+        constat.manque = raisonManque(erreur);
+        if (erreur == ENOENT)
+            constat.etat = Constat::Absent;
+        else if (erreur == ELOOP)
+            constat.etat = Constat::PasUnFichier;
+        else if (::lstat(nom.constData(), &constat.identite) == 0)
+            constat.etat = constat.manque.isEmpty() ? Constat::Illisible : Constat::Manque;
+        else
+            // Short of its means, this copy cannot tell that none is there unless the system says so.
+            constat.etat = constat.manque.isEmpty() || errno == ENOENT ? Constat::Absent : Constat::Manque;
         constat.date = dateDe(constat.identite);
         return constat;
     }
@@ -444,7 +483,8 @@ Constat constater(const QByteArray& nom) {
     attente.start();
     for (;;) {
         constat.verrouillage = verrouiller(fd);
-        lire(constat);
+        if (!lire(constat))
+            return constat;
         if (constat.verrouillage != Verrouillage::Occupe || constat.auteur == Auteur::Vivant ||
             attente.elapsed() >= k_attenteRegardMs)
             return constat;
@@ -464,7 +504,7 @@ bool dossierEnLectureSeule(const QString& fichier) {
            (errno == EROFS || errno == EACCES);
 }
 
-enum class Suppression { Faite, AReprendre, Impossible, EnCours };
+enum class Suppression { Faite, AReprendre, Impossible, EnCours, Manque };
 
 // Removes the file seen as vu at the lock's place, if that place still names it.
 Suppression supprimerSiMeme(const struct stat& vu, const QByteArray& nom) {
@@ -494,7 +534,8 @@ constexpr qint64 k_serieAbandonneeMs = 200;
 // made whole or not at all (O_EXCL), and removed once the lock is. One that cannot be made (a full
 // medium) or that is no file leaves the removal unserialised; one left by a copy that ended is
 // removed. A live copy's removal that does not end is gone past only on the user's word (reprise);
-// else EnCours, travail naming that copy.
+// else EnCours, travail naming that copy. One there that this copy cannot read for want of its own
+// means may be a live copy's: Manque, travail saying which means.
 Suppression supprimerSansFlock(const struct stat& vu, const QByteArray& nom, const QString& fichier,
                                bool reprise, QString& travail) {
     const QByteArray serie = QFile::encodeName(cheminSerie(fichier));
@@ -517,6 +558,10 @@ Suppression supprimerSansFlock(const struct stat& vu, const QByteArray& nom, con
         const Constat autre = constater(serie);
         if (autre.etat == Constat::Absent)
             continue;
+        if (autre.etat == Constat::Manque) {
+            travail = autre.manque;
+            return Suppression::Manque;
+        }
         if (autre.etat != Constat::Lu)
             return supprimerSiMeme(vu, nom);
         travail =
@@ -548,14 +593,24 @@ Suppression supprimer(const Constat& constat, const QString& fichier, bool repri
 }
 
 // Made and written (Faite); another file there (Existe); this one gone meanwhile (AReprendre);
-// not written, and removed (SansVerrou); not made, for any other reason than a file there (Echec).
-enum class Creation { Faite, Existe, AReprendre, SansVerrou, Echec };
+// not written, and removed (SansVerrou); not made, for any other reason than a file there (Echec);
+// made, but kept locked by another copy's look for longer than a look takes (Regardee): removed,
+// and that look said in regard.
+enum class Creation { Faite, Existe, AReprendre, SansVerrou, Echec, Regardee };
+
+// What a copy asks about when another copy's look keeps the lock it has just made locked.
+struct Regard {
+    QString detenteur;
+    QString raison;
+};
 
 // Makes the lock file, readable by every user whatever the umask (another user's copy must see
 // who holds it), and locks it before writing it, as Qt does. A copy that found it empty or dead
 // may have removed it before it was locked, or while it was written: the lock's place then names
-// another file, and this one, already gone, is left.
-Creation creer(const QByteArray& nom, Descripteur& fichier) {
+// another file, and this one, already gone, is left. Only a look locks a file its maker has not
+// locked yet: one that keeps it locked is stopped or slowed and holds nothing, and this copy, which
+// cannot lock it, removes the file it made (still empty) and asks, naming that copy.
+Creation creer(const QByteArray& nom, Descripteur& fichier, Regard& regard) {
     Descripteur cree(ouvrir(nom, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!cree.ouvert())
         return errno == EEXIST ? Creation::Existe : Creation::Echec;
@@ -568,8 +623,18 @@ Creation creer(const QByteArray& nom, Descripteur& fichier) {
         QThread::msleep(10);
         verrouillage = verrouiller(cree.fd());
     }
-    if (verrouillage == Verrouillage::Occupe || !memeFichier(cree.fd(), nom))
+    if (!memeFichier(cree.fd(), nom))
         return Creation::AReprendre;
+    if (verrouillage == Verrouillage::Occupe) {
+        struct stat fait {};
+        ::fstat(cree.fd(), &fait);
+        const qint64 examinant = processusVerrouillant(fait).processus;
+        regard = {inconnu() + depuis(dateDe(fait)),
+                  raisonEnCours("examine", examinant > 0 ? detenteurProcessus(examinant) : inconnu())};
+        if (memeFichier(cree.fd(), nom))
+            ::unlink(nom.constData());
+        return Creation::Regardee;
+    }
     // One that cannot be written (a full disk) goes again, and the workbook opens without a lock
     // as where none can be made: it could not be saved there either.
     if (!toutEcrire(cree.fd(), contenuVerrou())) {
@@ -588,7 +653,7 @@ Creation creer(const QByteArray& nom, Descripteur& fichier) {
 // locked is left this long to the copy that may have just made it, then taken over.
 constexpr qint64 k_videAbandonneMs = 100;
 
-enum class Issue { Pris, SansVerrou, Occupe, Question, PasUnFichier };
+enum class Issue { Pris, SansVerrou, Occupe, Question, PasUnFichier, Manque };
 
 struct Essai {
     Issue issue;
@@ -599,21 +664,31 @@ struct Essai {
 };
 
 // What a look tells of the lock it saw: held by a live copy (and which), or to be asked about
-// (and why), or no live copy's.
+// (and why), or no live copy's; or nothing, for want of this copy's means (manque says which).
 struct Jugement {
     bool tenu = false;
     bool douteux = false;
     QString detenteur;
     QString raison;
+    QString manque;
 };
 
 // A lock still locked once the look has waited: its maker writing it (empty or cut short), or
 // another computer's copy through a share where no process of this computer locks it; else another
-// copy looking at it, stopped or slowed, which holds nothing.
+// copy looking at it, stopped or slowed, which holds nothing. Which process locks it is read from
+// the system's list, without which such a lock cannot be judged.
 Jugement juger(const Constat& constat) {
     Jugement jugement;
+    if (constat.etat == Constat::Manque) {
+        jugement.manque = constat.manque;
+        return jugement;
+    }
     if (constat.etat == Constat::Illisible) {
-        const qint64 processus = processusVerrouillant(constat.identite);
+        const Verrouillant verrouillant = processusVerrouillant(constat.identite);
+        jugement.manque = verrouillant.manque;
+        if (!jugement.manque.isEmpty())
+            return jugement;
+        const qint64 processus = verrouillant.processus;
         jugement.tenu = processus > 0;
         jugement.douteux = !jugement.tenu;
         jugement.detenteur = jugement.tenu ? detenteurProcessus(processus) : inconnu() + depuis(constat.date);
@@ -624,7 +699,11 @@ Jugement juger(const Constat& constat) {
     const bool sansFlock = constat.verrouillage == Verrouillage::Impossible;
     const bool verrouille = constat.verrouillage == Verrouillage::Occupe && auteur != Auteur::Vivant;
     const bool inacheve = auteur == Auteur::Vide || auteur == Auteur::Inconnu;
-    const qint64 processus = verrouille ? processusVerrouillant(constat.identite) : 0;
+    const Verrouillant verrouillant = verrouille ? processusVerrouillant(constat.identite) : Verrouillant();
+    const qint64 processus = verrouillant.processus;
+    jugement.manque = verrouillant.manque;
+    if (!jugement.manque.isEmpty())
+        return jugement;
     jugement.detenteur = detenteurDe(constat.contenu, auteur, constat.date);
     jugement.tenu = auteur == Auteur::Vivant ||
                     (verrouille && (inacheve || (auteur == Auteur::Ailleurs && processus == 0)));
@@ -652,12 +731,15 @@ Essai essayer(const QString& fichier, bool reprise) {
         if (pasUnFichier(fichier))
             return {Issue::PasUnFichier, {}, {}, {}, {}};
         Descripteur cree;
-        const Creation creation = creer(nom, cree);
+        Regard regard;
+        const Creation creation = creer(nom, cree, regard);
         if (creation == Creation::Faite)
             return {Issue::Pris, std::move(cree), {}, {}, {}};
         if (creation == Creation::SansVerrou)
             return {Issue::SansVerrou, {}, {}, {}, {}};
-        if (creation == Creation::AReprendre)
+        if (creation == Creation::Regardee && !reprise)
+            return {Issue::Question, {}, regard.detenteur, regard.raison, {}};
+        if (creation == Creation::AReprendre || creation == Creation::Regardee)
             continue;
         Constat constat = constater(nom);
         // None stands where none can be made (a full medium, no descriptor left): no lock.
@@ -668,6 +750,9 @@ Essai essayer(const QString& fichier, bool reprise) {
         if (constat.etat == Constat::PasUnFichier)
             return {Issue::PasUnFichier, {}, {}, {}, {}};
         const Jugement jugement = juger(constat);
+        // What this copy could not judge it leaves as it is, whatever the user says.
+        if (!jugement.manque.isEmpty())
+            return {Issue::Manque, {}, {}, jugement.manque, constat.identite};
         if (jugement.tenu)
             return {Issue::Occupe, {}, jugement.detenteur, {}, constat.identite};
         if (dossierEnLectureSeule(fichier))
@@ -684,6 +769,8 @@ Essai essayer(const QString& fichier, bool reprise) {
         }
         QString travail;
         const Suppression suppression = supprimer(constat, fichier, reprise, travail);
+        if (suppression == Suppression::Manque)
+            return {Issue::Manque, {}, {}, travail, constat.identite};
         if (suppression == Suppression::EnCours)
             return {Issue::Question,
                     {},
@@ -762,12 +849,20 @@ bool VerrouClasseur::prendre(const QString& chemin, Refus* refus) {
     return prendre(chemin, false, refus);
 }
 
-bool VerrouClasseur::prendre(const QString& chemin, QString* detenteur) {
-    Refus refus;
-    const bool pris = prendre(chemin, false, &refus);
-    if (!pris && detenteur && refus.genre != Refus::PasUnFichier)
+namespace {
+
+// For the callers that only name the copy a refusal names: pris, as it is.
+bool nommer(bool pris, const VerrouClasseur::Refus& refus, QString* detenteur) {
+    if (!pris && detenteur && refus.genre != VerrouClasseur::Refus::PasUnFichier)
         *detenteur = refus.detenteur;
     return pris;
+}
+
+} // namespace
+
+bool VerrouClasseur::prendre(const QString& chemin, QString* detenteur) {
+    Refus refus;
+    return nommer(prendre(chemin, false, &refus), refus, detenteur);
 }
 
 bool VerrouClasseur::reprendre(const QString& chemin, Refus* refus) {
@@ -789,6 +884,7 @@ bool VerrouClasseur::prendre(const QString& chemin, bool reprise, Refus* refus) 
         if (refus)
             *refus = {essai.issue == Issue::Occupe     ? Refus::Occupe
                       : essai.issue == Issue::Question ? Refus::Question
+                      : essai.issue == Issue::Manque   ? Refus::Manque
                                                        : Refus::PasUnFichier,
                       essai.detenteur, essai.raison};
         return false;
@@ -816,9 +912,14 @@ void VerrouClasseur::liberer() {
     m_accepteInode = 0;
 }
 
-bool VerrouClasseur::libre(const QString& chemin, QString* detenteur) const {
+bool VerrouClasseur::libre(const QString& chemin, Refus* refus) const {
     if (tient(chemin))
         return true;
     // Taken and let go at once: only asks whether another copy holds it.
-    return VerrouClasseur().prendre(chemin, detenteur);
+    return VerrouClasseur().prendre(chemin, refus);
+}
+
+bool VerrouClasseur::libre(const QString& chemin, QString* detenteur) const {
+    Refus refus;
+    return nommer(libre(chemin, &refus), refus, detenteur);
 }

@@ -28,12 +28,16 @@
 // cannot be made is no way past the one in its place, which is judged all the same: the workbook opens
 // without a lock only where none stands and none can be made (a full medium), on a medium that cannot be
 // written (a lock there that no live copy holds stays), or, on the user's word, past one it cannot remove.
+// One that this copy cannot read or judge for want of its own means (no descriptor left to it or to
+// the system, no memory) may be a live copy's: it is neither asked about nor touched, and refused
+// with that reason.
 // A lock file is removed only once it is known that no live copy holds it, and only while its
 // place still names it: locked (flock) by the copy removing it where locks work; elsewhere under a
 // short hidden file of the removal's own, which only a removal under way makes.
 // Every wait is bounded, and each has one reason:
 // - A look locks a lock file for milliseconds: a look, or the making of a lock, that meets
-//   another's look waits for it up to 2 s; a look still locked then is asked about.
+//   another's look waits for it up to 2 s; a look still locked then is asked about, naming that
+//   copy (a lock just made and still locked by it is removed by its maker first).
 // - Where flock works, an empty lock not locked is left 100 ms to the copy that may have just made
 //   it (it locks it before writing it).
 // - Without flock, a removal waits up to 2 s for a live copy's removal under way, then asks,
@@ -58,6 +62,10 @@ public:
             Question,
             // Something that is no lock of the program's is in its place (verrouPasUnFichier).
             PasUnFichier,
+            // Something in its place that this copy could not read or judge for want of its own
+            // means (no descriptor left to it or to the system, no memory): raison says which (a
+            // French clause). Left as it is, reprendre included.
+            Manque,
         };
         Genre genre = Occupe;
         QString detenteur;
@@ -86,7 +94,9 @@ public:
     void liberer();
     // True when this holder has the workbook at chemin, with its lock or without one.
     bool tient(const QString& chemin) const;
-    // True when no other running copy holds the workbook at chemin (this holder may).
+    // True when no other running copy holds the workbook at chemin (this holder may); otherwise
+    // refus says why, as for prendre.
+    bool libre(const QString& chemin, Refus* refus) const;
     bool libre(const QString& chemin, QString* detenteur = nullptr) const;
 
     // True when a and b name the same workbook file, however spelt: another path to it, a link to

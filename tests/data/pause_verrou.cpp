@@ -14,6 +14,8 @@
 //   ENOSPC.
 // - VOREN_ERREUR_CREATION=<error> (EMFILE, EIO, ENOSPC, ...): making a workbook's lock file (not a
 //   removal's) fails with that error; EINTR, as a signal would, only the first time.
+// - VOREN_ERREUR_OUVERTURE=<error> (ENFILE, ENOMEM, ...): every opening of a workbook's lock file,
+//   made or looked at, fails with that error.
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -37,17 +39,22 @@ bool estFichierVerrou(int fd) {
     return n > ssize_t(fin.size()) && std::string(cible, size_t(n)).ends_with(fin);
 }
 
-// The error that making the lock file chemin fails with, 0 for none.
-int erreurDeCreation(const char* chemin, int options) {
-    const char* erreur = std::getenv("VOREN_ERREUR_CREATION");
+// The error that opening the lock file chemin fails with, 0 for none.
+int erreurInjectee(const char* chemin, int options) {
+    const char* creation = std::getenv("VOREN_ERREUR_CREATION");
+    const char* ouverture = std::getenv("VOREN_ERREUR_OUVERTURE");
     const std::string nom(chemin);
-    if (!erreur || (options & (O_CREAT | O_EXCL)) != (O_CREAT | O_EXCL) || !nom.ends_with(".verrou") ||
-        nom.ends_with(".retrait.verrou"))
+    if (!nom.ends_with(".verrou") || nom.ends_with(".retrait.verrou"))
+        return 0;
+    const bool cree = (options & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL);
+    const char* erreur = ouverture ? ouverture : cree ? creation : nullptr;
+    if (!erreur)
         return 0;
     static bool interrompu = false;
     const std::pair<const char*, int> erreurs[] = {
-        {"EMFILE", EMFILE}, {"EIO", EIO},       {"ENOMEM", ENOMEM}, {"ENOSPC", ENOSPC},
-        {"EDQUOT", EDQUOT}, {"EACCES", EACCES}, {"EROFS", EROFS},   {"ENAMETOOLONG", ENAMETOOLONG}};
+        {"EMFILE", EMFILE}, {"EIO", EIO},       {"ENOMEM", ENOMEM},
+        {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EACCES", EACCES},
+        {"EROFS", EROFS},   {"ENFILE", ENFILE}, {"ENAMETOOLONG", ENAMETOOLONG}};
     if (std::strcmp(erreur, "EINTR") == 0)
         return std::exchange(interrompu, true) ? 0 : EINTR;
     for (const auto& [texte, numero] : erreurs)
@@ -59,7 +66,7 @@ int erreurDeCreation(const char* chemin, int options) {
 template <typename Ouvrir>
 int ouvrirSauf(const char* fonction, const char* chemin, int options, va_list suite) {
     const mode_t mode = (options & O_CREAT) || (options & O_TMPFILE) == O_TMPFILE ? va_arg(suite, mode_t) : 0;
-    if (const int erreur = erreurDeCreation(chemin, options)) {
+    if (const int erreur = erreurInjectee(chemin, options)) {
         errno = erreur;
         return -1;
     }

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -26,6 +27,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -158,6 +160,31 @@ private:
 };
 
 } // namespace
+
+// Every descriptor this process may open taken while it lives: a copy that has run out of them.
+class SansDescripteur {
+public:
+    SansDescripteur() {
+        ::getrlimit(RLIMIT_NOFILE, &m_limite);
+        rlimit basse = m_limite;
+        basse.rlim_cur = std::min<rlim_t>(m_limite.rlim_cur, 1024);
+        ::setrlimit(RLIMIT_NOFILE, &basse);
+        m_pris.reserve(basse.rlim_cur);
+        for (int fd = 0; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            m_pris.push_back(fd);
+    }
+    ~SansDescripteur() {
+        for (const int fd : m_pris)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &m_limite);
+    }
+    SansDescripteur(const SansDescripteur&) = delete;
+    SansDescripteur& operator=(const SansDescripteur&) = delete;
+
+private:
+    rlimit m_limite{};
+    std::vector<int> m_pris;
+};
 
 class TestClasseur : public QObject {
     Q_OBJECT
@@ -479,6 +506,32 @@ private Q_SLOTS:
         QVERIFY(lireFichier(chemin) != avant);
         QVERIFY(!VerrouClasseur().libre(chemin));
         deverrouillerClasseur();
+    }
+
+    // A copy that has run out of descriptors cannot read the lock of a workbook another copy has
+    // open: opening it is refused with that reason, asking nothing, and that lock is left as it is.
+    void ouvertureSansDescripteur() {
+        QProcess autre;
+        autre.start(QStringLiteral(TENIR_CLASSEUR), {m_chemin});
+        QVERIFY(autre.waitForReadyRead(10000));
+        QCOMPARE(autre.readLine(), QByteArray("tenu\n"));
+        const QString verrou = VerrouClasseur::cheminVerrou(m_chemin);
+        const QByteArray sien = lireFichier(verrou);
+        const VerrouClasseur::Refus refus{
+            VerrouClasseur::Refus::Manque, QString(),
+            QStringLiteral("ce logiciel a déjà ouvert autant de fichiers que le système le lui permet")};
+        m_script->attendreMessage(
+            messageVerrouRefuse(m_chemin, refus, QStringLiteral("il n'est pas ouvert ici.")));
+        bool ouvert = true;
+        {
+            const SansDescripteur sans;
+            ouvert = verrouillerClasseur(m_chemin);
+        }
+        QVERIFY(!ouvert);
+        QCOMPARE(lireFichier(verrou), sien);
+        QVERIFY(!VerrouClasseur().libre(m_chemin));
+        autre.closeWriteChannel();
+        QVERIFY(autre.waitForFinished(10000));
     }
 
     // A save checks that the open workbook's lock is still this copy's, not only that it was taken:

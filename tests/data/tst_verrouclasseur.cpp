@@ -573,6 +573,113 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(verrou));
     }
 
+    // A copy short of its own means cannot read the lock in place (no descriptor left to it, or to
+    // the system, no memory) or the system's list of who keeps it locked (one descriptor left to it,
+    // taken by the look): that lock may be a live copy's, and it is neither asked about nor touched,
+    // after Oui neither; the copy is refused with its own reason, and the holder keeps the workbook.
+    // Where no lock stands, the workbook opens without one.
+    void manqueDeMoyens_data() {
+        QTest::addColumn<QString>("verrou");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("valeur");
+        QTest::addColumn<QString>("raison");
+        const QString libres = QStringLiteral("VOREN_DESCRIPTEURS_LIBRES");
+        const QString injectee = QStringLiteral("VOREN_ERREUR_OUVERTURE");
+        const QString descripteurs =
+            QStringLiteral("ce logiciel a déjà ouvert autant de fichiers que le système le lui permet");
+        QTest::newRow("copie vivante, aucun descripteur")
+            << QStringLiteral("vivant") << libres << QStringLiteral("0") << descripteurs;
+        QTest::newRow("copie vivante, système à court de fichiers")
+            << QStringLiteral("vivant") << injectee << QStringLiteral("ENFILE")
+            << QStringLiteral("l'ordinateur a déjà ouvert autant de fichiers qu'il le peut");
+        QTest::newRow("copie vivante, mémoire épuisée")
+            << QStringLiteral("vivant") << injectee << QStringLiteral("ENOMEM")
+            << QStringLiteral("la mémoire de l'ordinateur est épuisée");
+        QTest::newRow("copie morte, aucun descripteur")
+            << QStringLiteral("mort") << libres << QStringLiteral("0") << descripteurs;
+        QTest::newRow("copie morte regardée, un descripteur")
+            << QStringLiteral("regardé") << libres << QStringLiteral("1") << descripteurs;
+        QTest::newRow("aucun verrou, aucun descripteur")
+            << QStringLiteral("aucun") << libres << QStringLiteral("0") << QString();
+    }
+    void manqueDeMoyens() {
+        QFETCH(QString, verrou);
+        QFETCH(QString, variable);
+        QFETCH(QString, valeur);
+        QFETCH(QString, raison);
+        QTemporaryDir dossier;
+        const QString classeur = dossier.filePath(QStringLiteral("classeur.ren"));
+        const QString fichier = VerrouClasseur::cheminVerrou(classeur);
+        VerrouClasseur tenante;
+        if (verrou == QStringLiteral("vivant"))
+            QVERIFY(tenante.prendre(classeur));
+        else if (verrou != QStringLiteral("aucun"))
+            QVERIFY(laisserVerrou(classeur, verrouDeCopieMorte()));
+        QTemporaryDir signaux;
+        std::unique_ptr<QProcess> regard;
+        if (verrou == QStringLiteral("regardé")) {
+            regard = autreCopie(classeur, {{QStringLiteral("VOREN_PAUSE_VERROU"),
+                                            QStringLiteral("regard:") + signaux.path()}});
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(signaux.filePath(QStringLiteral("en-pause"))), 10000);
+        }
+        const QByteArray avant = lireFichier(fichier);
+        for (const bool reprise : {false, true}) {
+            const auto copie = autreCopie(classeur, {{variable, valeur}}, reprise);
+            if (raison.isEmpty()) {
+                QCOMPARE(reponse(*copie), QStringLiteral("tenu"));
+                copie->closeWriteChannel();
+            } else {
+                QCOMPARE(reponse(*copie), QStringLiteral("manque\t\t%1").arg(raison));
+            }
+            QVERIFY(copie->waitForFinished(10000));
+            QCOMPARE(QFileInfo::exists(fichier), !raison.isEmpty());
+            QCOMPARE(lireFichier(fichier), avant);
+        }
+        if (regard) {
+            QVERIFY(ecrireFichier(signaux.filePath(QStringLiteral("reprise")), QByteArray()));
+            QCOMPARE(reponse(*regard), QStringLiteral("tenu"));
+            regard->closeWriteChannel();
+            QVERIFY(regard->waitForFinished(10000));
+        }
+        if (verrou != QStringLiteral("vivant"))
+            return;
+        QVERIFY(tenante.prendre(classeur));
+        const auto troisieme = autreCopie(classeur, {});
+        QCOMPARE(reponse(*troisieme), QStringLiteral("occupé\t%1\t").arg(cetteCopie()));
+        QVERIFY(troisieme->waitForFinished(10000));
+    }
+
+    // A copy stopped, or slowed by its medium, while it looks at the lock another copy has just made,
+    // before that one could lock it, holds nothing: after 2 s the maker removes the lock it made and
+    // asks, naming the copy that looks, instead of being refused in its name; Oui takes the
+    // workbook, and the copy stopped, let go, is refused by that one's name.
+    void regardSurVerrouNeuf() {
+        QTemporaryDir dossier;
+        const QString classeur = dossier.filePath(QStringLiteral("classeur.ren"));
+        QTemporaryDir pauseFaiseuse;
+        QTemporaryDir pauseRegard;
+        const auto faiseuse = autreCopie(classeur, {{QStringLiteral("VOREN_PAUSE_VERROU"),
+                                                     QStringLiteral("creation:") + pauseFaiseuse.path()}});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pauseFaiseuse.filePath(QStringLiteral("en-pause"))),
+                                 10000);
+        const auto regard = autreCopie(classeur, {{QStringLiteral("VOREN_PAUSE_VERROU"),
+                                                   QStringLiteral("regard:") + pauseRegard.path()}});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pauseRegard.filePath(QStringLiteral("en-pause"))), 10000);
+        QVERIFY(ecrireFichier(pauseFaiseuse.filePath(QStringLiteral("reprise")), QByteArray()));
+        const QString question = reponse(*faiseuse);
+        QVERIFY2(question.startsWith(
+                     QStringLiteral("question\tordinateur inconnu, processus inconnu, depuis le ")) &&
+                     question.endsWith(QLatin1Char('\t') + raisonEnCours(copieNommee(*regard), "examine")),
+                 qPrintable(question));
+        QVERIFY(faiseuse->waitForFinished(10000));
+        QVERIFY(!QFileInfo::exists(VerrouClasseur::cheminVerrou(classeur)));
+        VerrouClasseur ici;
+        QVERIFY(ici.reprendre(classeur));
+        QVERIFY(ecrireFichier(pauseRegard.filePath(QStringLiteral("reprise")), QByteArray()));
+        QCOMPARE(reponse(*regard), QStringLiteral("occupé\t%1\t").arg(cetteCopie()));
+        QVERIFY(regard->waitForFinished(10000));
+    }
+
     // A copy stopped, or slowed by its medium, while it looks at a lock (it locks that file for a
     // moment) holds nothing: after 2 s the others ask, naming that copy, instead of refusing in the
     // name of the copy the file names (a dead one, another computer's). Let go, it judges that
