@@ -14,6 +14,19 @@
 
 #include <memory>
 
+// The prompts of a new sheet up to its match block.
+inline void annoncerNouvelleFeuille(DialoguesScriptes& script, int genre, const QString& libelle) {
+    script.attendreMessage(
+        QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?"), Reponse::Oui);
+    if (genre != 7000)
+        script.attendreMessage(
+            QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
+            Reponse::Non);
+    script.attendreSaisie(libelle,
+                          QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez "
+                                         "2 / SM 4\r20 caractères maximum."));
+}
+
 class PrincipaleDeTest {
 public:
     // The clock at 7 March 2025 9:00, no workbook and no save folder; the window shows without a

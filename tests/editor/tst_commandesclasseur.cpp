@@ -84,20 +84,6 @@ class TestCommandesClasseur : public QObject {
         return cartouche->Tag;
     }
 
-    // The prompts of a new sheet up to its match block.
-    static void annoncerNouvelleFeuille(DialoguesScriptes& script, int genre, const QString& libelle) {
-        script.attendreMessage(
-            QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?"),
-            Reponse::Oui);
-        if (genre != 7000)
-            script.attendreMessage(
-                QStringLiteral("Voulez-vous remonter les résultats dans VEXO\ren utilisant VOREN ?"),
-                Reponse::Non);
-        script.attendreSaisie(
-            libelle, QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez 2 / "
-                                    "SM 4\r20 caractères maximum."));
-    }
-
     QStringList libellesOnglets() {
         QStringList libelles;
         for (int i = 0; i < classeur()->SheetTabs()->Count(); ++i)

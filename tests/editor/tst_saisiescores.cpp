@@ -6,6 +6,8 @@
 #include "data/RequetesFeuille.h"
 #include "data/ResultatsFeuille.h"
 #include "data/Tdata.h"
+#include "editor/cartouches/FenetreCartouche.h"
+#include "editor/controles/TSheetTabSet.h"
 #include "editor/principale/TFprincipale.h"
 #include "editor/saisie/GeometrieSaisie.h"
 #include "editor/saisie/SaisieScores.h"
@@ -16,6 +18,7 @@
 #include "support/EcrituresFichier.h"
 #include "support/LireFichier.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -44,6 +47,20 @@ QList<int> totauxStockes(int id) {
     }
     return t;
 }
+
+// The scripted dialogs, which also note how many pages the preview showed as each file dialog opened.
+class DialoguesVoyantApercu : public DialoguesScriptes {
+public:
+    explicit DialoguesVoyantApercu(const TApPreview& apercu) : m_apercu(apercu) {}
+    QString ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) override {
+        pagesPendantDialogue << m_apercu.PageCount();
+        return DialoguesScriptes::ouvrirFichier(titre, dossier, filtre);
+    }
+    QList<int> pagesPendantDialogue;
+
+private:
+    const TApPreview& m_apercu;
+};
 
 } // namespace
 
@@ -353,6 +370,134 @@ private Q_SLOTS:
         QVERIFY(!apercu()->PaperImage()->pageGardee());
         QCOMPARE(feuilleCourante.VERROU, apres);
         QCOMPARE(lireScore(m_id * 100).PARTIEJOUEE, -1);
+    }
+
+    // Every way of leaving the sheet shown while a game is being typed over it, its sets not yet
+    // validated: another workbook opened (the same sheets, copied from it before the typing), the
+    // open dialog cancelled, a file that does not load, a new workbook saved or not, a workbook
+    // brought from the USB key, the program closed, a new sheet, the tabs reordered. The typing
+    // ends first: the boxes are closed, the page picture beneath them let go, and game 4 is entered
+    // nowhere, in memory or in any file. The open dialog opens over the page still shown; cancelled,
+    // the workbook stays as shown, on its tab, without being read back from its file.
+    void changementDeFeuilleTermineLaSaisie_data() {
+        QTest::addColumn<QString>("commande");
+        for (const char* commande :
+             {"ouvrir", "ouvrir annulé", "ouverture échouée", "nouveau", "nouveau sauvegardé", "clé USB",
+              "quitter", "nouvelle feuille", "ordre des onglets"})
+            QTest::newRow(commande) << QString::fromUtf8(commande);
+    }
+    void changementDeFeuilleTermineLaSaisie() {
+        QFETCH(QString, commande);
+        viderClasseur();
+        const int un = creerFeuilleDeTest(205);
+        const int deux = creerFeuilleDeTest(205);
+        ajouterOnglet(un, 0, QStringLiteral("Un"));
+        ajouterOnglet(deux, 1, QStringLiteral("Deux"));
+        m_principale->enregistrerEtOuvrir();
+        const QString essai = cheminClasseur;
+        const QString autre = m_principale->chemin(QStringLiteral("VORENclasseur/autre.ren"));
+        const QString cle = m_principale->chemin(QStringLiteral("cle"));
+        const QString arrivee = m_principale->chemin(QStringLiteral("arrivee"));
+        QVERIFY(QFile::copy(essai, autre));
+        QVERIFY(QDir().mkpath(cle) && QDir().mkpath(arrivee));
+        QVERIFY(QFile::copy(essai, cle + QStringLiteral("/autre.ren")));
+        TSheetTabSet* onglets = enfant<TSheetTabSet>(p(), "classeur");
+        onglets->SetTabIndex(1);
+        QCOMPARE(feuilleCourante.IDFEUILLE, deux);
+        ouvrirPartie(4);
+        taper("05");
+        taper("06");
+        QCOMPARE(focus(), QString("EditScore3"));
+
+        QString ouvert = essai;
+        int feuille = deux;
+        DialoguesVoyantApercu script(*apercu());
+        const QString sauvegarder = QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?");
+        if (commande == "ouvrir") {
+            script.attendreOuvrirFichier(autre);
+            script.attendreMessage(messageBasesManquantes());
+            declencher(p(), "Ouvrirunclasseur1");
+            ouvert = autre;
+            feuille = un;
+        } else if (commande == "ouvrir annulé") {
+            script.attendreOuvrirFichier(QString());
+            declencher(p(), "Ouvrirunclasseur1");
+        } else if (commande == "ouverture échouée") {
+            const QString abime = m_principale->chemin(QStringLiteral("VORENclasseur/abime.ren"));
+            QFile f(abime);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("pas un classeur") > 0);
+            f.close();
+            script.attendreOuvrirFichier(abime);
+            script.attendreMessage(QStringLiteral("Le fichier\r%1\rest endommagé ou n'est pas un classeur de "
+                                                  "feuilles de rencontres.\rAbandon")
+                                       .arg(abime));
+            declencher(p(), "Ouvrirunclasseur1");
+            // The workbook left is shown again from its tables, on its first tab.
+            feuille = un;
+        } else if (commande.startsWith("nouveau")) {
+            script.attendreMessage(sauvegarder, commande == "nouveau" ? Reponse::Non : Reponse::Oui);
+            declencher(p(), "Crerunnouveauclasseur1");
+            ouvert.clear();
+            feuille = -1;
+        } else if (commande == "clé USB") {
+            script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+            script.attendreDossier(cle);
+            script.attendreMessage(QStringLiteral("Sélectionnez le classeur à transférer"));
+            script.attendreOuvrirFichier(cle + QStringLiteral("/autre.ren"));
+            script.attendreMessage(
+                QStringLiteral("Sélectionnez le dossier vers lequel le classeur sera recopié."));
+            script.attendreDossier(arrivee);
+            script.attendreMessage(
+                QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
+                               "configuration qui écrasera votre fichier actuel?"),
+                Reponse::Non);
+            script.attendreMessage(QStringLiteral("Le classeur a été copié, voulez-vous l'ouvrir?"),
+                                   Reponse::Oui);
+            script.attendreMessage(messageBasesManquantes());
+            declencher(p(), "chargerleclasseurdepuislaclUSB1");
+            ouvert = arrivee + QStringLiteral("/autre.ren");
+            feuille = un;
+        } else if (commande == "quitter") {
+            QVERIFY(p().close());
+            ouvert.clear();
+            feuille = -1;
+        } else if (commande == "nouvelle feuille") {
+            annoncerNouvelleFeuille(script, 205, QStringLiteral("Trois"));
+            script.attendreModal([](QDialog* fenetre) {
+                // The match block accepted as it stands.
+                static_cast<FenetreCartouche*>(fenetre)->Tag = 1;
+                return 1;
+            });
+            ajouterFeuille(p(), 205);
+            feuille = deux + 1;
+        } else if (commande == "ordre des onglets") {
+            script.attendreModal([](QDialog*) { return 0; });
+            declencher(p(), "Ordonnerlesonglets1");
+            feuille = un;
+        }
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+
+        for (const char* nom : {"EditScore1", "EditScore2", "EditScore3", "EditScore4", "EditScore5"})
+            QVERIFY2(caseScore(nom)->isHidden(), nom);
+        QVERIFY(!apercu()->PaperImage()->pageGardee());
+        QCOMPARE(cheminClasseur, ouvert);
+        if (feuille > 0)
+            QCOMPARE(feuilleCourante.IDFEUILLE, feuille);
+        // The open dialog came over the page shown.
+        for (int pages : script.pagesPendantDialogue)
+            QVERIFY(pages > 0);
+        if (commande == "ouvrir annulé")
+            QCOMPARE(onglets->TabIndex(), 1);
+        for (int id = 1; id <= 3; ++id)
+            QCOMPARE(lireScore(id * 100 + 3).PARTIEJOUEE, -1);
+        for (const QString& fichier : {essai, autre, arrivee + QStringLiteral("/autre.ren")}) {
+            if (!QFileInfo::exists(fichier))
+                continue;
+            viderClasseur();
+            QVERIFY(chargerClasseur(fichier));
+            for (int id = 1; id <= 3; ++id)
+                QVERIFY2(lireScore(id * 100 + 3).PARTIEJOUEE == -1, qPrintable(fichier));
+        }
     }
 
     // The boxes follow the page's zoom as its cells do: 41 x 24 pixels at 100 %, each within its

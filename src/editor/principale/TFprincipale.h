@@ -286,16 +286,24 @@ private:
     void ExporterResultatsClick();
     // The questions before a sheet is blocked for the upload, then the block; false when refused.
     bool bloquerPourVexo();
+    // The sheet shown is about to be left: its workbook closed, written to be left, replaced by
+    // another, or its tab strip rebuilt, cleared or set on another tab. What is being typed for it
+    // ends first: the game in the score boxes is given up and written nowhere, as Escape gives it
+    // up (a game is stored only once validated), and the page picture kept beneath the boxes is
+    // let go. Every path that changes the sheet shown goes through here, so that nothing typed for
+    // one sheet reaches another sheet's records or another workbook's file.
+    void terminerSaisie();
     // The tab strip rebuilt from CDSonglets in PLACE order, and a tab made active with its colour,
-    // neither of them showing a sheet.
+    // neither of them showing a sheet; each ends the entry first.
     void reconstruireOnglets();
     void activerOnglet(int index);
     void classeurChanged(int onglet);
     // The tabs of the tables just loaded, the club bases of a new opening, and the first sheet.
     void afficherClasseurCharge(bool reconcilierBases);
     void fermerClasseur();
-    // Before the open workbook is left (another opened, a new one, the program closed): true once
-    // it is written, or when its file cannot be written and the user chooses to leave it anyway.
+    // Before the open workbook is left (another opened, a new one, the program closed): the entry
+    // ends, then true once it is written, or when its file cannot be written and the user chooses
+    // to leave it anyway.
     bool laisserClasseur();
     void viderOngletsEtApercu();
 

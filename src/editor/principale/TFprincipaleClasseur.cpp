@@ -149,7 +149,12 @@ bool TFprincipale::sauverClasseur() {
     return ecrit;
 }
 
+void TFprincipale::terminerSaisie() {
+    masquerCasesScore();
+}
+
 void TFprincipale::reconstruireOnglets() {
+    terminerSaisie();
     m_reconstructionOnglets = true;
     TTabCollection& onglets = *classeur->SheetTabs();
     onglets.Clear();
@@ -168,6 +173,7 @@ void TFprincipale::reconstruireOnglets() {
 void TFprincipale::activerOnglet(int index) {
     if (index < 0 || index >= classeur->SheetTabs()->Count())
         return;
+    terminerSaisie();
     m_reconstructionOnglets = true;
     classeur->SetTabIndex(index);
     m_reconstructionOnglets = false;
@@ -175,14 +181,11 @@ void TFprincipale::activerOnglet(int index) {
 }
 
 void TFprincipale::fermerClasseur() {
+    viderOngletsEtApercu();
     cheminClasseur.clear();
     deverrouillerClasseur();
     viderClasseur();
     listeBasesClubs();
-    m_reconstructionOnglets = true;
-    classeur->SheetTabs()->Clear();
-    m_reconstructionOnglets = false;
-    APV->Clear();
     // The caption no longer names the closed workbook.
     setWindowTitle(titreSansClasseur());
     majEtatCommandes();
@@ -194,6 +197,7 @@ bool TFprincipale::ouvrirClasseur(const QString& cheminDemande, const QString& p
     const QString chemin = cheminDemande;
     if (chemin.isEmpty())
         return false;
+    terminerSaisie();
     // A workbook another copy has open is not opened here: that copy would write its own sheets
     // over ours, or we over its.
     const bool ouvert = verrouillerClasseur(chemin) && chargerClasseur(chemin);
@@ -221,10 +225,14 @@ void TFprincipale::afficherClasseurCharge(bool reconcilierBases) {
         reconcilierBasesClubs();
     if (classeur->SheetTabs()->Count() > 0)
         afficherFeuilleActive();
+    else
+        // A workbook without sheets shows no page, not the one of the workbook it replaced.
+        APV->Clear();
     majEtatCommandes();
 }
 
 bool TFprincipale::laisserClasseur() {
+    terminerSaisie();
     // A workbook whose file failed to load has no sheets of its own in memory to keep.
     if (cheminClasseur.isEmpty() || !tablesDuClasseur(cheminClasseur) || enregistrerClasseur())
         return true;
@@ -232,6 +240,7 @@ bool TFprincipale::laisserClasseur() {
 }
 
 void TFprincipale::viderOngletsEtApercu() {
+    terminerSaisie();
     m_reconstructionOnglets = true;
     classeur->SheetTabs()->Clear();
     m_reconstructionOnglets = false;
@@ -257,15 +266,15 @@ void TFprincipale::Ouvrirunclasseur1Click() {
     fermerBandeau();
     fermerRecapitulation();
     const QString precedent = cheminClasseur;
-    // Not written, the sheets shown would be lost to the workbook opened, or to the older file
-    // read back when the choice is cancelled.
+    // Not written, the sheets shown would be lost to the workbook opened.
     if (!laisserClasseur())
         return;
-    if (!precedent.isEmpty())
-        viderOngletsEtApercu();
     const QString choisi = dialogues().ouvrirFichier(QStringLiteral(" Ouverture d'un classeur."),
                                                      dossierClasseurs(), k_filtreClasseurs);
-    ouvrirClasseur(choisi.isEmpty() ? precedent : choisi, precedent);
+    // Cancelled, the workbook just written stays as it is shown, on the tab that was active; it is
+    // not read back from its file.
+    if (!choisi.isEmpty())
+        ouvrirClasseur(choisi, precedent);
 }
 
 void TFprincipale::Enregistrerleclasseursous1Click() {
@@ -547,7 +556,6 @@ void TFprincipale::Dtruirelafeuille1Click() {
     classeur->SheetTabs()->Delete(actif);
     m_reconstructionOnglets = false;
     if (classeur->SheetTabs()->Count() > 0) {
-        masquerCasesScore();
         activerOnglet(0);
         afficherFeuilleActive();
     } else {
@@ -687,7 +695,7 @@ void TFprincipale::classeurChanged(int onglet) {
         return;
     if (onglet >= 0 && onglet < classeur->SheetTabs()->Count())
         classeur->SetSelectedColor(classeur->SheetTabs()->Items(onglet)->TabColor());
-    masquerCasesScore();
+    terminerSaisie();
     afficherFeuilleActive();
 }
 
