@@ -111,6 +111,11 @@ ReponseHttp ClientHttp::envoyer(const QString& adresse, const QByteArray* formul
         curl_easy_setopt(facile, CURLOPT_HTTPHEADER, entetes);
         curl_easy_setopt(facile, CURLOPT_WRITEDATA, &reception);
         curl_easy_setopt(facile, CURLOPT_HEADERDATA, &reception);
+        // A post goes out once for each call: on a kept-alive connection that the server closes
+        // without an answer, the library would send it again on a new one, and the server, which may
+        // have read and recorded the first, would get it twice. On a connection of its own nothing is
+        // sent again; its lost answer is said as any other.
+        curl_easy_setopt(facile, CURLOPT_FRESH_CONNECT, formulaire ? 1L : 0L);
         if (formulaire) {
             curl_easy_setopt(facile, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(formulaire->size()));
             curl_easy_setopt(facile, CURLOPT_POSTFIELDS, formulaire->constData());

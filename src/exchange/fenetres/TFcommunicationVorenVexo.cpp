@@ -35,6 +35,20 @@ namespace {
 // The PDF group's caption while "Go !" can be pressed.
 const QString k_titrePdfPret = QStringLiteral(" Construction puis exportation du fichier PDF ");
 
+// The result page's refusal of a match whose results it already holds.
+const QString k_rencontreDejaSaisie = QStringLiteral("Rencontre déjà saisie");
+
+// The system's temporary folder: TMPDIR when it names an existing folder by its whole path, else
+// /tmp, as the C library chooses. Qt's gives no folder for a TMPDIR that does not exist (the PDF's
+// folder would then be made at the root of the file system) and one that depends on the current
+// folder for a relative TMPDIR.
+QString dossierTemporaire() {
+    const QString tmpdir = qEnvironmentVariable("TMPDIR");
+    if (QDir::isAbsolutePath(tmpdir) && QFileInfo(tmpdir).isDir())
+        return QDir::cleanPath(tmpdir);
+    return QStringLiteral("/tmp");
+}
+
 // The lines the reason shows before it scrolls.
 constexpr int k_lignesRaison = 5;
 
@@ -164,6 +178,7 @@ void TFcommunicationVorenVexo::showEvent(QShowEvent* event) {
     m_transfertEnCours = false;
     m_annulation = false;
     m_reponsePerdue = false;
+    m_resultatsEnregistres = false;
     m_cheminPdf.clear();
     m_taillePdf = 0;
     BTNenvoyer->setFocus();
@@ -193,13 +208,11 @@ void TFcommunicationVorenVexo::BTNenvoyerClick() {
     const VerdictResultats verdict = lireVerdictResultats(Windows1252::decoder(reponse.corps));
     if (verdict.traitement == 1) {
         informer(verdict.rapport);
-        Tag = 1;
-        BTNpdf->setEnabled(true);
-        BTNpdf->setFocus();
+        resultatsEnregistres();
         return;
     }
-    if (m_reponsePerdue) {
-        refusApresReponsePerdue(verdict.erreur);
+    if (m_reponsePerdue && verdict.erreur.simplified() == k_rencontreDejaSaisie) {
+        dejaSaisieApresReponsePerdue();
         return;
     }
     avertir(QStringLiteral("Le traitement ne s'est pas terminé correctement\r\r") + verdict.erreur);
@@ -207,19 +220,25 @@ void TFcommunicationVorenVexo::BTNenvoyerClick() {
     accept();
 }
 
-void TFcommunicationVorenVexo::refusApresReponsePerdue(const QString& erreur) {
-    // The earlier post may have been recorded ("Rencontre déjà saisie"): closing here would keep the
-    // blocked sheet's PDF from the federation for good, every later post meeting the same refusal.
-    const QString texte =
-        QStringLiteral("Le traitement ne s'est pas terminé correctement\r\r") + erreur +
-        QStringLiteral("\r\rLa réponse du serveur à l'envoi précédent des résultats n'est pas parvenue : "
-                       "ils ont pu être enregistrés par cet envoi.\rLe fichier PDF de la feuille peut "
-                       "être envoyé avec \"Go !\".");
-    avertir(texte);
-    montrerRaison(texte);
+void TFcommunicationVorenVexo::resultatsEnregistres() {
+    m_resultatsEnregistres = true;
     Tag = 1;
     BTNpdf->setEnabled(true);
     BTNpdf->setFocus();
+}
+
+void TFcommunicationVorenVexo::dejaSaisieApresReponsePerdue() {
+    // The server holds the results, recorded by the earlier post whose answer was lost: closing here
+    // would keep the blocked sheet's PDF from the federation for good, every later post meeting the
+    // same refusal.
+    const QString texte =
+        k_rencontreDejaSaisie +
+        QStringLiteral("\r\rLa réponse du serveur à l'envoi précédent des résultats n'est pas parvenue, "
+                       "mais le serveur les a déjà enregistrés.\rLe fichier PDF de la feuille peut être "
+                       "envoyé avec \"Go !\".");
+    informer(texte);
+    montrerRaison(texte);
+    resultatsEnregistres();
 }
 
 void TFcommunicationVorenVexo::BTNfermerClick() {
@@ -275,13 +294,13 @@ bool TFcommunicationVorenVexo::creerDossierPdf() {
     // Made afresh for each try, readable by the user alone: no file of the user's nor a link can
     // stand at the PDF's name there, and "VOREN_VEXO", where the user keeps files, is left alone.
     supprimerPdf();
-    auto dossier = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/VOREN_VEXO-XXXXXX"));
+    const QString temporaire = dossierTemporaire();
+    auto dossier = std::make_unique<QTemporaryDir>(temporaire + QStringLiteral("/VOREN_VEXO-XXXXXX"));
     if (!dossier->isValid()) {
         signalerErreur(
             QStringLiteral("Le fichier PDF n'a pas pu être créé : son dossier n'a pas pu être créé "
                            "dans le dossier temporaire %1 (%2).")
-                .arg(QDir::toNativeSeparators(QDir::tempPath()),
-                     raisonSystemeEnFrancais(dossier->errorString())));
+                .arg(QDir::toNativeSeparators(temporaire), raisonSystemeEnFrancais(dossier->errorString())));
         return false;
     }
     dossier->setAutoRemove(false);
@@ -290,9 +309,10 @@ bool TFcommunicationVorenVexo::creerDossierPdf() {
 }
 
 void TFcommunicationVorenVexo::televersementPdf() {
-    // Pressable once the results are accepted, and again after a failed upload: the PDF is written
-    // afresh and sent, the results are not posted again.
-    if (m_etatTransfert == 1)
+    // Pressable once the server holds the results, and again after a failed upload: the PDF is
+    // written afresh and sent, the results are not posted again. Its end tells the user that
+    // everything is with the federation: never before the server said it had the results.
+    if (m_etatTransfert == 1 || !m_resultatsEnregistres)
         return;
     m_etatTransfert = 0;
     BTNpdf->setEnabled(false);

@@ -19,9 +19,10 @@ class QTextEdit;
 // "Communication Voren - Vexo": the result form of the current sheet shown read-only, field by
 // field, as it will be posted; "Envoyer" posts it to the federation's result page and reads the
 // answer: accepted, its report is shown and the window can be closed; refused, the warning with
-// the page's error and the window closes. A refusal after this window's own post went out and its
-// answer was lost (cut, too late) may be the server refusing what that post recorded: its words are
-// shown and "Go !" stays the way on. Once accepted, "Go !" writes the sheet's PDF into a folder of
+// the page's error and the window closes. After this window's own post went out and its answer was
+// lost (cut, too late), the server's "Rencontre déjà saisie" says that post recorded the results:
+// it is shown and "Go !" is the way on; any other refusal closes the window. Once the server holds
+// the results, "Go !" writes the sheet's PDF into a folder of
 // its own that it makes in the system's temporary folder, under the name the server keeps, and puts
 // it on the federation's FTP server, "  abandon" stopping a running transfer; after a failed upload
 // "Go !" tries again, without posting the results a second time. The local PDF and its folder go
@@ -74,7 +75,8 @@ private:
     void debut(qint64 total) override;
     void progression(qint64 envoyes) override;
     void finTransfert(const ResultatEnvoiFtp& resultat);
-    void refusApresReponsePerdue(const QString& erreur);
+    void resultatsEnregistres();
+    void dejaSaisieApresReponsePerdue();
     void echecEnvoi(const QString& message);
     void montrerRaison(QString texte);
     bool creerDossierPdf();
@@ -89,6 +91,8 @@ private:
     bool m_annulation = false;
     // A post of this showing went out and its answer was lost: the server may hold the results.
     bool m_reponsePerdue = false;
+    // The server accepted the results, or said it already held them: the PDF may go.
+    bool m_resultatsEnregistres = false;
     // The folder made for the PDF, and the PDF written in it.
     std::unique_ptr<QTemporaryDir> m_dossierPdf;
     QString m_cheminPdf;

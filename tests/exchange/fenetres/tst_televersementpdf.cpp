@@ -1,6 +1,7 @@
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
+#include "exchange/ClientHttp.h"
 #include "exchange/ServeurFederation.h"
 #include "exchange/ServeurFtpDeTest.h"
 #include "exchange/fenetres/TFcommunicationVorenVexo.h"
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -39,14 +41,28 @@ class TestTeleversementPdf : public QObject {
     std::optional<DossierProgrammeTemporaire> m_programme;
     QByteArray m_tmpdir; // the system's temporary folder as the tests found it
 
-    // The window as the accepted answer leaves it, for match 815 and that control identifier.
+    // The window as the stand-in's acceptance of the results leaves it, for match 815 and that
+    // control identifier.
     static void ouvrir(TFcommunicationVorenVexo& fenetre, const QString& idControle) {
         fenetre.preparer(idControle);
         fenetre.show();
         QVERIFY(!fenetre.BTNpdf->isEnabled());
         QVERIFY(fenetre.BTNabandon->isHidden());
         QVERIFY(!fenetre.BTNfermer->isEnabled());
-        fenetre.BTNpdf->setEnabled(true);
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Résultat enregistré"));
+        fenetre.BTNenvoyer->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(fenetre.BTNpdf->isEnabled());
+    }
+
+    // The posts the stand-in web server received.
+    QJsonArray posts() {
+        QJsonArray recus;
+        for (const QJsonValue& requete : m_web->journal())
+            if (requete.toObject().value("methode").toString() == QLatin1String("POST"))
+                recus.append(requete);
+        return recus;
     }
 
     // Puts the failure of a row of pannes_data() in place; its message as the program words it.
@@ -230,12 +246,51 @@ private Q_SLOTS:
         QVERIFY(fenetre.GBresultats->isVisible());
     }
 
+    // The PDF's folder is made in TMPDIR when it names an existing folder by its whole path, else in
+    // /tmp: never at the root of the file system for a TMPDIR that does not exist, nor in the current
+    // folder for a relative one. The PDF is sent all the same.
+    void dossierTemporaire_data() {
+        QTest::addColumn<QString>("tmpdir");
+        QTest::newRow("an existing folder") << "existant";
+        QTest::newRow("a missing folder") << "absent";
+        QTest::newRow("a relative path") << "relatif";
+        QTest::newRow("a file") << "fichier";
+    }
+    void dossierTemporaire() {
+        QFETCH(QString, tmpdir);
+        const QString existant = m_programme->chemin("existant");
+        QVERIFY(QDir().mkpath(existant) && QDir().mkpath(m_programme->chemin("relatif")));
+        QVERIFY(ecrireFichier(m_programme->chemin("fichier"), "x"));
+        // A relative TMPDIR would lead to the current folder: the program's here.
+        const QString courant = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_programme->chemin()));
+        const auto revenir = qScopeGuard([&] { QDir::setCurrent(courant); });
+        qputenv("TMPDIR",
+                QFile::encodeName(tmpdir == QLatin1String("relatif") ? tmpdir : m_programme->chemin(tmpdir)));
+        DialoguesScriptes script;
+        TFcommunicationVorenVexo fenetre;
+        ouvrir(fenetre, QStringLiteral("CTRL"));
+        script.attendreMessage(k_envoye);
+        fenetre.BTNpdf->click();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        const QFileInfo dossier(QFileInfo(fenetre.cheminPdf()).absolutePath());
+        QCOMPARE(dossier.absolutePath(),
+                 tmpdir == QLatin1String("existant") ? existant : QStringLiteral("/tmp"));
+        QVERIFY(dossier.fileName().startsWith(QStringLiteral("VOREN_VEXO-")));
+        QCOMPARE(m_serveur->fichierRecu("815_CTRL.pdf"), lireFichier(fenetre.cheminPdf()));
+        fenetre.BTNfermer->click();
+        QVERIFY(!dossier.exists());
+    }
+
     // A PDF that cannot be written is not sent: here its folder cannot be made, the system's
-    // temporary folder being a file; the system's reason is said in French.
+    // temporary folder's path leaving no room for its name; the folder is named and the system's
+    // reason said in French.
     void pdfNonEcrit() {
-        const QString fichier = m_programme->chemin("pas_un_dossier");
-        QVERIFY(ecrireFichier(fichier, "x"));
-        qputenv("TMPDIR", QFile::encodeName(fichier));
+        QString profond = m_programme->chemin();
+        while (profond.size() < 4085)
+            profond += QLatin1Char('/') + QString(qMin(200, 4084 - int(profond.size())), QLatin1Char('d'));
+        QVERIFY(QDir().mkpath(profond));
+        qputenv("TMPDIR", QFile::encodeName(profond));
         DialoguesScriptes script;
         TFcommunicationVorenVexo fenetre;
         ouvrir(fenetre, QStringLiteral("CTRL"));
@@ -243,9 +298,8 @@ private Q_SLOTS:
         QCOMPARE(
             script.messagesVus(),
             QStringList{QStringLiteral("Le fichier PDF n'a pas pu être créé : son dossier n'a pas pu être "
-                                       "créé dans le dossier temporaire %1 (un élément du chemin n'est "
-                                       "pas un dossier).")
-                            .arg(fichier)});
+                                       "créé dans le dossier temporaire %1 (nom de fichier trop long).")
+                            .arg(profond)});
         script.reinitialiser();
         verifierEchec(fenetre, QStringLiteral("Le fichier PDF n'a pas pu être créé."), fenetre.width());
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
@@ -313,19 +367,16 @@ private Q_SLOTS:
 
     // A reply holding a long unbroken word (a path, a token) is shown whole, wrapped within the
     // window, which keeps its width, also when it opens again; past a few lines it scrolls, so the
-    // window keeps its height too. The FTP server's refusal of the file, and the result page's words
-    // after a lost answer (see reponsePerdue), hold 100, 200 and 100,000 characters.
+    // window keeps its height too. The FTP server's refusal of the file holds 100, 200 and 10,000
+    // characters.
     void reponseLongue_data() {
         QTest::addColumn<int>("longueur");
-        QTest::addColumn<bool>("parLaPage");
-        QTest::newRow("FTP, 100") << 100 << false;
-        QTest::newRow("FTP, 200") << 200 << false;
-        QTest::newRow("page, 200") << 200 << true;
-        QTest::newRow("page, 100000") << 100000 << true;
+        QTest::newRow("100") << 100;
+        QTest::newRow("200") << 200;
+        QTest::newRow("10000") << 10000;
     }
     void reponseLongue() {
         QFETCH(int, longueur);
-        QFETCH(bool, parLaPage);
         const QString mot = QStringLiteral("/srv/vexo/") + QString(longueur - 10, QLatin1Char('x'));
         DialoguesScriptes script;
         TFcommunicationVorenVexo fenetre;
@@ -333,18 +384,10 @@ private Q_SLOTS:
         fenetre.show();
         QCoreApplication::processEvents();
         const QSize taille = fenetre.size();
-        if (parLaPage) {
-            m_web->panne(k_routeTraitement, QStringLiteral("tronquee"));
-            fenetre.BTNenvoyer->click();
-            m_web->panne(k_routeTraitement, QStringLiteral("corps"),
-                         {{"corps", "<traitement>0</traitement><erreur>" + mot + "</erreur>"}});
-            fenetre.BTNenvoyer->click();
-        } else {
-            script.attendreMessage(QStringLiteral("Résultat enregistré"));
-            fenetre.BTNenvoyer->click();
-            m_serveur->refuser(QStringLiteral("553 ") + mot);
-            fenetre.BTNpdf->click();
-        }
+        script.attendreMessage(QStringLiteral("Résultat enregistré"));
+        fenetre.BTNenvoyer->click();
+        m_serveur->refuser(QStringLiteral("553 ") + mot);
+        fenetre.BTNpdf->click();
         script.reinitialiser();
         QCoreApplication::processEvents();
         QVERIFY(fenetre.isVisible());
@@ -355,7 +398,7 @@ private Q_SLOTS:
         QVERIFY(raison->geometry().right() < fenetre.GBpdf->width());
         QVERIFY(raison->document()->idealWidth() <= raison->viewport()->width());
         QVERIFY(raison->height() <= 6 * raison->fontMetrics().lineSpacing() + 2 * raison->frameWidth() + 10);
-        if (longueur == 100000)
+        if (longueur == 10000)
             QVERIFY(raison->verticalScrollBar()->maximum() > 0);
         fenetre.done(QDialog::Rejected);
         fenetre.preparer(QStringLiteral("CTRL"));
@@ -365,15 +408,16 @@ private Q_SLOTS:
         QVERIFY(raison->isHidden());
     }
 
-    // The result page recorded the results, but its answer was lost (cut, or later than the silence
-    // time-out) after this window's post went out: the next post is refused as already entered. The
-    // refusal's words are shown and "Go !" sends the PDF, once, byte for byte; the results were
-    // posted twice, the second refused.
+    // The result page recorded the results, but its answer was lost after this window's post went
+    // out (cut, later than the silence time-out, or the kept-alive connection of an earlier request
+    // closed under the post, read whole): that press posted once. The next post is refused as already
+    // entered: the server's words are shown and "Go !" sends the PDF, once, byte for byte.
     void reponsePerdue_data() {
         QTest::addColumn<QString>("panne");
         QTest::addColumn<QJsonObject>("reglages");
         QTest::newRow("cut") << "tronquee" << QJsonObject{};
         QTest::newRow("too late") << "attente" << QJsonObject{{"secondes", 8}};
+        QTest::newRow("kept-alive connection closed") << "fermee" << QJsonObject{};
     }
     void reponsePerdue() {
         QFETCH(QString, panne);
@@ -382,6 +426,11 @@ private Q_SLOTS:
         TFcommunicationVorenVexo fenetre;
         fenetre.preparer(QStringLiteral("CTRL"));
         fenetre.show();
+        if (panne == QLatin1String("fermee")) {
+            // An earlier exchange leaves its connection open for the post.
+            m_web->fixture(QStringLiteral("/page.xml"), QStringLiteral("championnat_vide.xml"));
+            QVERIFY(!clientHttp().get(m_web->adresse() + QStringLiteral("/page.xml")).echec);
+        }
         m_web->panne(k_routeTraitement, panne, reglages);
         fenetre.BTNenvoyer->click();
         QCOMPARE(script.messagesVus().size(), 1);
@@ -389,22 +438,22 @@ private Q_SLOTS:
                  qPrintable(script.messagesVus().first()));
         script.reinitialiser();
         QVERIFY(fenetre.BTNenvoyer->isVisible());
+        QCOMPARE(posts().size(), 1);
 
         m_web->panne(k_routeTraitement, QStringLiteral("aucune"));
         m_web->fixture(k_routeTraitement, QStringLiteral("championnat_traitement_refuse.xml"));
-        const QString refus = QStringLiteral(
-            "Le traitement ne s'est pas terminé correctement\r\rRencontre déjà saisie\r\rLa réponse du "
-            "serveur à "
-            "l'envoi précédent des résultats n'est pas parvenue : ils ont pu être enregistrés par cet "
-            "envoi.\rLe fichier PDF de la feuille peut être envoyé avec \"Go !\".");
-        script.attendreMessage(refus);
+        const QString dejaSaisie = QStringLiteral(
+            "Rencontre déjà saisie\r\rLa réponse du serveur à l'envoi précédent des résultats n'est pas "
+            "parvenue, mais le serveur les a déjà enregistrés.\rLe fichier PDF de la feuille peut être "
+            "envoyé avec \"Go !\".");
+        script.attendreMessage(dejaSaisie);
         fenetre.BTNenvoyer->click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(fenetre.isVisible());
         QVERIFY(fenetre.GBresultats->isHidden());
         QVERIFY(fenetre.MraisonPdf->isVisible());
         QCOMPARE(fenetre.MraisonPdf->toPlainText(),
-                 QString(refus).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+                 QString(dejaSaisie).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         QVERIFY(fenetre.BTNpdf->isEnabled());
 
         script.attendreMessage(k_envoye);
@@ -414,24 +463,49 @@ private Q_SLOTS:
         QVERIFY(fenetre.MraisonPdf->isHidden());
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray{"815_CTRL.pdf"});
         QCOMPARE(m_serveur->fichierRecu("815_CTRL.pdf"), lireFichier(fenetre.cheminPdf()));
-        const QJsonArray journal = m_web->journal();
-        QCOMPARE(journal.size(), 2);
-        for (const QJsonValue& requete : journal)
+        const QJsonArray recus = posts();
+        QCOMPARE(recus.size(), 2);
+        for (const QJsonValue& requete : recus)
             QCOMPARE(requete.toObject().value("chemin").toString(), k_routeTraitement);
         fenetre.BTNfermer->click();
         QVERIFY(!fenetre.isVisible());
+        QCOMPARE(fenetre.Tag, 1);
     }
 
-    // Elsewhere a refusal closes the window with its warning, as it always did: the first post, and a
-    // post after one that never went out (no server) or that the server answered with an error.
+    // Elsewhere a refusal closes the window with its warning, no PDF written or sent: the first post,
+    // a post after one that never went out (no server) or that the server answered with an error,
+    // and, after a lost answer, every refusal but "Rencontre déjà saisie". "Go !" then sends nothing.
     void refusFermeLaFenetre_data() {
         QTest::addColumn<QString>("avant");
-        QTest::newRow("first post") << "";
-        QTest::newRow("after no server") << "absent";
-        QTest::newRow("after an HTTP error") << "statut";
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("erreur");
+        const QString dejaSaisie = QStringLiteral("Rencontre déjà saisie");
+        QTest::newRow("first post") << ""
+                                    << "" << dejaSaisie;
+        QTest::newRow("after no server") << "absent"
+                                         << "" << dejaSaisie;
+        QTest::newRow("after an HTTP error") << "statut"
+                                             << "" << dejaSaisie;
+        QTest::newRow("after a lost answer, another refusal")
+            << "tronquee"
+            << "<traitement>0</traitement><erreur>Identifiant de contrôle invalide</erreur>"
+            << "Identifiant de contrôle invalide";
+        QTest::newRow("after a lost answer, a refusal without words") << "tronquee"
+                                                                      << "<traitement>0</traitement>"
+                                                                      << "";
+        QTest::newRow("after a lost answer, a page without verdict")
+            << "tronquee"
+            << "<html><body>Maintenance</body></html>"
+            << "";
+        QTest::newRow("after a lost answer, already entered among other words")
+            << "tronquee"
+            << "<traitement>0</traitement><erreur>Rencontre déjà saisie : date invalide</erreur>"
+            << "Rencontre déjà saisie : date invalide";
     }
     void refusFermeLaFenetre() {
         QFETCH(QString, avant);
+        QFETCH(QString, page);
+        QFETCH(QString, erreur);
         DialoguesScriptes script;
         TFcommunicationVorenVexo fenetre;
         fenetre.preparer(QStringLiteral("CTRL"));
@@ -441,6 +515,8 @@ private Q_SLOTS:
             qputenv("VOREN_FEDERATION_SERVEURWEB", "http://" + qgetenv("VOREN_FEDERATION_SERVEURFTP"));
         } else if (avant == QLatin1String("statut")) {
             m_web->panne(k_routeTraitement, avant, {{"statut", 500}});
+        } else if (!avant.isEmpty()) {
+            m_web->panne(k_routeTraitement, avant);
         }
         if (!avant.isEmpty()) {
             fenetre.BTNenvoyer->click();
@@ -449,14 +525,21 @@ private Q_SLOTS:
             m_web->oublier();
             m_serveur->oublier();
         }
-        m_web->fixture(k_routeTraitement, QStringLiteral("championnat_traitement_refuse.xml"));
-        script.attendreMessage(
-            QStringLiteral("Le traitement ne s'est pas terminé correctement\r\rRencontre déjà saisie"));
+        if (page.isEmpty())
+            m_web->fixture(k_routeTraitement, QStringLiteral("championnat_traitement_refuse.xml"));
+        else
+            m_web->panne(k_routeTraitement, QStringLiteral("corps"), {{"corps", page}});
+        script.attendreMessage(QStringLiteral("Le traitement ne s'est pas terminé correctement\r\r") +
+                               erreur);
         fenetre.BTNenvoyer->click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(!fenetre.isVisible());
         QCOMPARE(fenetre.Tag, 0);
+        fenetre.televersementPdf();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(fenetre.cheminPdf().isEmpty());
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
+        QCOMPARE(m_serveur->recus().value("incomplets").toArray(), QJsonArray());
     }
 
     // Escape and the window manager's close box: "   fermer" once the PDF is sent; before, and after
@@ -484,9 +567,8 @@ private Q_SLOTS:
                 QStringLiteral("Les résultats de la rencontre et le fichier PDF de la feuille n'ont pas "
                                "été envoyés à VEXO.\r");
         } else {
-            // As the accepted answer leaves it.
-            fenetre.GBresultats->hide();
-            fenetre.BTNpdf->setEnabled(true);
+            script.attendreMessage(QStringLiteral("Résultat enregistré"));
+            fenetre.BTNenvoyer->click();
             question = QStringLiteral("Le fichier PDF de la feuille n'a pas été envoyé à VEXO.\r");
         }
         if (etape == QStringLiteral("PDF envoyé")) {
