@@ -10,13 +10,15 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 
 #include <linux/sockios.h>
 #include <netinet/in.h>
-#include <poll.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,16 +41,20 @@ struct Envoi {
     SuiviEnvoiFtp* suivi = nullptr;
     qint64 total = 0;
     DelaisEchange delais = {};
+    QString serveur = {};
     bool commence = false;
     bool lectureEchouee = false;
     QByteArray refus = {}; // the server's last refusal that nothing but its farewell followed
     Attente attente = Attente::Commande;
-    int portDonnees = 0;                     // the port the server named for the data connection; 0 before
-    curl_socket_t donnees = CURL_SOCKET_BAD; // the data connection, from its opening to the end of the file
+    int portDonnees = 0;                      // the port the server named for the data connection; 0 before
+    curl_socket_t controle = CURL_SOCKET_BAD; // the control connection, once opened
+    curl_socket_t donnees = CURL_SOCKET_BAD;  // the data connection, from its opening to its close
     qint64 pris = 0;          // the bytes the server took: handed to the system, less what it still holds
     QElapsedTimer depuisPris; // since pris last grew
-    bool enVidange = false;   // the file read whole, the library paused while the system still holds some
-    bool vide = false;        // nothing more held: the library may go on to the final reply
+    bool enFin = false;       // the file read whole, the library paused until the upload's end is known
+    bool finEnvoyee = false;  // the system holds nothing more: the end of the file went to the server
+    QElapsedTimer depuisFin;  // since then
+    bool envoye = false;      // ended with nothing held, no reset, the reply there: the library reads it
     QString arret = {};       // why the upload's own watch ended it; empty otherwise
 };
 
@@ -80,7 +86,8 @@ int portDistant(curl_socket_t socket) {
 }
 
 // The bytes the system still holds for the server on that connection: not sent yet, or sent and
-// not acknowledged by the server's system. 0 when it cannot say.
+// not acknowledged by the server's system (the end of the file's mark counting one). 0 when it
+// cannot say.
 qint64 octetsRetenus(curl_socket_t socket) {
     int retenus = 0;
     if (socket == CURL_SOCKET_BAD || ioctl(socket, SIOCOUTQ, &retenus) != 0)
@@ -88,40 +95,112 @@ qint64 octetsRetenus(curl_socket_t socket) {
     return retenus;
 }
 
-// The server closed its side of the data connection, or the connection failed: nothing more of the
-// file will leave, and the library will read what the server said.
-bool connexionTerminee(curl_socket_t socket) {
-    pollfd attente = {socket, POLLIN | POLLRDHUP, 0};
-    return poll(&attente, 1, 0) > 0 && attente.revents != 0;
+// The data connection was reset or failed: the system then drops what it held, so that it holds
+// nothing as after a drain. The error a reset leaves on the socket tells it (read once: a failed
+// send of the library takes it first), and so does a connection closed before the end of the file
+// went out, which only a reset or a failure closes.
+bool connexionCoupee(curl_socket_t socket, bool finEnvoyee) {
+    if (socket == CURL_SOCKET_BAD)
+        return false;
+    int erreur = 0;
+    socklen_t longueur = sizeof erreur;
+    if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &erreur, &longueur) == 0 && erreur != 0)
+        return true;
+    tcp_info etat = {};
+    longueur = sizeof etat;
+    return !finEnvoyee && getsockopt(socket, IPPROTO_TCP, TCP_INFO, &etat, &longueur) == 0 &&
+           etat.tcpi_state == TCP_CLOSE;
 }
 
-// Counts what the server took of the file, and ends the upload when that stayed the same for the
-// silence time-out: the library hands the file to the system at once on a fast link to this
-// machine, and the system carries it at the line's pace. Once the file is read whole, lets the
-// library go on to the server's last reply only when the system holds nothing more of it, so that
-// the reply's time-out never runs while the line still carries the file.
-bool surveiller(Envoi& envoi) {
-    if (envoi.attente != Attente::Donnees)
+// The server's reply waits whole on the control connection (a last line "226 ..."), or the server
+// closed it: the library reads it then without waiting.
+bool reponseArrivee(curl_socket_t controle) {
+    char octets[4096];
+    const ssize_t lus = recv(controle, octets, sizeof octets, MSG_PEEK | MSG_DONTWAIT);
+    if (lus < 0)
+        return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+    if (lus == 0 || size_t(lus) == sizeof octets)
         return true;
+    const QByteArray recu = QByteArray::fromRawData(octets, qsizetype(lus));
+    for (qsizetype debut = 0, fin = 0; (fin = recu.indexOf('\n', debut)) >= 0; debut = fin + 1) {
+        const QByteArrayView ligne(recu.constData() + debut, fin - debut);
+        if (ligne.size() >= 4 && std::isdigit(uchar(ligne[0])) && std::isdigit(uchar(ligne[1])) &&
+            std::isdigit(uchar(ligne[2])) && ligne[3] == ' ')
+            return true;
+    }
+    return false;
+}
+
+QString raisonDelaiFtp(const Envoi& envoi);
+
+QString raisonCoupure() {
+    return QStringLiteral("le serveur a coupé la connexion de données avant la fin du fichier");
+}
+
+// Counts what the server took: the bytes handed to the system less those it still holds.
+void compterPris(Envoi& envoi, qint64 retenus) {
     curl_off_t remis = 0;
     curl_easy_getinfo(envoi.facile, CURLINFO_SIZE_UPLOAD_T, &remis);
-    const qint64 retenus = octetsRetenus(envoi.donnees);
     const qint64 pris = qint64(remis) - retenus;
     if (pris > envoi.pris || !envoi.depuisPris.isValid()) {
         envoi.pris = std::max(envoi.pris, pris);
         envoi.depuisPris.start();
     }
-    if (envoi.enVidange && (retenus == 0 || connexionTerminee(envoi.donnees))) {
-        envoi.enVidange = false;
-        envoi.vide = true;
+}
+
+// The file read whole and the system holding nothing more of it: its end goes to the server (the
+// sending side shut, a normal end of file), and its reply is awaited from there.
+void envoyerFin(Envoi& envoi) {
+    shutdown(envoi.donnees, SHUT_WR);
+    envoi.finEnvoyee = true;
+    envoi.attente = Attente::ReponseFinale;
+    envoi.depuisFin.start();
+}
+
+// The server's reply is awaited here, the window taking its events, where the library would wait
+// for it without returning; the library reads it once it is there and the system holds nothing of
+// the data connection (its end acknowledged), which no reset ended.
+bool attendreReponse(Envoi& envoi) {
+    if (octetsRetenus(envoi.donnees) == 0 &&
+        (envoi.controle == CURL_SOCKET_BAD || reponseArrivee(envoi.controle))) {
+        envoi.envoye = true;
+        envoi.enFin = false;
         curl_easy_pause(envoi.facile, CURLPAUSE_CONT);
         return true;
     }
-    if (envoi.depuisPris.elapsed() < qint64(envoi.delais.silence) * 1000)
+    if (envoi.depuisFin.elapsed() < qint64(envoi.delais.reponse()) * 1000)
         return true;
-    envoi.arret =
-        QStringLiteral("le serveur n'a rien reçu pendant %1").arg(texteSecondes(envoi.delais.silence));
+    envoi.arret = raisonDelaiFtp(envoi);
     return false;
+}
+
+// Follows the data connection: counts what the server took of the file, and ends the upload when
+// that stayed the same for the silence time-out (the library hands the file to the system at once
+// on a fast link to this machine, and the system carries it at the line's pace); a reset ends it
+// at once, whatever the server says after. Once the file is read whole, its end is sent when the
+// system holds nothing more of it, so that the reply's time-out never runs while the line still
+// carries the file: a server that closed only its own sending side still reads, and the upload
+// goes on.
+bool surveiller(Envoi& envoi) {
+    if (envoi.attente != Attente::Donnees && !envoi.enFin)
+        return true;
+    if (connexionCoupee(envoi.donnees, envoi.finEnvoyee)) {
+        envoi.arret = raisonCoupure();
+        return false;
+    }
+    if (!envoi.finEnvoyee) {
+        const qint64 retenus = octetsRetenus(envoi.donnees);
+        compterPris(envoi, retenus);
+        if (!envoi.enFin || retenus > 0) {
+            if (envoi.depuisPris.elapsed() < qint64(envoi.delais.silence) * 1000)
+                return true;
+            envoi.arret = QStringLiteral("le serveur n'a rien reçu pendant %1")
+                              .arg(texteSecondes(envoi.delais.silence));
+            return false;
+        }
+        envoyerFin(envoi);
+    }
+    return attendreReponse(envoi);
 }
 
 size_t lire(char* octets, size_t taille, size_t nombre, void* contexte) {
@@ -142,12 +221,13 @@ size_t lire(char* octets, size_t taille, size_t nombre, void* contexte) {
     }
     if (lus > 0)
         return size_t(lus);
-    if (!envoi->vide && octetsRetenus(envoi->donnees) > 0) {
-        envoi->enVidange = true;
+    // Paused until the upload's watch knows how the data connection ended.
+    if (!envoi->envoye && envoi->donnees != CURL_SOCKET_BAD) {
+        envoi->enFin = true;
         return CURL_READFUNC_PAUSE;
     }
+    envoi->envoye = true;
     envoi->attente = Attente::ReponseFinale;
-    envoi->donnees = CURL_SOCKET_BAD; // the library closes it now
     return 0;
 }
 
@@ -186,12 +266,35 @@ int commandeEnvoyee(CURL*, curl_infotype genre, char* octets, size_t taille, voi
     return 0;
 }
 
-// Each socket the library opens; the one opened once the passive reply came is the data connection.
+// Each socket the library opens; the one opened once the passive reply came is the data connection,
+// the one before it the control connection.
 int socketOuvert(void* contexte, curl_socket_t socket, curlsocktype genre) {
     auto* envoi = static_cast<Envoi*>(contexte);
-    if (envoi && genre == CURLSOCKTYPE_IPCXN && envoi->attente == Attente::ConnexionDonnees)
+    if (!envoi || genre != CURLSOCKTYPE_IPCXN)
+        return CURL_SOCKOPT_OK;
+    if (envoi->attente == Attente::ConnexionDonnees)
         envoi->donnees = socket;
+    else
+        envoi->controle = socket;
     return CURL_SOCKOPT_OK;
+}
+
+// Each socket the library closes. The data connection of an upload that does not end sent is
+// reset (SO_LINGER with no time): the system drops what it still holds, where a normal close would
+// send it all and then a normal end, so that the server kept part of the file as a whole one.
+int socketFerme(void* contexte, curl_socket_t socket) {
+    auto* envoi = static_cast<Envoi*>(contexte);
+    if (envoi && socket == envoi->donnees) {
+        if (!envoi->envoye) {
+            const linger sansDelai = {1, 0};
+            setsockopt(socket, SOL_SOCKET, SO_LINGER, &sansDelai, sizeof sansDelai);
+        }
+        envoi->donnees = CURL_SOCKET_BAD;
+    }
+    // Another socket closed at its number would be taken for the control connection.
+    if (envoi && socket == envoi->controle)
+        envoi->controle = CURL_SOCKET_BAD;
+    return close(socket);
 }
 
 // A refusal of the server as it wrote it, in UTF-8 when it is, else in Windows-1252.
@@ -200,9 +303,10 @@ QString texteServeur(const QByteArray& ligne) {
 }
 
 // Watches the upload, then passes the count on to the window and lets it take its events and say
-// whether to go on. Called from the transfer's loop and from the library's progress callback: the
-// library waits for the server's last answer without returning, calling only that callback (about
-// every second).
+// whether to go on. Called from the transfer's loop (every 50 ms), and from the library's progress
+// callback where the library waits without returning and calls only that one about every second:
+// for the reply to the closing QUIT, and for the server's last reply, which the upload lets it read
+// only once it is there (see attendreReponse).
 class VeilleEnvoi : public VeilleTransfert {
 public:
     explicit VeilleEnvoi(Envoi& envoi) : m_envoi(envoi) { m_depuis.start(); }
@@ -235,16 +339,17 @@ int compter(void* contexte, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return envoi && envoi->veille && !envoi->veille->poursuivre() ? 1 : 0;
 }
 
-// The failures that come before any file is asked for: the connection itself failed.
-bool echecDeConnexion(CURLcode code, bool commence) {
-    switch (code) {
+// The failures of a connection: the server's, its login, or the data connection's; a time-out
+// once the login was done and while no data connection was awaited is the transfer's.
+bool echecDeConnexion(const Envoi& envoi, const TransfertCurl& transfert) {
+    switch (transfert.dernierCode()) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
     case CURLE_LOGIN_DENIED:
     case CURLE_FTP_WEIRD_SERVER_REPLY:
         return true;
     case CURLE_OPERATION_TIMEDOUT:
-        return !commence;
+        return !transfert.connexionOuverte() || envoi.attente == Attente::ConnexionDonnees;
     default:
         return false;
     }
@@ -252,12 +357,12 @@ bool echecDeConnexion(CURLcode code, bool commence) {
 
 // A time-out after the login, named by what was awaited with the seconds that applied; the whole
 // exchange's is the transport's to name.
-QString raisonDelaiFtp(const Envoi& envoi, const QString& serveur) {
+QString raisonDelaiFtp(const Envoi& envoi) {
     const DelaisEchange& delais = envoi.delais;
     switch (envoi.attente) {
     case Attente::ConnexionDonnees:
         return QStringLiteral("le serveur %1 n'a pas répondu à la connexion de données sur le port %2 en %3")
-            .arg(serveur)
+            .arg(envoi.serveur)
             .arg(envoi.portDonnees)
             .arg(texteSecondes(delais.connexion));
     case Attente::ReponseStor:
@@ -276,11 +381,15 @@ QString raisonDelaiFtp(const Envoi& envoi, const QString& serveur) {
 
 // The reason of a failure that the upload's stage tells better than the transport: its own watch's,
 // a time-out after the login, the data connection's port where the library names the control
-// connection's; empty when the transport's reason stands.
-QString raisonEtape(const Envoi& envoi, const TransfertCurl& transfert, const QString& serveur) {
+// connection's, a data connection reset under the library's send; empty when the transport's
+// reason stands.
+QString raisonEtape(const Envoi& envoi, const TransfertCurl& transfert) {
     if (!envoi.arret.isEmpty())
         return envoi.arret;
     const CURLcode code = transfert.dernierCode();
+    const QString& serveur = envoi.serveur;
+    if (code == CURLE_SEND_ERROR && envoi.attente == Attente::Donnees)
+        return raisonCoupure();
     if (code == CURLE_COULDNT_CONNECT && envoi.attente == Attente::ConnexionDonnees) {
         long erreur = 0;
         curl_easy_getinfo(envoi.facile, CURLINFO_OS_ERRNO, &erreur);
@@ -291,7 +400,7 @@ QString raisonEtape(const Envoi& envoi, const TransfertCurl& transfert, const QS
             .arg(envoi.portDonnees);
     }
     if (code == CURLE_OPERATION_TIMEDOUT && !transfert.delaiTotalAtteint() && transfert.connexionOuverte())
-        return raisonDelaiFtp(envoi, serveur);
+        return raisonDelaiFtp(envoi);
     return QString();
 }
 
@@ -318,6 +427,7 @@ ClientFtp::ClientFtp() : m_transfert(std::make_unique<TransfertCurl>()) {
     curl_easy_setopt(facile, CURLOPT_XFERINFOFUNCTION, compter);
     curl_easy_setopt(facile, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(facile, CURLOPT_SOCKOPTFUNCTION, socketOuvert);
+    curl_easy_setopt(facile, CURLOPT_CLOSESOCKETFUNCTION, socketFerme);
     // The commands sent, to know what the server is asked for; nothing is written anywhere.
     curl_easy_setopt(facile, CURLOPT_DEBUGFUNCTION, commandeEnvoyee);
     curl_easy_setopt(facile, CURLOPT_VERBOSE, 1L);
@@ -339,6 +449,7 @@ ResultatEnvoiFtp ClientFtp::deposer(const ServeurFtp& serveur, const QString& ut
     envoi.suivi = &suivi;
     envoi.total = fichier.size();
     envoi.delais = delaisEchange();
+    envoi.serveur = serveur.hote;
 
     QUrl url;
     url.setScheme(QStringLiteral("ftp"));
@@ -357,6 +468,7 @@ ResultatEnvoiFtp ClientFtp::deposer(const ServeurFtp& serveur, const QString& ut
         curl_easy_setopt(facile, CURLOPT_HEADERDATA, &envoi);
         curl_easy_setopt(facile, CURLOPT_XFERINFODATA, &envoi);
         curl_easy_setopt(facile, CURLOPT_SOCKOPTDATA, &envoi);
+        curl_easy_setopt(facile, CURLOPT_CLOSESOCKETDATA, &envoi);
         curl_easy_setopt(facile, CURLOPT_DEBUGDATA, &envoi);
         // No size given: the library would end the upload once it handed that many bytes to the
         // system, without the read's end where the upload waits for the system to have sent them.
@@ -372,6 +484,7 @@ ResultatEnvoiFtp ClientFtp::deposer(const ServeurFtp& serveur, const QString& ut
         curl_easy_setopt(facile, CURLOPT_HEADERDATA, nullptr);
         curl_easy_setopt(facile, CURLOPT_XFERINFODATA, nullptr);
         curl_easy_setopt(facile, CURLOPT_SOCKOPTDATA, nullptr);
+        curl_easy_setopt(facile, CURLOPT_CLOSESOCKETDATA, nullptr);
         curl_easy_setopt(facile, CURLOPT_DEBUGDATA, nullptr);
     }
     secret.fill('\0');
@@ -380,9 +493,9 @@ ResultatEnvoiFtp ClientFtp::deposer(const ServeurFtp& serveur, const QString& ut
         return {Issue::Annule, QString()};
     if (!echec)
         return {Issue::Envoye, QString()};
-    const QString etape = raisonEtape(envoi, *m_transfert, serveur.hote);
+    const QString etape = raisonEtape(envoi, *m_transfert);
     const QString raison = etape.isEmpty() ? echec->message : etape;
-    if (envoi.arret.isEmpty() && echecDeConnexion(m_transfert->dernierCode(), envoi.commence))
+    if (envoi.arret.isEmpty() && echecDeConnexion(envoi, *m_transfert))
         return {Issue::EchecConnexion,
                 QStringLiteral("La connexion au serveur FTP de la fédération a échoué : ") + raison +
                     QStringLiteral(".")};

@@ -13,29 +13,46 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 
 namespace {
 
 using Issue = ResultatEnvoiFtp::Issue;
 
-// Records what the client says; cancels once the count has passed `annulerApres`, or after
-// `annulerApresMs` milliseconds.
+// Records what the client says, and the longest wait between two calls of poursuivre() (the
+// window takes its events there); cancels once the count has passed `annulerApres`, or after
+// `annulerApresMs` milliseconds, recording when; calls `auDebut` when the data begins to flow.
 class SuiviDeTest : public SuiviEnvoiFtp {
 public:
     SuiviDeTest() { depuis.start(); }
     qint64 annulerApres = -1;
     qint64 annulerApresMs = -1;
+    std::function<void()> auDebut;
     qint64 total = -1;
     QList<qint64> comptes;
     QElapsedTimer depuis;
+    qint64 ecartMax = 0;
+    qint64 annule = -1; // when poursuivre() first said no, in milliseconds since the start
 
     bool poursuivre() override {
-        if (annulerApresMs >= 0 && depuis.elapsed() > annulerApresMs)
-            return false;
-        return annulerApres < 0 || comptes.isEmpty() || comptes.last() < annulerApres;
+        const qint64 maintenant = depuis.elapsed();
+        ecartMax = std::max(ecartMax, maintenant - m_dernierAppel);
+        m_dernierAppel = maintenant;
+        const bool suite = (annulerApresMs < 0 || maintenant <= annulerApresMs) &&
+                           (annulerApres < 0 || comptes.isEmpty() || comptes.last() < annulerApres);
+        if (!suite && annule < 0)
+            annule = maintenant;
+        return suite;
     }
-    void debut(qint64 t) override { total = t; }
+    void debut(qint64 t) override {
+        total = t;
+        if (auDebut)
+            auDebut();
+    }
     void progression(qint64 envoyes) override { comptes << envoyes; }
+
+private:
+    qint64 m_dernierAppel = 0;
 };
 
 QString fichierAleatoire(const QString& chemin, qsizetype taille) {
@@ -62,12 +79,17 @@ ResultatEnvoiFtp deposer(const QString& chemin, SuiviEnvoiFtp& suivi) {
 class ServeurFtpHostile : public ServeurPythonDeTest {
 public:
     ServeurFtpHostile() : ServeurPythonDeTest("ftp_hostile.py", "the hostile FTP stand-in did not start") {}
-    // debit: the bytes it reads a second (0: as they come); octets: where "arret_lecture" stops.
-    void pointerLeProgramme(const QString& panne, int debit = 0, int octets = -1) {
-        commande({{"commande", "panne"}, {"panne", panne}, {"debit", debit}, {"octets", octets}});
+    // debit: the bytes it reads a second (0: as they come); octets: where "arret_lecture" and
+    // "reinitialisation" stop; the others (see serveur/ftp_hostile.py) given as they are.
+    void pointerLeProgramme(const QString& panne, int debit = 0, int octets = -1, QJsonObject autres = {}) {
+        autres.insert(QStringLiteral("commande"), QStringLiteral("panne"));
+        autres.insert(QStringLiteral("panne"), panne);
+        autres.insert(QStringLiteral("debit"), debit);
+        autres.insert(QStringLiteral("octets"), octets);
+        commande(autres);
         qputenv("VOREN_FEDERATION_SERVEURFTP", QByteArray("127.0.0.1:") + QByteArray::number(port()));
     }
-    // {"octets", "port", "fin_lecture"} (see serveur/ftp_hostile.py).
+    // {"octets", "port", "fin_lecture", "lus", "fin"} (see serveur/ftp_hostile.py).
     QJsonObject recu() { return commande({{"commande", "recu"}}); }
     // The port of the last passive reply.
     int portDonnees() { return recu().value(QStringLiteral("port")).toInt(); }
@@ -275,10 +297,11 @@ private Q_SLOTS:
         QTest::newRow("data port refused")
             << "donnees_refusees" << 2 << 3 << 30 << int(Issue::EchecConnexion)
             << connexion + "le serveur 127.0.0.1 refuse la connexion de données sur le port %1." << 0;
-        // Its reply awaited, not the data connection the server took.
+        // Its reply awaited, not the data connection the server took; the connection worked: a
+        // failed transfer.
         QTest::newRow("STOR never answered")
-            << "sans_reponse_stor" << 1 << 3 << 30 << int(Issue::EchecConnexion)
-            << connexion + "le serveur n'a pas répondu à la demande d'envoi du fichier en 3 secondes." << 3;
+            << "sans_reponse_stor" << 1 << 3 << 30 << int(Issue::EchecTransfert)
+            << "le serveur n'a pas répondu à la demande d'envoi du fichier en 3 secondes" << 3;
         QTest::newRow("no final reply")
             << "sans_reponse_finale" << 1 << 2 << 30 << int(Issue::EchecTransfert)
             << "le serveur n'a pas confirmé la réception du fichier en 2 secondes" << 2;
@@ -288,10 +311,10 @@ private Q_SLOTS:
         QTest::newRow("no final reply past the whole exchange's time-out")
             << "sans_reponse_finale" << 1 << 10 << 2 << int(Issue::EchecTransfert)
             << "le serveur n'a pas achevé l'échange en 2 secondes" << 2;
-        // Far above the library's own two minutes for a reply.
+        // Far above the library's own two minutes for a reply; past the login, a failed transfer.
         QTest::newRow("silent once connected")
-            << "muet_apres_connexion" << 1 << 2 << 300 << int(Issue::EchecConnexion)
-            << connexion + "le serveur n'a pas répondu en 2 secondes." << 2;
+            << "muet_apres_connexion" << 1 << 2 << 300 << int(Issue::EchecTransfert)
+            << "le serveur n'a pas répondu en 2 secondes" << 2;
     }
     void delaisNommes() {
         QFETCH(QString, panne);
@@ -387,6 +410,138 @@ private Q_SLOTS:
         QVERIFY(depuis > 0);
         QVERIFY2(fin - depuis >= millisecondes - 300 && fin - depuis < millisecondes + 1000,
                  qPrintable(duree));
+    }
+
+    // Sent means the server took the whole file: a data connection reset before its end is a failure
+    // whatever the server answers after, whether the server's system held few bytes or the whole
+    // file when it was reset; a server that shuts only its own sending side still reads, and the
+    // upload goes on until the system holds nothing, longer than the reply's time-out.
+    void finDesDonnees_data() {
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<int>("debit");
+        QTest::addColumn<int>("octets");
+        QTest::addColumn<int>("tampon"); // the stand-in's receive buffer; 0: the system's; -1: its own
+        QTest::addColumn<int>("taille");
+        QTest::addColumn<int>("issue");
+        QTest::addColumn<QString>("message");
+        const QString coupure =
+            QStringLiteral("le serveur a coupé la connexion de données avant la fin du fichier");
+        QTest::newRow("reset after 8 KB, then 226")
+            << "reinitialisation" << 0 << 8192 << 4096 << 60000 << int(Issue::EchecTransfert) << coupure;
+        QTest::newRow("reset after 8 KB, the whole file in the server's system, then 226")
+            << "reinitialisation" << 0 << 8192 << 0 << 60000 << int(Issue::EchecTransfert) << coupure;
+        QTest::newRow("reset after 8 KB of a file larger than the systems hold, then 226")
+            << "reinitialisation" << 0 << 8192 << 4096 << 20000000 << int(Issue::EchecTransfert) << coupure;
+        QTest::newRow("a half-closing reader")
+            << "demi_fermeture" << 100000 << -1 << -1 << 300000 << int(Issue::Envoye) << "";
+    }
+    void finDesDonnees() {
+        QFETCH(QString, panne);
+        QFETCH(int, debit);
+        QFETCH(int, octets);
+        QFETCH(int, tampon);
+        QFETCH(int, taille);
+        QFETCH(int, issue);
+        QFETCH(QString, message);
+        ServeurFtpHostile hostile;
+        hostile.pointerLeProgramme(panne, debit, octets, {{"tampon", tampon}});
+        const DelaisDeTest delais(1, 1, 30);
+        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), taille);
+        SuiviDeTest suivi;
+        suivi.annulerApresMs = 30000; // beyond any time-out the test sets
+        const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        QCOMPARE(resultat.message, message);
+        QCOMPARE(int(resultat.issue), issue);
+        QCOMPARE(resultat.refusServeur, QString());
+        if (issue == int(Issue::Envoye)) {
+            QCOMPARE(hostile.recu().value(QStringLiteral("octets")).toInt(), taille);
+            QCOMPARE(hostile.recu().value(QStringLiteral("fin")).toString(), QStringLiteral("normale"));
+        }
+    }
+
+    // An upload that does not end sent resets its data connection, so that the server never sees a
+    // normal end of a part of the file: a cancel, each time-out and a file that changed while sent,
+    // to a reader slower than the line (the system has taken far more than the server read).
+    void finSansEnvoi_data() {
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<int>("octets");   // where the stand-in stops reading, for 4 seconds
+        QTest::addColumn<int>("total");    // the whole exchange's time-out
+        QTest::addColumn<int>("taille");   // of the file
+        QTest::addColumn<int>("tronquee"); // the size the file takes as its data begins; -1: kept
+        QTest::addColumn<int>("issue");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancelled") << "aucune" << -1 << 60 << 1000000 << -1 << int(Issue::Annule) << "";
+        QTest::newRow("the whole exchange's time-out")
+            << "aucune" << -1 << 2 << 1000000 << -1 << int(Issue::EchecTransfert)
+            << "le serveur n'a pas achevé l'échange en 2 secondes";
+        QTest::newRow("the silence") << "arret_lecture" << 100000 << 60 << 1000000 << -1
+                                     << int(Issue::EchecTransfert)
+                                     << "le serveur n'a rien reçu pendant 2 secondes";
+        QTest::newRow("a file that changed")
+            << "aucune" << -1 << 60 << 3000000 << 2097152 << int(Issue::EchecTransfert)
+            << "le fichier local ne peut pas être lu";
+    }
+    void finSansEnvoi() {
+        QFETCH(QString, panne);
+        QFETCH(int, octets);
+        QFETCH(int, total);
+        QFETCH(int, taille);
+        QFETCH(int, tronquee);
+        QFETCH(int, issue);
+        QFETCH(QString, message);
+        ServeurFtpHostile hostile;
+        hostile.pointerLeProgramme(panne, 100000, octets, {{"reprise", 4}});
+        const DelaisDeTest delais(2, 2, total);
+        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), taille);
+        SuiviDeTest suivi;
+        suivi.annulerApresMs = issue == int(Issue::Annule) ? 1500 : 60000;
+        if (tronquee >= 0)
+            suivi.auDebut = [&] { QVERIFY(QFile::resize(chemin, tronquee)); };
+        const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        QCOMPARE(int(resultat.issue), issue);
+        QCOMPARE(resultat.message, message);
+        QTRY_VERIFY_WITH_TIMEOUT(!hostile.recu().value(QStringLiteral("fin")).toString().isEmpty(), 15000);
+        const QJsonObject recu = hostile.recu();
+        QCOMPARE(recu.value(QStringLiteral("fin")).toString(), QStringLiteral("reinitialisee"));
+        const int lus = recu.value(QStringLiteral("lus")).toInt();
+        QVERIFY2(lus < (tronquee >= 0 ? tronquee : taille), qPrintable(QString::number(lus)));
+    }
+
+    // "  abandon" ends the upload within a quarter second in every stage: the window takes its
+    // events at least that often throughout, and the upload ends as soon as it says so. Each
+    // stage is held by a server that stops there, the cancel coming 1.5 seconds after the start,
+    // far before any time-out.
+    void annulationRapide_data() {
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<int>("debit");
+        QTest::addColumn<int>("taille");
+        QTest::newRow("the greeting") << "muet" << 0 << 2000;
+        QTest::newRow("a command's reply") << "muet_apres_connexion" << 0 << 2000;
+        QTest::newRow("the data connection") << "donnees_sourdes" << 0 << 2000;
+        QTest::newRow("the reply to STOR") << "sans_reponse_stor" << 0 << 2000;
+        QTest::newRow("the data") << "aucune" << 8000 << 20000000;
+        QTest::newRow("the data the system holds") << "aucune" << 8000 << 300000;
+        QTest::newRow("the final reply") << "sans_reponse_finale" << 0 << 2000;
+    }
+    void annulationRapide() {
+        QFETCH(QString, panne);
+        QFETCH(int, debit);
+        QFETCH(int, taille);
+        std::optional<ServeurFtpHostile> hostile;
+        QTcpServer muet;
+        if (panne == QLatin1String("muet"))
+            ServeurFtpDeTest::pointerSurUnServeurMuet(muet);
+        else
+            hostile.emplace().pointerLeProgramme(panne, debit);
+        const DelaisDeTest delais(20, 20, 60);
+        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), taille);
+        SuiviDeTest suivi;
+        suivi.annulerApresMs = 1500;
+        const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        const qint64 fin = suivi.depuis.elapsed();
+        QCOMPARE(resultat.issue, Issue::Annule);
+        QVERIFY2(suivi.ecartMax <= 250, qPrintable(QStringLiteral("%1 ms").arg(suivi.ecartMax)));
+        QVERIFY2(fin - suivi.annule <= 250, qPrintable(QStringLiteral("%1 ms").arg(fin - suivi.annule)));
     }
 
     // A transfer still running at the overall deadline ends there as a failed transfer, however

@@ -16,25 +16,33 @@ answers each with one JSON line; it stops when its standard input closes. Comman
         "donnees_refusees"     the passive reply names a port where nothing listens
         "sans_reponse_finale"  the file is read whole, its connection closed, no final reply ever
         "sans_reponse_stor"    the data connection taken, STOR never answered
-        "arret_lecture"        "octets" bytes of the file read, then nothing more read nor answered
+        "arret_lecture"        "octets" bytes of the file read, then nothing more read nor answered;
+                               with "reprise", the reading goes on that many seconds after it stopped
+        "reinitialisation"     "octets" bytes of the file read, the data connection reset (the
+                               bytes its system holds dropped), then "226" all the same
+        "demi_fermeture"       the sending side of the data connection shut at once, the file read
+                               whole all the same, then answered
       with, for any of them, "debit": the bytes read a second from the data connection (as fast as
       it comes when 0 or absent), whose receive buffer is then a few kilobytes so that the client's
-      system sees the pace
-  {"commande": "recu"}   -> {"octets": N, "port": P, "fin_lecture": T} the bytes of the last file read
-        whole (-1 when none), the port of the last passive reply (0 when none), when the last bytes of
-        the file were read or the reading stopped, in milliseconds of the system's monotonic clock
-        (-1 before)
+      system sees the pace (as it is for "arret_lecture" and "reinitialisation"), and "tampon": that
+      buffer's size in bytes instead (0: the system's own; -1 or absent: as said)
+  {"commande": "recu"}   -> {"octets": N, "port": P, "fin_lecture": T, "lus": L, "fin": F} the bytes
+        of the last file read whole (-1 when none), the port of the last passive reply (0 when none),
+        when the last bytes of the file were read or the reading stopped, in milliseconds of the
+        system's monotonic clock (-1 before), the bytes read on the last data connection, and how the
+        client ended it: "normale" (end of file), "reinitialisee" (reset), "" (not yet)
 """
 
 import json
 import socket
+import struct
 import sys
 import threading
 import time
 
 from ports import port_sourd
 
-ETAT = {"panne": {"panne": "aucune"}, "octets": -1, "port": 0, "fin_lecture": -1}
+ETAT = {"panne": {"panne": "aucune"}, "octets": -1, "port": 0, "fin_lecture": -1, "lus": 0, "fin": ""}
 VERROU = threading.Lock()
 
 
@@ -52,11 +60,18 @@ class Session:
         self.fichier = connexion.makefile("rb")
         self.panne = panne["panne"]
         self.debit = panne.get("debit", 0)
-        self.arret = panne.get("octets", -1) if self.panne == "arret_lecture" else -1
+        self.arret = panne.get("octets", -1) if self.panne in ("arret_lecture", "reinitialisation") else -1
+        self.reprise = panne.get("reprise", -1)
+        self.tampon = panne.get("tampon", -1)
+        if self.tampon < 0:
+            self.tampon = 4096 if self.debit or self.arret >= 0 else 0
         self.donnees = None  # the passive listening socket
 
     def dire(self, ligne):
-        self.connexion.sendall((ligne + "\r\n").encode("utf-8"))
+        try:
+            self.connexion.sendall((ligne + "\r\n").encode("utf-8"))
+        except OSError:
+            pass  # the client gone
 
     def port_passif(self):
         if self.panne == "donnees_sourdes":
@@ -65,9 +80,9 @@ class Session:
             port = port_libre()
         else:
             self.donnees = socket.socket()
-            if self.debit or self.arret >= 0:
+            if self.tampon:
                 # Set before listening: the connection taken inherits it, its window with it.
-                self.donnees.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+                self.donnees.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, self.tampon)
             self.donnees.bind(("127.0.0.1", 0))
             self.donnees.listen(1)
             port = self.donnees.getsockname()[1]
@@ -82,28 +97,43 @@ class Session:
         canal, _ = self.donnees.accept()
         if self.panne == "sans_reponse_stor":
             threading.Event().wait()
+        if self.panne == "demi_fermeture":
+            canal.shutdown(socket.SHUT_WR)
         self.dire("150 Envoyez le fichier.")
-        octets = self.lire(canal)
-        if self.arret >= 0:
+        octets = self.lire(canal, self.arret)
+        if self.panne == "reinitialisation":
+            canal.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        elif self.arret >= 0 and self.reprise < 0:
             threading.Event().wait()
+        elif self.arret >= 0:
+            time.sleep(self.reprise)
+            octets += self.lire(canal, -1)
         canal.close()
         with VERROU:
-            ETAT["octets"] = octets
+            if ETAT["fin"] == "normale":
+                ETAT["octets"] = octets
         if self.panne == "sans_reponse_finale":
             threading.Event().wait()
         self.dire("226 Fichier reçu.")
 
-    def lire(self, canal):
-        """The file's bytes, at the pace asked, up to the stop asked."""
+    def lire(self, canal, arret):
+        """The file's bytes, at the pace asked, up to the stop asked (-1: none), or to the client's end
+        of the connection, which it records."""
         octets = 0
         debut = time.monotonic()
-        while self.arret < 0 or octets < self.arret:
-            taille = 65536 if self.arret < 0 else min(65536, self.arret - octets)
+        while arret < 0 or octets < arret:
+            taille = 65536 if arret < 0 else min(65536, arret - octets)
             if self.debit:
                 taille = min(taille, max(1, self.debit // 20))
-            morceau = canal.recv(taille)
-            if not morceau:
-                break
+            try:
+                morceau = canal.recv(taille)
+            except ConnectionResetError:
+                morceau = None
+            with VERROU:
+                if not morceau:
+                    ETAT["fin"] = "normale" if morceau == b"" else "reinitialisee"
+                    break
+                ETAT["lus"] += len(morceau)
             octets += len(morceau)
             with VERROU:
                 ETAT["fin_lecture"] = round(time.monotonic() * 1000)
@@ -112,6 +142,13 @@ class Session:
         return octets
 
     def servir(self):
+        try:
+            self.dialoguer()
+        except ConnectionResetError:
+            pass  # the client reset the connection, its reply unread
+        self.connexion.close()
+
+    def dialoguer(self):
         self.dire("220 Serveur de la fédération.")
         connecte = False
         for brute in self.fichier:
@@ -141,7 +178,6 @@ class Session:
                 break
             else:
                 self.dire("502 Commande non prise en charge.")
-        self.connexion.close()
 
 
 def accepter(ecoute):
@@ -152,6 +188,8 @@ def accepter(ecoute):
             ETAT["octets"] = -1
             ETAT["port"] = 0
             ETAT["fin_lecture"] = -1
+            ETAT["lus"] = 0
+            ETAT["fin"] = ""
         threading.Thread(target=Session(connexion, panne).servir, daemon=True).start()
 
 
@@ -163,7 +201,7 @@ def commande(ordre):
         return {}
     if genre == "recu":
         with VERROU:
-            return {"octets": ETAT["octets"], "port": ETAT["port"], "fin_lecture": ETAT["fin_lecture"]}
+            return {cle: ETAT[cle] for cle in ("octets", "port", "fin_lecture", "lus", "fin")}
     return {"erreur": "commande inconnue : %s" % genre}
 
 
