@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QTableView>
 #include <QTest>
@@ -68,6 +69,17 @@ public:
     Reponse message(TypeMessage type, const QString& texte, Boutons boutons) override {
         affichee << fenetreAffichee();
         return DialoguesScriptes::message(type, texte, boutons);
+    }
+};
+
+// Counts the presses of F12 that reach a widget.
+class ComptePressions : public QObject {
+public:
+    int pressions = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12)
+            ++pressions;
+        return false;
     }
 };
 
@@ -678,15 +690,18 @@ private Q_SLOTS:
                 return 0;
             });
         appuyer(f, touche, Qt::ControlModifier);
+        QApplication::processEvents();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(QFile::exists(config), ecrit);
         // Without Ctrl: nothing at all.
         appuyer(f, touche);
+        QApplication::processEvents();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
     // Only Ctrl+F11 and Ctrl+F12 open the login: not "{", whose key has F12's Windows number, nor
-    // a held key's repeats, nor the keys pressed while the login or a viewer is open; and closing
+    // Ctrl with Shift, Alt (AltGr on Windows), AltGr (X11's group switch) or the logo key, nor a
+    // held key's repeats, nor the keys pressed while the login or a viewer is open; and closing
     // the first viewer of a run after a click in its grid opens nothing more.
     void administrateurUneFois() {
         TFprincipale& f = demarrer();
@@ -694,13 +709,20 @@ private Q_SLOTS:
         DialoguesScriptes script;
         appuyer(f, Qt::Key_BraceLeft, Qt::ControlModifier);
         appuyer(f, Qt::Key_BraceLeft, Qt::ControlModifier | Qt::ShiftModifier);
+        for (const Qt::KeyboardModifiers autre :
+             {Qt::ShiftModifier, Qt::AltModifier, Qt::GroupSwitchModifier, Qt::MetaModifier}) {
+            appuyer(f, Qt::Key_F12, Qt::ControlModifier | autre);
+            appuyer(f, Qt::Key_F11, Qt::ControlModifier | autre);
+        }
         QKeyEvent repetee(QEvent::KeyPress, Qt::Key_F12, Qt::ControlModifier, QString(), true);
         QCoreApplication::sendEvent(f.windowHandle(), &repetee);
+        QApplication::processEvents();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
 
         script.attendreModal([&](QDialog*) {
             appuyer(f, Qt::Key_F12, Qt::ControlModifier);
             appuyer(f, Qt::Key_F11, Qt::ControlModifier);
+            QApplication::processEvents();
             return 1;
         });
         script.attendreModal([&](QDialog* visionneuse) {
@@ -723,26 +745,48 @@ private Q_SLOTS:
         appuyer(f, Qt::Key_F12, Qt::ControlModifier);
         QApplication::processEvents();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
 
-        // One press handed to the window again after its viewer closed, after the keys typed in
-        // the login (its time stamp is theirs, as X11 does it), opens nothing more; the next press
-        // opens the login again, also across the 32-bit clock's wrap.
-        auto appuiDate = [&](Qt::Key touche, quint64 instant) {
-            QKeyEvent appui(QEvent::KeyPress, touche, Qt::ControlModifier);
+    // Each press opens the login once, whatever the window system's clock says (its 32 bits of
+    // milliseconds since the computer started pass 2^31 after 24.9 days and wrap after 49.7):
+    // the press goes no further than the shortcut, and the login opens once its handling is over.
+    void administrateurChaquePression() {
+        TFprincipale& f = demarrer();
+        DialoguesScriptes script;
+        ComptePressions recues;
+        f.installEventFilter(&recues);
+        const quint64 k_jours25 = 25ULL * 24 * 3600 * 1000;
+        for (const quint64 instant : {0x80000000ULL, 0x80000000ULL + 10, 0xFFFFFFF0ULL, 5ULL, 5 + k_jours25,
+                                      5 + 2 * k_jours25, 7291093ULL}) {
+            QKeyEvent appui(QEvent::KeyPress, Qt::Key_F12, Qt::ControlModifier);
             appui.setTimestamp(instant);
             QCoreApplication::sendEvent(f.windowHandle(), &appui);
-        };
-        script.attendreModal([&](QDialog*) {
-            appuiDate(Qt::Key_A, 7291300);
-            return -1;
-        });
-        appuiDate(Qt::Key_F12, 7291093);
-        appuiDate(Qt::Key_F12, 7291093);
-        QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        for (const quint64 instant : {0x80000000ULL, 0xFFFFFFF0ULL, 5ULL}) {
-            script.attendreModal([](QDialog*) { return -1; });
-            appuiDate(Qt::Key_F12, instant);
+            script.attendreModal([](QDialog* fenetre) {
+                [&] { QCOMPARE(fenetre->objectName(), QStringLiteral("FidentificationAdmin")); }();
+                return -1;
+            });
+            QVERIFY2(!script.termine(), qPrintable(QString::number(instant)));
+            QApplication::processEvents();
+            QVERIFY2(script.termine(), qPrintable(QString::number(instant) + script.rapport()));
         }
+        QCOMPARE(recues.pressions, 0);
+        // Ctrl with another modifier goes on to the windows as any other key.
+        appuyer(f, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(recues.pressions, 1);
+
+        // Not over a question: the command that asked it waits for its answer.
+        QMessageBox question(QMessageBox::Question, QStringLiteral("VOREN"),
+                             QStringLiteral("Voulez-vous continuer?"), QMessageBox::Yes | QMessageBox::No,
+                             &f);
+        question.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&question));
+        QTest::keyClick(question.windowHandle(), Qt::Key_F12, Qt::ControlModifier);
+        QApplication::processEvents();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        question.done(QMessageBox::No);
+        script.attendreModal([](QDialog*) { return -1; });
+        appuyer(f, Qt::Key_F11, Qt::ControlModifier);
+        QApplication::processEvents();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 

@@ -21,13 +21,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QFrame>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QProgressBar>
-#include <QScopedValueRollback>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -79,6 +85,15 @@ QMenu* menuSurgissant(QWidget* parent, const char* nom) {
     auto* m = new QMenu(parent);
     m->setObjectName(QString::fromLatin1(nom));
     return m;
+}
+
+// One of the prompts of the program on the screen, over the window that has the key: a message, a
+// question, an input box, a file, folder, font, colour or printer dialog.
+bool inviteAffichee() {
+    const QWidget* modale = QApplication::activeModalWidget();
+    return qobject_cast<const QMessageBox*>(modale) || qobject_cast<const QInputDialog*>(modale) ||
+           qobject_cast<const QFileDialog*>(modale) || qobject_cast<const QFontDialog*>(modale) ||
+           qobject_cast<const QColorDialog*>(modale) || qobject_cast<const QPrintDialog*>(modale);
 }
 
 } // namespace
@@ -510,7 +525,7 @@ bool TFprincipale::eventFilter(QObject* objet, QEvent* event) {
         // as a line, a field as a sign). A key held down repeats: the zoom goes on with it, a
         // command is run once.
         const bool gardee = zoom ? objet != windowHandle() : touche->isAutoRepeat();
-        if (!gardee && ApplicationEvents1ShortCut(touche->key(), touche->modifiers(), touche->timestamp()))
+        if (!gardee && ApplicationEvents1ShortCut(touche->key(), touche->modifiers()))
             return true;
     }
     if (event->type() == QEvent::Resize && objet == APV && m_formShowFait && !m_zoomChoisi)
@@ -524,8 +539,7 @@ bool TFprincipale::eventFilter(QObject* objet, QEvent* event) {
     return QMainWindow::eventFilter(objet, event);
 }
 
-bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs,
-                                              quint64 instant) {
+bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs) {
     const bool maj = modificateurs.testFlag(Qt::ShiftModifier);
     const bool ctrl = modificateurs.testFlag(Qt::ControlModifier);
     const bool sansModificateur = !maj && !ctrl;
@@ -540,24 +554,29 @@ bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers 
     } else if (touche == Qt::Key_F1 && sansModificateur) {
         BTNaideClick();
         return true;
-    } else if ((touche == Qt::Key_F11 || touche == Qt::Key_F12) && ctrl) {
-        ouvrirAdministration(touche, instant);
+    } else if ((touche == Qt::Key_F11 || touche == Qt::Key_F12) && modificateurs == Qt::ControlModifier) {
+        // Ctrl alone: with Shift, Alt or AltGr besides, these are other keys.
+        return prevoirAdministration(touche);
     }
     return false;
 }
 
-void TFprincipale::ouvrirAdministration(int touche, quint64 instant) {
-    // The keys reach this filter from the login and the viewers too. Qt 6.4 on X11 can also hand
-    // the press that opened them to the window once more after they closed: the window system's
-    // clock (32 bits of milliseconds, wrapping) says it is no later than that press. Made-up
-    // events carry no time.
-    const auto moment = static_cast<quint32>(instant);
-    if (m_administrationOuverte ||
-        (moment != 0 && static_cast<qint32>(moment - m_instantAdministration) <= 0))
-        return;
-    if (moment != 0)
-        m_instantAdministration = moment;
-    const QScopedValueRollback<bool> ouverte(m_administrationOuverte, true);
+bool TFprincipale::prevoirAdministration(int touche) {
+    // The keys reach this filter from the login and the viewers too; and a command waiting for
+    // the answer to a prompt would go on under the viewer.
+    if (m_administrationOuverte || inviteAffichee())
+        return false;
+    m_administrationOuverte = true;
+    // The press is this command's alone, and the login waits for the end of its handling: run
+    // from inside it, the login and the viewer kept the press in progress while they were open,
+    // and Qt 6.4 on X11 handed it to the main window again once they had closed.
+    QMetaObject::invokeMethod(
+        this, [this, touche] { ouvrirAdministration(touche); }, Qt::QueuedConnection);
+    return true;
+}
+
+void TFprincipale::ouvrirAdministration(int touche) {
+    const auto fermee = qScopeGuard([this] { m_administrationOuverte = false; });
     const int resultat = dialogues().executerModal(&m_fenetres->identificationAdmin());
     if (resultat == -2) {
         avertir(QStringLiteral("Erreur d'identification"));

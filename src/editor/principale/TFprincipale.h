@@ -261,9 +261,11 @@ private:
     // The application-wide shortcuts, seen before any window; true when the key was handled. The
     // key is Qt's (Qt::Key_F12): Windows' numbers for the keys are other keys' there (123, F12's,
     // is Qt's "{").
-    bool ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs, quint64 instant);
-    // Ctrl+F11 (the configuration's tables) or Ctrl+F12 (the workbook's): the login, then the viewer.
-    void ouvrirAdministration(int touche, quint64 instant);
+    bool ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers modificateurs);
+    // Ctrl+F11 (the configuration's tables) or Ctrl+F12 (the workbook's): the login, then the
+    // viewer, opened once the key's handling is over; true when the key opens them.
+    bool prevoirAdministration(int touche);
+    void ouvrirAdministration(int touche);
     // Shows or hides a tool button (through its tool-bar action).
     void montrerBouton(QToolButton* b, bool visible);
     // The no-workbook warning when no workbook is open; true when one is.
@@ -327,8 +329,7 @@ private:
     // window reaches its maximised size after its first showing).
     bool m_zoomChoisi = false;
     bool m_reconstructionOnglets = false; // the tab strip's changes are ours: no sheet shown for them
-    // The administrator's login or one of his viewers is open: its keys open no second one.
+    // The administrator's login or one of his viewers is open or about to: its keys open no
+    // second one.
     bool m_administrationOuverte = false;
-    // The window system's time of the press that last opened the login.
-    quint32 m_instantAdministration = 0;
 };
