@@ -108,6 +108,9 @@ private Q_SLOTS:
         QTest::newRow("saisie") << "bench_saisie" << tous << normal << 0 << QString();
         QTest::newRow("saisie sans dossier")
             << "bench_saisie" << tous << fichier << 1 << "no temporary folder to save the workbook in";
+        QTest::newRow("curseur") << "bench_curseur" << tous << normal << 0 << QString();
+        QTest::newRow("curseur sans dossier")
+            << "bench_curseur" << tous << fichier << 1 << "no temporary folder to save the workbook in";
         QTest::newRow("démarrage") << "bench_demarrage" << tous << normal << 0 << QString();
         QTest::newRow("démarrage, TMPDIR vide") << "bench_demarrage" << tous << vide << 0 << QString();
         QTest::newRow("démarrage sans dossier")
