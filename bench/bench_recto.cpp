@@ -1,7 +1,7 @@
 // The front page of a fully played six-player sheet: recording its objects and painting them on
 // a 600 pixels-per-inch A4 landscape page, beside the same primitives painted straight with
 // QPainter. The first should stay within 1.5 times the second. Each fails, with its reason, when
-// the page image does not hold the page painted whole.
+// the page image does not show every line of the page and ink in the box of each of its texts.
 
 #include "LancementBancs.h"
 #include "data/Enregistrements.h"
@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
@@ -79,27 +80,65 @@ void preparerDocument(TApPageList& document) {
     document.Clear();
 }
 
-// Why the page image does not hold a page painted whole, empty when it does: the painting must
-// reach from the page's frame on the left and at the top to the one on the right and at the bottom.
+// What the page must show, taken from its recorded objects (primitivesDeLaPage): each line, seen
+// dark at a quarter, half and three quarters of its length; each text that is not blank, seen as ink
+// within its box beside the lines' own. A frame alone, or a page left half drawn, shows neither.
+struct PageAttendue {
+    std::vector<QLineF> traits;
+    std::vector<std::pair<QRect, QString>> textes;
+    // The lines alone, widened by a few pixels: what in a text's box is not a text's ink.
+    QImage lignes;
+};
+PageAttendue& pageAttendue() {
+    static PageAttendue attendue;
+    return attendue;
+}
+
+// A pixel dark enough to be ink, not the edge of a smoothed line.
+bool encre(QRgb pixel) {
+    return qGray(pixel) < 160;
+}
+
+// Why the page image does not show every line and text of the page, empty when it does.
 QString pageIncomplete(const QImage& image) {
     if (image.isNull())
         return QStringLiteral("no page image to paint on (%1 MB)")
             .arg(qRound(297 / 25.4 * ppp) * qRound(210 / 25.4 * ppp) * 4 / 1000000);
-    QRect peinte;
-    const QRgb blanc = qRgb(255, 255, 255);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (ligne[x] != blanc)
-                peinte |= QRect(x, y, 1, 1);
+    const PageAttendue& attendue = pageAttendue();
+    int traitsAbsents = 0;
+    for (const QLineF& trait : attendue.traits)
+        for (const qreal t : {0.25, 0.5, 0.75}) {
+            const QRect autour(trait.pointAt(t).toPoint() - QPoint(2, 2), QSize(5, 5));
+            bool vu = false;
+            for (int y = autour.top(); y <= autour.bottom() && !vu; ++y)
+                for (int x = autour.left(); x <= autour.right() && !vu; ++x)
+                    vu = image.valid(x, y) && image.pixel(x, y) != qRgb(255, 255, 255);
+            if (!vu) {
+                ++traitsAbsents;
+                break;
+            }
+        }
+    QStringList textesAbsents;
+    for (const auto& [cadre, texte] : attendue.textes) {
+        int pixels = 0;
+        const QRect dedans = cadre & image.rect();
+        for (int y = dedans.top(); y <= dedans.bottom(); ++y) {
+            const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            const uchar* trait = attendue.lignes.constScanLine(y);
+            for (int x = dedans.left(); x <= dedans.right(); ++x)
+                pixels += trait[x] == 255 && encre(ligne[x]);
+        }
+        if (pixels < 20)
+            textesAbsents.append(texte);
     }
-    if (peinte.width() < image.width() * 3 / 4 || peinte.height() < image.height() * 3 / 4)
-        return QStringLiteral("the page was not painted whole: %1x%2 pixels of %3x%4")
-            .arg(peinte.width())
-            .arg(peinte.height())
-            .arg(image.width())
-            .arg(image.height());
-    return {};
+    if (traitsAbsents == 0 && textesAbsents.isEmpty())
+        return {};
+    return QStringLiteral("the page was not painted whole: %1 of %2 lines and %3 of %4 texts missing (%5)")
+        .arg(traitsAbsents)
+        .arg(attendue.traits.size())
+        .arg(textesAbsents.size())
+        .arg(attendue.textes.size())
+        .arg(textesAbsents.mid(0, 5).join(QStringLiteral(", ")));
 }
 
 void verifierPage(benchmark::State& etat) {
@@ -209,6 +248,25 @@ std::vector<Primitive> primitivesDeLaPage() {
     return primitives;
 }
 
+// The lines and texts the page must show, from its primitives.
+void attendrePage(const std::vector<Primitive>& primitives) {
+    PageAttendue& attendue = pageAttendue();
+    attendue.lignes = QImage(pageImage().size(), QImage::Format_Grayscale8);
+    attendue.lignes.fill(255);
+    QPainter peintre(&attendue.lignes);
+    for (const Primitive& primitive : primitives) {
+        if (const auto* trait = std::get_if<Trait>(&primitive)) {
+            attendue.traits.push_back(trait->ligne);
+            QPen large(Qt::black, trait->stylo.widthF() + 6);
+            peintre.setPen(large);
+            peintre.drawLine(trait->ligne);
+        } else if (const auto* texte = std::get_if<Texte>(&primitive)) {
+            if (!texte->texte.trimmed().isEmpty())
+                attendue.textes.emplace_back(texte->cadre.toAlignedRect(), texte->texte);
+        }
+    }
+}
+
 void BM_QPainterDirect(benchmark::State& etat) {
     const std::vector<Primitive> primitives = primitivesDeLaPage();
     for (auto _ : etat) {
@@ -243,5 +301,6 @@ int main(int argc, char** argv) {
     remplirFeuilleJouee();
     // The page image is touched once before timing, so that neither side pays for its memory.
     pageImage().fill(Qt::white);
+    attendrePage(primitivesDeLaPage());
     return lancerBancs(argc, argv);
 }
