@@ -48,18 +48,27 @@ QList<int> totauxStockes(int id) {
     return t;
 }
 
-// The scripted dialogs, which also note how many pages the preview showed as each file dialog opened.
+// The scripted dialogs, which also note how many objects the page shown in the preview held as each
+// file dialog and each message opened (none: a blank page).
 class DialoguesVoyantApercu : public DialoguesScriptes {
 public:
-    explicit DialoguesVoyantApercu(const TApPreview& apercu) : m_apercu(apercu) {}
+    explicit DialoguesVoyantApercu(TApPreview& apercu) : m_pages(apercu.Pages()) {}
     QString ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) override {
-        pagesPendantDialogue << m_apercu.PageCount();
+        objetsPendantFichier << objetsAffiches();
         return DialoguesScriptes::ouvrirFichier(titre, dossier, filtre);
     }
-    QList<int> pagesPendantDialogue;
+    Reponse message(TypeMessage type, const QString& texte, Boutons boutons) override {
+        objetsPendantMessage << objetsAffiches();
+        return DialoguesScriptes::message(type, texte, boutons);
+    }
+    QList<int> objetsPendantFichier;
+    QList<int> objetsPendantMessage;
 
 private:
-    const TApPreview& m_apercu;
+    int objetsAffiches() const {
+        return m_pages.CurrentPage() < 1 ? 0 : m_pages.GetPage(m_pages.CurrentPage())->Objects().Count();
+    }
+    const TApPageList& m_pages;
 };
 
 } // namespace
@@ -378,7 +387,8 @@ private Q_SLOTS:
     // brought from the USB key, the program closed, a new sheet, the tabs reordered. The typing
     // ends first: the boxes are closed, the page picture beneath them let go, and game 4 is entered
     // nowhere, in memory or in any file. The open dialog opens over the page still shown; cancelled,
-    // the workbook stays as shown, on its tab, without being read back from its file.
+    // the workbook stays as shown, on its tab, without being read back from its file; another
+    // workbook opened shows nothing of the one left.
     void changementDeFeuilleTermineLaSaisie_data() {
         QTest::addColumn<QString>("commande");
         for (const char* commande :
@@ -484,8 +494,11 @@ private Q_SLOTS:
         if (feuille > 0)
             QCOMPARE(feuilleCourante.IDFEUILLE, feuille);
         // The open dialog came over the page shown.
-        for (int pages : script.pagesPendantDialogue)
-            QVERIFY(pages > 0);
+        for (int objets : script.objetsPendantFichier)
+            QVERIFY(objets > 0);
+        // The other workbook's bases are spoken of under its tabs, over no page of the one left.
+        if (commande == "ouvrir")
+            QCOMPARE(script.objetsPendantMessage, QList<int>{0});
         if (commande == "ouvrir annulé")
             QCOMPARE(onglets->TabIndex(), 1);
         for (int id = 1; id <= 3; ++id)

@@ -214,6 +214,9 @@ bool TFprincipale::ouvrirClasseur(const QString& cheminDemande, const QString& p
     }
     cheminClasseur = chemin;
     listeBasesClubs();
+    // Nothing of the workbook left stays shown under the tabs of this one, while the opening speaks
+    // of its bases or when it has no sheet.
+    APV->Clear();
     afficherClasseurCharge(true);
     return true;
 }
@@ -225,9 +228,6 @@ void TFprincipale::afficherClasseurCharge(bool reconcilierBases) {
         reconcilierBasesClubs();
     if (classeur->SheetTabs()->Count() > 0)
         afficherFeuilleActive();
-    else
-        // A workbook without sheets shows no page, not the one of the workbook it replaced.
-        APV->Clear();
     majEtatCommandes();
 }
 
