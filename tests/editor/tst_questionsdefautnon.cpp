@@ -237,8 +237,8 @@ const std::map<QString, Question>& questions() {
              e.copierClasseur("cle/essai.ren");
              e.copierClasseur("arrivee/essai.ren");
              depuisLaCle(e, "arrivee");
+             // No is the user's choice, not a failed copy: nothing more is said.
              e.poser("Ce classeur existe déjà, voulez-vous l'écraser?");
-             e.script.attendreMessage(QStringLiteral("Le classeur n'a pas pu être copié."));
              declencher(e.p(), "chargerleclasseurdepuislaclUSB1");
          }}},
         {"configuration loaded from the key", {[](Essai& e) {

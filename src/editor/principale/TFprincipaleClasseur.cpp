@@ -365,7 +365,7 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
         return;
     if (QFileInfo::exists(copie) &&
         !demanderOuiNonDefautNon(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?")))
-        return avertir(echec);
+        return; // the user's No: nothing failed
     if (!copierFichier(source, copie, false))
         return avertir(echec);
     if (demanderOuiNonDefautNon(
