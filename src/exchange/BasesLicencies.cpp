@@ -12,6 +12,7 @@
 #include "platform/Dialogues.h"
 #include "platform/FichierBorne.h"
 #include "platform/Horloge.h"
+#include "platform/OctetsNomFichier.h"
 #include "platform/RaisonSysteme.h"
 #include "platform/Windows1252.h"
 
@@ -62,13 +63,9 @@ constexpr qsizetype k_octetsNomBaseMaximum = 255 - 8 - 7;
 // "baseClub_" + the cleaned name + suffixe + ".cds", the name cut (between two characters) when the
 // whole would not fit on the disk: an ordinary club keeps the name its file always had.
 QString nomFichierBase(const QString& nom, const QString& suffixe) {
-    const auto fichier = [&suffixe](const QString& debut) {
-        return QStringLiteral("baseClub_") + debut + suffixe + QStringLiteral(".cds");
-    };
-    qsizetype garde = nom.size();
-    while (garde > 0 && QFile::encodeName(fichier(nom.left(garde))).size() > k_octetsNomBaseMaximum)
-        --garde;
-    return fichier(nom.left(garde));
+    const QString debut = QStringLiteral("baseClub_"), fin = suffixe + QStringLiteral(".cds");
+    const qsizetype place = k_octetsNomBaseMaximum - QFile::encodeName(debut + fin).size();
+    return debut + debutTenantEnOctets(nom, place) + fin;
 }
 
 // Where the club's base goes: its name's file, unless that one holds another club's base.

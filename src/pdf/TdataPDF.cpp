@@ -9,6 +9,7 @@
 #include "pdf/FeuillesPDF.h"
 #include "pdf/RapportJAPDF.h"
 #include "platform/Dialogues.h"
+#include "platform/OctetsNomFichier.h"
 #include "sheets/ModesImpression.h"
 #include "sheets/RapportJA.h"
 
@@ -124,24 +125,28 @@ QString prefixeFichierPdf() {
     }
 }
 
-// A file name holds at most 255 bytes on the disk.
-bool nomTropLong(const QString& nom) {
-    return QFile::encodeName(nom + QStringLiteral(".pdf")).size() > 255;
-}
-
-// The first characters of the text, never half of one.
-QString debutTexte(const QString& texte, qsizetype longueur) {
-    QString debut = texte.left(longueur);
-    if (!debut.isEmpty() && debut.back().isHighSurrogate())
-        debut.chop(1);
-    return debut;
-}
+// A file name holds at most 255 bytes on the disk, ".pdf" included.
+constexpr qsizetype k_octetsNomPdf = 255 - 4;
 
 QString nomAjuste(const QString& nom) {
-    qsizetype longueur = nom.size();
-    while (nomTropLong(debutTexte(nom, longueur)))
-        --longueur;
-    return debutTexte(nom, longueur);
+    return debutTenantEnOctets(nom, k_octetsNomPdf);
+}
+
+// The name with both team names shortened alike (as many characters kept of each), as long as fits,
+// so that both still show in it.
+QString nomEquipesRaccourcies(const QString& prefixe, const QString& recevant, const QString& visiteur) {
+    const QString r = nomFichierValide(recevant), v = nomFichierValide(visiteur);
+    const QList<qsizetype> octetsR = octetsDesDebuts(r), octetsV = octetsDesDebuts(v);
+    const auto octets = [](const QList<qsizetype>& debuts, qsizetype garde) {
+        return debuts.at(qMin(garde, debuts.size() - 1));
+    };
+    const qsizetype place =
+        k_octetsNomPdf - QFile::encodeName(nomFichierValide(prefixe) + QStringLiteral("_vs_")).size();
+    qsizetype garde = 0;
+    while (garde < qMax(r.size(), v.size()) &&
+           octets(octetsR, garde + 1) + octets(octetsV, garde + 1) <= place)
+        ++garde;
+    return nomFichierValide(prefixe + debutTexte(r, garde) + QStringLiteral("_vs ") + debutTexte(v, garde));
 }
 
 // "VORENpdf" is made at start-up; one removed since is made again, and where it cannot be, the
@@ -157,15 +162,10 @@ QString nomFichierPdfFeuille() {
     const QString prefixe = prefixeFichierPdf() + QStringLiteral("_");
     const QString recevant = libelleEquipe(domicile, 1).toUpper();
     const QString visiteur = libelleEquipe(1 - domicile, 1).toUpper();
-    // Overlong team names are shortened alike, so that both still show in the name.
-    const auto nom = [&](qsizetype garde) {
-        return nomFichierValide(prefixe + debutTexte(recevant, garde) + QStringLiteral("_vs ") +
-                                debutTexte(visiteur, garde));
-    };
-    qsizetype garde = qMax(recevant.size(), visiteur.size());
-    while (garde > 0 && nomTropLong(nom(garde)))
-        --garde;
-    return dossierProgramme() + QStringLiteral("VORENpdf/") + nomAjuste(nom(garde)) + QStringLiteral(".pdf");
+    QString nom = nomFichierValide(prefixe + recevant + QStringLiteral("_vs ") + visiteur);
+    if (QFile::encodeName(nom).size() > k_octetsNomPdf)
+        nom = nomEquipesRaccourcies(prefixe, recevant, visiteur);
+    return dossierProgramme() + QStringLiteral("VORENpdf/") + nomAjuste(nom) + QStringLiteral(".pdf");
 }
 
 void exporterFeuillePDF(int resolutionImprimante) {

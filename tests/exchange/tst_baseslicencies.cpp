@@ -79,6 +79,15 @@ QMap<QString, double> pointsMensuels() {
     return points;
 }
 
+// The server's answer for a club of one licensee, its name as given.
+QJsonObject pageUnLicencie(const QString& numero, const QString& licence, const QString& nomClub) {
+    const QString page = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<liste><licence>"
+                                        "<idlicence>%1</idlicence><nom>MARTIN</nom><nolicence>%1</nolicence>"
+                                        "<numclub>%2</numclub><nomclub>%3</nomclub></licence></liste>")
+                             .arg(licence, numero, nomClub);
+    return QJsonObject{{"corps", QString::fromLatin1(Windows1252::encoder(page))}};
+}
+
 } // namespace
 
 class TestBasesLicencies : public QObject {
@@ -382,12 +391,7 @@ private Q_SLOTS:
         const QString nomClub = QStringLiteral("Association sportive ") + QString(150, QChar(0xE9)) +
                                 QString(150, QLatin1Char('z'));
         const auto reponse = [&nomClub](const QString& numero, const QString& licence) {
-            const QString page =
-                QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<liste><licence>"
-                               "<idlicence>%1</idlicence><nom>MARTIN</nom><nolicence>%1</nolicence>"
-                               "<numclub>%2</numclub><nomclub>%3</nomclub></licence></liste>")
-                    .arg(licence, numero, nomClub);
-            return QJsonObject{{"corps", QString::fromLatin1(Windows1252::encoder(page))}};
+            return pageUnLicencie(numero, licence, nomClub);
         };
         DialoguesScriptes script;
         QStringList chemins;
@@ -414,6 +418,26 @@ private Q_SLOTS:
         m_serveur->panne(routeLicences, "corps", reponse("08950012", "9512003"));
         QCOMPARE(telechargerBaseClub(QStringLiteral("08950012"), chemins.at(0)), chemins.at(0));
         QCOMPARE(QDir(m_dossier->chemin("VORENbasesClubs")).entryList(QDir::Files).size(), 2);
+    }
+
+    // A club name of 60,000 characters is cut in one pass, not one character at a time (over a
+    // second): the whole download is over well within that, and the file keeps as much of the name
+    // as the disk takes.
+    void nomDeClubDeSoixanteMilleCaracteres() {
+        m_serveur->panne(routeLicences, "corps",
+                         pageUnLicencie("08950012", "9512001", QStringLiteral("éa").repeated(30000)));
+        DialoguesScriptes script;
+        QElapsedTimer chrono;
+        chrono.start();
+        const std::optional<QString> chemin = telechargerBaseClub(QStringLiteral("08950012"));
+        const qint64 duree = chrono.elapsed();
+        QVERIFY2(chemin, qPrintable(script.messagesVus().join('|')));
+        const QString nom = QFileInfo(*chemin).fileName();
+        // 240 bytes, or 239 where the next letter would take two.
+        QVERIFY2(QFile::encodeName(nom).size() >= 239 && QFile::encodeName(nom).size() <= 240,
+                 qPrintable(nom));
+        QVERIFY(nom.startsWith(QStringLiteral("baseClub_") + QStringLiteral("éa").repeated(50)));
+        QVERIFY2(duree < 700, qPrintable(QStringLiteral("%1 ms").arg(duree)));
     }
 
     // A base that the system refuses to save is said in French, the system's reason included, and

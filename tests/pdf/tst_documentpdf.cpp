@@ -15,6 +15,7 @@
 #include "support/Programmes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -164,6 +165,7 @@ private Q_SLOTS:
     void nomFichier();
     void nomFichierLong_data();
     void nomFichierLong();
+    void nomsEquipesTresLongs();
     void commandeExporter_data();
     void commandeExporter();
     void dossierPdfRecree_data();
@@ -617,6 +619,30 @@ void TestDocumentPDF::nomFichierLong() {
     DialoguesScriptes script;
     QVERIFY(editerFeuillePDF(pdf, 0, 0));
     QVERIFY(QFile::exists(pdf));
+}
+
+// Team names of 60,000 characters are shortened in one pass, not a character at a time: the name
+// comes at once, both teams shortened alike to as many characters as fit in 255 bytes (three
+// bytes for each "ŒA").
+void TestDocumentPDF::nomsEquipesTresLongs() {
+    DossierProgrammeTemporaire programme;
+    remplirFeuilleType(205, 0);
+    feuilleCourante.PHASE = QStringLiteral("1");
+    feuilleCourante.NUMEROJOURNEE = QStringLiteral("3");
+    feuilleCourante.DIVISIONRENCONTRE = QStringLiteral("R2");
+    feuilleCourante.POULERENCONTRE = QStringLiteral("B");
+    for (typeEquipe& e : equipesFeuille) {
+        e.NOMCLUB = QStringLiteral("ŒA").repeated(30000);
+        e.NUMEROENTENTE.clear();
+        e.NUMEROEQUIPE = 12;
+    }
+    QElapsedTimer chrono;
+    chrono.start();
+    const QString nom = QFileInfo(nomFichierPdfFeuille()).fileName();
+    const qint64 duree = chrono.elapsed();
+    const QString equipe = QStringLiteral("ŒA").repeated(38);
+    QCOMPARE(nom, "ph1_j3_divR2_pB_" + equipe + "_vs_" + equipe + ".pdf");
+    QVERIFY2(duree < 2000, qPrintable(QStringLiteral("%1 ms").arg(duree)));
 }
 
 // The command asks before writing a sheet the captains have not locked by signing, then one the

@@ -1,5 +1,6 @@
 #include "platform/Dialogues.h"
 #include "platform/FichierBorne.h"
+#include "platform/OctetsNomFichier.h"
 #include "platform/Programme.h"
 #include "platform/Reglages.h"
 #include "platform/Windows1252.h"
@@ -200,6 +201,45 @@ private Q_SLOTS:
     void windows1252Unrepresentable() {
         QCOMPARE(Windows1252::encoder(QStringLiteral("a→b")), QByteArray("a?b"));
         QVERIFY(!Windows1252::representable(QStringLiteral("→")));
+    }
+
+    // A name cut to a number of bytes keeps whole characters: an accented letter (two bytes), a
+    // euro sign (three) or a pair of code units (four) that would not fit whole goes whole.
+    void debutEnOctets_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("octets");
+        QTest::addColumn<QString>("attendu");
+        const QString rire = QStringLiteral("😀");
+        QTest::newRow("fits whole") << "abc" << 3 << "abc";
+        QTest::newRow("accented letter left out") << "aé" << 2 << "a";
+        QTest::newRow("accented letter kept") << "aé" << 3 << "aé";
+        QTest::newRow("euro sign left out") << "a€" << 3 << "a";
+        QTest::newRow("pair left out") << "a" + rire + "b" << 4 << "a";
+        QTest::newRow("pair kept") << "a" + rire + "b" << 5 << "a" + rire;
+        // A half of a pair alone goes to the disk as U+FFFD, three bytes.
+        QTest::newRow("lone half left out") << "a" + QString(QChar(0xD83D)) + "b" << 3 << "a";
+        QTest::newRow("lone half kept")
+            << "a" + QString(QChar(0xD83D)) + "b" << 4 << "a" + QString(QChar(0xD83D));
+        QTest::newRow("no room") << "abc" << 0 << "";
+        QTest::newRow("less than none") << "abc" << -5 << "";
+    }
+
+    void debutEnOctets() {
+        QFETCH(QString, texte);
+        QFETCH(int, octets);
+        QFETCH(QString, attendu);
+        QCOMPARE(debutTenantEnOctets(texte, octets), attendu);
+    }
+
+    // Each start counts the bytes the file system is given for it.
+    void octetsDesDebutsCommeLeDisque() {
+        const QString texte = QStringLiteral("aé€😀z") + QChar(0xDC00) + QStringLiteral("b") + QChar(0xD800);
+        const QList<qsizetype> octets = octetsDesDebuts(texte);
+        QCOMPARE(octets.size(), texte.size() + 1);
+        for (qsizetype i = 0; i <= texte.size(); ++i) {
+            const qsizetype entiers = debutTexte(texte, i).size();
+            QCOMPARE(octets.at(i), QFile::encodeName(texte.left(entiers)).size());
+        }
     }
 
     void programFolderFollowsEnvironment() {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// A name cut to the bytes a file name may hold on the disk, between two characters, in one pass
+// however long the name.
+
+// The bytes each start of the text takes in a file name, as QFile::encodeName writes it (UTF-8, a
+// lone half of a surrogate pair as U+FFFD): entry i for the first i code units, a cut between the
+// two halves of a pair counting as the cut before them.
+QList<qsizetype> octetsDesDebuts(QStringView texte);
+// The first characters of the text, never half of a surrogate pair: at most longueur code units.
+QString debutTexte(const QString& texte, qsizetype longueur);
+// The longest start of the text whose file name holds at most octets bytes, cut between two
+// characters (never inside a UTF-8 sequence nor a surrogate pair); empty when octets is below 1.
+QString debutTenantEnOctets(const QString& texte, qsizetype octets);
