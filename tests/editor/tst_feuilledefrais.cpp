@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <optional>
@@ -111,6 +112,8 @@ private Q_SLOTS:
     void totalNul();
     void sansOnglet();
     void beaucoupDOnglets();
+    void largeurDesEcrans_data();
+    void largeurDesEcrans();
     void separateurDecimalIntact();
     void clavier();
     void verification_data();
@@ -409,6 +412,36 @@ void TestFeuilleDeFrais::beaucoupDOnglets() {
     QVERIFY(defilement->widget()->isAncestorOf(&ligne(39)));
     QCOMPARE(ligne(39).y(), 50 * 39);
     QVERIFY(defilement->widget()->height() >= ligne(39).geometry().bottom());
+}
+
+// The window a 1366x768 screen gives it, or a 1280x720 one (1920x1080 at 150 %), holds the whole
+// width of its lines, a vertical scroll bar beside them or not: no horizontal one.
+void TestFeuilleDeFrais::largeurDesEcrans_data() {
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<int>("nombreOnglets");
+    QTest::newRow("1366x768") << QSize(1290, 700) << 3;
+    QTest::newRow("1366x768, many tabs") << QSize(1290, 700) << 40;
+    QTest::newRow("1280x720") << QSize(1260, 680) << 3;
+    QTest::newRow("1280x720, many tabs") << QSize(1260, 680) << 40;
+}
+
+void TestFeuilleDeFrais::largeurDesEcrans() {
+    QFETCH(QSize, taille);
+    QFETCH(int, nombreOnglets);
+    onglets() = OngletsDeTest(nombreOnglets);
+    fenetre().show();
+    fenetre().resize(taille);
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre()));
+    auto* defilement = fenetre().findChild<QScrollArea*>(QStringLiteral("defilementLignes"));
+    QVERIFY(defilement);
+    QCOMPARE(defilement->verticalScrollBar()->isVisible(), nombreOnglets > 3);
+    QVERIFY2(defilement->widget()->width() <= defilement->viewport()->width(),
+             qPrintable(QStringLiteral("%1 in %2")
+                            .arg(defilement->widget()->width())
+                            .arg(defilement->viewport()->width())));
+    QVERIFY(!defilement->horizontalScrollBar()->isVisible());
+    const TFcadreFrais& derniere = ligne(nombreOnglets - 1);
+    QVERIFY(derniere.rect().contains(derniere.BTNimprimer->geometry()));
 }
 
 // Under a program-wide locale with "," as decimal separator, the window reads and shows "." and

@@ -32,7 +32,7 @@ QWidget* panneau(QWidget* parent, const QColor& couleur, int x, int largeur) {
 TFcadreFrais::TFcadreFrais(TFfeuilleDeFrais& fenetre, int tag, QWidget* parent)
     : QFrame(parent), m_fenetre(fenetre), m_tag(tag) {
     setObjectName(QStringLiteral("cadreFrais") + QString::number(tag));
-    setFixedSize(1250, 44);
+    setFixedSize(k_largeur, 44);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(204, 220, 238));
@@ -57,7 +57,7 @@ TFcadreFrais::TFcadreFrais(TFfeuilleDeFrais& fenetre, int tag, QWidget* parent)
     EtotalV = champ(QStringLiteral("EtotalV"), 250, 90, false, visiteuse);
     BTNimprimer = new QPushButton(QStringLiteral("Imprimer"), this);
     BTNimprimer->setObjectName(QStringLiteral("BTNimprimer"));
-    BTNimprimer->setGeometry(1160, 8, 80, 28);
+    BTNimprimer->setGeometry(1156, 8, 68, 28);
     BTNimprimer->setVisible(false);
     // Enter belongs to the fields: it must not press a button of the dialog.
     BTNimprimer->setAutoDefault(false);

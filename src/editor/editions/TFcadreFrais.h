@@ -17,6 +17,10 @@ class TFcadreFrais : public QFrame {
 public:
     TFcadreFrais(TFfeuilleDeFrais& fenetre, int tag, QWidget* parent = nullptr);
 
+    // Its width: with the window's margins it fits a 1280-pixel screen, vertical scroll bar
+    // included.
+    static constexpr int k_largeur = 1228;
+
     int Tag() const { return m_tag; }
 
     // Leaving a field, or Enter in it.

@@ -31,7 +31,8 @@ const Montant vacationParDefaut = Montant::euros(15);
 const Montant tarifKmParDefaut = Montant::euros(0, 25);
 constexpr int pasLignes = 50;
 // A line and its margins; the captions above are laid out on the same width.
-constexpr int largeurLignes = 1270;
+constexpr int margeLignes = 10;
+constexpr int largeurLignes = margeLignes + TFcadreFrais::k_largeur + 2;
 
 QLabel* libelle(QWidget* parent, const QString& texte, int x, int y, int largeur = 150) {
     auto* l = new QLabel(texte, parent);
@@ -150,7 +151,7 @@ void TFfeuilleDeFrais::FormShow() {
     const int onglets = m_services.nombreOnglets();
     for (int n = 0; n < onglets; ++n) {
         auto* ligne = new TFcadreFrais(*this, n, m_contenu);
-        ligne->move(10, pasLignes * n);
+        ligne->move(margeLignes, pasLignes * n);
         ligne->Enom->setText(m_services.libelleOnglet(n));
         ligne->Evacation->setText(m_tarifVacation.texte());
         ligne->show();
