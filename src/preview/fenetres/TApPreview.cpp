@@ -5,6 +5,7 @@
 #include "preview/ApResource.h"
 #include "preview/fenetres/ApPrinter.h"
 
+#include <QBackingStore>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -12,7 +13,6 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -222,6 +222,15 @@ void contourPapier(QPainter& painter, const TRect& papier) {
     painter.restore();
 }
 
+// The size in device pixels of what the image's window is painted on, while it is painted.
+QSize tailleFenetre(const QWidget& image) {
+    QBackingStore* stockage = image.backingStore();
+    const QPaintDevice* fenetre = stockage ? stockage->paintDevice() : nullptr;
+    if (!fenetre)
+        return image.window()->size() * image.devicePixelRatioF();
+    return {fenetre->width(), fenetre->height()};
+}
+
 } // namespace
 
 TApPaperImage::TApPaperImage(TApPreview& preview, TApPageList& pages, TApShadow& shadow, TApPageGrid& grid)
@@ -282,7 +291,7 @@ void TApPaperImage::paintEvent(QPaintEvent* event) {
     }
     if (!cacheValide(event->rect()))
         remplirCache(zone);
-    painter.drawPixmap(m_zoneCache.topLeft(), m_cache);
+    painter.drawPixmap(-m_coinFenetre, m_cache);
 }
 
 void TApPaperImage::resizeEvent(QResizeEvent* event) {
@@ -301,28 +310,26 @@ QRect TApPaperImage::zoneVisible() const {
 }
 
 bool TApPaperImage::cacheValide(const QRect& demande) const {
-    return m_cacheAJour && m_zoneCache.contains(demande) &&
+    return m_cacheAJour && m_zoneCache.contains(demande) && m_cache.size() == tailleFenetre(*this) &&
            m_cache.devicePixelRatio() == devicePixelRatioF() &&
            m_coinFenetre == mapTo(window(), QPoint(0, 0));
 }
 
 void TApPaperImage::remplirCache(const QRect& zone) {
-    // Its corner on a multiple of 8 pixels of the window puts it on whole device pixels at the usual
-    // scale factors (125, 150, 175 %): the page then falls on the same device pixels as when drawn
-    // straight.
+    // The picture has the window's size and origin, and the page falls on it where it falls in the
+    // window: the raster engine cuts a line at the bounds of the device it draws on before it steps
+    // along it, so that a diagonal crossing a smaller picture's edge would take other pixels there
+    // than drawn straight. Only the part in view is drawn.
     m_coinFenetre = mapTo(window(), QPoint(0, 0));
-    auto aligner = [](int x, int decalage) { return int(std::floor((x + decalage) / 8.0)) * 8 - decalage; };
     m_zoneCache = zone;
-    m_zoneCache.setTopLeft(
-        QPoint(aligner(zone.left(), m_coinFenetre.x()), aligner(zone.top(), m_coinFenetre.y())));
-    const qreal echelle = devicePixelRatioF();
-    const QSize taille(qCeil(m_zoneCache.width() * echelle), qCeil(m_zoneCache.height() * echelle));
+    const QSize taille = tailleFenetre(*this);
     if (m_cache.size() != taille)
         m_cache = QPixmap(taille);
-    m_cache.setDevicePixelRatio(echelle);
+    m_cache.setDevicePixelRatio(devicePixelRatioF());
     m_cache.fill(Qt::transparent);
     QPainter painter(&m_cache);
-    painter.translate(-m_zoneCache.topLeft());
+    painter.translate(m_coinFenetre);
+    painter.setClipRect(zone);
     peindreTout(painter);
     m_cacheAJour = true;
 }

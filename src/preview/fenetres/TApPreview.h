@@ -153,9 +153,10 @@ private:
     int m_paintLock = 0;
     TApValuePoint m_mousePoint;
     TApValuePoint m_dragPoint;
-    // The page as last drawn, for the part of the image in view (m_zoneCache, in this image's pixels),
-    // while garderPage holds: the controls laid over the page (the score boxes and their blinking
-    // caret) repaint a few pixels from it instead of drawing every object of the page again.
+    // The page as last drawn, for the part of the image in view (m_zoneCache, in this image's pixels)
+    // on a picture of the window's size and origin (m_coinFenetre is this image's corner in the
+    // window), while garderPage holds: the controls laid over the page (the score boxes and their
+    // blinking caret) repaint a few pixels from it instead of drawing every object of the page again.
     // Repaint, a new size and a scroll make it stale; it is drawn again for another scale factor or
     // another place in the window. A stale picture keeps its memory for the next drawing of the same
     // size: each validation would otherwise take and give back megabytes.

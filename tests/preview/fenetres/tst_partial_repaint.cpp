@@ -68,6 +68,25 @@ void dessinerDocument(TApPreview& apv, int& dessins) {
     apv.FirstPage();
 }
 
+// Small boxes struck through as the sheets strike the boxes that do not apply: thin diagonals of
+// every slope, 2 to 27 pixels long from 100 to 200 %.
+void dessinerCasesBarrees(TApPreview& apv) {
+    TApCanvas& c = apv.Canvas();
+    apv.Clear();
+    apv.BeginUpdate();
+    c.Pen.Width = 1;
+    for (int ligne = 0; ligne < 24; ++ligne)
+        for (int colonne = 0; colonne < 40; ++colonne) {
+            const long double x = 12 + colonne * 6.7L, y = 15 + ligne * 7.3L;
+            const long double l = 0.55L + (colonne % 12) * 0.6L, h = 0.5L + (ligne % 8) * 0.85L;
+            c.Rectangle(x, y, x + l, y + h);
+            c.Line(x, y + h, x + l, y);
+            c.Line(x, y, x + l, y + h);
+        }
+    apv.EndUpdate();
+    apv.FirstPage();
+}
+
 // Where two screens differ: empty when they are the same.
 QString ecart(const QImage& vu, const QImage& attendu) {
     if (vu.size() != attendu.size())
@@ -105,6 +124,8 @@ private slots:
     void screenShowsThePageDrawnStraight();
     void smallRegionDrawsNoObject_data();
     void smallRegionDrawsNoObject();
+    void struckThroughBoxes_data();
+    void struckThroughBoxes();
 
 private:
     // What the window shows of the preview, once the paints asked for are done.
@@ -168,10 +189,19 @@ QImage TstPartialRepaint::droit() {
     QCoreApplication::sendPostedEvents();
     m_apv->hide();
     const int avant = m_dessins;
-    const QImage image = m_apv->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Drawn where it stands on an image of the window's size: the raster engine cuts a line at the
+    // bounds of the device it draws on, which are then those of the window.
+    const qreal echelle = m_fenetre->devicePixelRatioF();
+    QImage fenetre(static_cast<QImage*>(m_fenetre->backingStore()->paintDevice())->size(),
+                   QImage::Format_ARGB32_Premultiplied);
+    fenetre.setDevicePixelRatio(echelle);
+    fenetre.fill(Qt::transparent);
+    m_apv->render(&fenetre, m_apv->pos());
     m_apv->show();
     m_droitDessine = m_dessins > avant;
-    return image;
+    const QRect r = m_apv->geometry();
+    return fenetre.copy(QRect(r.topLeft() * echelle, r.size() * echelle))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 using Changement = std::function<void(TApPreview&, int& dessins)>;
@@ -280,6 +310,34 @@ void TstPartialRepaint::smallRegionDrawsNoObject() {
         QCOMPARE(m_dessins, dessins);
     else
         QVERIFY(m_dessins > dessins);
+}
+
+void TstPartialRepaint::struckThroughBoxes_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("150 %") << 150;
+    QTest::newRow("200 %") << 200;
+}
+
+// Thin diagonals fall on the same pixels in the page kept and in the page drawn straight, and none
+// of the picture's stay once nothing lies over the page and a part of it is drawn again.
+void TstPartialRepaint::struckThroughBoxes() {
+    QFETCH(int, zoom);
+    dessinerCasesBarrees(*m_apv);
+    m_apv->setZoom(zoom);
+    m_apv->horizontalScrollBar()->setValue(37);
+    m_apv->verticalScrollBar()->setValue(23);
+    const QImage reference = droit();
+    const QString ecartGarde = ecart(ecran(), reference);
+    QVERIFY2(ecartGarde.isEmpty(), qPrintable(ecartGarde));
+    // The boxes close; a part of the page is drawn again, straight.
+    m_apv->PaperImage()->garderPage(false);
+    TApPaperImage& image = *m_apv->PaperImage();
+    const int avant = m_peintures.nombre;
+    image.update(QRect(image.mapFrom(m_apv, QPoint(151, 97)), QSize(203, 131)));
+    attendrePeinture(avant);
+    const QString ecartDroit = ecart(ecran(), reference);
+    QVERIFY2(ecartDroit.isEmpty(), qPrintable(ecartDroit));
 }
 
 QTEST_MAIN(TstPartialRepaint)
