@@ -519,14 +519,13 @@ bool enregistrerConfiguration() {
             break;
         }
     }
-    // The reason is said in French, as for the workbook: the system's own text is not.
-    QString raison;
+    EchecEcriture echec;
     std::optional<IdentiteFichier> ecrit;
-    if (!enregistrerFichierAtomique(cheminConfiguration, image, &raison, &ecrit)) {
-        avertirEchecEcriture(QStringLiteral("Le fichier de configuration"), cheminConfiguration, raison);
+    if (!enregistrerFichierAtomique(cheminConfiguration, image, &echec, &ecrit)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier de configuration"), cheminConfiguration, echec);
         // Only its folder could not be synced: the new file is in place and holds the tables, and
         // the refused one lives on only in its copy.
-        if (raison != raisonDossierNonSynchronise()) {
+        if (!echec.dossierNonSynchronise) {
             // The refused file is still in place: the next try keeps it again.
             if (copie)
                 QFile::remove(*copie);
@@ -564,10 +563,10 @@ bool remplacerConfigurationPar(const QString& source) {
             return false;
         }
     }
-    QString raison;
-    if (!enregistrerFichierAtomique(cheminConfiguration, fichier.octets, &raison)) {
-        avertirEchecEcriture(QStringLiteral("Le fichier de configuration"), cheminConfiguration, raison);
-        if (raison != raisonDossierNonSynchronise()) {
+    EchecEcriture echec;
+    if (!enregistrerFichierAtomique(cheminConfiguration, fichier.octets, &echec)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier de configuration"), cheminConfiguration, echec);
+        if (!echec.dossierNonSynchronise) {
             // The file is as it was: its copy is not needed.
             if (copie)
                 QFile::remove(*copie);

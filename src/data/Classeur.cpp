@@ -91,7 +91,7 @@ void ecrireCopieDeSauvegarde(const QString& copie, const QString& chemin, const 
     if (VerrouClasseur::memeClasseur(copie, chemin))
         return;
     VerrouClasseur::Refus refus;
-    QString raison;
+    EchecEcriture raison;
     const bool verrou = estFichierVerrouVise(copie);
     const bool libre = !verrou && data().verrouClasseur().libre(copie, &refus);
     std::optional<EchecCopieSauvegarde>& signale = data().echecCopieSignale();
@@ -100,7 +100,7 @@ void ecrireCopieDeSauvegarde(const QString& copie, const QString& chemin, const 
         return;
     }
     const EchecCopieSauvegarde echec{copie, verrou  ? QStringLiteral("verrou")
-                                            : libre ? raison
+                                            : libre ? raison.raison()
                                                     : refus.detenteur + refus.raison};
     if (signale == echec)
         return;
@@ -301,8 +301,8 @@ bool remplacementAccepte(const QString& choisi, const QString& cible, const QStr
         TypeMessage::Avertissement);
 }
 
-void avertirEchecEcriture(const QString& debut, const QString& chemin, const QString& raison) {
-    if (raison == raisonDossierNonSynchronise()) {
+void avertirEchecEcriture(const QString& debut, const QString& chemin, const EchecEcriture& echec) {
+    if (echec.dossierNonSynchronise) {
         avertir(
             QStringLiteral("%1\r%2\ra été écrit, mais son dossier n'a pas pu être synchronisé : il "
                            "pourrait ne pas survivre à une coupure de courant.\rEnregistrez à nouveau avant "
@@ -310,10 +310,9 @@ void avertirEchecEcriture(const QString& debut, const QString& chemin, const QSt
                 .arg(debut, chemin));
         return;
     }
-    avertir(
-        QStringLiteral("%1\r%2\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
-                       "Le fichier précédent n'a pas été modifié.")
-            .arg(debut, chemin));
+    // The previous file is spoken of only where there was one.
+    avertir(QStringLiteral("%1\r%2\rn'a pas pu être enregistré : %3.").arg(debut, chemin, echec.raison()) +
+            (echec.precedent ? QStringLiteral("\rLe fichier précédent n'a pas été modifié.") : QString()));
 }
 
 bool versionCompatible(const QString& version) {
@@ -482,13 +481,13 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
         qToLittleEndian<quint32>(quint32(image.size() - debut - 4), image.data() + debut);
     }
 
-    QString raison;
+    EchecEcriture echec;
     std::optional<IdentiteFichier> ecrit;
-    if (!enregistrerFichierAtomique(chemin, image, &raison, &ecrit)) {
-        avertirEchecEcriture(QStringLiteral("Le classeur"), chemin, raison);
+    if (!enregistrerFichierAtomique(chemin, image, &echec, &ecrit)) {
+        avertirEchecEcriture(QStringLiteral("Le classeur"), chemin, echec);
         // Only its folder could not be synced: the new file is in place and holds these tables, so
         // the callers go on as after a save (a save-as keeps the name the message gave).
-        if (raison != raisonDossierNonSynchronise())
+        if (!echec.dossierNonSynchronise)
             return false;
     }
     g_cheminDesTables = chemin;

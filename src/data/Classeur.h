@@ -4,6 +4,8 @@
 
 #include <QString>
 
+struct EchecEcriture;
+
 // The open workbook, shared with the main window: the full path of its file (empty when none is
 // open) and the backup folder chosen for the run (empty, or a path ending with "/").
 extern QString cheminClasseur;
@@ -84,7 +86,7 @@ QString questionClasseurNonEnregistre(const QString& chemin);
 // asks nothing itself, so that this question comes after the refusals of the caller.
 bool remplacementAccepte(const QString& choisi, const QString& cible,
                          const QString& remplacement = QStringLiteral("ce classeur"));
-// Tells the user that a file was not written and that the previous one is intact, or, when the
-// write's reason says the new file is in place but its folder was not synced, just that; debut
-// names it ("Le classeur", "La copie de sauvegarde", "Le fichier").
-void avertirEchecEcriture(const QString& debut, const QString& chemin, const QString& raison = QString());
+// Tells the user that a file was not written, with the reason, and that the previous one is intact
+// where there was one; or, when the new file is in place but its folder was not synced, just that.
+// debut names it ("Le classeur", "La copie de sauvegarde", "Le fichier").
+void avertirEchecEcriture(const QString& debut, const QString& chemin, const EchecEcriture& echec);

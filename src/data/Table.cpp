@@ -1010,7 +1010,12 @@ bool Table::chargerFichier(const QString& chemin, qint64 limite, QString* erreur
 }
 
 bool Table::enregistrerFichier(const QString& chemin, QString* erreur) const {
-    return enregistrerFichierAtomique(chemin, enregistrer(), erreur);
+    EchecEcriture echec;
+    if (enregistrerFichierAtomique(chemin, enregistrer(), &echec))
+        return true;
+    if (erreur)
+        *erreur = echec.raison();
+    return false;
 }
 
 qsizetype longueurBloc(const QByteArray& image, qsizetype position) {

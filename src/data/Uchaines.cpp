@@ -8,15 +8,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -55,51 +57,223 @@ std::optional<QDate> dateDuTexte(QString texte) {
 
 // The rename of a save is an entry of its folder: the folder is synced too, so that the new name
 // survives a power cut and not only a killed program. File systems that cannot sync a folder
-// (EINVAL) keep what they can.
+// (EINVAL) keep what they can. The error number of a failure is left in errno.
 bool synchroniserDossier(const QString& chemin) {
     const int dossier = ::open(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(),
                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dossier < 0)
         return false;
     const bool synchronise = ::fsync(dossier) == 0 || errno == EINVAL;
+    const int numero = errno;
     ::close(dossier);
+    errno = numero;
     return synchronise;
 }
 
+// Hands the bytes to write, block by block, to ecrire; false when a block could not be had or
+// written.
+using Ecrire = std::function<bool(QByteArrayView)>;
+using Remplir = std::function<bool(const Ecrire&)>;
+
+// A new file written beside its target and put in its place only once whole and synced. It does
+// what Qt's QSaveFile did, so that a failure keeps the system's error number, which QSaveFile loses
+// (and a write cut short by a disk filling meanwhile left it no reason at all):
+// - an existing target that is a folder, or that the system would not let be written, is refused
+//   before anything is written;
+// - a link is written through: the file it finally names is replaced, the link stays;
+// - the temporary file is unnamed where the file system allows it (O_TMPFILE, put in place through
+//   /proc: linked at the target's name when nothing is there, renamed over it otherwise), named
+//   "<target>.<six letters>" otherwise, created new (never an existing file);
+// - it is readable by its owner alone until it gets the replaced file's permissions;
+// - every byte is written (a short write is taken up again, so that a full disk says so), the
+//   first failure ends the write, and the data are synced before the file is put in place;
+// - a temporary file not put in place is removed.
+class EcritureAtomique {
+public:
+    explicit EcritureAtomique(EchecEcriture& echec) : m_echec(echec) {}
+    ~EcritureAtomique() { abandonner(); }
+    EcritureAtomique(const EcritureAtomique&) = delete;
+    EcritureAtomique& operator=(const EcritureAtomique&) = delete;
+
+    bool ouvrir(const QString& chemin) {
+        QFileInfo cible(chemin);
+        // As Qt does: a link to a link is followed to the end, a loop of links left as it is.
+        for (int profondeur = 127; profondeur > 0 && cible.isSymLink(); --profondeur)
+            cible.setFile(cible.symLinkTarget());
+        m_cible = QFile::encodeName(cible.isSymLink() ? chemin : cible.filePath());
+        struct stat existant {};
+        const bool existe = ::stat(m_cible.constData(), &existant) == 0;
+        if (existe && S_ISDIR(existant.st_mode))
+            return echouer(EISDIR);
+        // From here on, whatever fails leaves it as it was.
+        m_echec.precedent = existe;
+        if (existe && ::access(m_cible.constData(), W_OK) != 0)
+            return echouer(errno);
+        const mode_t droits = existe ? 0600 : 0666;
+        if (!ouvrirSansNom(droits) && (m_echec.numero != 0 || !ouvrirAvecNom(droits)))
+            return false;
+        if (existe)
+            ::fchmod(m_fd, existant.st_mode & 07777);
+        return true;
+    }
+
+    bool ecrire(QByteArrayView octets) {
+        const char* reste = octets.data();
+        qsizetype taille = octets.size();
+        while (taille > 0) {
+            const ssize_t ecrits = ::write(m_fd, reste, size_t(taille));
+            if (ecrits < 0 && errno == EINTR)
+                continue;
+            if (ecrits < 0)
+                return echouer(errno);
+            // A file system that takes nothing without saying why.
+            if (ecrits == 0)
+                return echouer(EIO);
+            reste += ecrits;
+            taille -= ecrits;
+        }
+        return true;
+    }
+
+    // The file synced and put in place; ecrit, when given, gets its identity as written.
+    bool mettreEnPlace(std::optional<IdentiteFichier>* ecrit) {
+        if (::fdatasync(m_fd) != 0 && errno != EINVAL)
+            return echouer(errno);
+        // Looked at through the descriptor: the file written, whose size and date its rename keeps.
+        const std::optional<IdentiteFichier> identite = identiteDescripteur(m_fd);
+        if (m_provisoire.isEmpty() ? !nommerSansNom() : !(fermer() && renommer()))
+            return false;
+        fermer();
+        if (ecrit)
+            *ecrit = identite;
+        if (!synchroniserDossier(QFile::decodeName(m_cible))) {
+            m_echec.numero = errno;
+            m_echec.precedent = false;
+            m_echec.dossierNonSynchronise = true;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    bool echouer(int numero) {
+        m_echec.numero = numero;
+        return false;
+    }
+
+    // False with no error number where the file system has no unnamed files (a USB key's FAT)
+    // or /proc is missing to name it afterwards: a named file is made instead. Any other refusal
+    // is the folder's, which a named file would meet too.
+    bool ouvrirSansNom(mode_t droits) {
+        static const bool proc = ::access("/proc/self/fd", F_OK) == 0;
+        if (!proc)
+            return false;
+        const QByteArray dossier = QFile::encodeName(QFileInfo(QFile::decodeName(m_cible)).absolutePath());
+        m_fd = ::open(dossier.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, droits);
+        if (m_fd >= 0)
+            return true;
+        return errno == EOPNOTSUPP || errno == EISDIR ? false : echouer(errno);
+    }
+
+    // Qt's names: six letters drawn from both cases.
+    static QByteArray nomVoisin(const QByteArray& cible) {
+        QByteArray nom = cible + '.';
+        for (int i = 0; i < 6; ++i) {
+            const int lettre = int(QRandomGenerator::global()->bounded(52));
+            nom += char(lettre < 26 ? 'A' + lettre : 'a' + lettre - 26);
+        }
+        return nom;
+    }
+
+    bool ouvrirAvecNom(mode_t droits) {
+        for (int essai = 0; essai < 16; ++essai) {
+            const QByteArray nom = nomVoisin(m_cible);
+            m_fd = ::open(nom.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, droits);
+            if (m_fd >= 0) {
+                m_provisoire = nom;
+                return true;
+            }
+            if (errno != EEXIST)
+                return echouer(errno);
+        }
+        return echouer(EEXIST);
+    }
+
+    // An unnamed file takes the target's name at once where nothing is there (a name of the
+    // longest kind gets no longer one); otherwise a name of its own beside it, then the target's
+    // by the rename.
+    bool nommerSansNom() {
+        const QByteArray source = "/proc/self/fd/" + QByteArray::number(m_fd);
+        const auto lier = [&source](const QByteArray& nom) {
+            return ::linkat(AT_FDCWD, source.constData(), AT_FDCWD, nom.constData(), AT_SYMLINK_FOLLOW) == 0;
+        };
+        if (lier(m_cible))
+            return true;
+        if (errno != EEXIST)
+            return echouer(errno);
+        for (int essai = 0; essai < 16; ++essai) {
+            const QByteArray nom = nomVoisin(m_cible);
+            if (lier(nom)) {
+                m_provisoire = nom;
+                return renommer();
+            }
+            if (errno != EEXIST)
+                return echouer(errno);
+        }
+        return echouer(EEXIST);
+    }
+
+    bool renommer() {
+        if (::rename(m_provisoire.constData(), m_cible.constData()) != 0)
+            return echouer(errno);
+        m_provisoire.clear();
+        return true;
+    }
+
+    bool fermer() {
+        const int fd = std::exchange(m_fd, -1);
+        return fd < 0 || ::close(fd) == 0 || errno == EINTR || echouer(errno);
+    }
+
+    void abandonner() {
+        const int numero = errno;
+        if (m_fd >= 0)
+            ::close(std::exchange(m_fd, -1));
+        if (!m_provisoire.isEmpty())
+            ::unlink(m_provisoire.constData());
+        errno = numero;
+    }
+
+    EchecEcriture& m_echec;
+    QByteArray m_cible;
+    QByteArray m_provisoire; // the temporary file's name once it has one
+    int m_fd = -1;
+};
+
 // Every file written by the program goes through here: a temporary file beside the target,
 // synced and renamed over it only when everything was written, then its folder synced. A
-// read-only file is left alone, as the system's own copy and save do. Qt keeps the temporary file
-// nameless where the file system allows it; on a USB key's FAT file system a save cut short leaves
-// it named "<file>.<six letters>", which nothing tells from a copy the user made: never removed.
-bool ecrireAtomiquement(const QString& chemin, const std::function<bool(QSaveFile&)>& remplir,
-                        QString* erreur, std::optional<IdentiteFichier>* ecrit = nullptr) {
-    // The system's reasons are said in French, as every message of the program.
-    auto echec = [erreur](const QString& raison) {
-        if (erreur)
-            *erreur = raisonSystemeEnFrancais(raison);
+// read-only file is left alone, as the system's own copy and save do. On a USB key's FAT file
+// system a save cut short (a pulled key, a power cut) leaves the temporary file named
+// "<file>.<six letters>", which nothing tells from a copy the user made: never removed.
+bool ecrireAtomiquement(const QString& chemin, const Remplir& remplir, EchecEcriture* echec,
+                        std::optional<IdentiteFichier>* ecrit = nullptr) {
+    EchecEcriture local;
+    EchecEcriture& motif = echec ? *echec : local;
+    motif = EchecEcriture();
+    if (estLectureSeule(chemin)) {
+        motif.precedent = true;
+        motif.propre = QStringLiteral("le fichier est en lecture seule");
         return false;
-    };
-    if (estLectureSeule(chemin))
-        return echec(QStringLiteral("le fichier est en lecture seule"));
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return echec(fichier.errorString());
-    // Flushed here: Qt's commit() does not see a write error of the last buffered bytes.
-    if (!remplir(fichier) || !fichier.flush()) {
-        const QString raison = fichier.errorString();
-        fichier.cancelWriting();
-        return echec(raison);
     }
-    // Looked at now, through the temporary file's descriptor, which the commit closes: the file
-    // written, unnamed or not, whose size and date its rename keeps.
-    const std::optional<IdentiteFichier> identite = identiteDescripteur(fichier.handle());
-    if (!fichier.commit())
-        return echec(fichier.errorString());
-    if (ecrit)
-        *ecrit = identite;
-    if (!synchroniserDossier(chemin))
-        return echec(raisonDossierNonSynchronise());
-    return true;
+    EcritureAtomique fichier(motif);
+    if (!fichier.ouvrir(chemin))
+        return false;
+    if (!remplir([&fichier](QByteArrayView octets) { return fichier.ecrire(octets); })) {
+        if (motif.numero == 0)
+            motif.propre = QStringLiteral("le contenu du fichier n'a pas pu être lu");
+        return false;
+    }
+    return fichier.mettreEnPlace(ecrit);
 }
 
 // A name read as Windows file searches read a mask: "*" any run of characters, "?" any one, every
@@ -139,6 +313,11 @@ QString sansSeparateurFinal(QString chemin) {
     if (chemin.endsWith(QLatin1Char('/')))
         chemin.chop(1);
     return chemin;
+}
+
+bool estDossier(const QByteArray& chemin) {
+    struct stat etat {};
+    return ::stat(chemin.constData(), &etat) == 0 && S_ISDIR(etat.st_mode);
 }
 
 bool estDansDossier(const QString& chemin, const QString& dossier) {
@@ -430,25 +609,46 @@ std::optional<int> joursEcoules(const QString& debut, const QString& fin) {
     return static_cast<int>(premiere->daysTo(*seconde));
 }
 
-QString raisonDossierNonSynchronise() {
-    return QStringLiteral("le dossier du fichier n'a pas pu être synchronisé");
+QString EchecEcriture::raison() const {
+    return numero != 0 ? raisonSysteme(numero) : propre;
 }
 
-bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur,
+bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, EchecEcriture* echec,
                                 std::optional<IdentiteFichier>* ecrit) {
     return ecrireAtomiquement(
-        chemin, [&octets](QSaveFile& fichier) { return fichier.write(octets) == octets.size(); }, erreur,
-        ecrit);
+        chemin, [&octets](const Ecrire& ecrire) { return ecrire(octets); }, echec, ecrit);
 }
 
-bool remplacerFichier(const QString& source, const QString& destination, QString* erreur) {
-    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) != 0) {
-        if (erreur)
-            *erreur = raisonSystemeEnFrancais(QString::fromLocal8Bit(std::strerror(errno)));
+bool creerDossier(const QString& chemin, EchecEcriture* echec) {
+    // Level by level from the top, so that the level refused gives its own reason.
+    const QString absolu = QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
+    qsizetype fin = 0;
+    do {
+        fin = absolu.indexOf(QLatin1Char('/'), fin + 1);
+        const QByteArray niveau = QFile::encodeName(fin < 0 ? absolu : absolu.left(fin));
+        if (estDossier(niveau) || ::mkdir(niveau.constData(), 0777) == 0)
+            continue;
+        const int numero = errno;
+        // Made meanwhile by another program: there all the same. A file in its place stays
+        // refused (EEXIST).
+        if (numero == EEXIST && estDossier(niveau))
+            continue;
+        if (echec)
+            *echec = EchecEcriture{numero};
+        return false;
+    } while (fin >= 0);
+    return true;
+}
+
+bool remplacerFichier(const QString& source, const QString& destination, EchecEcriture* echec) {
+    const QByteArray cible = QFile::encodeName(destination);
+    if (::rename(QFile::encodeName(source).constData(), cible.constData()) != 0) {
+        if (echec)
+            *echec = EchecEcriture{errno};
         return false;
     }
-    if (!synchroniserDossier(destination) && erreur)
-        *erreur = raisonDossierNonSynchronise();
+    if (!synchroniserDossier(destination) && echec)
+        *echec = EchecEcriture{errno, QString(), false, true};
     return true;
 }
 
@@ -460,10 +660,10 @@ bool copierFichier(const QString& source, const QString& destination, bool echec
     QFile entree(source);
     if (!entree.open(QIODevice::ReadOnly))
         return false;
-    auto copier = [&entree](QFileDevice& sortie) {
+    auto copier = [&entree](const Ecrire& ecrire) {
         while (!entree.atEnd()) {
             const QByteArray bloc = entree.read(1 << 16);
-            if (bloc.isEmpty() || sortie.write(bloc) != bloc.size())
+            if (bloc.isEmpty() || !ecrire(bloc))
                 return false;
         }
         return true;
@@ -475,7 +675,10 @@ bool copierFichier(const QString& source, const QString& destination, bool echec
     QFile sortie(destination);
     if (!sortie.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
-    const bool copie = copier(sortie) && sortie.flush() && ::fsync(sortie.handle()) == 0;
+    const bool copie = copier([&sortie](QByteArrayView bloc) {
+                           return sortie.write(bloc.data(), bloc.size()) == bloc.size();
+                       }) &&
+                       sortie.flush() && ::fsync(sortie.handle()) == 0;
     sortie.close();
     if (copie && sortie.error() == QFileDevice::NoError && synchroniserDossier(destination))
         return true;

@@ -70,20 +70,36 @@ std::optional<int> joursEntreDates(const QString& premiere, const QString& secon
 std::optional<int> joursEcoules(const QString& debut, const QString& fin);
 
 // Files and windows.
+// Why a file was not written, as the write met it.
+struct EchecEcriture {
+    // The error number (errno) of the system call that failed; 0 for a reason of the program's own.
+    int numero = 0;
+    // The program's own reason, in French, when numero is 0.
+    QString propre = {};
+    // A file was at the path before the write: it is as it was.
+    bool precedent = false;
+    // The new file is in place, but its folder could not be synced (numero says why): the previous
+    // file is gone, and the new one may not survive a power cut.
+    bool dossierNonSynchronise = false;
+
+    // The reason in French: the system's, from its number, or the program's own.
+    QString raison() const;
+};
 // Writes the whole file through a temporary file renamed at the end, so that the previous file
 // stays intact when anything fails, then syncs its folder, so that the new file survives a power
-// cut; the reason goes into erreur when given. Once the new file is in place (the folder synced or
-// not), ecrit, when given, receives its identity as it was written, taken from the file itself
+// cut; why it failed goes into echec when given. Once the new file is in place (the folder synced
+// or not), ecrit, when given, receives its identity as it was written, taken from the file itself
 // before the rename (which keeps its size and date): not from whatever another program may have
 // put at the path since.
-bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr,
+bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets,
+                                EchecEcriture* echec = nullptr,
                                 std::optional<IdentiteFichier>* ecrit = nullptr);
-// The reason given when the new file was renamed into place but its folder could not be synced:
-// the previous file is gone, and the new one may not survive a power cut.
-QString raisonDossierNonSynchronise();
+// Creates the folder with every missing level; false, with the system's reason, when it could not.
+bool creerDossier(const QString& chemin, EchecEcriture* echec = nullptr);
 // Renames a file over another in one step (the destination is never missing or half written),
-// then syncs its folder; false, with the reason, when the rename failed.
-bool remplacerFichier(const QString& source, const QString& destination, QString* erreur = nullptr);
+// then syncs its folder; false, with the reason, when the rename failed. The rename done but the
+// folder not synced, it answers true and says so in echec.
+bool remplacerFichier(const QString& source, const QString& destination, EchecEcriture* echec = nullptr);
 // Creates the destination's folder when missing. Asked to refuse an existing destination, it never
 // replaces a file, even one put there during the copy, and the copy and its folder are synced
 // before it answers true; a copy it could not finish is removed.

@@ -13,7 +13,6 @@
 #include "platform/FichierBorne.h"
 #include "platform/Horloge.h"
 #include "platform/OctetsNomFichier.h"
-#include "platform/RaisonSysteme.h"
 #include "platform/Windows1252.h"
 
 #include <QDir>
@@ -89,19 +88,20 @@ std::optional<QString> cheminNouvelleBase(const QString& numeroClub, const QStri
 
 // The base file's bytes written beside the file they replace, read back as a base is read (within
 // the same bound) and compared, then renamed over it.
-bool ecrireBase(const QString& chemin, const QByteArray& flux, QString* erreur) {
-    if (!QDir().mkpath(QFileInfo(chemin).absolutePath())) {
-        *erreur = QStringLiteral("le dossier VORENbasesClubs n'a pas pu être créé");
+bool ecrireBase(const QString& chemin, const QByteArray& flux, EchecEcriture* echec) {
+    if (!creerDossier(QFileInfo(chemin).absolutePath(), echec)) {
+        *echec = EchecEcriture{
+            0, QStringLiteral("le dossier VORENbasesClubs n'a pas pu être créé (%1)").arg(echec->raison())};
         return false;
     }
     const QString provisoire = chemin + QStringLiteral(".nouveau");
-    if (enregistrerFichierAtomique(provisoire, flux, erreur)) {
+    if (enregistrerFichierAtomique(provisoire, flux, echec)) {
         const FichierLu relu = lireFichierBorne(provisoire, k_tailleBaseMaximum);
         if (relu.etat != EtatLecture::Lu)
-            *erreur = raisonLecture(relu.etat);
+            *echec = EchecEcriture{0, raisonLecture(relu.etat)};
         else if (relu.octets != flux)
-            *erreur = QStringLiteral("le fichier relu ne contient pas la base écrite");
-        else if (remplacerFichier(provisoire, chemin, erreur))
+            *echec = EchecEcriture{0, QStringLiteral("le fichier relu ne contient pas la base écrite")};
+        else if (remplacerFichier(provisoire, chemin, echec))
             return true;
     }
     QFile::remove(provisoire);
@@ -234,12 +234,12 @@ std::optional<QString> telechargerBaseClub(const QString& numeroClub, const QStr
     const std::optional<QString> chemin = cheminNouvelleBase(numeroFichier, nomClub);
     if (!chemin)
         return std::nullopt;
-    QString erreur;
-    const bool ecrite = ecrireBase(*chemin, flux, &erreur);
+    EchecEcriture echec;
+    const bool ecrite = ecrireBase(*chemin, flux, &echec);
     flux = QByteArray();
     if (!ecrite) {
         signalerErreur(QStringLiteral("La base du club %1 n'a pas pu être enregistrée : %2")
-                           .arg(numeroClub, raisonSystemeEnFrancais(erreur)));
+                           .arg(numeroClub, echec.raison()));
         return std::nullopt;
     }
     if (!ancienChemin.isEmpty() && QFileInfo(ancienChemin) != QFileInfo(*chemin) &&

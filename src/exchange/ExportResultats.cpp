@@ -260,14 +260,14 @@ bool exporterResultats(const QStringList& classeurs, ColonnesExport colonnes, co
         }
     }
     // The worksheet first: a CSV file is never left without the sheet that checks it.
-    QString raison;
-    if (!enregistrerFichierAtomique(chemin, resultats.feuilleDeCalcul(), &raison)) {
-        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin, raison);
+    EchecEcriture echec;
+    if (!enregistrerFichierAtomique(chemin, resultats.feuilleDeCalcul(), &echec)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin, echec);
         return false;
     }
     const QString csv = cheminCSV(chemin);
-    if (!enregistrerFichierAtomique(csv, resultats.csv(), &raison)) {
-        avertirEchecEcriture(QStringLiteral("Le fichier"), csv, raison);
+    if (!enregistrerFichierAtomique(csv, resultats.csv(), &echec)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier"), csv, echec);
         return false;
     }
     return true;

@@ -231,14 +231,14 @@ void exporterFeuilleHTML(const QString& libelleOnglet) {
         return;
     }
     const QString dossier = dossierHTML();
-    if (!QDir().mkpath(dossier)) {
-        avertir(QStringLiteral("impossible de créer le dossier VORENhtml"));
+    EchecEcriture echec;
+    if (!creerDossier(dossier, &echec)) {
+        avertir(QStringLiteral("impossible de créer le dossier VORENhtml (%1)").arg(echec.raison()));
         return;
     }
     const QString chemin = cheminFeuilleHTML(dossier, libelleOnglet);
-    QString raison;
-    if (!enregistrerFichierAtomique(chemin, documentFeuilleHTML(), &raison)) {
-        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin, raison);
+    if (!enregistrerFichierAtomique(chemin, documentFeuilleHTML(), &echec)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin, echec);
         return;
     }
     informer(QStringLiteral("La feuille est dans le dossier VORENhtml\r"));

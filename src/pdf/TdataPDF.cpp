@@ -77,11 +77,20 @@ std::optional<QByteArray> construireDessinsPDF(const QList<DessinPagePDF>& pages
 bool ecrireDessinsPDF(const QString& fichier, const QList<DessinPagePDF>& pages, ResolutionPDF resolution) {
     QString raison;
     const std::optional<QByteArray> octets = construireDessinsPDF(pages, resolution, &raison);
-    // The file is named: the user has to find the folder that refused it.
-    if (octets && !enregistrerFichierAtomique(fichier, *octets))
-        raison = QStringLiteral("dossier absent, disque plein ou accès refusé ?\r") + fichier;
-    else if (octets)
+    EchecEcriture echec;
+    if (octets && enregistrerFichierAtomique(fichier, *octets, &echec))
         return true;
+    // In place, only its folder not synced: written, and said so.
+    if (octets && echec.dossierNonSynchronise) {
+        avertirEchecEcriture(QStringLiteral("Le fichier PDF"), fichier, echec);
+        return true;
+    }
+    // The file is named: the user has to find the folder that refused it. The previous file is
+    // spoken of only where there was one.
+    if (octets)
+        raison =
+            QStringLiteral("%1.\r%2").arg(echec.raison(), fichier) +
+            (echec.precedent ? QStringLiteral("\rLe fichier précédent n'a pas été modifié.") : QString());
     signalerErreur(QStringLiteral("Le fichier PDF n'a pas pu être créé : ") + raison);
     return false;
 }

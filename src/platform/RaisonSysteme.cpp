@@ -41,6 +41,14 @@ constexpr Raison k_raisons[] = {
 
 } // namespace
 
+QString raisonSysteme(int numero) {
+    for (const Raison& r : k_raisons) {
+        if (r.numero == numero)
+            return QString::fromUtf8(r.texte);
+    }
+    return QStringLiteral("erreur du système n° %1").arg(numero);
+}
+
 QString raisonSystemeEnFrancais(const QString& raison) {
     const QString texte = raison.trimmed();
     for (const Raison& r : k_raisons) {

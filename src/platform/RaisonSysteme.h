@@ -2,10 +2,14 @@
 
 #include <QString>
 
-// The system's reasons for a failed file operation, said in French like every other message: the
-// system gives them in English (Qt's own words for a few, the C library's in the run's language for
-// the others).
+// The system's reason for a failed file operation, said in French like every other message. It is
+// read from the error number (errno) the failing call left, taken at once where the call failed:
+// the words Qt or the C library would give are English, and Qt's lose the number.
 
-// A reason as Qt or the C library worded it ("File name too long"), in French; any other text (one
-// of the program's own) as it is.
+// The reason of error number numero, in French ("plus de place sur le disque" for ENOSPC).
+QString raisonSysteme(int numero);
+
+// Only for what Qt reports without the number (a temporary folder it could not make): its
+// English words matched back to one of the reasons raisonSysteme knows; any other text as it is. Every file
+// write keeps the number instead.
 QString raisonSystemeEnFrancais(const QString& raison);

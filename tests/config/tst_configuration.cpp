@@ -3,6 +3,7 @@
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "platform/FichierBorne.h"
+#include "platform/Programme.h"
 #include "platform/Windows1252.h"
 #include "support/CheminsSansFichier.h"
 #include "support/ConfigurationDeTest.h"
@@ -10,6 +11,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/LireFichier.h"
 #include "support/RemplacementApresRenommage.h"
+#include "support/SupportReduit.h"
 #include "support/TraceFichiers.h"
 
 #include <QDir>
@@ -219,6 +221,36 @@ private Q_SLOTS:
         QVERIFY2(dossierSynchroniseApres(appels, cheminConfiguration), qPrintable(appels.join('\n')));
     }
 
+    // The configuration on a USB key that is full: the save says why, the previous file stays, and
+    // the tables keep what was changed, which the next save writes once there is room again.
+    void configurationSurSupportPlein() {
+        SupportReduit cle(256 * 1024);
+        if (!cle.monte())
+            QSKIP(qPrintable(cle.raison()));
+        fixerDossierProgramme(cle.chemin());
+        cheminConfiguration = cheminFichierConfiguration();
+        QVERIFY(QDir().mkpath(cle.chemin("VORENini")));
+        ajouterLigne(*data().CDScfgArbitres, "IDARBITRES", 1);
+        QVERIFY(enregistrerConfiguration());
+        const QByteArray avant = lireFichier(cheminConfiguration);
+        QVERIFY(cle.remplir(0));
+        ajouterLigne(*data().CDScfgArbitres, "IDARBITRES", 2);
+        DialoguesScriptes script;
+        script.attendreMessage(
+            configurationNonEnregistree(QStringLiteral("plus de place sur le disque"), true));
+        QVERIFY(!enregistrerConfiguration());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lireFichier(cheminConfiguration), avant);
+        QCOMPARE(lignes(data().CDScfgArbitres), 2);
+
+        QVERIFY(QFile::remove(cle.chemin("remplissage")));
+        QVERIFY(enregistrerConfiguration());
+        creerTablesConfiguration();
+        QVERIFY(chargerConfiguration());
+        QCOMPARE(lignes(data().CDScfgArbitres), 2);
+        fixerDossierProgramme(m_dossier->chemin());
+    }
+
     void ecritureRateeSurFichierRefuse_data() {
         // The calls that fail (every rename; the syncs of the configuration's folder, from the one
         // numbered depuis on) and what comes of the save.
@@ -256,7 +288,8 @@ private Q_SLOTS:
                                "l'ordinateur.")
                     .arg(cheminConfiguration));
         else if (issue == "non écrit")
-            script.attendreMessage(configurationNonEnregistree());
+            script.attendreMessage(
+                configurationNonEnregistree(QStringLiteral("erreur d'entrée-sortie du disque"), true));
         else
             script.attendreMessage(
                 QStringLiteral(
@@ -650,7 +683,7 @@ private Q_SLOTS:
         fichiersConfigurationAnciens << cfg;
         QVERIFY(QDir(ini()).removeRecursively());
         DialoguesScriptes script;
-        script.attendreMessage(configurationNonEnregistree());
+        script.attendreMessage(configurationNonEnregistree(QStringLiteral("fichier ou dossier introuvable")));
         QVERIFY(!initialiserConfiguration());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(QFile::exists(cfg));

@@ -11,21 +11,38 @@
 
 extern "C" {
 
-int open64(const char* chemin, int options, ...) {
-    mode_t mode = 0;
-    if ((options & O_CREAT) || (options & O_TMPFILE) == O_TMPFILE) {
-        va_list arguments;
-        va_start(arguments, options);
-        mode = va_arg(arguments, mode_t);
-        va_end(arguments);
-    }
+namespace {
+
+using Ouvrir = int (*)(const char*, int, ...);
+
+int ouvrir(const char* nom, const char* chemin, int options, va_list arguments) {
+    const mode_t mode =
+        (options & O_CREAT) || (options & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
     if ((options & O_TMPFILE) == O_TMPFILE) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    using Ouvrir = int (*)(const char*, int, ...);
-    static const auto vrai = reinterpret_cast<Ouvrir>(dlsym(RTLD_NEXT, "open64"));
+    const auto vrai = reinterpret_cast<Ouvrir>(dlsym(RTLD_NEXT, nom));
     return vrai(chemin, options, mode);
+}
+
+} // namespace
+
+// Both names: the program's own calls use one, Qt's the other.
+int open(const char* chemin, int options, ...) {
+    va_list arguments;
+    va_start(arguments, options);
+    const int fd = ouvrir("open", chemin, options, arguments);
+    va_end(arguments);
+    return fd;
+}
+
+int open64(const char* chemin, int options, ...) {
+    va_list arguments;
+    va_start(arguments, options);
+    const int fd = ouvrir("open64", chemin, options, arguments);
+    va_end(arguments);
+    return fd;
 }
 
 int fdatasync(int) {

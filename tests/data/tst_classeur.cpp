@@ -7,6 +7,7 @@
 #include "support/DialoguesScriptes.h"
 #include "support/LireFichier.h"
 #include "support/RemplacementApresRenommage.h"
+#include "support/SupportReduit.h"
 #include "support/TraceFichiers.h"
 
 #include <QDir>
@@ -96,10 +97,10 @@ QString messageNonOuvert(const QString& chemin) {
            "\rn'a pas pu être ouvert : il n'est pas remplacé par les feuilles affichées.\rAbandon";
 }
 
-QString messageEcriture(const QString& chemin) {
-    return "Le classeur\r" + chemin +
-           "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
-           "Le fichier précédent n'a pas été modifié.";
+// The previous file is spoken of only where there was one.
+QString messageEcriture(const QString& chemin, const QString& raison, bool precedent) {
+    return "Le classeur\r" + chemin + "\rn'a pas pu être enregistré : " + raison + "." +
+           (precedent ? QStringLiteral("\rLe fichier précédent n'a pas été modifié.") : QString());
 }
 
 QString questionRemplace(const QString& chemin) {
@@ -414,10 +415,8 @@ private Q_SLOTS:
         remplirClasseur();
         dossierSauvegarde = m_dossier.filePath("absent/");
         const QString copie = dossierSauvegarde + "VORENclasseur/" + QFileInfo(m_chemin).fileName();
-        m_script->attendreMessage(
-            "La copie de sauvegarde\r" + copie +
-            "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
-            "Le fichier précédent n'a pas été modifié.");
+        m_script->attendreMessage("La copie de sauvegarde\r" + copie +
+                                  "\rn'a pas pu être enregistré : fichier ou dossier introuvable.");
         QVERIFY(enregistrerClasseur());
         QVERIFY(!lireFichier(m_chemin).isEmpty());
     }
@@ -633,9 +632,10 @@ private Q_SLOTS:
                                           "écrite.\rRenommez ou déplacez ce fichier du dossier de "
                                           "sauvegarde.\rLe classeur lui-même est enregistré.");
             else if (dit)
-                m_script->attendreMessage("La copie de sauvegarde\r" + copie +
-                                          "\rn'a pas pu être enregistré : dossier absent, disque plein ou "
-                                          "accès refusé ?\rLe fichier précédent n'a pas été modifié.");
+                m_script->attendreMessage(
+                    "La copie de sauvegarde\r" + copie + "\rn'a pas pu être enregistré : " +
+                    (etape == QLatin1String("fichier") ? "un élément du chemin n'est pas un dossier."
+                                                       : "fichier ou dossier introuvable."));
             QVERIFY(enregistrerClasseur());
             QVERIFY2(m_script->termine(), qPrintable(etape + "\n" + m_script->rapport()));
             if (etape == QLatin1String("libre"))
@@ -829,7 +829,7 @@ private Q_SLOTS:
     void dossierAbsent() {
         ajouterFeuille(1);
         cheminClasseur = m_dossier.filePath("absent/classeur.ren");
-        m_script->attendreMessage(messageEcriture(cheminClasseur));
+        m_script->attendreMessage(messageEcriture(cheminClasseur, "fichier ou dossier introuvable", false));
         QVERIFY(!enregistrerClasseur());
         QVERIFY(!QFileInfo::exists(cheminClasseur));
     }
@@ -847,6 +847,62 @@ private Q_SLOTS:
         QFile::setPermissions(m_chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
+    void classeurSurSupportReduit_data() {
+        QTest::addColumn<QString>("support");
+        QTest::addColumn<bool>("dejaEnregistre");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("full") << "plein" << true << "plus de place sur le disque";
+        QTest::newRow("full, never saved") << "plein" << false << "plus de place sur le disque";
+        QTest::newRow("filled during the write") << "presque plein" << true << "plus de place sur le disque";
+        QTest::newRow("read-only") << "lecture seule" << true << "le disque est en lecture seule";
+        QTest::newRow("folder removed") << "dossier retiré" << true << "fichier ou dossier introuvable";
+    }
+
+    // A workbook on a USB key that fills, is put read-only or loses its folder: the save says the
+    // system's reason, speaks of the previous file only where there was one, and loses nothing of
+    // the sheets shown, which a save elsewhere then writes whole.
+    void classeurSurSupportReduit() {
+        QFETCH(QString, support);
+        QFETCH(bool, dejaEnregistre);
+        QFETCH(QString, raison);
+        SupportReduit cle(1024 * 1024);
+        if (!cle.monte())
+            QSKIP(qPrintable(cle.raison()));
+        const QString dossier = cle.chemin("VORENclasseur");
+        QVERIFY(QDir().mkpath(dossier));
+        cheminClasseur = dossier + "/journee.ren";
+        remplirClasseur();
+        if (dejaEnregistre)
+            QVERIFY(enregistrerClasseur());
+        else
+            QVERIFY(verrouillerClasseur(cheminClasseur));
+        const QByteArray avant = lireFichier(cheminClasseur);
+        QVERIFY(cle.mettreDansEtat(support, dossier));
+        ajouterFeuille(7);
+        const Instantane affiche = instantane();
+
+        const bool precedent = dejaEnregistre && support != QStringLiteral("dossier retiré");
+        m_script->attendreMessage(messageEcriture(cheminClasseur, raison, precedent));
+        QVERIFY(!enregistrerClasseur());
+        if (precedent)
+            QCOMPARE(lireFichier(cheminClasseur), avant);
+        else
+            QVERIFY(!QFileInfo::exists(cheminClasseur));
+        QCOMPARE(instantane(), affiche);
+
+        QTemporaryDir ailleurs;
+        const QString sauve = ailleurs.filePath("journee.ren");
+        QVERIFY(enregistrerClasseur(sauve, EcritureClasseur::ClasseurOuvert));
+        // More than the key had left: its write was cut short.
+        QVERIFY(lireFichier(sauve).size() > 8 * 1024);
+        viderClasseur();
+        QVERIFY(chargerClasseur(sauve));
+        Instantane attendu = affiche;
+        attendu[0][0][1] = QStringLiteral("3.5"); // the version record is now this program's
+        QCOMPARE(instantane(), attendu);
+        deverrouillerClasseur();
+    }
+
     void ecritureInterrompue_data() {
         QTest::addColumn<int>("octets");
         QTest::newRow("aucun") << 0;
@@ -862,7 +918,7 @@ private Q_SLOTS:
         const QByteArray avant = lireFichier(m_chemin);
         ajouterFeuille(50);
 
-        m_script->attendreMessage(messageEcriture(m_chemin));
+        m_script->attendreMessage(messageEcriture(m_chemin, "fichier trop grand", true));
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit ancienne{};
         getrlimit(RLIMIT_FSIZE, &ancienne);

@@ -1,14 +1,22 @@
 #include "data/Uchaines.h"
 #include "support/LireFichier.h"
+#include "support/SupportReduit.h"
 #include "support/TraceFichiers.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 #include <functional>
 #include <map>
+
+#include <grp.h>
+#include <unistd.h>
 
 namespace {
 
@@ -385,25 +393,115 @@ private Q_SLOTS:
         QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ReadUser);
         QVERIFY(estLectureSeule(chemin));
 
-        QString erreur;
-        QVERIFY(!enregistrerFichierAtomique(chemin, "nouveau", &erreur));
-        QVERIFY(!erreur.isEmpty());
+        EchecEcriture echec;
+        QVERIFY(!enregistrerFichierAtomique(chemin, "nouveau", &echec));
+        QCOMPARE(echec.raison(), QStringLiteral("le fichier est en lecture seule"));
+        QVERIFY(echec.precedent);
         ecrire(dossier.filePath("source"), "nouveau");
         QVERIFY(!copierFichier(dossier.filePath("source"), chemin, false));
         QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(lireFichier(chemin), QByteArray("ancien"));
     }
 
-    // The system's reason comes in French, as the user reads it.
-    void enregistrementDansUnDossierAbsent() {
+    // A save that fails says why in the system's words put in French, read from the error number
+    // of the call that failed, and whether a file was there before, which is then as it was; it
+    // leaves nothing behind on the medium. Each case on a small medium of its own: full before the
+    // save, filled during it (the write cut short with a few KB left), read-only, its folder
+    // removed.
+    void echecSurSupportReduit_data() {
+        QTest::addColumn<QString>("support");
+        QTest::addColumn<bool>("avecFichier");
+        QTest::addColumn<QString>("raison");
+        for (const bool avecFichier : {false, true}) {
+            const QString sur = avecFichier ? QStringLiteral(", over a file") : QString();
+            QTest::newRow(qPrintable("full" + sur))
+                << "plein" << avecFichier << "plus de place sur le disque";
+            QTest::newRow(qPrintable("filled during the write" + sur))
+                << "presque plein" << avecFichier << "plus de place sur le disque";
+            QTest::newRow(qPrintable("read-only" + sur))
+                << "lecture seule" << avecFichier << "le disque est en lecture seule";
+            QTest::newRow(qPrintable("folder removed" + sur))
+                << "dossier retiré" << avecFichier << "fichier ou dossier introuvable";
+        }
+    }
+
+    void echecSurSupportReduit() {
+        QFETCH(QString, support);
+        QFETCH(bool, avecFichier);
+        QFETCH(QString, raison);
+        SupportReduit cle(256 * 1024);
+        if (!cle.monte())
+            QSKIP(qPrintable(cle.raison()));
+        const QString dossier = cle.chemin("VORENclasseur");
+        QVERIFY(QDir().mkpath(dossier));
+        const QString chemin = dossier + "/journee.ren";
+        if (avecFichier)
+            ecrire(chemin, "ancien");
+        QVERIFY(cle.mettreDansEtat(support, dossier));
+        const auto fichiers = [&cle] { return QDir(cle.chemin()).entryList(QDir::Files | QDir::Hidden); };
+        const QStringList avant = fichiers();
+
+        EchecEcriture echec;
+        QVERIFY(!enregistrerFichierAtomique(chemin, QByteArray(64 * 1024, 'n'), &echec));
+        QCOMPARE(echec.raison(), raison);
+        QCOMPARE(echec.precedent, avecFichier && support != QStringLiteral("dossier retiré"));
+        QVERIFY(!echec.dossierNonSynchronise);
+        if (echec.precedent)
+            QCOMPARE(lireFichier(chemin), QByteArray("ancien"));
+        QCOMPARE(fichiers(), avant);
+        QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Hidden),
+                 avecFichier && echec.precedent ? QStringList{"journee.ren"} : QStringList());
+    }
+
+    void echecSansDroit_data() {
+        QTest::addColumn<bool>("avecFichier");
+        QTest::newRow("new file") << false;
+        QTest::newRow("over a file") << true;
+    }
+
+    // A folder the user may not write in: the save says so. Root is refused nothing, so the save is
+    // made by a child run as nobody, as a user without the right would make it.
+    void echecSansDroit() {
+        QFETCH(bool, avecFichier);
         QTemporaryDir dossier;
-        QString erreur;
-        QVERIFY(!enregistrerFichierAtomique(dossier.filePath("absent/f.ren"), "x", &erreur));
-        QCOMPARE(erreur, QStringLiteral("fichier ou dossier introuvable"));
-        QVERIFY(!remplacerFichier(dossier.filePath("absent.ren"), dossier.filePath("f.ren"), &erreur));
-        QCOMPARE(erreur, QStringLiteral("fichier ou dossier introuvable"));
-        QVERIFY(enregistrerFichierAtomique(dossier.filePath("f.ren"), "x"));
-        QCOMPARE(lireFichier(dossier.filePath("f.ren")), QByteArray("x"));
+        QVERIFY(QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                          QFile::ReadOther | QFile::ExeOther));
+        const QString chemin = dossier.filePath("journee.ren");
+        if (avecFichier)
+            ecrire(chemin, "ancien");
+        QProcess enfant;
+        if (::geteuid() == 0)
+            enfant.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(3);
+            });
+        else
+            QVERIFY(QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::ExeOwner));
+        enfant.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--enregistrer"), chemin});
+        QVERIFY(enfant.waitForFinished(30000));
+        QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(enfant.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(enfant.readAllStandardOutput()),
+                 QStringLiteral("accès refusé\n%1\n").arg(int(avecFichier)));
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+                 avecFichier ? QStringList{"journee.ren"} : QStringList());
+        if (avecFichier)
+            QCOMPARE(lireFichier(chemin), QByteArray("ancien"));
+    }
+
+    // The rename's reason too, and a folder made level by level gives the reason of the level
+    // refused (a file in the place of one).
+    void renommageEtDossierRefuses() {
+        QTemporaryDir dossier;
+        EchecEcriture echec;
+        QVERIFY(!remplacerFichier(dossier.filePath("absent.ren"), dossier.filePath("f.ren"), &echec));
+        QCOMPARE(echec.raison(), QStringLiteral("fichier ou dossier introuvable"));
+        ecrire(dossier.filePath("fichier"), "pas un dossier");
+        QVERIFY(!creerDossier(dossier.filePath("fichier/VORENhtml"), &echec));
+        QCOMPARE(echec.raison(), QStringLiteral("le fichier existe déjà"));
+        QVERIFY(creerDossier(dossier.filePath("a/b/VORENhtml")));
+        QVERIFY(QFileInfo(dossier.filePath("a/b/VORENhtml")).isDir());
+        QVERIFY(creerDossier(dossier.filePath("a/b/VORENhtml")));
     }
 
     void sauvegardeDurable_data() {
@@ -543,5 +641,18 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUchaines)
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    // The child of echecSansDroit: saves at the path given, as the user it runs as, and says why it
+    // could not and whether a file was there.
+    if (argc == 3 && qstrcmp(argv[1], "--enregistrer") == 0) {
+        EchecEcriture echec;
+        const bool fait = enregistrerFichierAtomique(QString::fromLocal8Bit(argv[2]), "nouveau", &echec);
+        QTextStream(stdout) << (fait ? QStringLiteral("enregistré") : echec.raison()) << '\n'
+                            << int(echec.precedent) << '\n';
+        return 0;
+    }
+    TestUchaines test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_uchaines.moc"

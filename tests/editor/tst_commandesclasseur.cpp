@@ -785,9 +785,8 @@ private Q_SLOTS:
             annoncerBlocage(script);
             script.attendreEnregistrerFichier(impossible);
             script.attendreMessage(
-                QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : dossier absent, "
-                               "disque plein ou accès refusé ?\rLe fichier précédent n'a pas été "
-                               "modifié.")
+                QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : un élément du chemin "
+                               "n'est pas un dossier.")
                     .arg(impossible));
             script.attendreMessage(messageBasesManquantes());
             declencher(p(), "ExporterlafeuilleactiveauformatclasseurVOREN1");
@@ -1226,9 +1225,8 @@ private Q_SLOTS:
         bloquant.close();
         DialoguesScriptes script;
         script.attendreMessage(
-            QStringLiteral("La copie de sauvegarde\r%1\rn'a pas pu être enregistré : dossier "
-                           "absent, disque plein ou accès refusé ?\rLe fichier précédent n'a pas "
-                           "été modifié.")
+            QStringLiteral("La copie de sauvegarde\r%1\rn'a pas pu être enregistré : un élément du "
+                           "chemin n'est pas un dossier.")
                 .arg(secours + QStringLiteral("/VORENclasseur/essai.ren")));
         QVERIFY(p().sauverClasseur());
         QVERIFY(p().sauverClasseur());
@@ -1343,8 +1341,8 @@ private Q_SLOTS:
                 script.attendreMessage(
                     QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"), Reponse::Oui);
             script.attendreMessage(
-                QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : dossier absent, disque plein "
-                               "ou accès refusé ?\rLe fichier précédent n'a pas été modifié.")
+                QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : un élément du chemin n'est "
+                               "pas un dossier.")
                     .arg(ouvert));
             script.attendreMessage(questionClasseurNonEnregistre(ouvert),
                                    quitter ? Reponse::Oui : Reponse::Non);
@@ -1537,8 +1535,7 @@ private Q_SLOTS:
         DialoguesScriptes script;
         script.attendreEnregistrerFichier(cible);
         script.attendreMessage(
-            QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : dossier absent, disque plein ou "
-                           "accès refusé ?\rLe fichier précédent n'a pas été modifié.")
+            QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : un dossier porte ce nom.")
                 .arg(cible));
         declencher(p(), "Enregistrerleclasseursous1");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));

@@ -10,6 +10,8 @@
 #include "support/CheminsSansFichier.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
+#include "support/LireFichier.h"
+#include "support/SupportReduit.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,9 +103,34 @@ private Q_SLOTS:
         bouchon.close();
         DialoguesScriptes script;
         script.attendreSaisie(QStringLiteral("note"));
-        script.attendreMessage("impossible de créer le dossier VORENxml");
+        script.attendreMessage("impossible de créer le dossier VORENxml (le fichier existe déjà)");
         exporterFeuilleXML(fenetres);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // On a full USB key: the system's reason, and the previous copy of the sheet kept.
+    void exporterSurSupportPlein() {
+        SupportReduit cle(256 * 1024);
+        if (!cle.monte())
+            QSKIP(qPrintable(cle.raison()));
+        fixerDossierProgramme(cle.chemin());
+        cheminClasseur = cle.chemin("classeur.ren");
+        creerFeuilleComplete(306);
+        FenetresEssai fenetres;
+        const QString fichier = cle.chemin("VORENxml/classeur_Feuille1.xml");
+        QVERIFY(QDir().mkpath(cle.chemin("VORENxml")));
+        QVERIFY(enregistrerFichierAtomique(fichier, "ancien"));
+        QVERIFY(cle.remplir(0));
+        DialoguesScriptes script;
+        script.attendreSaisie(QStringLiteral("note"));
+        script.attendreMessage(
+            QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : plus de place sur le "
+                           "disque.\rLe fichier précédent n'a pas été modifié.")
+                .arg(fichier));
+        exporterFeuilleXML(fenetres);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lireFichier(fichier), QByteArray("ancien"));
+        fixerDossierProgramme(QString());
     }
 
     void exporterSansEcrire() {
@@ -116,8 +143,7 @@ private Q_SLOTS:
         DialoguesScriptes script;
         script.attendreSaisie(QStringLiteral("note"));
         script.attendreMessage(
-            QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : dossier absent, disque plein "
-                           "ou accès refusé ?\rLe fichier précédent n'a pas été modifié.")
+            QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : un dossier porte ce nom.")
                 .arg(fichier));
         exporterFeuilleXML(fenetres);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));

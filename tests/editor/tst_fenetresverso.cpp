@@ -337,8 +337,7 @@ private Q_SLOTS:
         } else {
             cheminClasseur = m_feuille->dossier.chemin("parti/essai.ren");
             script.attendreMessage("Le classeur\r" + cheminClasseur +
-                                   "\rn'a pas pu être enregistré : dossier absent, disque plein ou accès "
-                                   "refusé ?\rLe fichier précédent n'a pas été modifié.");
+                                   "\rn'a pas pu être enregistré : fichier ou dossier introuvable.");
         }
         f->BTNsauver->click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));

@@ -200,9 +200,8 @@ void TestRapportJugeArbitrage::enregistrer_data() {
                                      "il y sera écrit au premier enregistrement du classeur, une fois le "
                                      "cartouche Rencontre rempli.";
     QTest::newRow("dossier absent") << "absent/essai.ren"
-                                    << "Le classeur\r%1\rn'a pas pu être enregistré : dossier absent, "
-                                       "disque plein ou accès refusé ?\rLe fichier précédent n'a pas été "
-                                       "modifié.";
+                                    << "Le classeur\r%1\rn'a pas pu être enregistré : fichier ou dossier "
+                                       "introuvable.";
 }
 
 void TestRapportJugeArbitrage::enregistrer() {

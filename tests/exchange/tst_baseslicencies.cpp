@@ -9,12 +9,14 @@
 #include "exchange/ReponsesBases.h"
 #include "exchange/ServiceWeb.h"
 #include "platform/Horloge.h"
+#include "platform/Programme.h"
 #include "platform/Reseau.h"
 #include "platform/Windows1252.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/LireFichier.h"
 #include "support/PicMemoire.h"
+#include "support/SupportReduit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -452,6 +454,24 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(QFileInfo(chemin + QStringLiteral("/dedans")).isDir());
         QCOMPARE(QDir(m_dossier->chemin("VORENbasesClubs")).entryList(QDir::Files), QStringList());
+    }
+
+    // A base downloaded onto a full USB key: the reason is the system's, in French, where Qt's
+    // text would have been empty or English, and nothing is left on the key.
+    void baseSurSupportPlein() {
+        SupportReduit cle(256 * 1024);
+        if (!cle.monte())
+            QSKIP(qPrintable(cle.raison()));
+        fixerDossierProgramme(cle.chemin());
+        QVERIFY(QDir().mkpath(cle.chemin("VORENbasesClubs")));
+        QVERIFY(cle.remplir(0));
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral(
+            "La base du club 08950012 n'a pas pu être enregistrée : plus de place sur le disque"));
+        QCOMPARE(telechargerBaseClub(QStringLiteral("08950012")), std::nullopt);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(QDir(cle.chemin("VORENbasesClubs")).entryList(QDir::Files | QDir::Hidden), QStringList());
+        fixerDossierProgramme(m_dossier->chemin());
     }
 
     void rechercheClubSaisie_data() {

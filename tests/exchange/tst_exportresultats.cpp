@@ -5,6 +5,7 @@
 #include "data/Tdata.h"
 #include "data/VerrouClasseur.h"
 #include "support/DialoguesScriptes.h"
+#include "support/SupportReduit.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -352,6 +353,25 @@ private Q_SLOTS:
         QVERIFY(data().verrouClasseur().tient(ouvert));
     }
 
+    // Onto a full USB key: the system's reason, no previous file spoken of, nothing left there.
+    void exportSurSupportPlein() {
+        SupportReduit cle(256 * 1024);
+        if (!cle.monte())
+            QSKIP(qPrintable(cle.raison()));
+        QTemporaryDir dossier;
+        feuille205();
+        const QString premier = enregistrerClasseurDeTest(dossier.filePath("VORENclasseur/J1.ren"));
+        const QString chemin = cle.chemin("resultats.xls");
+        QVERIFY(cle.remplir(0));
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : plus de place sur le disque.")
+                .arg(chemin));
+        QVERIFY(!exporterResultats({premier}, colonnesCochees(), chemin));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(QDir(cle.chemin()).entryList(QDir::Files), QStringList{"remplissage"});
+    }
+
     // The worksheet written, then the CSV file refused (a folder has its name): said, and the
     // export is not reported as done; the worksheet stays as written.
     void csvNonEcrit() {
@@ -362,8 +382,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(cheminCSV(chemin)));
         DialoguesScriptes script;
         script.attendreMessage(
-            QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : dossier absent, disque "
-                           "plein ou accès refusé ?\rLe fichier précédent n'a pas été modifié.")
+            QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : un dossier porte ce nom.")
                 .arg(cheminCSV(chemin)));
         QVERIFY(!exporterResultats({premier}, colonnesCochees(), chemin));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
@@ -418,8 +437,8 @@ private Q_SLOTS:
                 .arg(endommage));
         if (ecritureImpossible)
             script.attendreMessage(
-                QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : dossier absent, disque "
-                               "plein ou accès refusé ?\rLe fichier précédent n'a pas été modifié.")
+                QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : un élément du chemin n'est "
+                               "pas un dossier.")
                     .arg(chemin));
         QCOMPARE(exporterResultats({premier, endommage}, colonnesCochees(), chemin), !ecritureImpossible);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));

@@ -7,6 +7,7 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/LireFichier.h"
+#include "support/SupportReduit.h"
 
 #include <QDir>
 #include <QFile>
@@ -314,6 +315,27 @@ private Q_SLOTS:
         QCOMPARE(avisXmllint(page), QString());
     }
 
+    // A new page on a full USB key: the system's reason, and no previous file spoken of.
+    void copieSurSupportPlein() {
+        SupportReduit cle(256 * 1024);
+        if (!cle.monte())
+            QSKIP(qPrintable(cle.raison()));
+        fixerDossierProgramme(cle.chemin());
+        creerFeuilleDeTest(305);
+        cheminClasseur = cle.chemin("VORENclasseur/J3.ren");
+        QVERIFY(QDir().mkpath(cle.chemin("VORENhtml")));
+        QVERIFY(cle.remplir(0));
+        const QString page = cle.chemin("VORENhtml/J3_Equipe1.html");
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : plus de place sur le disque.")
+                .arg(page));
+        exporterFeuilleHTML("(1) Equipe 1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!QFileInfo::exists(page));
+        fixerDossierProgramme(QString());
+    }
+
     // The refusals and failures of the command: their message, and no page.
     void messagesDeLaCommande_data() {
         QTest::addColumn<int>("code");
@@ -325,11 +347,11 @@ private Q_SLOTS:
         QTest::newRow("no workbook") << 305 << false << ""
                                      << "Aucune feuille chargée.\rAbandon\r";
         QTest::newRow("folder that cannot be made") << 305 << true << "VORENhtml"
-                                                    << "impossible de créer le dossier VORENhtml";
+                                                    << "impossible de créer le dossier VORENhtml (le fichier "
+                                                       "existe déjà)";
         QTest::newRow("file that cannot be written")
             << 305 << true << "VORENhtml/J3_Equipe1.html/x"
-            << "Le fichier\r%1\rn'a pas pu être enregistré : dossier absent, disque plein ou accès refusé ?\r"
-               "Le fichier précédent n'a pas été modifié.";
+            << "Le fichier\r%1\rn'a pas pu être enregistré : un dossier porte ce nom.";
     }
     void messagesDeLaCommande() {
         QFETCH(int, code);

@@ -6,6 +6,7 @@
 #include "data/Enregistrements.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
+#include "data/Uchaines.h"
 #include "pdf/FeuillesPDF.h"
 #include "pdf/RapportJAPDF.h"
 #include "pdf/TdataPDF.h"
@@ -13,6 +14,7 @@
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/Programmes.h"
+#include "support/SupportReduit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -157,6 +159,7 @@ private Q_SLOTS:
     void signature();
     void erreurDansUnePage();
     void dossierAbsent();
+    void supportPlein();
     void sansImprimante();
     void pagesParFormat();
     void editerFeuille_data();
@@ -473,11 +476,29 @@ void TestDocumentPDF::dossierAbsent() {
     const QString pdf = m_dossier.filePath(QStringLiteral("absent/feuille.pdf"));
     DialoguesScriptes script;
     script.attendreMessage(
-        QStringLiteral(
-            "Le fichier PDF n'a pas pu être créé : dossier absent, disque plein ou accès refusé ?\r") +
-        pdf);
+        QStringLiteral("Le fichier PDF n'a pas pu être créé : fichier ou dossier introuvable.\r") + pdf);
     QVERIFY(!ecrireDocumentPDF(pdf, {feuilleCouranteRectoPDF}, {600, 600}));
     QVERIFY(!QFile::exists(pdf));
+}
+
+// On a full USB key, over the PDF made before: the system's reason, and the previous file kept.
+void TestDocumentPDF::supportPlein() {
+    SupportReduit cle(256 * 1024);
+    if (!cle.monte())
+        QSKIP(qPrintable(cle.raison()));
+    const QString pdf = cle.chemin(QStringLiteral("feuille.pdf"));
+    QVERIFY(enregistrerFichierAtomique(pdf, "ancien"));
+    QVERIFY(cle.remplir(0));
+    DialoguesScriptes script;
+    script.attendreMessage(
+        QStringLiteral("Le fichier PDF n'a pas pu être créé : plus de place sur le disque.\r") + pdf +
+        QStringLiteral("\rLe fichier précédent n'a pas été modifié."));
+    QVERIFY(!ecrireDocumentPDF(pdf, {feuilleCouranteRectoPDF}, {600, 600}));
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QCOMPARE(QDir(cle.chemin()).entryList(QDir::Files), (QStringList{"feuille.pdf", "remplissage"}));
+    QFile ancien(pdf);
+    QVERIFY(ancien.open(QIODevice::ReadOnly));
+    QCOMPARE(ancien.readAll(), QByteArray("ancien"));
 }
 
 // Without a printer (resolution 0) the PDF is made at 600 per inch, else at the printer's.
@@ -719,8 +740,8 @@ void TestDocumentPDF::dossierPdfRecree() {
     DialoguesScriptes script;
     if (fichierEnTravers)
         script.attendreMessage(
-            QStringLiteral("Le fichier PDF n'a pas pu être créé : dossier absent, disque plein "
-                           "ou accès refusé ?\r") +
+            QStringLiteral(
+                "Le fichier PDF n'a pas pu être créé : un élément du chemin n'est pas un dossier.\r") +
             pdf);
     else
         script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\r") +

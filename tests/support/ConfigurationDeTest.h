@@ -31,11 +31,13 @@ inline QString configurationNonChargee(const QString& chemin) {
         .arg(chemin);
 }
 
-// What a save of the configuration file that failed says.
-inline QString configurationNonEnregistree() {
-    return QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : dossier absent, "
-                          "disque plein ou accès refusé ?\rLe fichier précédent n'a pas été modifié.")
-        .arg(cheminFichierConfiguration());
+// What a save of the configuration file that failed says: by default, with a folder in the file's
+// place (dossierALaPlaceDeLaConfiguration), which is no previous file.
+inline QString configurationNonEnregistree(const QString& raison = QStringLiteral("un dossier porte ce nom"),
+                                           bool precedent = false) {
+    return QStringLiteral("Le fichier de configuration\r%1\rn'a pas pu être enregistré : %2.")
+               .arg(cheminFichierConfiguration(), raison) +
+           (precedent ? QStringLiteral("\rLe fichier précédent n'a pas été modifié.") : QString());
 }
 
 // The question before a save over the configuration file another copy of the program wrote since

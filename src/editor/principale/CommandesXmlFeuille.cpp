@@ -32,14 +32,14 @@ void exporterFeuilleXML(ServicesPrincipale& principale) {
             .saisie(QString(), QStringLiteral("Note personnelle (catégorie d'âge par exemple)"), QString())
             .value_or(QString());
     const QString dossier = dossierXML();
-    if (!QDir().mkpath(dossier)) {
-        avertir(QStringLiteral("impossible de créer le dossier VORENxml"));
+    EchecEcriture echec;
+    if (!creerDossier(dossier, &echec)) {
+        avertir(QStringLiteral("impossible de créer le dossier VORENxml (%1)").arg(echec.raison()));
         return;
     }
     const QString chemin = cheminFeuilleXML(dossier, principale.libelleOnglet(principale.ongletActif()));
-    QString raison;
-    if (!enregistrerFichierAtomique(chemin, documentFeuilleXML(note), &raison)) {
-        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin, raison);
+    if (!enregistrerFichierAtomique(chemin, documentFeuilleXML(note), &echec)) {
+        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin, echec);
         return;
     }
     informer(QStringLiteral("La feuille est dans le dossier VORENxml\r"));
