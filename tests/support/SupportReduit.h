@@ -32,7 +32,9 @@ public:
         const QByteArray options = "size=" + QByteArray::number(taille) + ",mode=0755";
         m_monte =
             ::mount("tmpfs", point().constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
-        if (!m_monte)
+        if (m_monte)
+            m_montages = 1;
+        else
             m_raison = QStringLiteral("a small tmpfs cannot be mounted here (%1): mounting takes root")
                            .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
