@@ -3,7 +3,6 @@
 #include <QtGlobal>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -47,15 +46,4 @@ QString raisonSysteme(int numero) {
             return QString::fromUtf8(r.texte);
     }
     return QStringLiteral("erreur du système n° %1").arg(numero);
-}
-
-QString raisonSystemeEnFrancais(const QString& raison) {
-    const QString texte = raison.trimmed();
-    for (const Raison& r : k_raisons) {
-        // Qt's words for a few values, the C library's for the others.
-        if (texte == qt_error_string(r.numero) ||
-            texte == QString::fromLocal8Bit(std::strerror(r.numero)).trimmed())
-            return QString::fromUtf8(r.texte);
-    }
-    return raison;
 }

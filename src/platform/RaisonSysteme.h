@@ -8,8 +8,3 @@
 
 // The reason of error number numero, in French ("plus de place sur le disque" for ENOSPC).
 QString raisonSysteme(int numero);
-
-// Only for what Qt reports without the number (a temporary folder it could not make): its
-// English words matched back to one of the reasons raisonSysteme knows; any other text as it is. Every file
-// write keeps the number instead.
-QString raisonSystemeEnFrancais(const QString& raison);

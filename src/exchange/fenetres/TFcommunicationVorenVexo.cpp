@@ -24,11 +24,12 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -283,28 +284,30 @@ void TFcommunicationVorenVexo::done(int resultat) {
 
 void TFcommunicationVorenVexo::supprimerPdf() {
     // Only what "Go !" wrote, in the folder it made: never a file of the user's.
-    if (!m_dossierPdf)
+    if (m_dossierPdf.isEmpty())
         return;
     QFile::remove(m_cheminPdf);
-    QDir().rmdir(m_dossierPdf->path());
-    m_dossierPdf.reset();
+    QDir().rmdir(m_dossierPdf);
+    m_dossierPdf.clear();
 }
 
 bool TFcommunicationVorenVexo::creerDossierPdf() {
     // Made afresh for each try, readable by the user alone: no file of the user's nor a link can
     // stand at the PDF's name there, and "VOREN_VEXO", where the user keeps files, is left alone.
     supprimerPdf();
+    // mkdtemp makes it as QTemporaryDir would (a new random name, owner only, retried while the
+    // name is taken) and leaves the system's error number, which the reason is said from.
     const QString temporaire = dossierTemporaire();
-    auto dossier = std::make_unique<QTemporaryDir>(temporaire + QStringLiteral("/VOREN_VEXO-XXXXXX"));
-    if (!dossier->isValid()) {
+    QByteArray modele = QFile::encodeName(temporaire + QStringLiteral("/VOREN_VEXO-XXXXXX"));
+    if (!::mkdtemp(modele.data())) {
+        const int numero = errno;
         signalerErreur(
             QStringLiteral("Le fichier PDF n'a pas pu être créé : son dossier n'a pas pu être créé "
                            "dans le dossier temporaire %1 (%2).")
-                .arg(QDir::toNativeSeparators(temporaire), raisonSystemeEnFrancais(dossier->errorString())));
+                .arg(QDir::toNativeSeparators(temporaire), raisonSysteme(numero)));
         return false;
     }
-    dossier->setAutoRemove(false);
-    m_dossierPdf = std::move(dossier);
+    m_dossierPdf = QFile::decodeName(modele);
     return true;
 }
 
@@ -329,7 +332,7 @@ void TFcommunicationVorenVexo::televersementPdf() {
         echecEnvoi(QString());
         return;
     }
-    m_cheminPdf = m_dossierPdf->filePath(nom + QStringLiteral(".pdf"));
+    m_cheminPdf = QDir(m_dossierPdf).filePath(nom + QStringLiteral(".pdf"));
     if (!editerFeuillePDF(m_cheminPdf, 0, resolutionImprimante())) {
         echecEnvoi(QString());
         return;

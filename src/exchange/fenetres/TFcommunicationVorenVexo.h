@@ -13,7 +13,6 @@ class QProgressBar;
 class QPushButton;
 class QShowEvent;
 class QTableWidget;
-class QTemporaryDir;
 class QTextEdit;
 
 // "Communication Voren - Vexo": the result form of the current sheet shown read-only, field by
@@ -93,8 +92,8 @@ private:
     bool m_reponsePerdue = false;
     // The server accepted the results, or said it already held them: the PDF may go.
     bool m_resultatsEnregistres = false;
-    // The folder made for the PDF, and the PDF written in it.
-    std::unique_ptr<QTemporaryDir> m_dossierPdf;
+    // The folder made for the PDF (empty before), and the PDF written in it.
+    QString m_dossierPdf;
     QString m_cheminPdf;
     qint64 m_taillePdf = 0;
 };
