@@ -18,6 +18,7 @@
 #include "support/EcrituresFichier.h"
 #include "support/LireFichier.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -542,6 +544,76 @@ private Q_SLOTS:
         apercu()->setZoom(apercu()->Zoom() + 20);
         QTest::qWait(0);
         verifierCases(genre);
+    }
+
+    // Every change of the view while sets are typed and not yet validated: the boxes move over
+    // their game with what is typed in them and the caret where it was, and Enter then writes it.
+    void vueChangeeGardeLaSaisie_data() {
+        QTest::addColumn<QString>("changement");
+        for (const char* changement : {"vertical bar", "horizontal bar", "wheel", "Zoom plus", "Zoom moins",
+                                       "window smaller", "window moved", "window hidden and shown"})
+            QTest::newRow(changement) << QString::fromLatin1(changement);
+    }
+    void vueChangeeGardeLaSaisie() {
+        QFETCH(QString, changement);
+        ouvrir(205);
+        apercu()->setZoom(apercu()->Zoom() * 2);
+        QVERIFY(apercu()->verticalScrollBar()->maximum() > 0);
+        QVERIFY(apercu()->horizontalScrollBar()->maximum() > 0);
+        ouvrirPartie(4);
+        taper("05");
+        taper("-06");
+        QTest::keyClicks(p().focusWidget(), "12");
+        QTest::keyClick(p().focusWidget(), Qt::Key_Home);
+        const QRect avant = caseScore("EditScore1")->geometry();
+
+        QScrollBar* barre =
+            changement == "horizontal bar" ? apercu()->horizontalScrollBar() : apercu()->verticalScrollBar();
+        if (changement.endsWith("bar")) {
+            barre->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        } else if (changement == "wheel") {
+            // One notch over the row. Made by the test, it does not pass from the page to the viewport
+            // beneath as the window system's does: the viewport gets it.
+            QWidget* vue = apercu()->viewport();
+            const QPoint point = apercu()->PaperImage()->mapTo(vue, milieuLigne(4, 200));
+            QWheelEvent molette(point, vue->mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(vue, &molette);
+        } else if (changement.startsWith("Zoom")) {
+            QTest::mouseClick(bouton(p(), changement == "Zoom plus" ? "BTNzoomPlus" : "BTNzoomMoins"),
+                              Qt::LeftButton);
+        } else if (changement == "window smaller") {
+            p().resize(1000, 700);
+        } else if (changement == "window moved") {
+            p().move(p().pos() + QPoint(40, 30));
+        } else {
+            p().hide();
+            p().resize(1100, 750);
+            p().show();
+            QVERIFY(QTest::qWaitForWindowExposed(&p()));
+        }
+        QTest::qWait(0);
+        if (changement != "window moved")
+            QVERIFY(caseScore("EditScore1")->geometry() != avant);
+
+        QVERIFY(saisie().ouverte());
+        QCOMPARE(saisie().partieSaisie(), 4);
+        verifierPlace(4);
+        QStringList textes;
+        for (int n = 1; n <= 5; ++n)
+            textes << caseScore(QString("EditScore%1").arg(n))->text();
+        QCOMPARE(textes, (QStringList{"05", "-06", "12", "", ""}));
+        QCOMPARE(focus(), QString("EditScore3"));
+        QCOMPARE(caseScore("EditScore3")->cursorPosition(), 0);
+
+        DialoguesScriptes script;
+        taper("");
+        taper("07");
+        QVERIFY(!saisie().ouverte());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        QCOMPARE(sets(lireScore(m_id * 100 + 3)), QString("05 -06 12 07 -1"));
     }
 
     // Scrolling moves the boxes with their row; a game whose side X player is absent keeps its

@@ -104,7 +104,8 @@ const std::array<QLineEdit*, k_nombreCases>& SaisieScores::cases() {
 }
 
 bool SaisieScores::ouverte() const {
-    return m_cases[0] && m_cases[0]->isVisible();
+    // Open while the window is hidden too: a size it takes meanwhile moves the boxes all the same.
+    return m_cases[0] && !m_cases[0]->isHidden();
 }
 
 GeometrieApercu SaisieScores::geometrie() const {
@@ -154,7 +155,7 @@ void SaisieScores::saisirPartie() {
     if (g < 1 || g > nombreParties() || !saisieAcceptee())
         return;
     m_codeAbsence = 0;
-    placerSaisie();
+    montrerCases();
     if (coupe()) {
         if (g > 1) {
             const QString refus = refusOuvertureRelais(g);
@@ -181,11 +182,12 @@ void SaisieScores::saisirPartie() {
         m_codeAbsence = 4;
     if (!regles.joueurA)
         m_codeAbsence = 3;
+    // A game opened with an absent player shows its prefill: what shows is what Enter writes.
     if (m_codeAbsence != 0)
         ecrireCases(saisieAbsence(m_codeAbsence, regles));
 }
 
-void SaisieScores::placerSaisie() {
+void SaisieScores::montrerCases() {
     cacherCases();
     for (QLineEdit* c : cases())
         c->clear();
@@ -196,37 +198,42 @@ void SaisieScores::placerSaisie() {
     }
     m_APV.PaperImage()->garderPage(true);
     const typeScore s = lireScore(idPartie(feuilleCourante.IDFEUILLE, g));
+    int montrees = 2;
+    if (coupe()) {
+        caseScore(1)->setText(texteCase(s.SCORE[0]));
+        caseScore(2)->setText(texteCase(s.SCORE[1]));
+        for (int i = 2; i < k_nombreCases; ++i)
+            m_cases[size_t(i)]->setText(QStringLiteral("-1"));
+    } else {
+        for (int n = 1; n <= 5; ++n)
+            caseScore(n)->setText(texteCase(s.SCORE[size_t(n - 1)]));
+        EditPoint1()->setText(s.POINTSA == -1 ? QString() : QString::number(s.POINTSA));
+        EditPoint2()->setText(s.POINTSX == -1 ? QString() : QString::number(s.POINTSX));
+        montrees = feuilleCourante.COMPTAGE == 2 ? k_nombreCases : 5;
+    }
+    placerSaisie();
+    for (int i = 0; i < montrees; ++i)
+        m_cases[size_t(i)]->show();
+    caseScore(1)->setFocus();
+}
+
+void SaisieScores::placerSaisie() {
+    const int g = m_partieSaisie;
+    if (!m_cases[0] || g < 1 || g > nombreParties())
+        return;
     const GeometrieApercu geo = geometrie();
     const int genre = feuilleCourante.GENREFEUILLE;
     const QSize taille = tailleCase(geo, genre);
-    auto placer = [&](int index, const QString& texte, bool visible) {
-        QLineEdit* c = m_cases[size_t(index)];
+    for (int i = 0; i < k_nombreCases; ++i) {
+        QLineEdit* c = m_cases[size_t(i)];
         c->setFixedSize(taille);
         // Half the box, as at 100 %: 12 pixels in 24.
         QFont police = c->font();
         police.setPixelSize(qMax(1, taille.height() / 2));
         c->setFont(police);
-        c->setText(texte);
-        c->move(m_APV.PaperImage()->mapTo(&m_APV, positionCase(geo, genre, g, index)));
-        c->setVisible(visible);
+        c->move(m_APV.PaperImage()->mapTo(&m_APV, positionCase(geo, genre, g, i)));
         c->raise();
-    };
-    if (coupe()) {
-        placer(0, texteCase(s.SCORE[0]), true);
-        placer(1, texteCase(s.SCORE[1]), true);
-        for (int i = 2; i < k_nombreCases; ++i)
-            m_cases[size_t(i)]->setText(QStringLiteral("-1"));
-    } else {
-        for (int i = 0; i < 5; ++i)
-            placer(i, texteCase(s.SCORE[size_t(i)]), true);
-        const bool points = feuilleCourante.COMPTAGE == 2;
-        placer(5, s.POINTSA == -1 ? QString() : QString::number(s.POINTSA), points);
-        placer(6, s.POINTSX == -1 ? QString() : QString::number(s.POINTSX), points);
-        // A game opened with an absent player keeps its prefill: what shows is what Enter writes.
-        if (m_codeAbsence != 0)
-            ecrireCases(saisieAbsence(m_codeAbsence, reglesPartie(g)));
     }
-    caseScore(1)->setFocus();
 }
 
 bool SaisieScores::saisieAcceptee() {

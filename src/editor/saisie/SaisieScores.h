@@ -39,8 +39,8 @@ public:
     void saisirPartie();
     // Opens game partie as a double click on its row does.
     void ouvrirPartie(int partie);
-    // The boxes placed over the row of game partieSaisie, filled from the stored game (the prefill
-    // of an absent player again when the game opened with it).
+    // The boxes moved and sized over the row of game partieSaisie as the page now lies (a scroll, a
+    // zoom, a new size): what is typed in them and the caret stay as they are.
     void placerSaisie();
     void masquerSaisie();
     // Validates and saves the open game; true when it was saved.
@@ -58,6 +58,9 @@ protected:
 
 private:
     void APVMouseUp(int y);
+    // The boxes of game partieSaisie shown over its row, filled from the stored game, the caret in
+    // the first.
+    void montrerCases();
     // The boxes and their button hidden, the page still kept beneath for the boxes placed next.
     void cacherCases();
     void defilement();
