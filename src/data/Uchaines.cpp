@@ -55,15 +55,25 @@ std::optional<QDate> dateDuTexte(QString texte) {
     return date;
 }
 
+// A call cut short by a signal before it did anything is made again, as Qt made its opens again.
+template <typename Appel> auto sansInterruption(Appel appel) {
+    decltype(appel()) resultat;
+    do
+        resultat = appel();
+    while (resultat < 0 && errno == EINTR);
+    return resultat;
+}
+
 // The rename of a save is an entry of its folder: the folder is synced too, so that the new name
 // survives a power cut and not only a killed program. File systems that cannot sync a folder
 // (EINVAL) keep what they can. The error number of a failure is left in errno.
 bool synchroniserDossier(const QString& chemin) {
-    const int dossier = ::open(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(),
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QByteArray nom = QFile::encodeName(QFileInfo(chemin).absolutePath());
+    const int dossier =
+        sansInterruption([&nom] { return ::open(nom.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (dossier < 0)
         return false;
-    const bool synchronise = ::fsync(dossier) == 0 || errno == EINVAL;
+    const bool synchronise = sansInterruption([dossier] { return ::fsync(dossier); }) == 0 || errno == EINVAL;
     const int numero = errno;
     ::close(dossier);
     errno = numero;
@@ -87,6 +97,7 @@ using Remplir = std::function<bool(const Ecrire&)>;
 // - it is readable by its owner alone until it gets the replaced file's permissions;
 // - every byte is written (a short write is taken up again, so that a full disk says so), the
 //   first failure ends the write, and the data are synced before the file is put in place;
+// - an open, a write or a sync cut short by a signal is made again;
 // - a temporary file not put in place is removed.
 class EcritureAtomique {
 public:
@@ -121,9 +132,7 @@ public:
         const char* reste = octets.data();
         qsizetype taille = octets.size();
         while (taille > 0) {
-            const ssize_t ecrits = ::write(m_fd, reste, size_t(taille));
-            if (ecrits < 0 && errno == EINTR)
-                continue;
+            const ssize_t ecrits = sansInterruption([&] { return ::write(m_fd, reste, size_t(taille)); });
             if (ecrits < 0)
                 return echouer(errno);
             // A file system that takes nothing without saying why.
@@ -137,7 +146,7 @@ public:
 
     // The file synced and put in place; ecrit, when given, gets its identity as written.
     bool mettreEnPlace(std::optional<IdentiteFichier>* ecrit) {
-        if (::fdatasync(m_fd) != 0 && errno != EINVAL)
+        if (sansInterruption([this] { return ::fdatasync(m_fd); }) != 0 && errno != EINVAL)
             return echouer(errno);
         // Looked at through the descriptor: the file written, whose size and date its rename keeps.
         const std::optional<IdentiteFichier> identite = identiteDescripteur(m_fd);
@@ -169,7 +178,8 @@ private:
         if (!proc)
             return false;
         const QByteArray dossier = QFile::encodeName(QFileInfo(QFile::decodeName(m_cible)).absolutePath());
-        m_fd = ::open(dossier.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, droits);
+        m_fd = sansInterruption(
+            [&] { return ::open(dossier.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, droits); });
         if (m_fd >= 0)
             return true;
         return errno == EOPNOTSUPP || errno == EISDIR ? false : echouer(errno);
@@ -188,7 +198,8 @@ private:
     bool ouvrirAvecNom(mode_t droits) {
         for (int essai = 0; essai < 16; ++essai) {
             const QByteArray nom = nomVoisin(m_cible);
-            m_fd = ::open(nom.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, droits);
+            m_fd = sansInterruption(
+                [&] { return ::open(nom.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, droits); });
             if (m_fd >= 0) {
                 m_provisoire = nom;
                 return true;

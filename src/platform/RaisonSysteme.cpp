@@ -11,7 +11,8 @@ struct Raison {
     const char* texte;
 };
 
-// What a file operation meets: a full disk, a pulled USB key, a name too long, a right missing.
+// What a file operation meets: a full disk, a pulled USB key, a name too long, a right missing, a
+// key or a network share that no longer answers.
 constexpr Raison k_raisons[] = {
     {EACCES, "accès refusé"},
     {EPERM, "opération non permise"},
@@ -36,6 +37,10 @@ constexpr Raison k_raisons[] = {
     {ENOMEM, "mémoire insuffisante"},
     {EINVAL, "argument invalide"},
     {ESTALE, "le fichier n'est plus accessible sur le partage réseau"},
+    {ENOTCONN, "le support n'est plus connecté"},
+    {ETIMEDOUT, "le support ou le partage réseau ne répond plus"},
+    {EOPNOTSUPP, "opération non prise en charge par ce support"},
+    {EINTR, "l'opération a été interrompue"},
 };
 
 } // namespace

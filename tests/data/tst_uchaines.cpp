@@ -532,6 +532,23 @@ private Q_SLOTS:
         QCOMPARE(lireFichier(chemin), QByteArray("nouveau"));
     }
 
+    // A signal that cuts the opening of the new file short does not fail the save: the open is
+    // made again, as Qt made it again.
+    void ouvertureInterrompue() {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("classeur.ren");
+        ecrire(chemin, "ancien");
+        TraceFichiers signal;
+        QVERIFY2(signal.demarrerInterrompu("openat", QFileInfo(dossier.path()).canonicalFilePath()),
+                 qPrintable(signal.erreur()));
+        EchecEcriture echec;
+        const bool ecrit = enregistrerFichierAtomique(chemin, "nouveau", &echec);
+        const QStringList appels = signal.arreter();
+        QVERIFY2(ecrit, qPrintable(echec.raison()));
+        QCOMPARE(lireFichier(chemin), QByteArray("nouveau"));
+        QVERIFY2(appels.filter("EINTR").size() == 1, qPrintable(appels.join('\n')));
+    }
+
     void identiteDuFichierEcrit_data() {
         QTest::addColumn<QString>("avant");
         QTest::newRow("new file") << QString();

@@ -2,6 +2,7 @@
 #include "platform/FichierBorne.h"
 #include "platform/OctetsNomFichier.h"
 #include "platform/Programme.h"
+#include "platform/RaisonSysteme.h"
 #include "platform/Reglages.h"
 #include "platform/Windows1252.h"
 #include "support/CheminsSansFichier.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -240,6 +242,26 @@ private Q_SLOTS:
             const qsizetype entiers = debutTexte(texte, i).size();
             QCOMPARE(octets.at(i), QFile::encodeName(texte.left(entiers)).size());
         }
+    }
+
+    // What a save may meet has words of its own in French: a key whose file system ended, a share
+    // that no longer answers, a medium that cannot do what was asked, a call a signal cut short. A
+    // number without words is still said, with its number.
+    void raisonsEnFrancais_data() {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("full disk") << ENOSPC << "plus de place sur le disque";
+        QTest::newRow("file system of a key ended") << ENOTCONN << "le support n'est plus connecté";
+        QTest::newRow("no answer") << ETIMEDOUT << "le support ou le partage réseau ne répond plus";
+        QTest::newRow("not supported") << EOPNOTSUPP << "opération non prise en charge par ce support";
+        QTest::newRow("interrupted") << EINTR << "l'opération a été interrompue";
+        QTest::newRow("no words") << EDOM << QStringLiteral("erreur du système n° %1").arg(EDOM);
+    }
+
+    void raisonsEnFrancais() {
+        QFETCH(int, numero);
+        QFETCH(QString, raison);
+        QCOMPARE(raisonSysteme(numero), raison);
     }
 
     void programFolderFollowsEnvironment() {

@@ -39,6 +39,13 @@ public:
         return lancer(arguments);
     }
 
+    // Instead of tracing, cuts the first call named on that path short with EINTR, as a signal
+    // arriving meanwhile would; the calls after it are made.
+    bool demarrerInterrompu(const QString& appels, const QString& chemin) {
+        return lancer(
+            {"-e", "trace=" + appels, "-e", "inject=" + appels + ":error=EINTR:when=1", "-P", chemin});
+    }
+
     // Instead of tracing, holds each of the calls named (strace's names) on that path for so many
     // microseconds before it is made, until the trace stops: time for another program to act
     // between two steps of this one.
