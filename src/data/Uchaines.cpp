@@ -1,6 +1,7 @@
 #include "data/Uchaines.h"
 
 #include "data/VerrouClasseur.h"
+#include "platform/OctetsNomFichier.h"
 #include "platform/RaisonSysteme.h"
 #include "platform/Windows1252.h"
 
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -93,7 +95,9 @@ using Remplir = std::function<bool(const Ecrire&)>;
 // - a link is written through: the file it finally names is replaced, the link stays;
 // - the temporary file is unnamed where the file system allows it (O_TMPFILE, put in place through
 //   /proc: linked at the target's name when nothing is there, renamed over it otherwise), named
-//   "<target>.<six letters>" otherwise, created new (never an existing file);
+//   "<target>.<six letters>" otherwise, created new (never an existing file), the target's name
+//   cut short where the whole would be too long for the file system (so that a file of the
+//   longest name is written again as well as the first time);
 // - it is readable by its owner alone until it gets the replaced file's permissions;
 // - every byte is written (a short write is taken up again, so that a full disk says so), the
 //   first failure ends the write, and the data are synced before the file is put in place;
@@ -112,6 +116,7 @@ public:
         for (int profondeur = 127; profondeur > 0 && cible.isSymLink(); --profondeur)
             cible.setFile(cible.symLinkTarget());
         m_cible = QFile::encodeName(cible.isSymLink() ? chemin : cible.filePath());
+        m_debutVoisin = debutNomVoisin(m_cible);
         struct stat existant {};
         const bool existe = ::stat(m_cible.constData(), &existant) == 0;
         if (existe && S_ISDIR(existant.st_mode))
@@ -185,10 +190,29 @@ private:
         return errno == EOPNOTSUPP || errno == EISDIR ? false : echouer(errno);
     }
 
+    static constexpr int k_lettresVoisin = 6;
+
+    // The temporary file's name before its letters: the target's, cut where they would not fit in
+    // a name of the folder's file system. That holds at most 255 bytes, fewer where it says so; a
+    // USB key's FAT counts UTF-16 units, never more than the bytes.
+    static QByteArray debutNomVoisin(const QByteArray& cible) {
+        const qsizetype barre = cible.lastIndexOf('/');
+        const QByteArray dossier = barre < 0    ? QByteArray(".")
+                                   : barre == 0 ? QByteArray("/")
+                                                : cible.left(barre);
+        const QByteArray nom = cible.mid(barre + 1);
+        const long limite = ::pathconf(dossier.constData(), _PC_NAME_MAX);
+        const qsizetype place =
+            qMin<qsizetype>(NAME_MAX, limite > 0 ? limite : NAME_MAX) - 1 - k_lettresVoisin;
+        if (nom.size() <= place)
+            return cible;
+        return cible.left(barre + 1) + QFile::encodeName(debutTenantEnOctets(QFile::decodeName(nom), place));
+    }
+
     // Qt's names: six letters drawn from both cases.
-    static QByteArray nomVoisin(const QByteArray& cible) {
-        QByteArray nom = cible + '.';
-        for (int i = 0; i < 6; ++i) {
+    QByteArray nomVoisin() const {
+        QByteArray nom = m_debutVoisin + '.';
+        for (int i = 0; i < k_lettresVoisin; ++i) {
             const int lettre = int(QRandomGenerator::global()->bounded(52));
             nom += char(lettre < 26 ? 'A' + lettre : 'a' + lettre - 26);
         }
@@ -197,7 +221,7 @@ private:
 
     bool ouvrirAvecNom(mode_t droits) {
         for (int essai = 0; essai < 16; ++essai) {
-            const QByteArray nom = nomVoisin(m_cible);
+            const QByteArray nom = nomVoisin();
             m_fd = sansInterruption(
                 [&] { return ::open(nom.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, droits); });
             if (m_fd >= 0) {
@@ -223,7 +247,7 @@ private:
         if (errno != EEXIST)
             return echouer(errno);
         for (int essai = 0; essai < 16; ++essai) {
-            const QByteArray nom = nomVoisin(m_cible);
+            const QByteArray nom = nomVoisin();
             if (lier(nom)) {
                 m_provisoire = nom;
                 return renommer();
@@ -257,7 +281,8 @@ private:
 
     EchecEcriture& m_echec;
     QByteArray m_cible;
-    QByteArray m_provisoire; // the temporary file's name once it has one
+    QByteArray m_debutVoisin; // the temporary file's name before its letters
+    QByteArray m_provisoire;  // the temporary file's name once it has one
     int m_fd = -1;
 };
 

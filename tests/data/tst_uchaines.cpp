@@ -60,6 +60,24 @@ void ecrire(const QString& chemin, const QByteArray& octets) {
     fichier.write(octets);
 }
 
+// The bytes of the first path a traced call names, as strace wrote them (the bytes outside ASCII
+// in octal).
+QByteArray premierChemin(const QString& appel) {
+    const QByteArray ecrit = appel.toLatin1();
+    QByteArray octets;
+    for (qsizetype i = ecrit.indexOf('"') + 1; i > 0 && i < ecrit.size() && ecrit[i] != '"'; ++i) {
+        if (ecrit[i] != '\\') {
+            octets += ecrit[i];
+        } else if (i + 1 < ecrit.size() && ecrit[i + 1] >= '0' && ecrit[i + 1] <= '7') {
+            octets += char(ecrit.mid(i + 1, 3).toInt(nullptr, 8));
+            i += 3;
+        } else {
+            octets += ecrit[++i];
+        }
+    }
+    return octets;
+}
+
 } // namespace
 
 class TestUchaines : public QObject {
@@ -530,6 +548,62 @@ private Q_SLOTS:
         const QStringList appels = trace.arreter();
         QVERIFY2(dossierSynchroniseApres(appels, chemin), qPrintable(appels.join('\n')));
         QCOMPARE(lireFichier(chemin), QByteArray("nouveau"));
+    }
+
+    // Any name the system takes is written again, not only the first time: the temporary file
+    // beside it gets a name that fits, the target's cut short where needed, between two characters
+    // (a USB key's FAT takes none that is not whole). Names of 249 bytes to the longest a file
+    // system takes, each written twice, on an ext4 disk, a tmpfs and a USB key's FAT (which has no
+    // unnamed files: the named temporary file there from the first write on).
+    void nomsLongsEcritsDeNouveau_data() {
+        QTest::addColumn<SystemeFichiers>("systeme");
+        QTest::addColumn<bool>("accents");
+        QTest::newRow("ext4") << SystemeFichiers::Ext4 << true;
+        QTest::newRow("tmpfs") << SystemeFichiers::Tmpfs << true;
+        // fusefat takes no name outside ASCII.
+        QTest::newRow("FAT") << SystemeFichiers::Fat << false;
+    }
+
+    void nomsLongsEcritsDeNouveau() {
+        QFETCH(SystemeFichiers, systeme);
+        QFETCH(bool, accents);
+        SupportReduit cle(8 * 1024 * 1024, systeme);
+        if (!cle.monte() && cle.horsDePortee())
+            QSKIP(qPrintable(cle.raison()));
+        QVERIFY2(cle.monte(), qPrintable(cle.raison()));
+        const QString dossier = cle.chemin("VORENpdf");
+        QVERIFY(QDir().mkpath(dossier));
+        QStringList noms;
+        for (int octets = 249; octets <= 255; ++octets)
+            noms << QString(octets - 4, QLatin1Char('a' + octets - 249)) + ".pdf";
+        // 255 bytes, the letters' place ending inside an "é".
+        if (accents)
+            noms << "a" + QString(125, QChar(u'é')) + ".pdf";
+        for (const QString& nom : noms) {
+            const QString chemin = dossier + "/" + nom;
+            for (int fois = 1; fois <= 2; ++fois) {
+                const QByteArray octets = QByteArray::number(fois) + " " + nom.toUtf8();
+                TraceFichiers trace;
+                QVERIFY2(trace.demarrer(), qPrintable(trace.erreur()));
+                EchecEcriture echec;
+                const bool ecrit = enregistrerFichierAtomique(chemin, octets, &echec);
+                const QStringList appels = trace.arreter();
+                QVERIFY2(ecrit, qPrintable(QStringLiteral("%1 bytes, write %2: %3")
+                                               .arg(QFile::encodeName(nom).size())
+                                               .arg(fois)
+                                               .arg(echec.raison())));
+                QCOMPARE(lireFichier(chemin), octets);
+                for (const QString& appel : appels.filter("rename")) {
+                    const QByteArray provisoire =
+                        QFileInfo(QFile::decodeName(premierChemin(appel))).fileName().toUtf8();
+                    QVERIFY2(provisoire.size() <= 255 &&
+                                 QFile::encodeName(QFile::decodeName(provisoire)) == provisoire,
+                             qPrintable(appel));
+                }
+            }
+        }
+        noms.sort();
+        QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Hidden, QDir::Name), noms);
     }
 
     // A signal that cuts the opening of the new file short does not fail the save: the open is

@@ -640,6 +640,10 @@ void TestDocumentPDF::nomFichierLong() {
     DialoguesScriptes script;
     QVERIFY(editerFeuillePDF(pdf, 0, 0));
     QVERIFY(QFile::exists(pdf));
+    // Written again, as after a corrected score: the first one replaced, nothing left beside it.
+    QVERIFY(editerFeuillePDF(pdf, 0, 0));
+    QCOMPARE(QDir(programme.chemin(QStringLiteral("VORENpdf"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{nom});
 }
 
 // Team names of 60,000 characters are shortened in one pass, not a character at a time: the name

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -13,10 +15,17 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-// A small medium of its own for a test: a tmpfs of the size asked, mounted on a temporary folder
-// and unmounted with everything on it when the test ends. It fills like a USB key, and can be put
-// read-only. Mounting takes root (the test machines run the suite as root); where it is refused,
-// monte() is false and raison() says why, for QSKIP.
+// The file systems a medium of a test may have: a tmpfs, an ext4 disk (an image on a loop device)
+// or a USB key's FAT (an image mounted by fusefat, as the desktop mounts a key without the kernel's
+// own driver).
+enum class SystemeFichiers { Tmpfs, Ext4, Fat };
+
+// A small medium of its own for a test: a file system of the size asked (a tmpfs unless told),
+// mounted on a temporary folder and unmounted with everything on it when the test ends. It fills
+// like a USB key, and can be put read-only. Mounting takes root (the test machines run the suite as
+// root); where it is refused, monte() is false and raison() says why, for QSKIP. horsDePortee()
+// tells a machine that cannot (no root, no loop device or FUSE in its kernel) from a fault of the
+// test's own (a tool missing that scripts/setup installs).
 //
 //   SupportReduit cle(256 * 1024);
 //   if (!cle.monte())
@@ -24,19 +33,33 @@
 //   QVERIFY(cle.remplir(8 * 1024));
 class SupportReduit {
 public:
-    explicit SupportReduit(qint64 taille) {
-        if (!m_point.isValid()) {
+    explicit SupportReduit(qint64 taille, SystemeFichiers systeme = SystemeFichiers::Tmpfs) {
+        if (!m_point.isValid() || !m_image.isValid()) {
             m_raison = QStringLiteral("no temporary folder to mount a medium on");
             return;
         }
-        const QByteArray options = "size=" + QByteArray::number(taille) + ",mode=0755";
-        m_monte =
-            ::mount("tmpfs", point().constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
-        if (m_monte)
-            m_montages = 1;
-        else
-            m_raison = QStringLiteral("a small tmpfs cannot be mounted here (%1): mounting takes root")
-                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        if (::geteuid() != 0) {
+            m_horsDePortee = true;
+            m_raison = QStringLiteral("a medium of its own cannot be mounted here: mounting takes root");
+            return;
+        }
+        switch (systeme) {
+        case SystemeFichiers::Tmpfs:
+            monterTmpfs(taille);
+            break;
+        case SystemeFichiers::Ext4:
+            monterImage(taille, QStringLiteral("/dev/loop-control"), QStringLiteral("mkfs.ext4"),
+                        {QStringLiteral("-q"), QStringLiteral("-F")}, QStringLiteral("mount"),
+                        {QStringLiteral("-o"), QStringLiteral("loop")});
+            break;
+        // Clusters of 32 KB, as on a key of a few GB: fusefat does not always grow a folder whose
+        // names were renamed, and a cluster holds the folder of a test.
+        case SystemeFichiers::Fat:
+            monterImage(taille, QStringLiteral("/dev/fuse"), QStringLiteral("mkfs.fat"),
+                        {QStringLiteral("-s"), QStringLiteral("64")}, QStringLiteral("fusefat"),
+                        {QStringLiteral("-o"), QStringLiteral("rw+")});
+            break;
+        }
     }
     ~SupportReduit() {
         // Detached: a file a failed test left open does not keep it mounted.
@@ -47,6 +70,7 @@ public:
     SupportReduit& operator=(const SupportReduit&) = delete;
 
     bool monte() const { return m_monte; }
+    bool horsDePortee() const { return m_horsDePortee; }
     QString raison() const { return m_raison; }
     QString chemin(const QString& nom = QString()) const { return m_point.filePath(nom); }
 
@@ -98,8 +122,55 @@ public:
 private:
     QByteArray point() const { return QFile::encodeName(m_point.path()); }
 
+    void monterTmpfs(qint64 taille) {
+        const QByteArray options = "size=" + QByteArray::number(taille) + ",mode=0755";
+        m_monte =
+            ::mount("tmpfs", point().constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
+        if (m_monte)
+            m_montages = 1;
+        else
+            m_raison = QStringLiteral("a small tmpfs cannot be mounted here (%1)")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+
+    // An image of the size asked, made by its tool, then mounted by the other on the point; the
+    // device the kernel needs for it (loop, FUSE) missing, the machine cannot.
+    void monterImage(qint64 taille, const QString& peripherique, const QString& format,
+                     QStringList optionsFormat, const QString& montage, QStringList optionsMontage) {
+        if (!QFile::exists(peripherique)) {
+            m_horsDePortee = true;
+            m_raison = QStringLiteral("this machine's kernel offers no %1").arg(peripherique);
+            return;
+        }
+        const QString image = m_image.filePath(QStringLiteral("image"));
+        QFile fichier(image);
+        if (!fichier.open(QIODevice::WriteOnly) || !fichier.resize(taille)) {
+            m_raison = QStringLiteral("the image of the medium cannot be made");
+            return;
+        }
+        fichier.close();
+        const auto lancer = [this](const QString& programme, const QStringList& arguments) {
+            QProcess outil;
+            outil.setProcessChannelMode(QProcess::MergedChannels);
+            outil.start(programme, arguments);
+            if (outil.waitForFinished(60000) && outil.exitStatus() == QProcess::NormalExit &&
+                outil.exitCode() == 0)
+                return true;
+            m_raison = QStringLiteral("%1 failed (scripts/setup installs it): %2")
+                           .arg(programme, QString::fromLocal8Bit(outil.readAll()) + outil.errorString());
+            return false;
+        };
+        if (!lancer(format, optionsFormat << image) ||
+            !lancer(montage, optionsMontage << image << QFile::decodeName(point())))
+            return;
+        m_monte = true;
+        m_montages = 1;
+    }
+
     QTemporaryDir m_point;
+    QTemporaryDir m_image; // where the image of an ext4 or FAT medium lies
     bool m_monte = false;
+    bool m_horsDePortee = false;
     int m_montages = 0; // the tmpfs, and the read-only bind over it
     QString m_raison;
 };
