@@ -16,10 +16,10 @@
 #include <utility>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +57,42 @@ std::optional<QDate> dateDuTexte(QString texte) {
     return date;
 }
 
+// The folder and the name of a path (the name empty after a final "/"), as bytes.
+std::pair<QByteArray, QByteArray> dossierEtNom(const QByteArray& chemin) {
+    const qsizetype barre = chemin.lastIndexOf('/');
+    if (barre < 0)
+        return {QByteArrayLiteral("."), chemin};
+    return {barre == 0 ? QByteArrayLiteral("/") : chemin.left(barre), chemin.mid(barre + 1)};
+}
+
+// The file the system reaches at a path, links followed to the end (a link to a link too, and a
+// link to a file not there yet), the last link kept: each link's target is read from the folder
+// the link really lies in, as the system reads it, so that a ".." in it climbs from there and not
+// from the path it was reached by (a linked folder on the way). Its folder's real path and its
+// name; the path itself where the links loop or go deeper than the system follows them; the
+// target as its link says it where its folder is missing.
+QByteArray fichierVise(const QByteArray& chemin) {
+    QByteArray actuel = chemin;
+    for (int liens = 0; liens <= 40; ++liens) {
+        const auto [dossier, nom] = dossierEtNom(actuel);
+        char reel[PATH_MAX];
+        if (!::realpath(dossier.constData(), reel))
+            return actuel;
+        const QByteArray dossierReel(reel);
+        const QByteArray fichier = (dossierReel.endsWith('/') ? dossierReel : dossierReel + '/') + nom;
+        struct stat etat {};
+        if (::lstat(fichier.constData(), &etat) != 0 || !S_ISLNK(etat.st_mode))
+            return fichier;
+        char cible[PATH_MAX];
+        const ssize_t taille = ::readlink(fichier.constData(), cible, sizeof cible);
+        if (taille <= 0 || size_t(taille) >= sizeof cible)
+            return fichier;
+        const QByteArray lue(cible, taille);
+        actuel = lue.startsWith('/') ? lue : dossierReel + '/' + lue;
+    }
+    return chemin;
+}
+
 // A call cut short by a signal before it did anything is made again, as Qt made its opens again.
 template <typename Appel> auto sansInterruption(Appel appel) {
     decltype(appel()) resultat;
@@ -92,7 +128,8 @@ using Remplir = std::function<bool(const Ecrire&)>;
 // (and a write cut short by a disk filling meanwhile left it no reason at all):
 // - an existing target that is a folder, or that the system would not let be written, is refused
 //   before anything is written;
-// - a link is written through: the file it finally names is replaced, the link stays;
+// - a link is written through: the file it finally names is replaced, the link stays (the file
+//   the system reaches at the path, which Qt found by cleaning each link's ".." as text);
 // - the temporary file is unnamed where the file system allows it (O_TMPFILE, put in place through
 //   /proc: linked at the target's name when nothing is there, renamed over it otherwise), named
 //   "<target>.<six letters>" otherwise, created new (never an existing file), the target's name
@@ -111,11 +148,7 @@ public:
     EcritureAtomique& operator=(const EcritureAtomique&) = delete;
 
     bool ouvrir(const QString& chemin) {
-        QFileInfo cible(chemin);
-        // As Qt does: a link to a link is followed to the end, a loop of links left as it is.
-        for (int profondeur = 127; profondeur > 0 && cible.isSymLink(); --profondeur)
-            cible.setFile(cible.symLinkTarget());
-        m_cible = QFile::encodeName(cible.isSymLink() ? chemin : cible.filePath());
+        m_cible = fichierVise(QFile::encodeName(chemin));
         m_debutVoisin = debutNomVoisin(m_cible);
         struct stat existant {};
         const bool existe = ::stat(m_cible.constData(), &existant) == 0;
@@ -196,17 +229,14 @@ private:
     // a name of the folder's file system. That holds at most 255 bytes, fewer where it says so; a
     // USB key's FAT counts UTF-16 units, never more than the bytes.
     static QByteArray debutNomVoisin(const QByteArray& cible) {
-        const qsizetype barre = cible.lastIndexOf('/');
-        const QByteArray dossier = barre < 0    ? QByteArray(".")
-                                   : barre == 0 ? QByteArray("/")
-                                                : cible.left(barre);
-        const QByteArray nom = cible.mid(barre + 1);
+        const auto [dossier, nom] = dossierEtNom(cible);
         const long limite = ::pathconf(dossier.constData(), _PC_NAME_MAX);
         const qsizetype place =
             qMin<qsizetype>(NAME_MAX, limite > 0 ? limite : NAME_MAX) - 1 - k_lettresVoisin;
         if (nom.size() <= place)
             return cible;
-        return cible.left(barre + 1) + QFile::encodeName(debutTenantEnOctets(QFile::decodeName(nom), place));
+        return cible.chopped(nom.size()) +
+               QFile::encodeName(debutTenantEnOctets(QFile::decodeName(nom), place));
     }
 
     // Qt's names: six letters drawn from both cases.

@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +78,25 @@ QByteArray premierChemin(const QString& appel) {
         }
     }
     return octets;
+}
+
+// What a link says, as written in it; empty for no link.
+QString cibleDuLien(const QString& lien) {
+    char cible[4096];
+    const ssize_t taille = ::readlink(QFile::encodeName(lien).constData(), cible, sizeof cible);
+    return taille > 0 ? QFile::decodeName(QByteArray(cible, taille)) : QString();
+}
+
+// Every entry under the folder, links not followed, in name order.
+QStringList entreesSousDossier(const QDir& dossier) {
+    QStringList entrees;
+    QDirIterator parcours(dossier.path(),
+                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+    while (parcours.hasNext())
+        entrees << dossier.relativeFilePath(parcours.next());
+    entrees.sort();
+    return entrees;
 }
 
 } // namespace
@@ -604,6 +625,99 @@ private Q_SLOTS:
         }
         noms.sort();
         QCOMPARE(QDir(dossier).entryList(QDir::Files | QDir::Hidden, QDir::Name), noms);
+    }
+
+    // A save through links writes the file the system reads at that path, and the links stay. The
+    // layout is made in a folder of its own: "name/" a folder, "name=text" a file, "name -> target"
+    // a link. A link's ".." climbs from the folder the link really lies in, not from the path it
+    // was reached by: x/real/l.ren -> ../archives/j.ren, reached as a/ld/l.ren with a/ld -> x/real,
+    // is x/archives/j.ren, never a/archives/j.ren.
+    void ecritureAuTraversDesLiens_data() {
+        QTest::addColumn<QStringList>("disposition");
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("ecrit");
+        QTest::newRow("plain file") << QStringList{"j.ren=ancien"} << "j.ren"
+                                    << "j.ren";
+        QTest::newRow("relative link") << QStringList{"j.ren=ancien", "l.ren -> j.ren"} << "l.ren"
+                                       << "j.ren";
+        QTest::newRow("absolute link") << QStringList{"j.ren=ancien", "l.ren -> @/j.ren"} << "l.ren"
+                                       << "j.ren";
+        QTest::newRow("link to a link")
+            << QStringList{"j.ren=ancien", "b/", "b/l2.ren -> ../j.ren", "l.ren -> b/l2.ren"} << "l.ren"
+            << "j.ren";
+        QTest::newRow("link to a file not there yet") << QStringList{"l.ren -> neuf.ren"} << "l.ren"
+                                                      << "neuf.ren";
+        QTest::newRow("linked folder, link with ..")
+            << QStringList{"x/real/", "x/archives/j.ren=ancien", "x/real/l.ren -> ../archives/j.ren",
+                           "a/archives/j.ren=autre", "a/ld -> ../x/real"}
+            << "a/ld/l.ren"
+            << "x/archives/j.ren";
+        QTest::newRow("linked folder, link with .. to a file not there yet")
+            << QStringList{"x/real/", "x/archives/", "x/real/l.ren -> ../archives/j.ren", "a/archives/",
+                           "a/ld -> @/x/real"}
+            << "a/ld/l.ren"
+            << "x/archives/j.ren";
+        QTest::newRow("linked folder, link to a link with ..")
+            << QStringList{"x/real/",
+                           "x/archives/j.ren=ancien",
+                           "x/real/l.ren -> ../y/l2.ren",
+                           "x/y/",
+                           "x/y/l2.ren -> ../archives/j.ren",
+                           "a/archives/j.ren=autre",
+                           "a/y/",
+                           "a/ld -> ../x/real"}
+            << "a/ld/l.ren"
+            << "x/archives/j.ren";
+        // Links that never end in a file: the path itself is written, the loop no longer there.
+        QTest::newRow("loop of links") << QStringList{"l.ren -> l2.ren", "l2.ren -> l.ren"} << "l.ren"
+                                       << "l.ren";
+    }
+
+    void ecritureAuTraversDesLiens() {
+        QFETCH(QStringList, disposition);
+        QFETCH(QString, chemin);
+        QFETCH(QString, ecrit);
+        QTemporaryDir racine;
+        const QDir dossier(racine.path());
+        QMap<QString, QString> liens;
+        QMap<QString, QByteArray> fichiers;
+        for (QString entree : disposition) {
+            entree.replace("@", racine.path());
+            if (entree.endsWith('/')) {
+                QVERIFY(dossier.mkpath(entree));
+            } else if (entree.contains(" -> ")) {
+                const QString lien = entree.section(" -> ", 0, 0);
+                liens[lien] = entree.section(" -> ", 1);
+                QVERIFY(dossier.mkpath(QFileInfo(lien).path()));
+                QVERIFY(QFile::link(liens[lien], dossier.filePath(lien)));
+            } else {
+                const QString fichier = entree.section('=', 0, 0);
+                fichiers[fichier] = entree.section('=', 1).toUtf8();
+                QVERIFY(dossier.mkpath(QFileInfo(fichier).path()));
+                ecrire(dossier.filePath(fichier), fichiers[fichier]);
+            }
+        }
+        const QStringList avant = entreesSousDossier(dossier);
+
+        EchecEcriture echec;
+        QVERIFY2(enregistrerFichierAtomique(dossier.filePath(chemin), "nouveau", &echec),
+                 qPrintable(echec.raison()));
+        // Read at that path as the system reads it, and in the file expected.
+        QCOMPARE(lireFichier(dossier.filePath(chemin)), QByteArray("nouveau"));
+        QCOMPARE(lireFichier(dossier.filePath(ecrit)), QByteArray("nouveau"));
+        QVERIFY(!QFileInfo(dossier.filePath(ecrit)).isSymLink());
+        // Every link as it was, every other file too, and nothing new but the file written.
+        for (auto lien = liens.cbegin(); lien != liens.cend(); ++lien)
+            if (lien.key() != ecrit)
+                QCOMPARE(cibleDuLien(dossier.filePath(lien.key())), lien.value());
+        for (auto fichier = fichiers.cbegin(); fichier != fichiers.cend(); ++fichier)
+            if (fichier.key() != ecrit)
+                QCOMPARE(lireFichier(dossier.filePath(fichier.key())), fichier.value());
+        QStringList attendu = avant;
+        if (!attendu.contains(ecrit))
+            attendu << ecrit;
+        attendu.sort();
+        QCOMPARE(entreesSousDossier(dossier), attendu);
     }
 
     // A signal that cuts the opening of the new file short does not fail the save: the open is
