@@ -159,9 +159,16 @@ QString nomEquipesRaccourcies(const QString& prefixe, const QString& recevant, c
 }
 
 // "VORENpdf" is made at start-up; one removed since is made again, and where it cannot be, the
-// write says so.
-void creerDossierPdf(const QString& fichier) {
-    QDir().mkpath(QFileInfo(fichier).absolutePath());
+// system's reason is said, as for the HTML and XML copies.
+bool creerDossierPdf(const QString& fichier) {
+    const QString dossier = QFileInfo(fichier).absolutePath();
+    EchecEcriture echec;
+    if (creerDossier(dossier, &echec))
+        return true;
+    signalerErreur(
+        QStringLiteral("Le fichier PDF n'a pas pu être créé : impossible de créer le dossier %1 (%2).\r%3")
+            .arg(QFileInfo(dossier).fileName(), echec.raison(), fichier));
+    return false;
 }
 
 } // namespace
@@ -191,8 +198,8 @@ void exporterFeuillePDF(int resolutionImprimante) {
                         QStringLiteral("Voulez-vous continuer quand même ?") + QStringLiteral("\r")))
         return;
     const QString fichier = nomFichierPdfFeuille();
-    creerDossierPdf(fichier);
-    editerFeuillePDF(fichier, 1, resolutionImprimante);
+    if (creerDossierPdf(fichier))
+        editerFeuillePDF(fichier, 1, resolutionImprimante);
 }
 
 QString nomFichierRapportPDF(int mode) {
@@ -208,8 +215,7 @@ bool editerRapportPDF(const typeRapportJA& rapport, int mode, int resolutionImpr
         for (const PagePDF page : pagesFeuillePDF(feuilleCourante.GENREFEUILLE))
             pages << page;
     const QString fichier = nomFichierRapportPDF(mode);
-    creerDossierPdf(fichier);
-    if (!ecrireDessinsPDF(fichier, pages, resolutionPDF(resolutionImprimante)))
+    if (!creerDossierPdf(fichier) || !ecrireDessinsPDF(fichier, pages, resolutionPDF(resolutionImprimante)))
         return false;
     informer(QStringLiteral("le fichier PDF suivant a été créé\r") + QFileInfo(fichier).fileName() +
              QStringLiteral("\r"));

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -173,6 +174,8 @@ private Q_SLOTS:
     void commandeExporter();
     void dossierPdfRecree_data();
     void dossierPdfRecree();
+    void dossierPdfSurSupportEnLectureSeule_data();
+    void dossierPdfSurSupportEnLectureSeule();
     void numeroEquipeVide_data();
     void numeroEquipeVide();
     void feuilleSansSaisie_data();
@@ -743,10 +746,9 @@ void TestDocumentPDF::dossierPdfRecree() {
     const QString pdf = rapport ? nomFichierRapportPDF(1) : nomFichierPdfFeuille();
     DialoguesScriptes script;
     if (fichierEnTravers)
-        script.attendreMessage(
-            QStringLiteral(
-                "Le fichier PDF n'a pas pu être créé : un élément du chemin n'est pas un dossier.\r") +
-            pdf);
+        script.attendreMessage(QStringLiteral("Le fichier PDF n'a pas pu être créé : impossible de créer le "
+                                              "dossier VORENpdf (le fichier existe déjà).\r") +
+                               pdf);
     else
         script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\r") +
                                QFileInfo(pdf).fileName() + QStringLiteral("\r"));
@@ -759,6 +761,37 @@ void TestDocumentPDF::dossierPdfRecree() {
     QCOMPARE(QFileInfo(dossier).isFile(), fichierEnTravers);
     QCOMPARE(QDir(programme.chemin()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"VORENpdf"});
+}
+
+// On a read-only medium without "VORENpdf", the sheet's and the referee's report's PDF say why
+// the folder could not be made, in the system's words: not that a file or folder is missing.
+void TestDocumentPDF::dossierPdfSurSupportEnLectureSeule_data() {
+    QTest::addColumn<bool>("rapport");
+    QTest::newRow("sheet") << false;
+    QTest::newRow("referee's report") << true;
+}
+
+void TestDocumentPDF::dossierPdfSurSupportEnLectureSeule() {
+    QFETCH(bool, rapport);
+    SupportReduit cle(256 * 1024);
+    if (!cle.monte())
+        QSKIP(qPrintable(cle.raison()));
+    fixerDossierProgramme(cle.chemin());
+    const auto retour = qScopeGuard([] { fixerDossierProgramme(QString()); });
+    QVERIFY(cle.mettreEnLectureSeule());
+    feuilleCourante.VERROU = 1;
+    const QString pdf = rapport ? nomFichierRapportPDF(1) : nomFichierPdfFeuille();
+    DialoguesScriptes script;
+    script.attendreMessage(
+        QStringLiteral("Le fichier PDF n'a pas pu être créé : impossible de créer le dossier "
+                       "VORENpdf (le disque est en lecture seule).\r") +
+        pdf);
+    if (rapport)
+        QVERIFY(!editerRapportPDF(typeRapportJA(), 1, 0));
+    else
+        exporterFeuillePDF(0);
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QVERIFY(!QFileInfo::exists(QFileInfo(pdf).path()));
 }
 
 // A team number nobody entered is left out of every page of the file, where a number entered
