@@ -302,17 +302,19 @@ bool remplacementAccepte(const QString& choisi, const QString& cible, const QStr
 }
 
 void avertirEchecEcriture(const QString& debut, const QString& chemin, const EchecEcriture& echec) {
-    if (echec.dossierNonSynchronise) {
-        avertir(
-            QStringLiteral("%1\r%2\ra été écrit, mais son dossier n'a pas pu être synchronisé : il "
-                           "pourrait ne pas survivre à une coupure de courant.\rEnregistrez à nouveau avant "
-                           "de retirer le support ou d'éteindre l'ordinateur.")
-                .arg(debut, chemin));
-        return;
-    }
+    avertir(texteEchecEcriture(debut, chemin, echec));
+}
+
+QString texteEchecEcriture(const QString& debut, const QString& chemin, const EchecEcriture& echec) {
+    if (echec.dossierNonSynchronise)
+        return QStringLiteral(
+                   "%1\r%2\ra été écrit, mais son dossier n'a pas pu être synchronisé : il "
+                   "pourrait ne pas survivre à une coupure de courant.\rEnregistrez à nouveau avant "
+                   "de retirer le support ou d'éteindre l'ordinateur.")
+            .arg(debut, chemin);
     // The previous file is spoken of only where there was one.
-    avertir(QStringLiteral("%1\r%2\rn'a pas pu être enregistré : %3.").arg(debut, chemin, echec.raison()) +
-            (echec.precedent ? QStringLiteral("\rLe fichier précédent n'a pas été modifié.") : QString()));
+    return QStringLiteral("%1\r%2\rn'a pas pu être enregistré : %3.").arg(debut, chemin, echec.raison()) +
+           (echec.precedent ? QStringLiteral("\rLe fichier précédent n'a pas été modifié.") : QString());
 }
 
 bool versionCompatible(const QString& version) {

@@ -90,3 +90,5 @@ bool remplacementAccepte(const QString& choisi, const QString& cible,
 // where there was one; or, when the new file is in place but its folder was not synced, just that.
 // debut names it ("Le classeur", "La copie de sauvegarde", "Le fichier").
 void avertirEchecEcriture(const QString& debut, const QString& chemin, const EchecEcriture& echec);
+// The text of that warning, for a message that speaks of more than one file.
+QString texteEchecEcriture(const QString& debut, const QString& chemin, const EchecEcriture& echec);

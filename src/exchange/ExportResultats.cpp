@@ -42,6 +42,26 @@ bool estFichierClasseur(const QString& chemin) {
     return false;
 }
 
+// What holds of the two files once the worksheet is in place, in one message: both written but not
+// synced, or each one's failure; nothing when both are written and synced.
+void avertirEchecsExport(const QString& feuille, const EchecEcriture& echecFeuille, const QString& csv,
+                         bool csvEcrit, const EchecEcriture& echecCSV) {
+    if (echecFeuille.dossierNonSynchronise && echecCSV.dossierNonSynchronise) {
+        avertir(QStringLiteral("Les fichiers\r%1\r%2\ront été écrits, mais leur dossier n'a pas pu être "
+                               "synchronisé : ils pourraient ne pas survivre à une coupure de courant.\r"
+                               "Exportez à nouveau avant de retirer le support ou d'éteindre l'ordinateur.")
+                    .arg(feuille, csv));
+        return;
+    }
+    QStringList textes;
+    if (echecFeuille.dossierNonSynchronise)
+        textes << texteEchecEcriture(QStringLiteral("Le fichier"), feuille, echecFeuille);
+    if (!csvEcrit)
+        textes << texteEchecEcriture(QStringLiteral("Le fichier"), csv, echecCSV);
+    if (!textes.isEmpty())
+        avertir(textes.join(QStringLiteral("\r\r")));
+}
+
 // The worksheet and the CSV file never go over a workbook: a file named as one, the open workbook
 // or one another copy of the program has open, whatever its name. Said before anything is read.
 bool ciblesPermises(const QString& chemin) {
@@ -259,16 +279,18 @@ bool exporterResultats(const QStringList& classeurs, ColonnesExport colonnes, co
             }
         }
     }
-    // The worksheet first: a CSV file is never left without the sheet that checks it.
-    EchecEcriture echec;
-    if (!enregistrerFichierAtomique(chemin, resultats.feuilleDeCalcul(), &echec)) {
-        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin, echec);
+    // The worksheet first: a CSV file is never left without the sheet that checks it. Once the
+    // worksheet is in place, its folder synced or not, the CSV file is written too, so that the one
+    // beside it is not an older one.
+    EchecEcriture echecFeuille;
+    if (!enregistrerFichierAtomique(chemin, resultats.feuilleDeCalcul(), &echecFeuille) &&
+        !echecFeuille.dossierNonSynchronise) {
+        avertirEchecEcriture(QStringLiteral("Le fichier"), chemin, echecFeuille);
         return false;
     }
     const QString csv = cheminCSV(chemin);
-    if (!enregistrerFichierAtomique(csv, resultats.csv(), &echec)) {
-        avertirEchecEcriture(QStringLiteral("Le fichier"), csv, echec);
-        return false;
-    }
-    return true;
+    EchecEcriture echecCSV;
+    const bool csvEcrit = enregistrerFichierAtomique(csv, resultats.csv(), &echecCSV);
+    avertirEchecsExport(chemin, echecFeuille, csv, csvEcrit, echecCSV);
+    return csvEcrit || echecCSV.dossierNonSynchronise;
 }

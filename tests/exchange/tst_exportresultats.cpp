@@ -3,9 +3,11 @@
 #include "data/Classeur.h"
 #include "data/InstantaneClasseur.h"
 #include "data/Tdata.h"
+#include "data/Uchaines.h"
 #include "data/VerrouClasseur.h"
 #include "support/DialoguesScriptes.h"
 #include "support/SupportReduit.h"
+#include "support/TraceFichiers.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -388,6 +390,50 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lignesFeuilleDeCalcul(lireFichier(chemin)).size(), 3);
         QVERIFY(QFileInfo(cheminCSV(chemin)).isDir());
+    }
+
+    // The worksheet's folder cannot be synced: the CSV file is written all the same, so that no older
+    // one is left beside the new worksheet, and the message says what holds of each, the export
+    // being done. Both folder syncs refused, or the CSV file's alone.
+    void dossierNonSynchronise_data() {
+        QTest::addColumn<int>("depuis");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("both")
+            << 1
+            << "Les fichiers\r{xls}\r{csv}\ront été écrits, mais leur dossier n'a pas pu être "
+               "synchronisé : ils pourraient ne pas survivre à une coupure de courant.\r"
+               "Exportez à nouveau avant de retirer le support ou d'éteindre l'ordinateur.";
+        QTest::newRow("the CSV file's")
+            << 2
+            << "Le fichier\r{csv}\ra été écrit, mais son dossier n'a pas pu être "
+               "synchronisé : il pourrait ne pas survivre à une coupure de courant.\r"
+               "Enregistrez à nouveau avant de retirer le support ou d'éteindre "
+               "l'ordinateur.";
+    }
+
+    void dossierNonSynchronise() {
+        QFETCH(int, depuis);
+        QFETCH(QString, message);
+        QTemporaryDir dossier;
+        feuille205();
+        const QString premier = enregistrerClasseurDeTest(dossier.filePath("VORENclasseur/J1.ren"));
+        QVERIFY(QDir().mkpath(dossier.filePath("VORENcsv")));
+        const QString chemin = dossier.filePath("VORENcsv/resultats.xls");
+        // An export made before, which the new one replaces.
+        QVERIFY(enregistrerFichierAtomique(chemin, "ancienne feuille"));
+        QVERIFY(enregistrerFichierAtomique(cheminCSV(chemin), "ancien CSV"));
+        DialoguesScriptes script;
+        script.attendreMessage(message.replace("{xls}", chemin).replace("{csv}", cheminCSV(chemin)));
+        TraceFichiers panne;
+        QVERIFY2(panne.demarrerEnPanne("fsync", QFileInfo(dossier.filePath("VORENcsv")).canonicalFilePath(),
+                                       depuis),
+                 qPrintable(panne.erreur()));
+        const bool exporte = exporterResultats({premier}, colonnesCochees(), chemin);
+        panne.arreter();
+        QVERIFY(exporte);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(lignesFeuilleDeCalcul(lireFichier(chemin)).size(), 3);
+        QVERIFY(lireFichier(cheminCSV(chemin)).startsWith("Licence V;Licence P;Date\r\nLjA;"));
     }
 
     // However the export ends, the workbook that was open is loaded back; with none open the
