@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <optional>
+
 struct EcranDeBench {
     AucunDialogue dialogues;
     QTemporaryDir dossier;
@@ -63,4 +65,18 @@ struct EcranDeBench {
 
 private:
     int m_feuille;
+};
+
+// A bench made the first time one of its benchmarks runs: under a filter that selects none of them,
+// no window is shown and nothing is waited for.
+template <class Banc> class BancAuBesoin {
+public:
+    Banc& banc() {
+        if (!m_banc)
+            m_banc.emplace();
+        return *m_banc;
+    }
+
+private:
+    std::optional<Banc> m_banc;
 };

@@ -11,6 +11,7 @@
 // not repaint the caret's region or did not change its pixels fails; so does one whose paintings did
 // not cover the region asked.
 
+#include "Attente.h"
 #include "EcranDeBench.h"
 #include "LancementBancs.h"
 #include "preview/fenetres/TApPreview.h"
@@ -19,28 +20,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
-
-#include <functional>
 
 namespace {
 
 constexpr int k_feuille = 50;
 constexpr int k_partie = 20;
-
-// Runs the event loop, waiting for events rather than polling, until fait() or until ms have passed;
-// whether fait() came.
-bool attendre(const std::function<bool()>& fait, int ms) {
-    QTimer reveil;
-    reveil.setSingleShot(true);
-    reveil.start(ms);
-    while (!fait() && reveil.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return fait();
-}
 
 // What a window's screen shows in zone (the window's coordinates), as the platform keeps it.
 QImage ecran(QWidget& fenetre, const QRect& zone) {
@@ -134,8 +121,8 @@ bool peindre(const TemoinPeinture& temoin, const QRect& region) {
     return attendre([&] { return temoin.couvre(region); }, 5000);
 }
 
-void BM_PageEntiere(benchmark::State& state, Banc* banc) {
-    Banc& b = *banc;
+void BM_PageEntiere(benchmark::State& state, BancAuBesoin<Banc>* banc) {
+    Banc& b = banc->banc();
     if (!b.defaut.isEmpty())
         return state.SkipWithError(qPrintable(b.defaut));
     TApPaperImage& image = *b.APV->PaperImage();
@@ -191,16 +178,18 @@ void mesurerClignotement(benchmark::State& state, BoiteClignotante boite) {
     state.counters["periode_ms"] = periode;
 }
 
-void BM_CurseurClignote(benchmark::State& state, Banc* banc) {
-    if (!banc->defaut.isEmpty())
-        return state.SkipWithError(qPrintable(banc->defaut));
-    mesurerClignotement(state, banc->caseScore());
+void BM_CurseurClignote(benchmark::State& state, BancAuBesoin<Banc>* banc) {
+    Banc& b = banc->banc();
+    if (!b.defaut.isEmpty())
+        return state.SkipWithError(qPrintable(b.defaut));
+    mesurerClignotement(state, b.caseScore());
 }
 
-void BM_LigneNueClignote(benchmark::State& state, Banc* banc) {
-    if (!banc->defaut.isEmpty())
-        return state.SkipWithError(qPrintable(banc->defaut));
-    mesurerClignotement(state, banc->boiteNue());
+void BM_LigneNueClignote(benchmark::State& state, BancAuBesoin<Banc>* banc) {
+    Banc& b = banc->banc();
+    if (!b.defaut.isEmpty())
+        return state.SkipWithError(qPrintable(b.defaut));
+    mesurerClignotement(state, b.boiteNue());
 }
 
 // One key pressed and released in the focused box, as the keyboard gives it.
@@ -214,8 +203,8 @@ void taper(QLineEdit& boite, Qt::Key touche, const QString& texte) {
 // A key typed in the box, a digit then a deletion in turn, so that its text comes back: each changes
 // the text, which is painted again. Fails when the text did not change as typed or the box's region
 // was not painted.
-void BM_ToucheTapee(benchmark::State& state, Banc* banc) {
-    Banc& b = *banc;
+void BM_ToucheTapee(benchmark::State& state, BancAuBesoin<Banc>* banc) {
+    Banc& b = banc->banc();
     if (!b.defaut.isEmpty())
         return state.SkipWithError(qPrintable(b.defaut));
     QLineEdit& boite = *b.caseOuverte();
@@ -249,9 +238,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     // The bench's widgets go before the application does.
-    Banc banc;
+    BancAuBesoin<Banc> banc;
     // The whole process's CPU: what each costs the program, whichever thread does it.
-    using Fonction = void (*)(benchmark::State&, Banc*);
+    using Fonction = void (*)(benchmark::State&, BancAuBesoin<Banc>*);
     const auto enregistrer = [&](const char* nom, Fonction fonction) {
         benchmark::RegisterBenchmark(nom, fonction, &banc)
             ->Unit(benchmark::kMicrosecond)

@@ -7,6 +7,7 @@
 // was not saved or cannot be read back, when a change was not followed by a painting of the whole
 // page, or when the screen does not show the page drawn at the fitted size.
 
+#include "Attente.h"
 #include "EcranDeBench.h"
 #include "LancementBancs.h"
 #include "data/Classeur.h"
@@ -14,7 +15,6 @@
 #include "preview/fenetres/TApPreview.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
@@ -53,12 +53,8 @@ private:
         if (const QString raison = montrer(); !raison.isEmpty())
             return raison;
         // The window paints once it is exposed, which the platform says through the event loop.
-        const QDeadlineTimer limite(10000);
-        while (!fenetre.windowHandle()->isExposed() || !temoin.couvre(page())) {
-            if (limite.hasExpired())
-                return QStringLiteral("the page was not painted within 10 s of the window's showing");
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        if (!attendre([&] { return fenetre.windowHandle()->isExposed() && temoin.couvre(page()); }, 10000))
+            return QStringLiteral("the page was not painted within 10 s of the window's showing");
         return {};
     }
 };
@@ -133,8 +129,8 @@ QString changerEtPeindre(benchmark::State& state, Banc& b, const std::function<b
     return verifierPage(state, b, peinte);
 }
 
-void BM_ValiderUnePartie(benchmark::State& state, Banc* banc) {
-    Banc& b = *banc;
+void BM_ValiderUnePartie(benchmark::State& state, BancAuBesoin<Banc>* banc) {
+    Banc& b = banc->banc();
     const QString raison = changerEtPeindre(
         state, b,
         [&b] {
@@ -151,8 +147,8 @@ void BM_ValiderUnePartie(benchmark::State& state, Banc* banc) {
         echouer(state, QStringLiteral("the game read back from the saved workbook is not the one validated"));
 }
 
-void BM_EnregistrerEtRedessiner(benchmark::State& state, Banc* banc) {
-    Banc& b = *banc;
+void BM_EnregistrerEtRedessiner(benchmark::State& state, BancAuBesoin<Banc>* banc) {
+    Banc& b = banc->banc();
     const QString raison = changerEtPeindre(
         state, b,
         [&b] {
@@ -173,7 +169,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     // The bench's widgets go before the application does.
-    Banc banc;
+    BancAuBesoin<Banc> banc;
     benchmark::RegisterBenchmark("BM_ValiderUnePartie", BM_ValiderUnePartie, &banc)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_EnregistrerEtRedessiner", BM_EnregistrerEtRedessiner, &banc)

@@ -2,12 +2,14 @@
 // whatever the benchmark's reports show; a filter that selects none returns k_aucunBanc. And each
 // benchmark program of this build, run where its job cannot be done, fails with its reason.
 
+#include "Attente.h"
 #include "LancementBancs.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +38,12 @@ void BM_EchoueUneFois(benchmark::State& state) {
         state.SkipWithError("une fois");
 }
 BENCHMARK(BM_EchoueUneFois)->Iterations(3);
+
+// Takes every event, so that none reaches its receiver.
+class PreneurEvenements : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent*) override { return true; }
+};
 
 } // namespace
 
@@ -111,6 +119,13 @@ private Q_SLOTS:
         QTest::newRow("curseur") << "bench_curseur" << tous << normal << 0 << QString();
         QTest::newRow("curseur sans dossier")
             << "bench_curseur" << tous << fichier << 1 << "no temporary folder to save the workbook in";
+        // Nothing is shown or waited for when no benchmark of the program runs.
+        QTest::newRow("curseur, filtre sans banc")
+            << "bench_curseur"
+            << "^BM_Inconnu" << normal << k_aucunBanc << "no benchmark matches the filter";
+        QTest::newRow("saisie, filtre sans banc")
+            << "bench_saisie"
+            << "^BM_Inconnu" << normal << k_aucunBanc << "no benchmark matches the filter";
         QTest::newRow("démarrage") << "bench_demarrage" << tous << normal << 0 << QString();
         QTest::newRow("démarrage, TMPDIR vide") << "bench_demarrage" << tous << vide << 0 << QString();
         QTest::newRow("démarrage sans dossier")
@@ -161,6 +176,31 @@ private Q_SLOTS:
         QVERIFY2(banc.exitCode() == statut, qPrintable(sortie));
         QVERIFY2(sortie.contains(raison), qPrintable(sortie));
         QVERIFY2(QDir(maison).isEmpty(), qPrintable(QDir(maison).entryList().join(u' ')));
+    }
+
+    // The wait ends when what it waits for comes, and otherwise at its deadline, even when no event
+    // reaches its receiver (a filter takes them all, the wait's own timer's among them).
+    void attente_data() {
+        QTest::addColumn<bool>("vient");
+        QTest::addColumn<bool>("evenementsPris");
+        QTest::addColumn<bool>("attendu");
+        QTest::newRow("vient") << true << false << true;
+        QTest::newRow("ne vient pas") << false << false << false;
+        QTest::newRow("aucun événement reçu") << false << true << false;
+    }
+    void attente() {
+        QFETCH(bool, vient);
+        QFETCH(bool, evenementsPris);
+        QFETCH(bool, attendu);
+        bool fait = false;
+        if (vient)
+            QTimer::singleShot(20, [&fait] { fait = true; });
+        PreneurEvenements preneur;
+        if (evenementsPris)
+            QCoreApplication::instance()->installEventFilter(&preneur);
+        const bool vu = attendre([&fait] { return fait; }, 200);
+        QCoreApplication::instance()->removeEventFilter(&preneur);
+        QCOMPARE(vu, attendu);
     }
 
     void optionInconnue() {
