@@ -420,9 +420,10 @@ QString raisonEnCours(const char* travail, const QString& copie) {
 // A look at the file in the lock's place, locked by this copy from then on where locks work and
 // no other copy holds it. A look that meets another waits for it; one that meets a holder does
 // not. Manque: a file there that this copy could not open or read for want of its own means
-// (manque says which).
+// (manque says which). Remplace: the file opened is no longer in the lock's place (removed, or
+// replaced by another copy's lock, between its opening and its lock): to be looked at again.
 struct Constat {
-    enum Etat { Absent, PasUnFichier, Illisible, Manque, Lu };
+    enum Etat { Absent, PasUnFichier, Illisible, Manque, Lu, Remplace };
     Etat etat = Absent;
     QString manque;
     Descripteur fichier;
@@ -483,6 +484,12 @@ Constat constater(const QByteArray& nom) {
     attente.start();
     for (;;) {
         constat.verrouillage = verrouiller(fd);
+        // Only what is still in the lock's place once locked may be trusted or taken over: a file
+        // its holder let go of, or that another copy removed, before this lock is nobody's lock.
+        if (constat.verrouillage == Verrouillage::Pris && !memeFichier(fd, nom)) {
+            constat.etat = Constat::Remplace;
+            return constat;
+        }
         if (!lire(constat))
             return constat;
         if (constat.verrouillage != Verrouillage::Occupe || constat.auteur == Auteur::Vivant ||
@@ -490,7 +497,7 @@ Constat constater(const QByteArray& nom) {
             return constat;
         // Removed by the copy that looks at it meanwhile: look again at what is there now.
         if (!memeFichier(fd, nom)) {
-            constat.etat = Constat::Absent;
+            constat.etat = Constat::Remplace;
             return constat;
         }
         QThread::msleep(10);
@@ -556,7 +563,7 @@ Suppression supprimerSansFlock(const struct stat& vu, const QByteArray& nom, con
         if (errno != EEXIST)
             return supprimerSiMeme(vu, nom);
         const Constat autre = constater(serie);
-        if (autre.etat == Constat::Absent)
+        if (autre.etat == Constat::Absent || autre.etat == Constat::Remplace)
             continue;
         if (autre.etat == Constat::Manque) {
             travail = autre.manque;
@@ -594,8 +601,8 @@ Suppression supprimer(const Constat& constat, const QString& fichier, bool repri
 
 // Made and written (Faite); another file there (Existe); this one gone meanwhile (AReprendre);
 // not written, and removed (SansVerrou); not made, for any other reason than a file there (Echec);
-// made, but kept locked by another copy's look for longer than a look takes (Regardee): removed,
-// and that look said in regard.
+// made, but kept locked by another copy's look for longer than a look takes (Regardee): left, and
+// that look said in regard.
 enum class Creation { Faite, Existe, AReprendre, SansVerrou, Echec, Regardee };
 
 // What a copy asks about when another copy's look keeps the lock it has just made locked.
@@ -608,8 +615,10 @@ struct Regard {
 // who holds it), and locks it before writing it, as Qt does. A copy that found it empty or dead
 // may have removed it before it was locked, or while it was written: the lock's place then names
 // another file, and this one, already gone, is left. Only a look locks a file its maker has not
-// locked yet: one that keeps it locked is stopped or slowed and holds nothing, and this copy, which
-// cannot lock it, removes the file it made (still empty) and asks, naming that copy.
+// locked yet: one that keeps it locked is stopped or slowed and holds nothing, and this copy asks,
+// naming that copy. The file it made stays as it is, empty: only the copy that keeps it locked may
+// remove it (that look, once let go, takes it over as an empty lock); removed by this copy, which
+// cannot lock it, it could be the lock that look has made in its place meanwhile.
 Creation creer(const QByteArray& nom, Descripteur& fichier, Regard& regard) {
     Descripteur cree(ouvrir(nom, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!cree.ouvert())
@@ -631,8 +640,6 @@ Creation creer(const QByteArray& nom, Descripteur& fichier, Regard& regard) {
         const qint64 examinant = processusVerrouillant(fait).processus;
         regard = {inconnu() + depuis(dateDe(fait)),
                   raisonEnCours("examine", examinant > 0 ? detenteurProcessus(examinant) : inconnu())};
-        if (memeFichier(cree.fd(), nom))
-            ::unlink(nom.constData());
         return Creation::Regardee;
     }
     // One that cannot be written (a full disk) goes again, and the workbook opens without a lock
@@ -665,12 +672,14 @@ struct Essai {
 
 // What a look tells of the lock it saw: held by a live copy (and which), or to be asked about
 // (and why), or no live copy's; or nothing, for want of this copy's means (manque says which).
+// examinant names the copy that keeps it locked where that copy is no holder (a look).
 struct Jugement {
     bool tenu = false;
     bool douteux = false;
     QString detenteur;
     QString raison;
     QString manque;
+    QString examinant;
 };
 
 // A lock still locked once the look has waited: its maker writing it (empty or cut short), or
@@ -714,9 +723,10 @@ Jugement juger(const Constat& constat) {
     }
     jugement.douteux = verrouille || auteur == Auteur::Ailleurs || auteur == Auteur::Inconnu ||
                        (auteur == Auteur::Vide && sansFlock);
-    if (verrouille)
-        jugement.raison = raisonEnCours("examine", processus > 0 ? detenteurProcessus(processus) : inconnu());
-    else if (sansFlock && inacheve)
+    if (verrouille) {
+        jugement.examinant = processus > 0 ? detenteurProcessus(processus) : inconnu();
+        jugement.raison = raisonEnCours("examine", jugement.examinant);
+    } else if (sansFlock && inacheve)
         jugement.raison = raisonVide();
     return jugement;
 }
@@ -742,6 +752,8 @@ Essai essayer(const QString& fichier, bool reprise) {
         if (creation == Creation::AReprendre || creation == Creation::Regardee)
             continue;
         Constat constat = constater(nom);
+        if (constat.etat == Constat::Remplace)
+            continue;
         // None stands where none can be made (a full medium, no descriptor left): no lock.
         if (constat.etat == Constat::Absent && creation == Creation::Echec)
             return {Issue::SansVerrou, {}, {}, {}, {}};
@@ -759,6 +771,11 @@ Essai essayer(const QString& fichier, bool reprise) {
             return {Issue::SansVerrou, {}, {}, {}, constat.identite};
         if (jugement.douteux && !reprise)
             return {Issue::Question, {}, jugement.detenteur, jugement.raison, constat.identite};
+        // Only the copy that keeps it locked may remove it, and that look, let go, takes it over
+        // where no live copy holds it: on the user's word neither is it removed from here, nor the
+        // workbook opened past it.
+        if (constat.verrouillage == Verrouillage::Occupe)
+            return {Issue::Occupe, {}, jugement.examinant, {}, constat.identite};
         if (!jugement.douteux && constat.auteur == Auteur::Vide &&
             !(videVu && memeIdentite(*videVu, constat.identite))) {
             // Let go while waiting: its copy may lock it meanwhile.

@@ -24,20 +24,25 @@
 // its name), one that names no copy, one left empty where no lock can be seen, one that cannot be
 // read, a dead copy's that cannot be removed, and one that another copy looks at or removes for
 // longer than that takes (a slow medium, a stopped copy) cannot be told held or free from here:
-// the user is asked, with that copy and the reason, and may open the workbook anyway. A lock that
-// cannot be made is no way past the one in its place, which is judged all the same: the workbook opens
-// without a lock only where none stands and none can be made (a full medium), on a medium that cannot be
-// written (a lock there that no live copy holds stays), or, on the user's word, past one it cannot remove.
+// the user is asked, with that copy and the reason, and may open the workbook anyway (past a look,
+// only once it has let go where locks work: see below). A lock that cannot be made is no way past
+// the one in its place, which is judged all the same: the workbook opens without a lock only where
+// none stands and none can be made (a full medium), on a medium that cannot be written (a lock
+// there that no live copy holds stays), or, on the user's word, past one it cannot remove.
 // One that this copy cannot read or judge for want of its own means (no descriptor left to it or to
 // the system, no memory) may be a live copy's: it is neither asked about nor touched, and refused
 // with that reason.
 // A lock file is removed only once it is known that no live copy holds it, and only while its
 // place still names it: locked (flock) by the copy removing it where locks work; elsewhere under a
-// short hidden file of the removal's own, which only a removal under way makes.
+// short hidden file of the removal's own, which only a removal under way makes. Where locks work,
+// one that another copy keeps locked is removed by no other copy, its maker included, nor gone past
+// on the user's word: after Oui it is refused in that copy's name until that copy lets it go. A copy
+// that has locked a file no longer in the lock's place (removed or replaced since it opened it)
+// looks again at what is there now.
 // Every wait is bounded, and each has one reason:
 // - A look locks a lock file for milliseconds: a look, or the making of a lock, that meets
 //   another's look waits for it up to 2 s; a look still locked then is asked about, naming that
-//   copy (a lock just made and still locked by it is removed by its maker first).
+//   copy (a lock just made and still locked by it is left as it is, empty).
 // - Where flock works, an empty lock not locked is left 100 ms to the copy that may have just made
 //   it (it locks it before writing it).
 // - Without flock, a removal waits up to 2 s for a live copy's removal under way, then asks,
@@ -54,7 +59,8 @@ public:
     // Why a workbook's lock was not taken.
     struct Refus {
         enum Genre {
-            // Held by a live copy, named by detenteur ("ordinateur …, processus … n° …").
+            // Held by a live copy, named by detenteur ("ordinateur …, processus … n° …"); or, after
+            // the user's Oui, kept locked by another copy's look, stopped or slowed, named so.
             Occupe,
             // Cannot be told held or free from here: the user is asked, with detenteur (the copy
             // it names, with its date) and raison (empty for a lock of another computer or one
@@ -84,7 +90,8 @@ public:
     bool prendre(const QString& chemin, QString* detenteur = nullptr);
     // As prendre, also taking over a lock that it asks about (Refus::Question), once the user has
     // said that no other copy has the workbook open; one that cannot be removed is left, and the
-    // workbook opens without a lock (that very lock file is not asked about again).
+    // workbook opens without a lock (that very lock file is not asked about again). One that another
+    // copy keeps locked where locks work is neither: refused in that copy's name (Refus::Occupe).
     bool reprendre(const QString& chemin, Refus* refus = nullptr);
     // True when the lock file's place beside the workbook at chemin is taken by something that is
     // no lock of the program's (a folder, a link): the workbook can be neither locked nor written

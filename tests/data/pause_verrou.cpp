@@ -1,11 +1,12 @@
 // Loaded with LD_PRELOAD into a copy of the program that the lock's test starts (tenir_classeur),
 // stands for a hostile scheduler and file system around a workbook's lock file.
-// - VOREN_PAUSE_VERROU=<moment>:<folder> holds that copy up where two copies' steps may interleave:
-//   at its first lock (flock) of a lock file, either the one it has just made, open read-write
-//   (creation), or one it found there and may take over, open otherwise (existant), or just after
-//   it has locked such a file (regard); at its first write into a lock file (ecriture); or at its
-//   first removal of one (suppression). It then makes <folder>/en-pause and goes on once
-//   <folder>/reprise exists.
+// - VOREN_PAUSE_VERROU=<moment>[,<moment>...]:<folder> holds that copy up where copies' steps may
+//   interleave, at each moment named in turn: at its next lock (flock) of a lock file, either the one
+//   it has just made, open read-write (creation), or one it found there and may take over, open
+//   otherwise (existant), or just after it has locked such a file (regard); at its next write into a
+//   lock file (ecriture); or at its next removal of one (suppression), once it has checked what it
+//   removes. At the first moment it makes <folder>/en-pause and goes on once <folder>/reprise
+//   exists; at the n-th after it, <folder>/en-pause-<n> and <folder>/reprise-<n>.
 // - VOREN_SANS_FLOCK=1: a file system without flock (a network share without its lock service):
 //   every flock fails with ENOLCK.
 // - VOREN_NOM_CACHE=<name>: folder listings leave out that name while it still opens its file, as
@@ -73,21 +74,29 @@ int ouvrirSauf(const char* fonction, const char* chemin, int options, va_list su
     return reinterpret_cast<Ouvrir>(dlsym(RTLD_NEXT, fonction))(chemin, options, mode);
 }
 
-// True, once, when the copy is to be held up at this moment.
-bool aRetenir(const char* moment) {
-    static bool attendu = false;
+// When the copy is to be held up at this moment (the next one named), which of the moments named it
+// is (from 1); else 0.
+int aRetenir(const char* moment) {
+    static int retenues = 0;
     const char* pause = std::getenv("VOREN_PAUSE_VERROU");
-    if (attendu || !pause || !std::strchr(pause, ':') ||
-        std::strncmp(pause, moment, std::strlen(moment)) != 0 || pause[std::strlen(moment)] != ':')
-        return false;
-    attendu = true;
-    return true;
+    const char* dossier = pause ? std::strchr(pause, ':') : nullptr;
+    if (!dossier)
+        return 0;
+    const std::string moments = std::string(pause, dossier) + ',';
+    size_t debut = 0;
+    for (int passe = 0; passe < retenues && debut < moments.size(); ++passe)
+        debut = moments.find(',', debut) + 1;
+    if (debut >= moments.size() || moments.compare(debut, moments.find(',', debut) - debut, moment) != 0)
+        return 0;
+    return ++retenues;
 }
 
-void attendre() {
+void attendre(int numero) {
     const std::string dossier = std::strchr(std::getenv("VOREN_PAUSE_VERROU"), ':') + 1;
-    close(open((dossier + "/en-pause").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
-    for (int attente = 0; attente < 20000 && access((dossier + "/reprise").c_str(), F_OK) != 0; ++attente)
+    const std::string suffixe = numero > 1 ? "-" + std::to_string(numero) : std::string();
+    close(open((dossier + "/en-pause" + suffixe).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    for (int attente = 0; attente < 20000 && access((dossier + "/reprise" + suffixe).c_str(), F_OK) != 0;
+         ++attente)
         usleep(1000);
 }
 
@@ -108,8 +117,8 @@ extern "C" {
 int flock(int fd, int operation) {
     if (estFichierVerrou(fd)) {
         const bool creation = (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
-        if (aRetenir(creation ? "creation" : "existant"))
-            attendre();
+        if (const int numero = aRetenir(creation ? "creation" : "existant"))
+            attendre(numero);
     }
     if (const char* sans = std::getenv("VOREN_SANS_FLOCK"); sans && std::strcmp(sans, "1") == 0) {
         errno = ENOLCK;
@@ -118,15 +127,16 @@ int flock(int fd, int operation) {
     using Verrouiller = int (*)(int, int);
     static const auto vrai = reinterpret_cast<Verrouiller>(dlsym(RTLD_NEXT, "flock"));
     const int resultat = vrai(fd, operation);
-    if (resultat == 0 && estFichierVerrou(fd) && (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY &&
-        aRetenir("regard"))
-        attendre();
+    if (resultat == 0 && estFichierVerrou(fd) && (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY)
+        if (const int numero = aRetenir("regard"))
+            attendre(numero);
     return resultat;
 }
 
 ssize_t write(int fd, const void* octets, size_t taille) {
-    if (std::getenv("VOREN_PAUSE_VERROU") && estFichierVerrou(fd) && aRetenir("ecriture"))
-        attendre();
+    if (std::getenv("VOREN_PAUSE_VERROU") && estFichierVerrou(fd))
+        if (const int numero = aRetenir("ecriture"))
+            attendre(numero);
     if (const char* plein = std::getenv("VOREN_PLEIN");
         plein && access(plein, F_OK) == 0 && estFichierVerrou(fd)) {
         errno = ENOSPC;
@@ -155,8 +165,9 @@ int open64(const char* chemin, int options, ...) {
 
 int unlink(const char* chemin) {
     const std::string nom(chemin);
-    if (std::getenv("VOREN_PAUSE_VERROU") && nom.ends_with(".verrou") && aRetenir("suppression"))
-        attendre();
+    if (std::getenv("VOREN_PAUSE_VERROU") && nom.ends_with(".verrou"))
+        if (const int numero = aRetenir("suppression"))
+            attendre(numero);
     using Supprimer = int (*)(const char*);
     static const auto vrai = reinterpret_cast<Supprimer>(dlsym(RTLD_NEXT, "unlink"));
     return vrai(chemin);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <memory>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -151,6 +153,63 @@ class TestVerrouClasseur : public QObject {
         return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + programme + '\n' +
                QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' + demarrage +
                '\n';
+    }
+
+    // A copy of the program in an interleaving, held up at the moments named in turn (pause_verrou):
+    // how many it has got to and gone past, and its last answer as the table tells it.
+    struct CopieRetenue {
+        std::unique_ptr<QProcess> processus;
+        std::unique_ptr<QTemporaryDir> signaux;
+        int pauses = 0;
+        int reprises = 0;
+        QString derniere;
+    };
+
+    // The file by which pause_verrou says the copy is held at its numero-th moment (en-pause), or
+    // is told to go on (reprise).
+    static QString signalDe(const CopieRetenue& copie, const char* quoi, int numero) {
+        return copie.signaux->filePath(QLatin1String(quoi) +
+                                       (numero > 1 ? QStringLiteral("-%1").arg(numero) : QString()));
+    }
+
+    // Waits for the copy's next step that can be seen from here: the next moment it is held at, an
+    // answer, its end.
+    static bool attendreSuivant(CopieRetenue& copie) {
+        QElapsedTimer attente;
+        attente.start();
+        while (attente.elapsed() < 20000) {
+            if (QFileInfo::exists(signalDe(copie, "en-pause", copie.pauses + 1))) {
+                ++copie.pauses;
+                return true;
+            }
+            if (copie.processus->canReadLine() || copie.processus->state() == QProcess::NotRunning)
+                return true;
+            QTest::qWait(10);
+        }
+        return false;
+    }
+
+    // An answer as the table tells it: "tenu", "question", or "occupé" and the copy named.
+    static QString dite(const QString& ligne, const std::map<QString, CopieRetenue>& copies) {
+        const QStringList champs = ligne.split(QLatin1Char('\t'));
+        if (champs.value(0) != QStringLiteral("occupé"))
+            return champs.value(0);
+        for (const auto& [nom, copie] : copies)
+            if (copie.processus && champs.value(1) == copieNommee(*copie.processus))
+                return QStringLiteral("occupé ") + nom;
+        return ligne;
+    }
+
+    // Lets the copy go on from every moment and end.
+    static void lacher(CopieRetenue& copie) {
+        if (!copie.processus)
+            return;
+        for (int numero = 1; numero <= 4; ++numero)
+            ecrireFichier(signalDe(copie, "reprise", numero), QByteArray());
+        copie.processus->closeWriteChannel();
+        if (!copie.processus->waitForFinished(10000))
+            copie.processus->kill();
+        copie.processus->waitForFinished();
     }
 
 private Q_SLOTS:
@@ -650,9 +709,11 @@ private Q_SLOTS:
     }
 
     // A copy stopped, or slowed by its medium, while it looks at the lock another copy has just made,
-    // before that one could lock it, holds nothing: after 2 s the maker removes the lock it made and
-    // asks, naming the copy that looks, instead of being refused in its name; Oui takes the
-    // workbook, and the copy stopped, let go, is refused by that one's name.
+    // before that one could lock it, holds nothing: after 2 s the maker asks, naming the copy that
+    // looks, instead of being refused in its name. Only the copy that keeps a lock file locked may
+    // remove it: the lock just made stays as it was made, and Oui is refused in the looker's name
+    // while it keeps it locked; let go, the looker takes the workbook, and the others are refused by
+    // its name.
     void regardSurVerrouNeuf() {
         QTemporaryDir dossier;
         const QString classeur = dossier.filePath(QStringLiteral("classeur.ren"));
@@ -672,12 +733,154 @@ private Q_SLOTS:
                      question.endsWith(QLatin1Char('\t') + raisonEnCours(copieNommee(*regard), "examine")),
                  qPrintable(question));
         QVERIFY(faiseuse->waitForFinished(10000));
-        QVERIFY(!QFileInfo::exists(VerrouClasseur::cheminVerrou(classeur)));
+        const QString verrou = VerrouClasseur::cheminVerrou(classeur);
+        QVERIFY(QFileInfo::exists(verrou));
+        QCOMPARE(lireFichier(verrou), QByteArray());
         VerrouClasseur ici;
-        QVERIFY(ici.reprendre(classeur));
+        VerrouClasseur::Refus refus;
+        QVERIFY(!ici.reprendre(classeur, &refus));
+        QCOMPARE(std::pair(refus.genre, refus.detenteur),
+                 std::pair(VerrouClasseur::Refus::Occupe, copieNommee(*regard)));
         QVERIFY(ecrireFichier(pauseRegard.filePath(QStringLiteral("reprise")), QByteArray()));
-        QCOMPARE(reponse(*regard), QStringLiteral("occupé\t%1\t").arg(cetteCopie()));
+        QCOMPARE(reponse(*regard), QStringLiteral("tenu"));
+        QString detenteur;
+        QVERIFY(!ici.prendre(classeur, &detenteur));
+        QCOMPARE(detenteur, copieNommee(*regard));
+        regard->closeWriteChannel();
         QVERIFY(regard->waitForFinished(10000));
+        QVERIFY(!QFileInfo::exists(verrou));
+    }
+
+    // A maker, a look and a third copy, each held up at the steps where they may interleave (a
+    // scheduler, a slow medium, a copy stopped): at no time do two copies hold the workbook, and the
+    // one that holds it at the end is the one the others were told of. Each row is a script: "lancer
+    // X[+] [moments]" starts copy X (with +, as after Oui), held up at those moments in turn; "reprendre
+    // X" lets it go on from the moment it is held at, if it got there. Each step waits for the copy's
+    // next moment, answer or end.
+    void entrelacements_data() {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QStringList>("etapes");
+        QTest::addColumn<QStringList>("attendues");
+        QTest::addColumn<QString>("detenteur");
+        const QByteArray morte = verrouDeCopieMorte();
+        QTest::newRow("faiseuse retenue avant de retirer son verrou neuf regardé, puis une troisième copie")
+            << QByteArray() << QStringList{"lancer M creation,suppression",
+                                           "lancer L regard",
+                                           "reprendre M",
+                                           "reprendre L",
+                                           "reprendre M",
+                                           "lancer T"}
+            << QStringList{"L tenu", "M question", "T occupé L"} << QStringLiteral("L");
+        QTest::newRow("faiseuse retenue avant de retirer son verrou neuf regardé, avec Oui")
+            << QByteArray()
+            << QStringList{"lancer M+ creation,suppression", "lancer L regard", "reprendre M", "reprendre L",
+                           "reprendre M"}
+            << QStringList{"L tenu", "M occupé L"} << QStringLiteral("L");
+        QTest::newRow("faiseuse avec Oui, regard retenu dans son retrait du verrou neuf vide")
+            << QByteArray()
+            << QStringList{"lancer M+ creation", "lancer L suppression", "reprendre M", "reprendre L"}
+            << QStringList{"L tenu", "M occupé L"} << QStringLiteral("L");
+        QTest::newRow("regard retenu sur le verrou d'une copie morte, troisième copie avec Oui retenue")
+            << morte << QStringList{"lancer L regard", "lancer T+ suppression", "reprendre L", "reprendre T"}
+            << QStringList{"L tenu", "T occupé L"} << QStringLiteral("L");
+        QTest::newRow("regard retenu dans son retrait du verrou d'une copie morte, troisième copie avec Oui")
+            << morte << QStringList{"lancer L suppression", "lancer T+", "reprendre L"}
+            << QStringList{"L tenu", "T occupé L"} << QStringLiteral("L");
+        QTest::newRow("faiseuse retenue en écrivant son verrou, troisième copie avec Oui")
+            << QByteArray() << QStringList{"lancer M ecriture", "lancer T+", "reprendre M"}
+            << QStringList{"M tenu", "T occupé M"} << QStringLiteral("M");
+    }
+    void entrelacements() {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QStringList, etapes);
+        QFETCH(QStringList, attendues);
+        QFETCH(QString, detenteur);
+        QTemporaryDir dossier;
+        const QString classeur = dossier.filePath(QStringLiteral("classeur.ren"));
+        if (!contenu.isNull())
+            QVERIFY(laisserVerrou(classeur, contenu));
+        std::map<QString, CopieRetenue> copies;
+        const auto fin = qScopeGuard([&copies] {
+            for (auto& [nom, copie] : copies)
+                lacher(copie);
+        });
+        QStringList dites;
+        for (const QString& etape : etapes) {
+            const QStringList mots = etape.split(QLatin1Char(' '));
+            const QString nom = mots.value(1).left(1);
+            CopieRetenue& copie = copies[nom];
+            if (mots.value(0) == QStringLiteral("lancer")) {
+                copie.signaux = std::make_unique<QTemporaryDir>();
+                QMap<QString, QString> variables;
+                if (mots.size() > 2)
+                    variables.insert(QStringLiteral("VOREN_PAUSE_VERROU"),
+                                     mots.value(2) + QLatin1Char(':') + copie.signaux->path());
+                copie.processus = autreCopie(classeur, variables, mots.value(1).endsWith(QLatin1Char('+')));
+            } else if (copie.pauses > copie.reprises) {
+                QVERIFY(ecrireFichier(signalDe(copie, "reprise", ++copie.reprises), QByteArray()));
+            } else {
+                continue;
+            }
+            QVERIFY2(attendreSuivant(copie), qPrintable(etape));
+            // Every answer given so far; two copies that each hold the workbook are two holders.
+            for (auto& [autre, tenue] : copies)
+                while (tenue.processus->canReadLine()) {
+                    tenue.derniere = dite(QString::fromUtf8(tenue.processus->readLine()).chopped(1), copies);
+                    dites << autre + QLatin1Char(' ') + tenue.derniere;
+                }
+            QStringList tenants;
+            for (const auto& [autre, tenue] : copies)
+                if (tenue.derniere == QStringLiteral("tenu"))
+                    tenants << autre;
+            QVERIFY2(tenants.size() <= 1, qPrintable(etape + QStringLiteral(" : ") + tenants.join(u',')));
+        }
+        dites.sort();
+        QCOMPARE(dites, attendues);
+        // Before a save, the holder still holds it; the others, and this copy, are refused by its name.
+        CopieRetenue& tenante = copies[detenteur];
+        tenante.processus->write("prendre\n");
+        QCOMPARE(reponse(*tenante.processus), QStringLiteral("tenu"));
+        QString nomme;
+        QVERIFY(!VerrouClasseur().prendre(classeur, &nomme));
+        QCOMPARE(nomme, copieNommee(*tenante.processus));
+    }
+
+    // A copy held up between its opening of the lock in place and its lock (flock) of it, while the
+    // holder lets the workbook go, locks a file that is no longer anyone's lock: it looks again and
+    // takes the workbook, or is refused by the name of the copy that took it meanwhile, never by the
+    // name of the copy that let it go.
+    void regardSurVerrouLache_data() {
+        QTest::addColumn<bool>("repris");
+        QTest::newRow("laissé libre") << false;
+        QTest::newRow("repris par une autre copie") << true;
+    }
+    void regardSurVerrouLache() {
+        QFETCH(bool, repris);
+        QTemporaryDir dossier;
+        const QString classeur = dossier.filePath(QStringLiteral("classeur.ren"));
+        VerrouClasseur ici;
+        QVERIFY(ici.prendre(classeur));
+        QTemporaryDir signaux;
+        const auto regard = autreCopie(
+            classeur, {{QStringLiteral("VOREN_PAUSE_VERROU"), QStringLiteral("existant:") + signaux.path()}});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(signaux.filePath(QStringLiteral("en-pause"))), 10000);
+        ici.liberer();
+        std::unique_ptr<QProcess> autre;
+        if (repris) {
+            autre = autreCopie(classeur, {});
+            QCOMPARE(reponse(*autre), QStringLiteral("tenu"));
+        }
+        QVERIFY(ecrireFichier(signaux.filePath(QStringLiteral("reprise")), QByteArray()));
+        QCOMPARE(reponse(*regard),
+                 repris ? QStringLiteral("occupé\t%1\t").arg(copieNommee(*autre)) : QStringLiteral("tenu"));
+        QString detenteur;
+        QVERIFY(!ici.prendre(classeur, &detenteur));
+        QCOMPARE(detenteur, copieNommee(repris ? *autre : *regard));
+        for (QProcess* copie : {regard.get(), autre.get()})
+            if (copie) {
+                copie->closeWriteChannel();
+                QVERIFY(copie->waitForFinished(10000));
+            }
     }
 
     // A copy stopped, or slowed by its medium, while it looks at a lock (it locks that file for a
