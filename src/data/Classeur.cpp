@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -62,15 +63,10 @@ bool remplacementExterieurAccepte(const QString& chemin) {
 // True when cible is a workbook's lock file: by its name, or by the name of a file a link on the
 // way points to, a missing one included (a save writes through the links, and would make it).
 bool estFichierVerrouVise(const QString& cible) {
-    QFileInfo fichier(cible);
-    for (int liens = 0; liens < 40; ++liens) {
-        if (VerrouClasseur::estFichierVerrou(fichier.fileName()))
-            return true;
-        if (!fichier.isSymLink())
-            return false;
-        fichier.setFile(fichier.symLinkTarget());
-    }
-    return false;
+    const QStringList fichiers = fichiersParLesLiens(cible);
+    return std::any_of(fichiers.cbegin(), fichiers.cend(), [](const QString& fichier) {
+        return VerrouClasseur::estFichierVerrou(QFileInfo(fichier).fileName());
+    });
 }
 
 // Written over, a lock file would no longer keep other copies away from its workbook, and what

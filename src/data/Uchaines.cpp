@@ -65,32 +65,39 @@ std::pair<QByteArray, QByteArray> dossierEtNom(const QByteArray& chemin) {
     return {barre == 0 ? QByteArrayLiteral("/") : chemin.left(barre), chemin.mid(barre + 1)};
 }
 
-// The file the system reaches at a path, links followed to the end (a link to a link too, and a
-// link to a file not there yet), the last link kept: each link's target is read from the folder
-// the link really lies in, as the system reads it, so that a ".." in it climbs from there and not
-// from the path it was reached by (a linked folder on the way). Its folder's real path and its
-// name; the path itself where the links loop or go deeper than the system follows them; the
-// target as its link says it where its folder is missing.
-QByteArray fichierVise(const QByteArray& chemin) {
+// The files a path leads to as the system follows its links, the path first: each link's target
+// is read from the folder the link really lies in, so that a ".." in it climbs from there and not
+// from the path it was reached by (a linked folder on the way). Each is its folder's real path and
+// its name, or the path as given or as its link says it where that folder is missing. Links that
+// loop, or go deeper than the system follows them, end with a link.
+QList<QByteArray> etapesDesLiens(const QByteArray& chemin) {
+    QList<QByteArray> etapes;
     QByteArray actuel = chemin;
     for (int liens = 0; liens <= 40; ++liens) {
         const auto [dossier, nom] = dossierEtNom(actuel);
         char reel[PATH_MAX];
-        if (!::realpath(dossier.constData(), reel))
-            return actuel;
+        if (!::realpath(dossier.constData(), reel)) {
+            etapes << actuel;
+            break;
+        }
         const QByteArray dossierReel(reel);
-        const QByteArray fichier = (dossierReel.endsWith('/') ? dossierReel : dossierReel + '/') + nom;
-        struct stat etat {};
-        if (::lstat(fichier.constData(), &etat) != 0 || !S_ISLNK(etat.st_mode))
-            return fichier;
+        etapes << (dossierReel.endsWith('/') ? dossierReel : dossierReel + '/') + nom;
         char cible[PATH_MAX];
-        const ssize_t taille = ::readlink(fichier.constData(), cible, sizeof cible);
+        const ssize_t taille = ::readlink(etapes.last().constData(), cible, sizeof cible);
         if (taille <= 0 || size_t(taille) >= sizeof cible)
-            return fichier;
+            break;
         const QByteArray lue(cible, taille);
         actuel = lue.startsWith('/') ? lue : dossierReel + '/' + lue;
     }
-    return chemin;
+    return etapes;
+}
+
+// The file a save writes at a path: the last one its links lead to (a file not there yet
+// included), the links kept; the path itself where they loop.
+QByteArray fichierVise(const QByteArray& chemin) {
+    const QByteArray dernier = etapesDesLiens(chemin).last();
+    struct stat etat {};
+    return ::lstat(dernier.constData(), &etat) == 0 && S_ISLNK(etat.st_mode) ? chemin : dernier;
 }
 
 // A call cut short by a signal before it did anything is made again, as Qt made its opens again.
@@ -683,6 +690,13 @@ bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets,
                                 std::optional<IdentiteFichier>* ecrit) {
     return ecrireAtomiquement(
         chemin, [&octets](const Ecrire& ecrire) { return ecrire(octets); }, echec, ecrit);
+}
+
+QStringList fichiersParLesLiens(const QString& chemin) {
+    QStringList fichiers;
+    for (const QByteArray& etape : etapesDesLiens(QFile::encodeName(chemin)))
+        fichiers << QFile::decodeName(etape);
+    return fichiers;
 }
 
 bool creerDossier(const QString& chemin, EchecEcriture* echec) {

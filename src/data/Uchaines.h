@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfoList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -94,6 +95,11 @@ struct EchecEcriture {
 bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets,
                                 EchecEcriture* echec = nullptr,
                                 std::optional<IdentiteFichier>* ecrit = nullptr);
+// The files a path leads to as the system follows its links: the path first, then the file each
+// link names (one not there yet included), the last being the one a save writes. A link's ".."
+// climbs from the folder the link really lies in, not from a linked folder it was reached by.
+// Links that loop end with a link.
+QStringList fichiersParLesLiens(const QString& chemin);
 // Creates the folder with every missing level; false, with the system's reason, when it could not.
 bool creerDossier(const QString& chemin, EchecEcriture* echec = nullptr);
 // Renames a file over another in one step (the destination is never missing or half written),

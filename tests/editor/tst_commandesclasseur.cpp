@@ -845,6 +845,9 @@ private Q_SLOTS:
         QTest::newRow("le verrou du classeur ouvert") << QStringLiteral("VORENclasseur/.essai.ren.verrou");
         QTest::newRow("un lien vers ce verrou") << QStringLiteral("VOREN_VEXO/verrou.ren");
         QTest::newRow("un lien vers un verrou absent") << QStringLiteral("VOREN_VEXO/parti.ren");
+        // ld -> x/reel, x/reel/v.ren -> ../y/w.ren, x/y/w.ren -> the lock: the ".." climbs from
+        // x/reel, where the link lies, not from VOREN_VEXO.
+        QTest::newRow("un lien par un dossier lié, avec ..") << QStringLiteral("VOREN_VEXO/ld/v.ren");
     }
     void exporterSurVerrou() {
         QFETCH(QString, cible);
@@ -854,6 +857,11 @@ private Q_SLOTS:
         QVERIFY(QFile::link(verrou, chemin(QStringLiteral("VOREN_VEXO/verrou.ren"))));
         const QString absent = chemin(QStringLiteral("VORENclasseur/.parti.ren.verrou"));
         QVERIFY(QFile::link(absent, chemin(QStringLiteral("VOREN_VEXO/parti.ren"))));
+        QVERIFY(QDir().mkpath(chemin(QStringLiteral("x/reel"))) &&
+                QDir().mkpath(chemin(QStringLiteral("x/y"))));
+        QVERIFY(QFile::link(verrou, chemin(QStringLiteral("x/y/w.ren"))));
+        QVERIFY(QFile::link(QStringLiteral("../y/w.ren"), chemin(QStringLiteral("x/reel/v.ren"))));
+        QVERIFY(QFile::link(chemin(QStringLiteral("x/reel")), chemin(QStringLiteral("VOREN_VEXO/ld"))));
         const QByteArray octetsVerrou = lireFichier(verrou);
         const QByteArray octets = lireFichier(cheminClasseur);
         cible = chemin(cible);
