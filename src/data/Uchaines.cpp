@@ -113,7 +113,8 @@ template <typename Appel> auto sansInterruption(Appel appel) {
 // survives a power cut and not only a killed program. File systems that cannot sync a folder
 // (EINVAL) keep what they can. The error number of a failure is left in errno.
 bool synchroniserDossier(const QString& chemin) {
-    const QByteArray nom = QFile::encodeName(QFileInfo(chemin).absolutePath());
+    // Its folder as the system reaches it: no ".." taken away as text.
+    const QByteArray nom = dossierEtNom(QFile::encodeName(chemin)).first;
     const int dossier =
         sansInterruption([&nom] { return ::open(nom.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (dossier < 0)
@@ -222,7 +223,7 @@ private:
         static const bool proc = ::access("/proc/self/fd", F_OK) == 0;
         if (!proc)
             return false;
-        const QByteArray dossier = QFile::encodeName(QFileInfo(QFile::decodeName(m_cible)).absolutePath());
+        const QByteArray dossier = dossierEtNom(m_cible).first;
         m_fd = sansInterruption(
             [&] { return ::open(dossier.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, droits); });
         if (m_fd >= 0)
