@@ -311,6 +311,33 @@ private Q_SLOTS:
         QCOMPARE(lireFichier(m_chemin), ouvert);
     }
 
+    // A workbook reached through a linked folder, its file a relative link with "..": a/ld/l.ren,
+    // a/ld -> x/reel, x/reel/l.ren -> ../archives/j.ren. Its saves go into x/archives/j.ren, the file
+    // the system reads there, never into a/archives/j.ren; the links stay, and the next save finds
+    // the file as it left it.
+    void parUnDossierLie() {
+        const QDir racine(m_dossier.filePath("lie"));
+        for (const char* dossier : {"x/reel", "x/archives", "a/archives"})
+            QVERIFY(racine.mkpath(dossier));
+        QVERIFY(QFile::link("../archives/j.ren", racine.filePath("x/reel/l.ren")));
+        QVERIFY(QFile::link("../x/reel", racine.filePath("a/ld")));
+        cheminClasseur = racine.filePath("a/ld/l.ren");
+        remplirClasseur();
+        QVERIFY(enregistrerClasseur());
+        const QByteArray ecrit = lireFichier(racine.filePath("x/archives/j.ren"));
+        QVERIFY(!ecrit.isEmpty());
+        QVERIFY(!QFileInfo::exists(racine.filePath("a/archives/j.ren")));
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        ajouterFeuille(3);
+        QVERIFY(enregistrerClasseur());
+        QVERIFY(lireFichier(racine.filePath("x/archives/j.ren")) != ecrit);
+        QCOMPARE(QFileInfo(racine.filePath("x/reel/l.ren")).symLinkTarget(),
+                 racine.filePath("x/archives/j.ren"));
+        QVERIFY(QFileInfo(racine.filePath("a/ld")).isSymLink());
+        QVERIFY(!QFileInfo::exists(racine.filePath("a/archives/j.ren")));
+    }
+
     // A file that stops after block 12 gets one tab per sheet; the optional tables do not keep
     // the rows of the workbook open before.
     void ongletsReconstruits() {
