@@ -231,10 +231,32 @@ QSize tailleFenetre(const QWidget& image) {
     return {fenetre->width(), fenetre->height()};
 }
 
+// A hidden child of the page image that draws the page into the picture kept. Qt's raster engine
+// draws text with the screen's subpixel smoothing only on a widget: painted on a pixmap or an image
+// directly, the same text takes grey smoothing, and those pixels would stay on an LCD screen after
+// the controls over the page close. Rendered through a widget, the picture takes the window's.
+class PeintrePage : public QWidget {
+public:
+    PeintrePage(QWidget* image, std::function<void(QPainter&)> peindre)
+        : QWidget(image), m_peindre(std::move(peindre)) {
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        m_peindre(painter);
+    }
+
+private:
+    std::function<void(QPainter&)> m_peindre;
+};
+
 } // namespace
 
 TApPaperImage::TApPaperImage(TApPreview& preview, TApPageList& pages, TApShadow& shadow, TApPageGrid& grid)
-    : QWidget(preview.viewport()), m_preview(preview), m_pages(pages), m_shadow(shadow), m_grid(grid) {
+    : QWidget(preview.viewport()), m_preview(preview), m_pages(pages), m_shadow(shadow), m_grid(grid),
+      m_peintre(new PeintrePage(this, [this](QPainter& painter) { peindreTout(painter); })) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setMouseTracking(true);
     setAcceptDrops(true);
@@ -319,7 +341,8 @@ void TApPaperImage::remplirCache(const QRect& zone) {
     // The picture has the window's size and origin, and the page falls on it where it falls in the
     // window: the raster engine cuts a line at the bounds of the device it draws on before it steps
     // along it, so that a diagonal crossing a smaller picture's edge would take other pixels there
-    // than drawn straight. Only the part in view is drawn.
+    // than drawn straight. Only the part in view is drawn, through the hidden widget that draws
+    // text as the window does.
     m_coinFenetre = mapTo(window(), QPoint(0, 0));
     m_zoneCache = zone;
     const QSize taille = tailleFenetre(*this);
@@ -327,10 +350,9 @@ void TApPaperImage::remplirCache(const QRect& zone) {
         m_cache = QPixmap(taille);
     m_cache.setDevicePixelRatio(devicePixelRatioF());
     m_cache.fill(Qt::transparent);
-    QPainter painter(&m_cache);
-    painter.translate(m_coinFenetre);
-    painter.setClipRect(zone);
-    peindreTout(painter);
+    m_peintre->resize(size());
+    // The region's corner is put at the offset given.
+    m_peintre->render(&m_cache, m_coinFenetre + zone.topLeft(), QRegion(zone), {});
     m_cacheAJour = true;
 }
 

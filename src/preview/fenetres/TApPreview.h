@@ -161,6 +161,7 @@ private:
     // another place in the window. A stale picture keeps its memory for the next drawing of the same
     // size: each validation would otherwise take and give back megabytes.
     bool m_garderPage = false;
+    QWidget* m_peintre; // draws the picture as the window draws the page
     QPixmap m_cache;
     bool m_cacheAJour = false;
     QRect m_zoneCache;

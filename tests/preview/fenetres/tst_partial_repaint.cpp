@@ -1,6 +1,8 @@
 // The page kept under the controls laid over it: a small region repainted (a caret blinking in a
 // score box) draws no object of the page, and what the screen shows is, pixel for pixel, the page
-// drawn straight, after every change of what it shows. Run at 100 % and at 150 % (QT_SCALE_FACTOR).
+// drawn straight, after every change of what it shows. Run at 100 % and at 150 % (QT_SCALE_FACTOR),
+// and so again with the text smoothed for an LCD screen (VOREN_TEST_SOUS_PIXELS, with a fontconfig
+// file that asks for subpixel smoothing).
 
 #include "preview/ApCanvas.h"
 #include "preview/ApObjects.h"
@@ -126,6 +128,7 @@ private slots:
     void smallRegionDrawsNoObject();
     void struckThroughBoxes_data();
     void struckThroughBoxes();
+    void subpixelText();
 
 private:
     // What the window shows of the preview, once the paints asked for are done.
@@ -337,6 +340,29 @@ void TstPartialRepaint::struckThroughBoxes() {
     image.update(QRect(image.mapFrom(m_apv, QPoint(151, 97)), QSize(203, 131)));
     attendrePeinture(avant);
     const QString ecartDroit = ecart(ecran(), reference);
+    QVERIFY2(ecartDroit.isEmpty(), qPrintable(ecartDroit));
+}
+
+// On an LCD screen the window smooths text with colour fringes: the page kept takes the same, and
+// once nothing lies over the page, the page drawn straight again shows the same pixels.
+void TstPartialRepaint::subpixelText() {
+    if (!qEnvironmentVariableIsSet("VOREN_TEST_SOUS_PIXELS"))
+        QSKIP("run with the text smoothed for an LCD screen");
+    const QImage garde = ecran();
+    TApPaperImage& image = *m_apv->PaperImage();
+    const qreal echelle = m_fenetre->devicePixelRatioF();
+    const QRect page = image.GetPageRect().translated(image.mapTo(m_apv, QPoint(0, 0)));
+    const QRect pageEcran = QRect(page.topLeft() * echelle, page.size() * echelle) & garde.rect();
+    int franges = 0;
+    for (int y = pageEcran.top(); y <= pageEcran.bottom(); ++y)
+        for (int x = pageEcran.left(); x <= pageEcran.right(); ++x) {
+            const QRgb c = garde.pixel(x, y);
+            franges += qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
+        }
+    QVERIFY2(franges > 100, "the text shows no colour fringes: no subpixel smoothing here");
+    image.garderPage(false);
+    image.update();
+    const QString ecartDroit = ecart(ecran(), garde);
     QVERIFY2(ecartDroit.isEmpty(), qPrintable(ecartDroit));
 }
 
