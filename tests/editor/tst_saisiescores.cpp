@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <optional>
@@ -738,6 +739,44 @@ private Q_SLOTS:
         const typeScore s = lireScore(m_id * 100 + 1);
         QCOMPARE(sets(s) + QString(" = %1-%2 (%3)").arg(s.POINTSA).arg(s.POINTSX).arg(s.PARTIEJOUEE), jeu);
         QVERIFY(QFileInfo(cheminClasseur).lastModified() > avant);
+    }
+
+    // Enter in the player-forfeit window, on whichever button has the focus, and Escape choose
+    // no forfeit: the game stays unplayed.
+    void forfaitSansChoixAuClavier_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("touche");
+        for (const char* bouton : {"", "BTNforfaitA", "BTNforfaitX", "BTNforfaitAX", "BTNannuler"}) {
+            const QString nom = *bouton ? QString::fromLatin1(bouton) : QStringLiteral("as it opens");
+            QTest::newRow(qPrintable(nom + ", Return")) << QString::fromLatin1(bouton) << int(Qt::Key_Return);
+            QTest::newRow(qPrintable(nom + ", Enter")) << QString::fromLatin1(bouton) << int(Qt::Key_Enter);
+        }
+        QTest::newRow("Escape") << QString() << int(Qt::Key_Escape);
+    }
+
+    void forfaitSansChoixAuClavier() {
+        QFETCH(QString, focus);
+        QFETCH(int, touche);
+        ouvrir(205);
+        ouvrirPartie(2);
+        DialoguesScriptes script;
+        script.attendreModal([&](QDialog* fenetre) {
+            // Shown and answered as the program does, the key pressed once it is on screen.
+            QTimer::singleShot(0, fenetre, [&] {
+                if (!focus.isEmpty())
+                    enfant<QPushButton>(*fenetre, focus)->setFocus();
+                QWidget* cible = fenetre->focusWidget() ? fenetre->focusWidget() : fenetre;
+                QTest::keyClick(cible, Qt::Key(touche),
+                                touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            });
+            return fenetre->exec();
+        });
+        taper("f");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!saisie().ouverte());
+        const typeScore s = lireScore(m_id * 100 + 1);
+        QCOMPARE(sets(s) + QString(" = %1-%2 (%3)").arg(s.POINTSA).arg(s.POINTSX).arg(s.PARTIEJOUEE),
+                 QString("-1 -1 -1 -1 -1 = -1--1 (-1)"));
     }
 
     // The decided score: on a 14-point match the eighth game won decides, on a 13-point one the

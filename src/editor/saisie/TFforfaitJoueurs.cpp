@@ -23,21 +23,29 @@ TFforfaitJoueurs::TFforfaitJoueurs(QWidget* parent) : QDialog(parent) {
 
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    QPushButton* a = bouton(QStringLiteral("A"), "BTNforfaitA", ForfaitA);
-    boutons->addWidget(a);
+    boutons->addWidget(bouton(QStringLiteral("A"), "BTNforfaitA", ForfaitA));
     boutons->addWidget(bouton(QStringLiteral("X"), "BTNforfaitX", ForfaitX));
     boutons->addWidget(bouton(QStringLiteral("A et X"), "BTNforfaitAX", ForfaitAX));
-    boutons->addWidget(bouton(QStringLiteral("Annuler"), "BTNannuler", Annuler));
-    a->setDefault(true);
+    m_annuler = bouton(QStringLiteral("Annuler"), "BTNannuler", Annuler);
+    boutons->addWidget(m_annuler);
+    // Each answer but "Annuler" writes the game: Enter gives none of them, even on the button
+    // that has the focus, and closes the window as Escape does.
+    m_annuler->setDefault(true);
 
     auto* pile = new QVBoxLayout(this);
     pile->addLayout(haut);
     pile->addLayout(boutons);
 }
 
+void TFforfaitJoueurs::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    m_annuler->setFocus();
+}
+
 QPushButton* TFforfaitJoueurs::bouton(const QString& legende, const char* nom, Reponse reponse) {
     auto* b = new QPushButton(legende, this);
     b->setObjectName(QString::fromLatin1(nom));
+    b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this, reponse] { done(reponse); });
     return b;
 }

@@ -5,7 +5,7 @@
 class QPushButton;
 
 // The question of a player forfeit: which side's player does not enter the playing area. Its
-// result is the answer; closing it is "Annuler".
+// result is the answer; closing it, Escape and Enter are "Annuler".
 class TFforfaitJoueurs : public QDialog {
     Q_OBJECT
 
@@ -14,6 +14,12 @@ public:
 
     explicit TFforfaitJoueurs(QWidget* parent = nullptr);
 
+protected:
+    // Each showing starts on "Annuler".
+    void showEvent(QShowEvent* event) override;
+
 private:
     QPushButton* bouton(const QString& legende, const char* nom, Reponse reponse);
+
+    QPushButton* m_annuler;
 };
