@@ -43,6 +43,26 @@ public:
     virtual bool configurerImprimante(QPrinter* imprimante) = 0;
     // Shows one of our windows modally and answers its result (the window's Tag where it sets one).
     virtual int executerModal(QDialog* fenetre) = 0;
+
+    // Whether a prompt or one of our windows shown modally awaits its answer: the events handled
+    // meanwhile run under it, and the command that showed it goes on once it is answered.
+    bool inviteOuverte() const { return m_ouvertes > 0; }
+
+protected:
+    // Held by an implementation for as long as one of its prompts is open.
+    class Ouverture {
+    public:
+        explicit Ouverture(Dialogues& dialogues) : m_dialogues(dialogues) { ++m_dialogues.m_ouvertes; }
+        ~Ouverture() { --m_dialogues.m_ouvertes; }
+        Ouverture(const Ouverture&) = delete;
+        Ouverture& operator=(const Ouverture&) = delete;
+
+    private:
+        Dialogues& m_dialogues;
+    };
+
+private:
+    int m_ouvertes = 0;
 };
 
 Dialogues& dialogues();

@@ -790,6 +790,113 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
+    // The login never opens over a window that awaits its answer: neither for a press while it is
+    // open, nor when the press and the command that opens it are handled in one batch of events,
+    // where the login's call, queued behind the command, runs in that window's event loop (the
+    // scripted window turns it, as a shown one does). The press is dropped; the next one opens
+    // the login.
+    void administrateurPasSousUneFenetre_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::addColumn<bool>("memeLot");
+        const QList<std::pair<const char*, const char*>> fenetres = {
+            {"help's warning (F1), through the dialogs", "aide"},
+            {"a message box of Qt's own", "boite"},
+            {"match form", "CartoucheRencontre1"},
+            {"team line-up", "CartouchequipeA1"},
+            {"doubles", "Saisiedesdoubles1"},
+            {"player forfeit", "forfait"}};
+        for (const auto& [libelle, fenetre] : fenetres) {
+            QTest::addRow("%s, pressed in the same batch", libelle) << QString::fromLatin1(fenetre) << true;
+            QTest::addRow("%s, pressed while open", libelle) << QString::fromLatin1(fenetre) << false;
+        }
+    }
+
+    void administrateurPasSousUneFenetre() {
+        QFETCH(QString, fenetre);
+        QFETCH(bool, memeLot);
+        const QString chemin = classeurDeTest();
+        DialoguesScriptes script;
+        script.attendreMessage(messageBasesManquantes());
+        TFprincipale& f = demarrer({chemin});
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        const auto boucle = [] {
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+        };
+        auto poster = [&](QObject* cible, Qt::Key touche, Qt::KeyboardModifiers modificateurs = {},
+                          const QString& texte = {}) {
+            QCoreApplication::postEvent(cible, new QKeyEvent(QEvent::KeyPress, touche, modificateurs, texte));
+            QCoreApplication::postEvent(cible,
+                                        new QKeyEvent(QEvent::KeyRelease, touche, modificateurs, texte));
+        };
+        QMessageBox boite(QMessageBox::Question, QStringLiteral("VOREN"), QStringLiteral("Continuer ?"),
+                          QMessageBox::Yes | QMessageBox::No, &f);
+        if (fenetre == "forfait") {
+            auto& saisie = *enfant<SaisieScores>(f, "saisieScores");
+            saisie.ouvrirPartie(2);
+            QVERIFY(saisie.ouverte());
+        }
+
+        // What the window handles while it is open.
+        const auto ouverte = [&] {
+            if (!memeLot)
+                appuyer(f, Qt::Key_F12, Qt::ControlModifier);
+            boucle();
+        };
+        if (memeLot)
+            poster(f.windowHandle(), Qt::Key_F12, Qt::ControlModifier);
+        if (fenetre == "aide") {
+            script.attendreMessage(
+                QStringLiteral("le fichier d'aide du logiciel est absent ou mal installé\r"
+                               "allez sur le site http://www.voren.fr \r"
+                               "vous devez installer le fichier aideVOREN3_5.chm dans le même "
+                               "dossier que celui du logiciel\r%1\r"
+                               "éventuellement lisez les consignes d'installation sur ce même "
+                               "site.\r")
+                    .arg(dossierProgramme()),
+                Reponse::Ok, ouverte);
+            poster(f.windowHandle(), Qt::Key_F1);
+        } else if (fenetre == "boite") {
+            QMetaObject::invokeMethod(
+                &f,
+                [&] {
+                    if (!memeLot)
+                        poster(f.windowHandle(), Qt::Key_F12, Qt::ControlModifier);
+                    // Closed by a call queued behind the login's, or behind the press.
+                    QMetaObject::invokeMethod(
+                        &boite, [&] { boite.done(QMessageBox::No); }, Qt::QueuedConnection);
+                    boite.exec();
+                },
+                Qt::QueuedConnection);
+        } else {
+            script.attendreModal([&](QDialog*) {
+                ouverte();
+                return 0;
+            });
+            if (fenetre == "forfait") {
+                poster(f.windowHandle(), Qt::Key_F, {}, QStringLiteral("f"));
+                poster(f.windowHandle(), Qt::Key_Return);
+            } else {
+                QMetaObject::invokeMethod(action(f, fenetre), &QAction::trigger, Qt::QueuedConnection);
+            }
+        }
+        boucle();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        if (fenetre == "boite")
+            QCOMPARE(boite.result(), int(QMessageBox::No));
+
+        // Nothing waits for later; the next press opens the login.
+        boucle();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        script.attendreModal([](QDialog* login) {
+            [&] { QCOMPARE(login->objectName(), QStringLiteral("FidentificationAdmin")); }();
+            return -1;
+        });
+        appuyer(f, Qt::Key_F12, Qt::ControlModifier);
+        boucle();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
     void barreDesTachesEtRemerciements() {
         TFprincipale& f = demarrer();
         QCOMPARE(etatBarreTaches, 1);

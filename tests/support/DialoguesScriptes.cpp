@@ -35,6 +35,14 @@ void DialoguesScriptes::attendreMessage(const QString& texte, Reponse reponse) {
     m_attendus.push_back(a);
 }
 
+void DialoguesScriptes::attendreMessage(const QString& texte, Reponse reponse,
+                                        std::function<void()> pendant) {
+    Attendu a = Attendu::de(Genre::Message, texte);
+    a.reponse = reponse;
+    a.pendant = std::move(pendant);
+    m_attendus.push_back(a);
+}
+
 void DialoguesScriptes::attendreSaisie(std::optional<QString> reponse, const QString& invite) {
     Attendu a = Attendu::de(Genre::Saisie, invite);
     a.saisie = std::move(reponse);
@@ -89,6 +97,7 @@ const DialoguesScriptes::Attendu* DialoguesScriptes::suivant(Genre genre, const 
 }
 
 Reponse DialoguesScriptes::message(TypeMessage, const QString& texte, Boutons boutons) {
+    const Ouverture ouverte(*this);
     m_vus << texte;
     m_boutonsVus << boutons;
     const Attendu* a = suivant(Genre::Message, QStringLiteral("message \"%1\"").arg(texte));
@@ -99,11 +108,16 @@ Reponse DialoguesScriptes::message(TypeMessage, const QString& texte, Boutons bo
                          .arg(lisible(a->texte), lisible(texte));
         qWarning("%s", qPrintable(m_erreurs.last()));
     }
-    return a->reponse;
+    // Copied first: a prompt shown meanwhile takes the current expectation's place.
+    const Reponse reponse = a->reponse;
+    if (const auto pendant = a->pendant)
+        pendant();
+    return reponse;
 }
 
 std::optional<QString> DialoguesScriptes::saisie(const QString& titre, const QString& invite,
                                                  const QString& valeur, int longueurMax) {
+    const Ouverture ouverte(*this);
     QString vue = titre + QLatin1Char('|') + invite + QLatin1Char('|') + valeur;
     if (longueurMax > 0)
         vue += QLatin1Char('|') + QString::number(longueurMax);
@@ -121,6 +135,7 @@ std::optional<QString> DialoguesScriptes::saisie(const QString& titre, const QSt
 
 QString DialoguesScriptes::ouvrirFichier(const QString& titre, const QString& dossier,
                                          const QString& filtre) {
+    const Ouverture ouverte(*this);
     m_proposes << dossier;
     m_filtres << filtre;
     const Attendu* a = suivant(Genre::OuvrirFichier, QStringLiteral("open dialog \"%1\"").arg(titre));
@@ -129,6 +144,7 @@ QString DialoguesScriptes::ouvrirFichier(const QString& titre, const QString& do
 
 QString DialoguesScriptes::enregistrerFichier(const QString& titre, const QString& cheminPropose,
                                               const QString& filtre) {
+    const Ouverture ouverte(*this);
     m_proposes << cheminPropose;
     m_filtres << filtre;
     const Attendu* a = suivant(Genre::EnregistrerFichier, QStringLiteral("save dialog \"%1\"").arg(titre));
@@ -136,27 +152,32 @@ QString DialoguesScriptes::enregistrerFichier(const QString& titre, const QStrin
 }
 
 QString DialoguesScriptes::choisirDossier(const QString& titre, const QString& dossier) {
+    const Ouverture ouverte(*this);
     m_proposes << dossier;
     const Attendu* a = suivant(Genre::Dossier, QStringLiteral("folder dialog \"%1\"").arg(titre));
     return a ? a->texte : QString();
 }
 
 std::optional<QFont> DialoguesScriptes::choisirPolice(const QFont&) {
+    const Ouverture ouverte(*this);
     const Attendu* a = suivant(Genre::Police, QStringLiteral("font dialog"));
     return a ? a->police : std::nullopt;
 }
 
 std::optional<QColor> DialoguesScriptes::choisirCouleur(const QColor&) {
+    const Ouverture ouverte(*this);
     const Attendu* a = suivant(Genre::Couleur, QStringLiteral("colour dialog"));
     return a ? a->couleur : std::nullopt;
 }
 
 bool DialoguesScriptes::configurerImprimante(QPrinter*) {
+    const Ouverture ouverte(*this);
     const Attendu* a = suivant(Genre::Imprimante, QStringLiteral("printer dialog"));
     return a && a->accepte;
 }
 
 int DialoguesScriptes::executerModal(QDialog* fenetre) {
+    const Ouverture ouverte(*this);
     const Attendu* a = suivant(Genre::Modal, QStringLiteral("modal window"));
     if (!a)
         return 0; // rejected

@@ -20,6 +20,8 @@ public:
     ~DialoguesScriptes() override;
 
     void attendreMessage(const QString& texte, Reponse reponse = Reponse::Ok);
+    // The same, pendant run while the message is open, as a real box handles the events meanwhile.
+    void attendreMessage(const QString& texte, Reponse reponse, std::function<void()> pendant);
     // Input box whose prompt is not checked; nullopt answers Cancel.
     void attendreSaisie(std::optional<QString> reponse, const QString& invite = QString());
     void attendreOuvrirFichier(const QString& chemin);
@@ -84,6 +86,7 @@ private:
         std::optional<QColor> couleur;
         bool accepte = false;
         std::function<int(QDialog*)> modal;
+        std::function<void()> pendant;
 
         static Attendu de(Genre genre, const QString& texte) {
             Attendu a;

@@ -21,17 +21,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColorDialog>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QFrame>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPrintDialog>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QScreen>
@@ -87,13 +81,11 @@ QMenu* menuSurgissant(QWidget* parent, const char* nom) {
     return m;
 }
 
-// One of the prompts of the program on the screen, over the window that has the key: a message, a
-// question, an input box, a file, folder, font, colour or printer dialog.
-bool inviteAffichee() {
-    const QWidget* modale = QApplication::activeModalWidget();
-    return qobject_cast<const QMessageBox*>(modale) || qobject_cast<const QInputDialog*>(modale) ||
-           qobject_cast<const QFileDialog*>(modale) || qobject_cast<const QFontDialog*>(modale) ||
-           qobject_cast<const QColorDialog*>(modale) || qobject_cast<const QPrintDialog*>(modale);
+// A window awaits its answer: a prompt or one of our windows shown modally (a form that writes its
+// own copy of the sheet when it closes), whether on the screen or in the tests' scripted dialogs.
+// The events handled meanwhile run under it, and the command that showed it goes on after.
+bool fenetreModaleOuverte() {
+    return QApplication::activeModalWidget() || dialogues().inviteOuverte();
 }
 
 } // namespace
@@ -563,8 +555,9 @@ bool TFprincipale::ApplicationEvents1ShortCut(int touche, Qt::KeyboardModifiers 
 
 bool TFprincipale::prevoirAdministration(int touche) {
     // The keys reach this filter from the login and the viewers too; and a command waiting for
-    // the answer to a prompt would go on under the viewer.
-    if (m_administrationOuverte || inviteAffichee())
+    // the answer of a window would go on under the viewer (a form would then write its own copy
+    // over what the viewer changed).
+    if (m_administrationOuverte || fenetreModaleOuverte())
         return false;
     m_administrationOuverte = true;
     // The press is this command's alone, and the login waits for the end of its handling: run
@@ -577,6 +570,11 @@ bool TFprincipale::prevoirAdministration(int touche) {
 
 void TFprincipale::ouvrirAdministration(int touche) {
     const auto fermee = qScopeGuard([this] { m_administrationOuverte = false; });
+    // Looked at again now: a command handled in the same batch of events as the press, before
+    // this call, may have opened a window that awaits its answer, and this call runs under it.
+    // The press is then dropped, as over a window that was open at the press.
+    if (fenetreModaleOuverte())
+        return;
     const int resultat = dialogues().executerModal(&m_fenetres->identificationAdmin());
     if (resultat == -2) {
         avertir(QStringLiteral("Erreur d'identification"));

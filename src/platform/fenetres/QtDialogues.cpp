@@ -92,6 +92,7 @@ QString choisirAvec(QFileDialog& dialogue) {
 } // namespace
 
 Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons boutons) {
+    const Ouverture ouverte(*this);
     QMessageBox box(fenetreActive());
     box.setWindowTitle(k_titreBoites);
     // Messages carry servers' and files' text: markup in it is shown, never followed.
@@ -149,6 +150,7 @@ Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons bou
 
 std::optional<QString> QtDialogues::saisie(const QString& titre, const QString& invite, const QString& valeur,
                                            int longueurMax) {
+    const Ouverture ouverte(*this);
     QInputDialog boite(fenetreActive());
     boite.setWindowTitle(titre.isEmpty() ? k_titreBoites : titre);
     boite.setLabelText(pourAffichage(invite));
@@ -167,6 +169,7 @@ std::optional<QString> QtDialogues::saisie(const QString& titre, const QString& 
 }
 
 QString QtDialogues::ouvrirFichier(const QString& titre, const QString& dossier, const QString& filtre) {
+    const Ouverture ouverte(*this);
     QFileDialog dialogue(fenetreActive(), titre, dossier, filtre);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     return choisirAvec(dialogue);
@@ -174,6 +177,7 @@ QString QtDialogues::ouvrirFichier(const QString& titre, const QString& dossier,
 
 QString QtDialogues::enregistrerFichier(const QString& titre, const QString& cheminPropose,
                                         const QString& filtre) {
+    const Ouverture ouverte(*this);
     QFileDialog dialogue(fenetreActive(), titre, cheminPropose, filtre);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     // The program asks itself before replacing a file, once it has refused the names it never
@@ -183,6 +187,7 @@ QString QtDialogues::enregistrerFichier(const QString& titre, const QString& che
 }
 
 QString QtDialogues::choisirDossier(const QString& titre, const QString& dossier) {
+    const Ouverture ouverte(*this);
     QFileDialog dialogue(fenetreActive(), titre, dossier);
     dialogue.setFileMode(QFileDialog::Directory);
     dialogue.setOption(QFileDialog::ShowDirsOnly);
@@ -190,6 +195,7 @@ QString QtDialogues::choisirDossier(const QString& titre, const QString& dossier
 }
 
 std::optional<QFont> QtDialogues::choisirPolice(const QFont& initiale) {
+    const Ouverture ouverte(*this);
     bool ok = false;
     const QFont police = QFontDialog::getFont(&ok, initiale, fenetreActive());
     if (!ok)
@@ -198,6 +204,7 @@ std::optional<QFont> QtDialogues::choisirPolice(const QFont& initiale) {
 }
 
 std::optional<QColor> QtDialogues::choisirCouleur(const QColor& initiale) {
+    const Ouverture ouverte(*this);
     const QColor couleur = QColorDialog::getColor(initiale, fenetreActive());
     if (!couleur.isValid())
         return std::nullopt;
@@ -205,12 +212,14 @@ std::optional<QColor> QtDialogues::choisirCouleur(const QColor& initiale) {
 }
 
 bool QtDialogues::configurerImprimante(QPrinter* imprimante) {
+    const Ouverture ouverte(*this);
     QPrintDialog dialogue(imprimante, fenetreActive());
     auDessusDesFenetresFixes(&dialogue);
     return dialogue.exec() == QDialog::Accepted;
 }
 
 int QtDialogues::executerModal(QDialog* fenetre) {
+    const Ouverture ouverte(*this);
     auDessusDesFenetresFixes(fenetre);
     return fenetre->exec();
 }
