@@ -586,6 +586,25 @@ void chargerFeuille(int idFeuille) {
     chargerFichesParties(idFeuille);
 }
 
+EtatClasseur::EtatClasseur()
+    : m_feuille(feuilleCourante), m_rencontre(rencontreCourante), m_equipes(equipesFeuille),
+      m_joueurs(joueursFeuille), m_scores(scoresFeuille), m_fiches(fichesParties) {
+    for (const Table* t : data().tablesClasseur())
+        m_tables.push_back(*t);
+}
+
+void EtatClasseur::remettre() const {
+    const auto& tables = data().tablesClasseur();
+    for (size_t i = 0; i < tables.size(); ++i)
+        *tables[i] = m_tables[i];
+    feuilleCourante = m_feuille;
+    rencontreCourante = m_rencontre;
+    equipesFeuille = m_equipes;
+    joueursFeuille = m_joueurs;
+    scoresFeuille = m_scores;
+    fichesParties = m_fiches;
+}
+
 void enregistrerFeuille(int idFeuille) {
     Table& versions = *data().CDSversion;
     ouvrirLigne(versions, "IDVERSION", 1);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/Table.h"
 #include "data/TypesFeuille.h"
 
 #include <array>
+#include <vector>
 
 // The current sheet: the records that hold the sheet open in the main window, and the readers and
 // writers that move records between the workbook tables and memory. Identifiers follow the
@@ -45,6 +47,24 @@ void ecrireLigneScore(const typeScore& score, int id);
 void ecrireLigneFeuille(const typeFeuille& feuille, int id);
 // The monthly points of a licence (CDSpointsMensuels), shown for the players who hold it.
 void ecrirePointsMensuels(const QString& numeroLicence, double points);
+
+// The workbook tables and the current sheet's records as they stand when it is made, put back by
+// remettre(): a change that the file could not take is undone with it, so that the tables hold
+// what the file holds.
+class EtatClasseur {
+public:
+    EtatClasseur();
+    void remettre() const;
+
+private:
+    std::vector<Table> m_tables;
+    typeFeuille m_feuille;
+    typeRencontre m_rencontre;
+    std::array<typeEquipe, 2> m_equipes;
+    std::array<typeJoueurEquipe, 12> m_joueurs;
+    std::array<typeScore, 20> m_scores;
+    std::array<typePAP, 20> m_fiches;
+};
 
 void reinitialiserFeuilleCourante();
 void chargerFeuille(int idFeuille);

@@ -17,6 +17,7 @@
 #include "support/DialoguesScriptes.h"
 #include "support/EcrituresFichier.h"
 #include "support/LireFichier.h"
+#include "support/SupportReduit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -696,6 +697,82 @@ private Q_SLOTS:
         QVERIFY(saisie().ouverte());
         QCOMPARE(caseScore("EditScore3")->text(), QString("05"));
         QFile::setPermissions(cheminClasseur, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // On a full medium the validated game is not saved: the tables stay as they were before it (the
+    // game, both totals, the decided-score marks) while the boxes keep it for another try; Escape
+    // then leaves nothing of it for a later save. Typed again once there is room, it is saved whole.
+    void jeuNonEnregistreSurSupportPlein() {
+        SupportReduit cle(1024 * 1024);
+        if (!cle.monte())
+            QSKIP(qPrintable(cle.raison()));
+        viderClasseur();
+        m_id = creerFeuilleDeTest(4014);
+        feuilleCourante.POINTSRENCONTRE = 14;
+        feuilleCourante.SCOREACQUIS = 0;
+        enregistrerFeuille(m_id);
+        for (int partie = 1; partie <= 7; ++partie)
+            jouerPartie(m_id, partie);
+        recalculerTotaux();
+        ajouterOnglet(m_id, 0, QStringLiteral("Essai"));
+        cheminClasseur = cle.chemin("essai.ren");
+        QVERIFY(enregistrerClasseur());
+        DialoguesScriptes script;
+        script.attendreMessage(messageBasesManquantes());
+        QVERIFY(p().ouvrirClasseur(cheminClasseur));
+        const QList<int> totaux = totauxStockes(m_id);
+        QCOMPARE(totaux, (QList<int>{21, 231, 7, 0, 105, 0}));
+        // What the tables hold of the sheet: game 8, the totals, the marks in memory and stored.
+        const auto etat = [this] {
+            const typeScore s = lireScore(m_id * 100 + 7);
+            QStringList t{sets(s), QString::number(s.PARTIEJOUEE)};
+            for (int total : totauxStockes(m_id))
+                t << QString::number(total);
+            t << QString::number(feuilleCourante.SCOREACQUIS)
+              << QString::number(feuilleCourante.PARTIENONCOMPTABILISEE);
+            const typeFeuille memoire = feuilleCourante;
+            chargerFeuille(m_id);
+            t << QString::number(feuilleCourante.SCOREACQUIS)
+              << QString::number(feuilleCourante.PARTIENONCOMPTABILISEE);
+            feuilleCourante = memoire;
+            return t.join(' ');
+        };
+        const QString avant = etat();
+        QCOMPARE(avant, QString("-1 -1 -1 -1 -1 -1 21 231 7 0 105 0 0 -1 0 -1"));
+
+        ouvrirPartie(8);
+        QVERIFY(cle.remplir(0));
+        script.attendreMessage(
+            QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : plus de place sur "
+                           "le disque.\rLe fichier précédent n'a pas été modifié.")
+                .arg(cheminClasseur));
+        for (const char* set : {"03", "04", "05"})
+            taper(set);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(saisie().ouverte());
+        QCOMPARE(caseScore("EditScore3")->text(), QString("05"));
+        QCOMPARE(etat(), avant);
+        QTest::keyClick(p().focusWidget(), Qt::Key_Escape);
+        QVERIFY(!saisie().ouverte());
+        QCOMPARE(etat(), avant);
+
+        // A later save, with room again, writes the sheet as it was.
+        QVERIFY(QFile::remove(cle.chemin("remplissage")));
+        QVERIFY(p().sauverClasseur());
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        chargerFeuille(m_id);
+        QCOMPARE(etat(), avant);
+
+        ouvrirPartie(8);
+        for (const char* set : {"03", "04", "05"})
+            taper(set);
+        QVERIFY(!saisie().ouverte());
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        chargerFeuille(m_id);
+        QCOMPARE(etat(), QString("03 04 05 -1 -1 1 24 264 8 0 117 0 8 8 8 8"));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
     // The four answers of the player-forfeit dialog under the three counting modes; "Annuler"

@@ -400,13 +400,20 @@ bool SaisieScores::BTNsauverSaisieClick() {
 
 bool SaisieScores::enregistrerPartie() {
     const int id = feuilleCourante.IDFEUILLE;
+    const EtatClasseur avant;
     ecrireScore(::partieSaisie(lireCases(), m_codeAbsence), idPartie(id, m_partieSaisie));
     // The decision is looked for before the totals, so that they follow its marks; the file is
     // written once, with everything.
     if (feuilleCourante.SCOREACQUIS >= 0 && !calculerScoreAcquis())
         avertir(QStringLiteral("Une partie n'est pas saisie.\rla gestion du score acquis est impossible."));
     recalculerTotaux();
-    return m_services.sauverClasseur();
+    if (m_services.sauverClasseur())
+        return true;
+    // The game stays in the boxes only, for another try: abandoned there, it is in no table, and no
+    // later save writes it.
+    avant.remettre();
+    m_services.rafraichirEcranSecondaire();
+    return false;
 }
 
 // ---- Player forfeit ------------------------------------------------------------------------------
