@@ -30,6 +30,7 @@ public:
         m_APV.FirstPage();
     }
     void dessinerVerso() override {}
+    bool rectoAffiche() const override { return true; }
     void rafraichirEcranSecondaire() override {}
     bool sauverClasseur() override { return enregistrerClasseur(); }
     void majEtatCommandes() override {}

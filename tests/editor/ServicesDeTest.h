@@ -32,6 +32,7 @@ public:
     void afficherFeuilleActive() override { appels << QStringLiteral("afficherFeuilleActive"); }
     void dessinerRecto() override { appels << QStringLiteral("dessinerRecto"); }
     void dessinerVerso() override { appels << QStringLiteral("dessinerVerso"); }
+    bool rectoAffiche() const override { return true; }
     void rafraichirEcranSecondaire() override { appels << QStringLiteral("rafraichirEcranSecondaire"); }
     bool sauverClasseur() override {
         appels << QStringLiteral("sauverClasseur");

@@ -47,6 +47,7 @@ public:
     void afficherFeuilleActive() override {}
     void dessinerRecto() override {}
     void dessinerVerso() override {}
+    bool rectoAffiche() const override { return true; }
     void rafraichirEcranSecondaire() override {}
     bool sauverClasseur() override { return true; }
     void majEtatCommandes() override {}

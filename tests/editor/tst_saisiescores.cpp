@@ -2,6 +2,7 @@
 #include "PrincipaleDeTest.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
+#include "data/FeuillesClasseur.h"
 #include "data/FeuillesDeTest.h"
 #include "data/RequetesFeuille.h"
 #include "data/ResultatsFeuille.h"
@@ -515,6 +516,90 @@ private Q_SLOTS:
             for (int id = 1; id <= 3; ++id)
                 QVERIFY2(lireScore(id * 100 + 3).PARTIEJOUEE == -1, qPrintable(fichier));
         }
+    }
+
+    // The commands that change the sheet under open boxes (its teams, players, doubles, forfeits,
+    // match rules) end the entry before they change anything, as a sheet left does: the sets typed
+    // are written nowhere, for neither team.
+    void commandesDeFeuilleTerminentLaSaisie_data() {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<int>("genre");
+        QTest::newRow("swap the teams") << "Inverserles2quipes1" << 205;
+        QTest::newRow("team A") << "CartouchequipeA1" << 205;
+        QTest::newRow("team X") << "CartouchequipeX1" << 205;
+        QTest::newRow("doubles") << "Saisiedesdoubles1" << 4014;
+        QTest::newRow("match block") << "CartoucheRencontre1" << 205;
+        QTest::newRow("substitutes") << "ProABgestiondesremplaants1" << 6500;
+    }
+    void commandesDeFeuilleTerminentLaSaisie() {
+        QFETCH(QString, commande);
+        QFETCH(int, genre);
+        ouvrir(genre);
+        const QString clubA = lireEquipe(m_id * 100).NUMEROCLUB;
+        const QString clubX = lireEquipe(m_id * 100 + 1).NUMEROCLUB;
+        ouvrirPartie(1);
+        taper("05");
+        taper("-06");
+        QVERIFY(saisie().ouverte());
+
+        DialoguesScriptes script;
+        std::optional<bool> ouverteSousLaFenetre;
+        if (commande != "Inverserles2quipes1")
+            script.attendreModal([&](QDialog*) {
+                ouverteSousLaFenetre = saisie().ouverte();
+                return 0;
+            });
+        declencher(p(), commande);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        if (commande == "Inverserles2quipes1") {
+            QCOMPARE(lireEquipe(m_id * 100).NUMEROCLUB, clubX);
+            QCOMPARE(lireEquipe(m_id * 100 + 1).NUMEROCLUB, clubA);
+        } else {
+            QCOMPARE(ouverteSousLaFenetre, std::optional<bool>(false));
+        }
+        QVERIFY(!saisie().ouverte());
+        QVERIFY(!apercu()->PaperImage()->pageGardee());
+        QCOMPARE(lireScore(m_id * 100).PARTIEJOUEE, -1);
+        // Game 1 opens again empty, over the sheet as it now is.
+        ouvrirPartie(1);
+        QCOMPARE(caseScore("EditScore1")->text(), QString());
+        QCOMPARE(caseScore("EditScore2")->text(), QString());
+    }
+
+    // The boxes open only over the front page, where the games' rows are drawn: not over the back
+    // page (drawn for its own sake or blank), nor over the empty preview of a workbook without a
+    // sheet, whatever row of the front page lies under the pointer.
+    void doubleClicHorsDuRecto_data() {
+        QTest::addColumn<QString>("page");
+        for (const char* page : {"back page", "blank back page", "workbook without a sheet"})
+            QTest::newRow(page) << QString::fromLatin1(page);
+    }
+    void doubleClicHorsDuRecto() {
+        QFETCH(QString, page);
+        ouvrir(205);
+        DialoguesScriptes script;
+        if (page == "back page") {
+            declencher(p(), "Afficherleverso1");
+        } else if (page == "blank back page") {
+            script.attendreSaisie(std::nullopt, QStringLiteral("Nombre d'exemplaires ? (de 0 à 4)"));
+            declencher(p(), "Feuilleviergeverso1");
+        } else {
+            // The workbook's version row stays without the sheet.
+            supprimerFeuilleDesTables(m_id);
+            const QString vide = m_principale->chemin(QStringLiteral("VORENclasseur/vide.ren"));
+            QVERIFY(enregistrerClasseur(vide, EcritureClasseur::Copie));
+            QVERIFY(p().ouvrirClasseur(vide));
+            QCOMPARE(cheminClasseur, vide);
+        }
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        for (int partie : {1, 2})
+            doubleClic(milieuLigne(partie));
+        QVERIFY(!saisie().ouverte());
+        QVERIFY(!apercu()->PaperImage()->pageGardee());
+        if (page == "workbook without a sheet")
+            return;
+        declencher(p(), "Afficherlerecto1");
+        ouvrirPartie(2);
     }
 
     // The boxes follow the page's zoom as its cells do: 41 x 24 pixels at 100 %, each within its

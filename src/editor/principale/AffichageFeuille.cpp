@@ -74,12 +74,18 @@ AffichageFeuille::AffichageFeuille(TApPreview& APV, TSheetTabSet& classeur, QWid
     : m_APV(APV), m_classeur(classeur), m_fenetre(fenetre), m_BTNscoreAcquis(BTNscoreAcquis),
       m_services(services), m_fenetres(fenetres) {}
 
-void AffichageFeuille::dessinerPage(void (*page)(TApCanvas&)) {
+void AffichageFeuille::viderApercu() {
+    m_APV.Clear();
+    m_rectoAffiche = false;
+}
+
+void AffichageFeuille::dessinerPage(void (*page)(TApCanvas&), bool recto) {
     if (impressionRectoVerso) {
         page(m_APV.Canvas());
         return;
     }
-    m_APV.Clear();
+    viderApercu();
+    m_rectoAffiche = recto;
     m_APV.BeginUpdate();
     // A drawing stopped by bad data must not leave the preview frozen.
     const auto reprendre = qScopeGuard([this] {
@@ -99,21 +105,21 @@ void AffichageFeuille::majImageScoreAcquis() {
 
 void AffichageFeuille::dessinerRecto() {
     majImageScoreAcquis();
-    dessinerPage(feuilleCouranteRecto);
+    dessinerPage(feuilleCouranteRecto, true);
 }
 
 void AffichageFeuille::dessinerVerso() {
-    dessinerPage(feuilleCourante.GENREFEUILLE == k_genrePro ? feuilleProVerso : feuilleCouranteVerso);
+    dessinerPage(feuilleCourante.GENREFEUILLE == k_genrePro ? feuilleProVerso : feuilleCouranteVerso, false);
 }
 
 void AffichageFeuille::dessinerRectoSelonFormat() {
     switch (feuilleCourante.GENREFEUILLE) {
     case k_genrePro:
         majImageScoreAcquis();
-        dessinerPage(feuilleProRecto);
+        dessinerPage(feuilleProRecto, true);
         break;
     case k_genreCoupe:
-        dessinerPage(feuilleCDFRecto);
+        dessinerPage(feuilleCDFRecto, true);
         break;
     default:
         dessinerRecto();

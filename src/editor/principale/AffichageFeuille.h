@@ -35,6 +35,10 @@ public:
     void dessinerVerso();
     // The front page of the current sheet in the layout of its format, nothing reloaded.
     void dessinerRectoSelonFormat();
+    // Whether the preview shows the current sheet's front page, drawn here.
+    bool rectoAffiche() const { return m_rectoAffiche; }
+    // The preview emptied: no page shown.
+    void viderApercu();
     // After every workbook save: the scoreboard, when it shows, follows the workbook; the sheet
     // shown and its records are left untouched.
     void rafraichirEcranSecondaire();
@@ -44,7 +48,7 @@ public:
 private:
     // Each drawing starts from an emptied preview, except while a two-sided print builds its two
     // pages: then it draws on the page the print prepared.
-    void dessinerPage(void (*page)(TApCanvas&));
+    void dessinerPage(void (*page)(TApCanvas&), bool recto);
     void majImageScoreAcquis();
 
     TApPreview& m_APV;
@@ -53,6 +57,7 @@ private:
     QAbstractButton& m_BTNscoreAcquis;
     ServicesPrincipale& m_services;
     FenetresEditeur& m_fenetres;
+    bool m_rectoAffiche = false;
 };
 
 // The main window's caption for a sheet of the workbook at that path.

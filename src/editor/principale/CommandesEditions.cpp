@@ -181,7 +181,7 @@ void CommandesEditions::imprimerRectoVerso(int fois) {
     const TApDuplexType duplexAvant = printer.Duplex();
     const auto retour = qScopeGuard([&] { printer.setDuplex(duplexAvant); });
     for (int i = 0; i < fois; ++i) {
-        m_APV.Clear();
+        m_affichage.viderApercu();
         printer.setDuplex(apHorzDuplex);
         m_APV.BeginUpdate();
         {

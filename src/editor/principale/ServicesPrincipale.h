@@ -27,6 +27,9 @@ public:
     // Front page of a standard-format sheet; back page of the current sheet.
     virtual void dessinerRecto() = 0;
     virtual void dessinerVerso() = 0;
+    // Whether the preview shows the current sheet's front page, where its games' rows are drawn:
+    // the score boxes open only there.
+    virtual bool rectoAffiche() const = 0;
     // The scoreboard, when it shows, follows the workbook; the sheet shown stays the one that was.
     virtual void rafraichirEcranSecondaire() = 0;
     // Writes the workbook; without a file yet, the match block names it first. False when it is

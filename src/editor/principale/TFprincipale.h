@@ -55,6 +55,7 @@ public:
     void afficherFeuilleActive() override;
     void dessinerRecto() override;
     void dessinerVerso() override;
+    bool rectoAffiche() const override;
     void rafraichirEcranSecondaire() override;
     bool sauverClasseur() override;
     void majEtatCommandes() override;
@@ -289,11 +290,12 @@ private:
     // The questions before a sheet is blocked for the upload, then the block; false when refused.
     bool bloquerPourVexo();
     // The sheet shown is about to be left: its workbook closed, written to be left, replaced by
-    // another, or its tab strip rebuilt, cleared or set on another tab. What is being typed for it
-    // ends first: the game in the score boxes is given up and written nowhere, as Escape gives it
-    // up (a game is stored only once validated), and the page picture kept beneath the boxes is
-    // let go. Every path that changes the sheet shown goes through here, so that nothing typed for
-    // one sheet reaches another sheet's records or another workbook's file.
+    // another, or its tab strip rebuilt, cleared or set on another tab; or to change under the
+    // boxes: its teams, players, doubles, forfeits or match rules. What is being typed for it ends
+    // first: the game in the score boxes is given up and written nowhere, as Escape gives it up (a
+    // game is stored only once validated), and the page picture kept beneath the boxes is let go.
+    // Every such path goes through here, so that nothing typed for one sheet, or for a game as it
+    // was, reaches another sheet's records, another game or another workbook's file.
     void terminerSaisie();
     // The tab strip rebuilt from CDSonglets in PLACE order, and a tab made active with its colour,
     // neither of them showing a sheet; each ends the entry first.

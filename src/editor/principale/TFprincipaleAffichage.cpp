@@ -67,6 +67,10 @@ void TFprincipale::dessinerVerso() {
     m_affichage->dessinerVerso();
 }
 
+bool TFprincipale::rectoAffiche() const {
+    return m_affichage->rectoAffiche();
+}
+
 void TFprincipale::rafraichirEcranSecondaire() {
     m_affichage->rafraichirEcranSecondaire();
 }

@@ -216,7 +216,7 @@ bool TFprincipale::ouvrirClasseur(const QString& cheminDemande, const QString& p
     listeBasesClubs();
     // Nothing of the workbook left stays shown under the tabs of this one, while the opening speaks
     // of its bases or when it has no sheet.
-    APV->Clear();
+    m_affichage->viderApercu();
     afficherClasseurCharge(true);
     return true;
 }
@@ -244,7 +244,7 @@ void TFprincipale::viderOngletsEtApercu() {
     m_reconstructionOnglets = true;
     classeur->SheetTabs()->Clear();
     m_reconstructionOnglets = false;
-    APV->Clear();
+    m_affichage->viderApercu();
 }
 
 // ---- Workbook commands ----------------------------------------------------------------------------
@@ -517,6 +517,8 @@ void TFprincipale::Inverserles2quipes1Click() {
         avertir(QStringLiteral("Les deux équipes ne sont pas saisies.\rAbandon\r"));
         return;
     }
+    // The boxes open over a game would otherwise write its sets for the other team.
+    terminerSaisie();
     std::swap(a, x);
     a.LETTRE = QStringLiteral("A");
     x.LETTRE = QStringLiteral("X");

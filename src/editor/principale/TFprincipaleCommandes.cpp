@@ -90,6 +90,8 @@ void TFprincipale::CartoucheJugeArbitre1Click() {
 void TFprincipale::CartoucheRencontre1Click() {
     if (!classeurOuvert())
         return;
+    // The match block sets the sets to win and the counting that an open game would be written with.
+    terminerSaisie();
     if (saisirCartouche() == 1)
         sauverClasseur();
     afficherFeuilleActive();
@@ -106,6 +108,8 @@ void TFprincipale::CartouchequipeX1Click() {
 void TFprincipale::saisirEquipe(int cote) {
     if (!classeurOuvert())
         return;
+    // The players and the team's forfeit change the games under the boxes.
+    terminerSaisie();
     clubsRecherche.clear();
     equipeEnSaisie = cote;
     TFsaisieJoueurs& saisie = m_fenetres->saisieJoueurs();
@@ -149,6 +153,7 @@ void TFprincipale::Saisiedesdoubles1Click() {
         avertir(QStringLiteral("Aucun double dans cette feuille.\rAbandon\r"));
         return;
     }
+    terminerSaisie();
     TFsaisieDoubles& doubles = m_fenetres->saisieDoubles();
     doubles.Tag = 0;
     dialogues().executerModal(&doubles);
@@ -230,6 +235,7 @@ void TFprincipale::ProABgestiondesremplaants1Click() {
         avertir(QStringLiteral("Cette option n'est valable que pour la feuille de Pro A ou B"));
         return;
     }
+    terminerSaisie();
     TFgestionRemplacants& remplacants = m_fenetres->gestionRemplacants();
     remplacants.Tag = 0;
     dialogues().executerModal(&remplacants);

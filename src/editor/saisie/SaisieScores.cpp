@@ -136,7 +136,8 @@ void SaisieScores::APVMouseUp(int y) {
     const quint32 maintenant = compteurMillisecondes();
     const quint32 precedent = quint32(m_APV.Tag);
     if (maintenant != precedent && maintenant - precedent < k_delaiDoubleClic) {
-        if (!modificationAcceptee())
+        // Only the front page has the games' rows: over another page, or none, no game lies there.
+        if (!m_services.rectoAffiche() || !modificationAcceptee())
             return;
         m_partieSaisie = partieSousPointeur(geometrie(), feuilleCourante.GENREFEUILLE, y);
         if (m_partieSaisie > 0)
