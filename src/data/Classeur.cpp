@@ -467,8 +467,18 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
     if (ecriture == EcritureClasseur::ClasseurOuvert ? !verrouiller(chemin, suite)
                                                      : !libreAilleurs(chemin, suite))
         return false;
-    if (ecriture == EcritureClasseur::ClasseurOuvert && !remplacementExterieurAccepte(chemin))
+    // Not written elsewhere, the open workbook stays the one it was: its lock, let go for the
+    // other file's, is held again before anything is said, so that no other copy opens it while
+    // the user reads.
+    const auto garderClasseurOuvert = [&chemin, ecriture] {
+        if (ecriture == EcritureClasseur::ClasseurOuvert && !cheminClasseur.isEmpty() &&
+            chemin != cheminClasseur)
+            verrouillerClasseur(cheminClasseur);
+    };
+    if (ecriture == EcritureClasseur::ClasseurOuvert && !remplacementExterieurAccepte(chemin)) {
+        garderClasseurOuvert();
         return false;
+    }
 
     QByteArray& image = data().tamponClasseur();
     image.truncate(0);
@@ -482,9 +492,11 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
     EchecEcriture echec;
     std::optional<IdentiteFichier> ecrit;
     if (!enregistrerFichierAtomique(chemin, image, &echec, &ecrit)) {
-        avertirEchecEcriture(QStringLiteral("Le classeur"), chemin, echec);
         // Only its folder could not be synced: the new file is in place and holds these tables, so
         // the callers go on as after a save (a save-as keeps the name the message gave).
+        if (!echec.dossierNonSynchronise)
+            garderClasseurOuvert();
+        avertirEchecEcriture(QStringLiteral("Le classeur"), chemin, echec);
         if (!echec.dossierNonSynchronise)
             return false;
     }

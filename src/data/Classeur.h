@@ -28,7 +28,8 @@ enum class EcritureClasseur { ClasseurOuvert, Copie };
 // about as verrouillerClasseur asks), the open workbook's file replaced or rewritten by another program since
 // it was loaded or saved here (unless the user says to replace it), a copy aimed at the open workbook's own
 // file, or a write that failed (each said to the user). A file put in place whose folder could not be synced
-// is said, and counts as written.
+// is said, and counts as written. The open workbook written to another path and refused there keeps its
+// own lock, held again before the refusal is said.
 bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture);
 // Writes the open workbook, cheminClasseur; nothing when none is open.
 bool enregistrerClasseur(EcritureClasseur ecriture = EcritureClasseur::ClasseurOuvert);

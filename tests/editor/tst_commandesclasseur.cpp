@@ -19,8 +19,10 @@
 #include "editor/onglets/TFchoixCouleurs.h"
 #include "editor/onglets/TFordreOnglets.h"
 #include "editor/principale/AffichageFeuille.h"
+#include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/TFprincipale.h"
 #include "pdf/TdataPDF.h"
+#include "preview/fenetres/TApPreview.h"
 #include "support/DialoguesScriptes.h"
 #include "support/LireFichier.h"
 
@@ -1090,6 +1092,16 @@ private Q_SLOTS:
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
         }
 
+        // The scoreboard of the workbook left is closed, as by the other openings.
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(
+                QStringLiteral("Déplacez la fenêtre sur l'écran secondaire.\rAgrandissez-la au maximum "
+                               "...\r... puis effectuez les réglages"));
+            declencher(p(), "affichage1");
+        }
+        QVERIFY(p().fenetres().recapitulationVisible());
+
         // Back from the drive into another folder, then opened.
         QDir().mkpath(chemin(QStringLiteral("arrivee")));
         DialoguesScriptes script;
@@ -1112,6 +1124,7 @@ private Q_SLOTS:
         QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichiers VOREN (*.ren)")});
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("arrivee/essai.ren")));
         QCOMPARE(libellesOnglets(), QStringList{QStringLiteral("Un")});
+        QVERIFY(!p().fenetres().recapitulationVisible());
     }
 
     // A workbook that another copy of the program has open is not replaced by the one on the key,
@@ -1534,7 +1547,8 @@ private Q_SLOTS:
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
     }
 
-    // A save-as that cannot write its file leaves the open workbook as it was, held by this copy.
+    // A save-as that cannot write its file leaves the open workbook as it was, held by this copy,
+    // also while the failure is said: another copy cannot open it meanwhile.
     void enregistrerSousEchoue() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
         const QString ouvert = cheminClasseur;
@@ -1542,14 +1556,37 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(cible));
         DialoguesScriptes script;
         script.attendreEnregistrerFichier(cible);
+        bool librePendantLeMessage = true;
         script.attendreMessage(
             QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : un dossier porte ce nom.")
-                .arg(cible));
+                .arg(cible),
+            Reponse::Ok, [&] { librePendantLeMessage = VerrouClasseur().libre(ouvert); });
         declencher(p(), "Enregistrerleclasseursous1");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!librePendantLeMessage);
         QCOMPARE(cheminClasseur, ouvert);
         QVERIFY(!VerrouClasseur().libre(ouvert));
         QVERIFY(VerrouClasseur().libre(cible));
+    }
+
+    // Closed, the workbook leaves a blank page without its last sheet's tab colour.
+    void pageBlancheApresFermeture() {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        Table& onglets = *data().CDSonglets;
+        QVERIFY(chercher(onglets, "PLACE", 0));
+        onglets.fixer("COULEUR", int(clRed));
+        onglets.poster();
+        p().afficherFeuilleActive();
+        auto* apercu = enfant<TApPreview>(p(), "APV");
+        QCOMPARE(apercu->Color(), clRed);
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
+                               Reponse::Oui);
+        declencher(p(), "Crerunnouveauclasseur1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(cheminClasseur.isEmpty());
+        QCOMPARE(apercu->Color(), clWhite);
+        QCOMPARE(apercu->viewport()->palette().color(QPalette::Window), QColor(Qt::white));
     }
 };
 

@@ -245,6 +245,8 @@ void TFprincipale::viderOngletsEtApercu() {
     classeur->SheetTabs()->Clear();
     m_reconstructionOnglets = false;
     m_affichage->viderApercu();
+    // No sheet's tab colour around a page that shows none: white, as at start-up.
+    APV->setColor(clWhite);
 }
 
 // ---- Workbook commands ----------------------------------------------------------------------------
@@ -293,12 +295,9 @@ void TFprincipale::Enregistrerleclasseursous1Click() {
         return;
     if (!choisi.isEmpty() && !remplacementAccepte(choisi, cible))
         return;
+    // Not written there, the open workbook stays the one it was, its lock held.
     if (enregistrerClasseur(cible, EcritureClasseur::ClasseurOuvert))
         cheminClasseur = cible;
-    else
-        // Not written there: the open workbook stays the one it was, and held again, since taking
-        // the new file's lock let go of its own.
-        verrouillerClasseur(cheminClasseur);
 }
 
 void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
@@ -342,6 +341,8 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
 
 void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
     fermerBandeau();
+    // As the other openings: the scoreboard would go on showing the workbook left.
+    fermerRecapitulation();
     const QString echec = QStringLiteral("Le classeur n'a pas pu être copié.");
     informer(QStringLiteral("Sélectionnez la clé USB"));
     const QString cle = dialogues().choisirDossier(QStringLiteral("Sélectionnez la clé USB"), QString());
