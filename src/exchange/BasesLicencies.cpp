@@ -312,11 +312,18 @@ bool mettreAJourInscritsClasseur(const Avancement& avancement) {
         numeros << base.NUMEROCLUB;
         anciensChemins << base.FICHIER;
     }
+    bool remplaces = false;
     for (const QString& chemin : telechargerBases(numeros, anciensChemins, avancement)) {
-        if (!chemin.isEmpty() && !remplacerInscritsClub(chemin))
+        if (chemin.isEmpty())
+            continue;
+        if (!remplacerInscritsClub(chemin))
             break;
+        remplaces = true;
     }
     listeBasesClubs();
+    // The registered players replaced reach the workbook's file at once, as any other change.
+    if (remplaces)
+        enregistrerClasseur();
     return true;
 }
 

@@ -46,8 +46,8 @@ bool remplacerInscritsClub(const QString& chemin);
 
 // Refreshes the registered players of every club of the workbook from fresh downloads (a club whose
 // base is not of the current half-year only when the user confirms). A club whose download fails
-// keeps its players and monthly points. False when it stopped before any download (no workbook, no
-// connection).
+// keeps its players and monthly points. The workbook file is written once they are replaced. False
+// when it stopped before any download (no workbook, no connection).
 bool mettreAJourInscritsClasseur(const Avancement& avancement);
 
 // The form field of a club search typed by the user ("dep", "numero" or "nom" and its value), or

@@ -40,6 +40,10 @@ bool demanderOuiNonDefautNon(const QString& texte, TypeMessage type) {
     return dialogues().message(type, texte, Boutons::OuiNonDefautNon) == Reponse::Oui;
 }
 
+Reponse demanderSauvegarde(const QString& texte) {
+    return dialogues().message(TypeMessage::Confirmation, texte, Boutons::OuiNonAnnuler);
+}
+
 QString saisieOuDefaut(const QString& titre, const QString& invite, const QString& defaut, int longueurMax) {
     return dialogues().saisie(titre, invite, defaut, longueurMax).value_or(defaut);
 }

@@ -78,6 +78,9 @@ void informer(const QString& texte);
 bool demanderOuiNon(const QString& texte, TypeMessage type = TypeMessage::Confirmation);
 // A Yes/No question whose Yes erases, overwrites, destroys or blocks: Enter and Escape answer No.
 bool demanderOuiNonDefautNon(const QString& texte, TypeMessage type = TypeMessage::Confirmation);
+// Whether to save before going on (Oui saves, Non goes on without): its Non drops unsaved work, so
+// it has a Cancel, which Escape answers too and which gives up what was going on.
+Reponse demanderSauvegarde(const QString& texte);
 // An input box whose Cancel answers the proposed text, for the questions that always need an answer.
 QString saisieOuDefaut(const QString& titre, const QString& invite, const QString& defaut,
                        int longueurMax = 0);

@@ -5,6 +5,7 @@
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
 #include "data/FichierXmlFeuille.h"
+#include "data/InstantaneClasseur.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/VerrouClasseur.h"
@@ -24,6 +25,7 @@
 #include "pdf/TdataPDF.h"
 #include "preview/fenetres/TApPreview.h"
 #include "support/DialoguesScriptes.h"
+#include "support/LicenciesDeTest.h"
 #include "support/LireFichier.h"
 
 #include <QComboBox>
@@ -643,10 +645,15 @@ private Q_SLOTS:
         QVERIFY(!boutonVisible(bouton(p(), "BTNparametrage")));
         QVERIFY(!action(p(), "Enregistrerleclasseursous1")->isEnabled());
         QCOMPARE(data().CDSonglets->nombreLignes(), 0);
-        // The file keeps the sheet until a save.
-        QVERIFY(QFileInfo(chemin(QStringLiteral("VORENclasseur/essai.ren"))).size() > 0);
+        // The blank page left has no sheet's tab colour.
+        QCOMPARE(enfant<TApPreview>(p(), "APV")->Color(), clWhite);
         script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
         declencher(p(), "Dtruirelafeuille1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        // The file no longer holds the sheet: opened again, the workbook has none.
+        QVERIFY(chargerClasseur(chemin(QStringLiteral("VORENclasseur/essai.ren"))));
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 0);
+        QCOMPARE(data().CDSonglets->nombreLignes(), 0);
     }
 
     void renommer_data() {
@@ -1567,6 +1574,101 @@ private Q_SLOTS:
         QCOMPARE(cheminClasseur, ouvert);
         QVERIFY(!VerrouClasseur().libre(ouvert));
         QVERIFY(VerrouClasseur().libre(cible));
+    }
+
+    // Escape on the question before a new workbook gives the command up: the workbook stays open,
+    // on its tabs, held by this copy. Non closes it without writing it.
+    void nouveauClasseurEchap() {
+        classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
+        const QString ouvert = cheminClasseur;
+        const QString question = QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?");
+        DialoguesScriptes script;
+        script.attendreMessage(question, Reponse::Annuler);
+        declencher(p(), "Crerunnouveauclasseur1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(script.boutonsVus(), QList<Boutons>{Boutons::OuiNonAnnuler});
+        QCOMPARE(cheminClasseur, ouvert);
+        QCOMPARE(libellesOnglets(), (QStringList{QStringLiteral("Un"), QStringLiteral("Deux")}));
+        QCOMPARE(data().CDSfeuilles->nombreLignes(), 2);
+        QVERIFY(!VerrouClasseur().libre(ouvert));
+
+        script.attendreMessage(question, Reponse::Non);
+        declencher(p(), "Crerunnouveauclasseur1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(cheminClasseur.isEmpty());
+        QCOMPARE(classeur()->SheetTabs()->Count(), 0);
+        QVERIFY(VerrouClasseur().libre(ouvert));
+    }
+
+    // The key gets what the screen shows: a game erased on the screen is erased in the key's copy.
+    // While the workbook's file cannot be written, its older content is not sent: the key gets
+    // nothing until the file holds the screen again.
+    void cleRecoitLEcran() {
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        for (int partie = 1; partie <= 3; ++partie)
+            jouerPartie(1, partie);
+        QVERIFY(p().sauverClasseur());
+        const QString cle = chemin(QStringLiteral("cle"));
+        QVERIFY(QDir().mkpath(cle));
+        const QString effacer =
+            QStringLiteral("Confirmez-vous vouloir effacer le dernier score enregistré ?\r");
+        const QString lectureSeule = QStringLiteral("Le classeur a été mis en lecture seule\rimpossible "
+                                                    "d'enregistrer les modifications s'il y en a eu");
+        const QString copieRefusee = QStringLiteral("Le classeur n'a pas pu être copié sur la clé USB");
+        {
+            DialoguesScriptes script;
+            script.attendreMessage(effacer, Reponse::Oui);
+            declencher(p(), "BTNeffacerPartie");
+            QVERIFY(QFile::setPermissions(cheminClasseur, QFile::ReadOwner));
+            script.attendreMessage(effacer, Reponse::Oui);
+            script.attendreMessage(lectureSeule);
+            declencher(p(), "BTNeffacerPartie");
+            script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+            script.attendreDossier(cle);
+            script.attendreMessage(lectureSeule);
+            script.attendreMessage(copieRefusee);
+            declencher(p(), "envoyerleclasseurverslaclUSB1");
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QVERIFY(!QFileInfo::exists(cle + QStringLiteral("/essai.ren")));
+        QVERIFY(QFile::setPermissions(cheminClasseur, QFile::ReadOwner | QFile::WriteOwner));
+        DialoguesScriptes script;
+        script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+        script.attendreDossier(cle);
+        script.attendreMessage(
+            QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de configuration?"),
+            Reponse::Non);
+        declencher(p(), "envoyerleclasseurverslaclUSB1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        const QList<QList<QByteArray>> ecran = lignesTriees();
+        const QList<QList<QByteArray>> surLaCle = lignesDuFichier(cle + QStringLiteral("/essai.ren"));
+        QVERIFY2(surLaCle == ecran, qPrintable(tableDifferente(surLaCle, ecran)));
+        QCOMPARE(lireScore(100).PARTIEJOUEE, 1);
+        QCOMPARE(lireScore(101).PARTIEJOUEE, -1);
+        QCOMPARE(lireScore(102).PARTIEJOUEE, -1);
+    }
+
+    // The registered players an opening imports from the clubs' bases reach the file at once, as
+    // any other change: the file holds what memory holds.
+    void basesImporteesALOuverture() {
+        viderClasseur();
+        ajouterOnglet(creerFeuilleDeTest(4010), 0, QStringLiteral("Un"));
+        const QString ouvert = chemin(QStringLiteral("VORENclasseur/essai.ren"));
+        cheminClasseur = ouvert;
+        QVERIFY(enregistrerClasseur());
+        cheminClasseur.clear();
+        QVERIFY(ecrireBaseLicencie(chemin(QStringLiteral("VORENbasesClubs/baseClub_CLUBA.cds")),
+                                   QStringLiteral("01750001"), QStringLiteral("L1"), QStringLiteral("NOM"),
+                                   QStringLiteral("Prenom"), QStringLiteral("CLUB A"),
+                                   QStringLiteral("01/03/2025 10:00:00")));
+        DialoguesScriptes script;
+        script.attendreMessage(messageBasesManquantes({QStringLiteral("01750002")}));
+        QVERIFY(p().ouvrirClasseur(ouvert));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(nombreInscrits(), 1);
+        const QList<QList<QByteArray>> memoire = lignesTriees();
+        const QList<QList<QByteArray>> fichier = lignesDuFichier(ouvert);
+        QVERIFY2(fichier == memoire, qPrintable(tableDifferente(fichier, memoire)));
     }
 
     // Closed, the workbook leaves a blank page without its last sheet's tab colour.

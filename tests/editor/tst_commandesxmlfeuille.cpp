@@ -149,7 +149,8 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }
 
-    // The import closes the two windows, adds the sheet and its tab at the end, and shows it.
+    // The import closes the two windows, adds the sheet and its tab at the end, shows it, and has
+    // the workbook written at once.
     void importer() {
         DossierProgrammeTemporaire dossier;
         cheminClasseur = dossier.chemin("classeur.ren");
@@ -163,12 +164,12 @@ private Q_SLOTS:
         importerFeuilleXML(fenetres);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichiers VOREN XML (*.xml)")});
-        QCOMPARE(fenetres.appels, (QStringList{"fermerBandeau", "fermerRecapitulation", "onglet Feuille 1"}));
+        QCOMPARE(fenetres.appels, (QStringList{"fermerBandeau", "fermerRecapitulation", "onglet Feuille 1",
+                                               "sauverClasseur"}));
         Table& onglets = *data().CDSonglets;
         QVERIFY(chercher(onglets, "IDONGLET", id + 1));
         QCOMPARE(onglets.entier("PLACE"), 1);
         verifierCopie(id, id + 1);
-        QVERIFY(!QFileInfo::exists(cheminClasseur)); // left to the next save
     }
 
     void importerAnnuleOuRefuse() {

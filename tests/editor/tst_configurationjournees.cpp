@@ -126,6 +126,11 @@ private Q_SLOTS:
         f->BTNnumeroter->click();
         QCOMPARE(captions(*f->TCrencontre), journees(8));
 
+        // Escape on the question, as an abandoned save, keeps the window open with its days.
+        script.attendreMessage(k_sauvegarde, Reponse::Annuler);
+        f->BTNfermer->click();
+        QVERIFY(f->isVisible());
+        QCOMPARE(captions(*f->TCrencontre), journees(8));
         script.attendreMessage(k_sauvegarde, Reponse::Oui);
         script.attendreSaisie(std::nullopt);
         f->BTNfermer->click();

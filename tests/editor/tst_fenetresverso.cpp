@@ -64,11 +64,13 @@ private Q_SLOTS:
     void cleanup() { m_feuille.reset(); }
 
     // The panel refuses with its messages and stays open; "ok" fills the grid row; closing asks, and
-    // only Yes stores the ten cards and writes the file.
+    // only Yes stores the ten cards and writes the file; Escape on the question keeps the window
+    // open with the row as it was typed.
     void cardEnteredThenClosed_data() {
         QTest::addColumn<Reponse>("reponse");
         QTest::newRow("Yes saves") << Reponse::Oui;
         QTest::newRow("No drops") << Reponse::Non;
+        QTest::newRow("Escape stays") << Reponse::Annuler;
     }
     void cardEnteredThenClosed() {
         QFETCH(Reponse, reponse);
@@ -98,7 +100,11 @@ private Q_SLOTS:
 
         script.attendreMessage(questionSauvegarde, reponse);
         fenetre.BTNfermer->click();
-        QVERIFY(!fenetre.isVisible());
+        QCOMPARE(fenetre.isVisible(), reponse == Reponse::Annuler);
+        QCOMPARE(fenetre.modifie(), reponse != Reponse::Oui);
+        QCOMPARE(script.boutonsVus().last(), Boutons::OuiNonAnnuler);
+        QCOMPARE(ligneGrille(fenetre, 3, 10),
+                 QStringList({"jY  prenom", "Club X", "", "", "X", "", "geste", "1", "1"}));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         const bool sauve = reponse == Reponse::Oui;
         QCOMPARE(lireCarton(m_feuille->id * 100 + 2).JAUNEROUGE2, sauve ? 1 : 0);

@@ -313,8 +313,8 @@ void TestRapportJugeArbitrage::fermeture() {
     }
 }
 
-// Entries the save refuses keep the window open with them when it closes: the next opening would
-// reload the report without them.
+// Entries the save refuses keep the window open with them when it closes, and so does Escape on
+// the question: the next opening would reload the report without them.
 void TestRapportJugeArbitrage::fermetureApresRefus() {
     TFrapportJugeArbitrageSaisie f;
     DialoguesScriptes script;
@@ -329,6 +329,12 @@ void TestRapportJugeArbitrage::fermetureApresRefus() {
     QVERIFY(f.isVisible());
     QCOMPARE(f.Edistance_ar->text(), QStringLiteral("8km"));
     QCOMPARE(tableRapport().nombreLignes(), 0);
+    script.attendreMessage(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"), Reponse::Annuler);
+    f.close();
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QVERIFY(f.isVisible());
+    QCOMPARE(f.Edistance_ar->text(), QStringLiteral("8km"));
+    QCOMPARE(script.boutonsVus().last(), Boutons::OuiNonAnnuler);
     script.attendreMessage(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"), Reponse::Non);
     f.close();
     QVERIFY(!f.isVisible());

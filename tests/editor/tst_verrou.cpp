@@ -2,8 +2,11 @@
 #include "CommandesDeTest.h"
 #include "PrincipaleDeTest.h"
 #include "SignatureDeTest.h"
+#include "config/ModeleTable.h"
+#include "config/fenetres/TFverification.h"
 #include "data/Classeur.h"
 #include "data/FeuillesDeTest.h"
+#include "data/FichierXmlFeuille.h"
 #include "data/InstantaneClasseur.h"
 #include "data/RequetesFeuille.h"
 #include "data/SaisieDoubles.h"
@@ -15,6 +18,9 @@
 #include "editor/compositions/TFsaisieDoubles.h"
 #include "editor/compositions/TFsaisieJoueurs.h"
 #include "editor/controles/TRadioGroup.h"
+#include "editor/onglets/PanneauOnglet.h"
+#include "editor/onglets/TFchoixCouleurs.h"
+#include "editor/onglets/TFordreOnglets.h"
 #include "editor/saisie/SaisieScores.h"
 #include "editor/verso/TFarbitrage.h"
 #include "editor/verso/TFcartons.h"
@@ -23,12 +29,14 @@
 #include "editor/verso/TFrapportJA.h"
 #include "editor/verso/TFrapportJugeArbitrageSaisie.h"
 #include "editor/verso/TFreserves.h"
+#include "platform/Programme.h"
 #include "sheets/ConvDisplay.h"
 #include "sheets/PageRapportJA.h"
 #include "support/ConfigurationDeTest.h"
 #include "support/DossierTemporaire.h"
 #include "support/LireFichier.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -36,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <functional>
@@ -388,6 +397,56 @@ const std::map<QString, Ecriture>& ecritures() {
                   Reponse::Oui);
               e.commande("Dtruirelafeuille1Click");
           }}},
+        {"tab renamed",
+         {k_toujours,
+          [](Essai& e) {
+              e.script.attendreSaisie(QStringLiteral("Dax 3"), QStringLiteral("Essai"));
+              e.commande("Renommerlesonglets1Click");
+          }}},
+        {"tabs reordered",
+         {k_toujours,
+          [](Essai& e) {
+              e.fenetre<TFordreOnglets>([](TFordreOnglets& f) {
+                  f.deposerOnglet(f.panneaux()[1], f.panneaux()[0]);
+                  f.BTNfermer->click();
+              });
+              e.commande("Ordonnerlesonglets1Click");
+          },
+          205,
+          [](int id) {
+              ajouterOnglet(creerFeuilleDeTest(405), 1, QStringLiteral("Deux"));
+              chargerFeuille(id);
+          }}},
+        {"tab recoloured",
+         {k_toujours,
+          [](Essai& e) {
+              e.fenetre<TFchoixCouleurs>([](TFchoixCouleurs& f) { f.choisirCouleur(f.panneaux()[0]); });
+              e.script.attendreCouleur(QColor(0, 128, 255));
+              e.commande("Changerlacouleurdelafeuille1Click");
+          }}},
+        {"sheet brought from its XML file",
+         {k_toujours,
+          [](Essai& e) {
+              const QString fichier = dossierProgramme() + QStringLiteral("feuille.xml");
+              QVERIFY(ecrireFichier(fichier, documentFeuilleXML(QString())));
+              e.script.attendreOuvrirFichier(fichier);
+              e.commande("ImporterunefeuilleauformatXML1Click");
+          }}},
+        {"administrator's viewer",
+         {k_toujours,
+          [](Essai& e) {
+              e.script.attendreModal([](QDialog*) { return 1; });
+              e.fenetre<TFverification>([](TFverification& f) {
+                  for (int i = 0; i < f.TC->count(); ++i)
+                      if (f.TC->tabText(i) == QStringLiteral("onglets"))
+                          f.TC->setCurrentIndex(i);
+                  ModeleTable& m = *f.modele;
+                  QVERIFY(
+                      m.setData(m.index(0, m.table()->positionColonne("LIBELLE")), QStringLiteral("Vue")));
+              });
+              QTest::keyClick(e.p.windowHandle(), Qt::Key_F12, Qt::ControlModifier);
+              QApplication::processEvents();
+          }}},
         {"captain's signature", {k_modifiable, signatureAuRecto(2, "CapitaineA1Click")}},
         {"referee's signature", {k_jusquAuBlocage, signatureAuRecto(1, "JugeArbitre1Click")}},
         {"block",
@@ -493,10 +552,12 @@ private Q_SLOTS:
         QCOMPARE(feuilleCourante.VERROU, k_feuilleBloquee);
     }
 
-    // Every command and window that writes a sheet, in each state: what the state takes is
-    // written as without a lock; what it refuses is said where the write would happen and leaves
-    // the workbook, in memory and in its file, byte for byte as it was. The state that holds is
-    // the one stored in the sheet's row, also when the sheet in memory says it is editable.
+    // Every command and window that writes a sheet or the workbook's tabs, in each state: what
+    // the state takes is written as without a lock, and reaches the file at once (read back, the
+    // file holds what memory holds; the last sheet destroyed closes the workbook, whose file then
+    // holds no sheet); what it refuses is said where the write would happen and leaves the
+    // workbook, in memory and in its file, byte for byte as it was. The state that holds is the
+    // one stored in the sheet's row, also when the sheet in memory says it is editable.
     void everyWriteInEachState_data() {
         QTest::addColumn<QString>("ecriture");
         QTest::addColumn<int>("verrou");
@@ -538,6 +599,14 @@ private Q_SLOTS:
             QVERIFY(!script.messagesVus().contains(k_verrouillee));
             if (e.modifie)
                 QVERIFY(instantane() != tables);
+            if (cheminClasseur.isEmpty()) {
+                QVERIFY(chargerClasseur(chemin));
+                QCOMPARE(data().CDSfeuilles->nombreLignes(), 0);
+            } else {
+                const QList<QList<QByteArray>> memoire = lignesTriees();
+                const QList<QList<QByteArray>> fichier = lignesDuFichier(chemin);
+                QVERIFY2(fichier == memoire, qPrintable(tableDifferente(fichier, memoire)));
+            }
         } else {
             QVERIFY(instantane() == tables);
             QVERIFY(lireFichier(chemin) == fichier);

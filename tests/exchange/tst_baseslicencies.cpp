@@ -3,6 +3,7 @@
 #include "data/BasesClubs.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
+#include "data/InstantaneClasseur.h"
 #include "data/Tdata.h"
 #include "exchange/BasesLicencies.h"
 #include "exchange/RechercheLicence.h"
@@ -545,6 +546,10 @@ private Q_SLOTS:
 
     void majInscritsClubEnEchec() {
         cheminClasseur = m_dossier->chemin("classeur.ren");
+        // A workbook of this version, so that its file, written by the update, reads back.
+        ouvrirLigne(*data().CDSversion, QStringLiteral("IDVERSION"), 1);
+        data().CDSversion->fixer("VERSION", versionProgramme());
+        data().CDSversion->poster();
         const QString majCourante = QStringLiteral("10/02/2024 10:00:00");
         ajouterInscrit("08950012", nomClub12, "9599999", "ANCIEN", majCourante, 1000);
         ajouterInscrit("08950012", nomClub12, "9512345", "DARTAGNAN", majCourante, 1400);
@@ -575,6 +580,11 @@ private Q_SLOTS:
                  (QMap<QString, double>{
                      {"9512345", 1510.5}, {"9512346", 850.25}, {"9550001", 1200}, {"9520001", 1300}}));
         QVERIFY(QFile::exists(cheminBase(QStringLiteral("ASSaintŒuvrePontlÉvêque"))));
+        // The workbook's file holds them at once.
+        const QList<QList<QByteArray>> memoire = lignesTriees();
+        const QList<QList<QByteArray>> fichier = lignesDuFichier(cheminClasseur);
+        deverrouillerClasseur();
+        QVERIFY2(fichier == memoire, qPrintable(tableDifferente(fichier, memoire)));
     }
 
     // A licence answer of 99,000 licensees (40.6 MB) through the real download, made into a base,

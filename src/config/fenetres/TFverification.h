@@ -59,7 +59,8 @@ private:
 };
 
 // "  Vérification": every table of the open workbook, or of a workbook file chosen when none is
-// open (cancelled: nothing shown, nothing opened). The workbook file is written at its next save.
+// open (cancelled: nothing shown, nothing opened). The main window writes the workbook file once
+// the viewer has closed.
 class TFverification : public VisionneuseTables {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include "editor/cartouches/TFconfigurationComplement.h"
 
 #include "data/BasesClubs.h"
+#include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
@@ -242,6 +243,9 @@ void TFconfigurationComplement::BTNsauvegarderRencontreClick() {
                            "1 - vous devez les télécharger\r"
                            "2 - recharger ce classeur pour qu'elles y soient incluses automatiquement.\r\r") +
             manquantes);
+    // In the file at once too, the bases imported with them, whatever becomes of the match block
+    // (a new workbook has no file yet: its match block names it).
+    enregistrerClasseur();
     accept();
 }
 

@@ -561,10 +561,12 @@ bool TFconfiguration::completerLigue() {
 }
 
 void TFconfiguration::FormCloseQuery() {
-    if (demanderSauvegardeCFG &&
-        demanderOuiNon(QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration?"))) {
-        // A refused day or an abandoned save keeps the window open with its days.
-        if (!releverJourneeCFG(m_onglet) || !m_journees.sauverJourneesCFG())
+    if (demanderSauvegardeCFG) {
+        const Reponse reponse = demanderSauvegarde(
+            QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration?"));
+        // Escape, a refused day or an abandoned save keeps the window open with its days.
+        if (reponse == Reponse::Annuler ||
+            (reponse == Reponse::Oui && (!releverJourneeCFG(m_onglet) || !m_journees.sauverJourneesCFG())))
             return;
     }
     QDialog::accept();

@@ -75,4 +75,5 @@ void importerFeuilleXML(ServicesPrincipale& principale) {
     if (!message.isEmpty())
         avertir(message);
     principale.ajouterOngletFeuille(*libelle);
+    principale.sauverClasseur();
 }

@@ -586,7 +586,18 @@ void TFprincipale::ouvrirAdministration(int touche) {
             enregistrerConfiguration();
     } else if (resultat == 1) {
         dialogues().executerModal(&m_fenetres->verification());
+        enregistrerApresVerification();
     }
+}
+
+void TFprincipale::enregistrerApresVerification() {
+    // The viewer edits the rows in place: the file and the page shown take what it changed. Over
+    // a file it could not load it showed nothing, and nothing is written.
+    if (cheminClasseur.isEmpty() || !tablesDuClasseur(cheminClasseur))
+        return;
+    sauverClasseur();
+    if (classeur->SheetTabs()->Count() > 0)
+        afficherFeuilleActive();
 }
 
 void TFprincipale::BTNaideClick() {

@@ -267,6 +267,8 @@ private:
     // viewer, opened once the key's handling is over; true when the key opens them.
     bool prevoirAdministration(int touche);
     void ouvrirAdministration(int touche);
+    // Once the workbook's viewer has closed.
+    void enregistrerApresVerification();
     // Shows or hides a tool button (through its tool-bar action).
     void montrerBouton(QToolButton* b, bool visible);
     // The no-workbook warning when no workbook is open; true when one is.

@@ -54,8 +54,8 @@ QString messageBasesManquantes(const QString& liste) {
 }
 
 // The registered players of the clubs the workbook no longer uses go; the bases of the clubs it
-// uses without registered players are imported.
-void reconcilierBasesClubs() {
+// uses without registered players are imported. True when the registered players changed.
+bool reconcilierBasesClubs() {
     const QStringList clubs = clubsDuClasseur();
     bool supprimes = false;
     Table& inscrits = *data().CDSinscrits;
@@ -70,14 +70,20 @@ void reconcilierBasesClubs() {
         }
     }
     QString manquantes;
+    bool importes = false;
     for (const QString& club : clubs) {
-        if (!clubAInscrits(club) && !importerBaseClub(cheminBaseClub(club)))
+        if (clubAInscrits(club))
+            continue;
+        if (importerBaseClub(cheminBaseClub(club)))
+            importes = true;
+        else
             manquantes += QStringLiteral("club n° ") + club + QStringLiteral("\r");
     }
     if (!manquantes.isEmpty())
         avertir(messageBasesManquantes(manquantes));
     if (supprimes)
         listeBasesClubs();
+    return supprimes || importes;
 }
 
 void ecrireVersionClasseur() {
@@ -224,8 +230,9 @@ bool TFprincipale::ouvrirClasseur(const QString& cheminDemande, const QString& p
 void TFprincipale::afficherClasseurCharge(bool reconcilierBases) {
     reconstruireOnglets();
     activerOnglet(0);
-    if (reconcilierBases)
-        reconcilierBasesClubs();
+    // The registered players the opening changed reach the file as any other change.
+    if (reconcilierBases && reconcilierBasesClubs())
+        sauverClasseur();
     if (classeur->SheetTabs()->Count() > 0)
         afficherFeuilleActive();
     majEtatCommandes();
@@ -255,8 +262,9 @@ void TFprincipale::Crerunnouveauclasseur1Click() {
     fermerBandeau();
     fermerRecapitulation();
     if (!cheminClasseur.isEmpty()) {
-        if (demanderOuiNon(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?")) &&
-            !laisserClasseur())
+        const Reponse reponse =
+            demanderSauvegarde(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"));
+        if (reponse == Reponse::Annuler || (reponse == Reponse::Oui && !laisserClasseur()))
             return;
     } else {
         informer(QStringLiteral("Le nouveau classeur est prêt à recevoir des feuilles."));
@@ -320,7 +328,8 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
     if (!dejaLa && QFileInfo::exists(cible) &&
         !demanderOuiNonDefautNon(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?")))
         return;
-    if (!dejaLa && !copierFichier(cheminClasseur, cible, false)) {
+    // The key gets what the screen shows: the file is copied once it holds it, never an older one.
+    if (!sauverClasseur() || (!dejaLa && !copierFichier(cheminClasseur, cible, false))) {
         avertir(QStringLiteral("Le classeur n'a pas pu être copié sur la clé USB"));
         return;
     }
@@ -473,6 +482,8 @@ void TFprincipale::ajouterFeuille(int genre) {
     if (saisirCartouche() == 0) {
         avertir(QStringLiteral("La feuille n'a pas pu être sauvegardée\rAbandon"));
         supprimerFeuilleDesTables(n);
+        // A preset match day may have written it to the file before the match block was given up.
+        enregistrerClasseur();
         abandonner();
         return;
     }
@@ -539,6 +550,7 @@ void TFprincipale::Inverserles2quipes1Click() {
     feuilleCourante.LETTRECLUBRECEVANT =
         feuilleCourante.LETTRECLUBRECEVANT == QLatin1String("A") ? QStringLiteral("X") : QStringLiteral("A");
     enregistrerFeuille(n);
+    sauverClasseur();
     afficherFeuilleActive();
 }
 
@@ -558,11 +570,12 @@ void TFprincipale::Dtruirelafeuille1Click() {
     m_reconstructionOnglets = true;
     classeur->SheetTabs()->Delete(actif);
     m_reconstructionOnglets = false;
+    // Written before the workbook closes with its last sheet: opened again, it has none.
+    sauverClasseur();
     if (classeur->SheetTabs()->Count() > 0) {
         activerOnglet(0);
         afficherFeuilleActive();
     } else {
-        // The last sheet gone, the workbook is closed; its file keeps the sheet until a save.
         fermerClasseur();
     }
 }
@@ -672,12 +685,14 @@ void TFprincipale::Renommerlesonglets1Click() {
         ::data().CDSonglets->fixer("LIBELLE", libelle);
         ::data().CDSonglets->poster();
     }
+    sauverClasseur();
 }
 
 void TFprincipale::Ordonnerlesonglets1Click() {
     if (!classeurOuvert())
         return;
     dialogues().executerModal(&m_fenetres->ordreOnglets());
+    sauverClasseur();
     reconstruireOnglets();
     activerOnglet(0);
     afficherFeuilleActive();
@@ -688,6 +703,7 @@ void TFprincipale::Changerlacouleurdelafeuille1Click() {
         return;
     const int actif = classeur->TabIndex();
     dialogues().executerModal(&m_fenetres->choixCouleurs());
+    sauverClasseur();
     reconstruireOnglets();
     activerOnglet(actif);
     afficherFeuilleActive();

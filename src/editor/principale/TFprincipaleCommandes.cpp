@@ -239,9 +239,12 @@ void TFprincipale::ProABgestiondesremplaants1Click() {
     TFgestionRemplacants& remplacants = m_fenetres->gestionRemplacants();
     remplacants.Tag = 0;
     dialogues().executerModal(&remplacants);
-    // The records changed: the front page shows the substitutes where they now play.
-    if (remplacants.Tag != 0)
+    // The records changed: the file takes them and the front page shows the substitutes where
+    // they now play.
+    if (remplacants.Tag != 0) {
+        sauverClasseur();
         m_affichage->dessinerRectoSelonFormat();
+    }
 }
 
 void TFprincipale::Tableaupointsgagnsperdus1Click() {

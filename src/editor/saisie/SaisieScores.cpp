@@ -508,6 +508,7 @@ void SaisieScores::BTNscoreAcquisClick() {
         enregistrerFeuille(f.IDFEUILLE);
         recalculerTotaux();
     }
+    m_services.sauverClasseur();
     m_services.afficherFeuilleActive();
 }
 
@@ -523,9 +524,10 @@ void SaisieScores::BTNeffacerPartieClick() {
             TypeMessage::Avertissement))
         return;
     masquerSaisie();
-    if (effacerDernierePartie() > 0)
-        m_services.afficherFeuilleActive();
-    m_services.rafraichirEcranSecondaire();
+    if (effacerDernierePartie() <= 0)
+        return;
+    m_services.sauverClasseur();
+    m_services.afficherFeuilleActive();
 }
 
 void SaisieScores::forfaitEquipe(int cote) {

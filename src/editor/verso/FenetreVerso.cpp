@@ -79,13 +79,22 @@ void FenetreVerso::BTNfermerClick() {
 
 // The close button, Escape and the window manager all end here.
 void FenetreVerso::reject() {
-    FormCloseQuery();
-    QDialog::reject();
+    if (FormCloseQuery())
+        QDialog::reject();
 }
 
-void FenetreVerso::FormCloseQuery() {
-    if (m_modifie && demanderOuiNon(QStringLiteral("Voulez-vous effectuer une sauvegarde ?")))
+bool FenetreVerso::FormCloseQuery() {
+    if (!m_modifie)
+        return true;
+    switch (demanderSauvegarde(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"))) {
+    case Reponse::Oui:
         BTNsauverClick();
+        return !m_modifie;
+    case Reponse::Non:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void FenetreVerso::enregistrerFichier() {

@@ -38,7 +38,9 @@ protected:
     void reject() override;
     // Each showing starts from the current sheet's records.
     virtual void FormShow() = 0;
-    void FormCloseQuery();
+    // Whether the window may close: with entries not saved, Oui saves them (a save the file
+    // refuses keeps the window open with them), Non leaves them, Escape keeps the window open.
+    bool FormCloseQuery();
     // The end of a save: the workbook file written; the window stays "changed" while the file has
     // not taken it (read-only, full disk), so that closing still asks.
     void enregistrerFichier();

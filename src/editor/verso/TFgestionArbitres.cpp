@@ -4,6 +4,7 @@
 
 #include "data/Arbitrage.h"
 #include "data/BasesClubs.h"
+#include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
@@ -221,6 +222,7 @@ void TFgestionArbitres::RGarbitreVersoClick(int choix) {
         }
         return;
     }
+    enregistrerClasseur();
     viderChamps();
     remplirGrilles();
 }
@@ -234,7 +236,8 @@ void TFgestionArbitres::supprimerLigne(const QList<typeArbitre>& lignes, int lig
     if (!demanderOuiNonDefautNon(QStringLiteral("Confirmez-vous vouloir effacer l'arbitre \r") +
                                  texteArbitre(a)))
         return;
-    supprimerArbitre(feuilleCourante.IDFEUILLE, a.IDARBITRE);
+    if (supprimerArbitre(feuilleCourante.IDFEUILLE, a.IDARBITRE))
+        enregistrerClasseur();
     remplirGrilles();
 }
 

@@ -508,10 +508,12 @@ void TFrapportJugeArbitrageSaisie::BTNfermerClick() {
 }
 
 // Entries refused by the save (a number that cannot be stored) keep the window open with them: the
-// next opening would reload the report and lose them.
+// next opening would reload the report and lose them. So does Escape on the question.
 void TFrapportJugeArbitrageSaisie::reject() {
-    if (rapport() != m_enregistre &&
-        demanderOuiNon(QStringLiteral("Voulez-vous effectuer une sauvegarde ?")) && !BTNsauverClick())
-        return;
+    if (rapport() != m_enregistre) {
+        const Reponse reponse = demanderSauvegarde(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"));
+        if (reponse == Reponse::Annuler || (reponse == Reponse::Oui && !BTNsauverClick()))
+            return;
+    }
     QDialog::reject();
 }

@@ -144,7 +144,10 @@ Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons bou
     case QMessageBox::Cancel:
         return Reponse::Annuler;
     default:
-        return boutons == Boutons::OuiNon || boutons == Boutons::OuiNonDefautNon ? Reponse::Non : Reponse::Ok;
+        // Closed without a button (another window's doing): as Escape would answer.
+        if (boutons == Boutons::OuiNon || boutons == Boutons::OuiNonDefautNon)
+            return Reponse::Non;
+        return boutons == Boutons::Ok ? Reponse::Ok : Reponse::Annuler;
     }
 }
 

@@ -179,6 +179,35 @@ private Q_SLOTS:
         QVERIFY(echapNon);
     }
 
+    // A question whose No drops unsaved work: Escape, and the window manager's close, answer its
+    // Cancel, not No.
+    void echapAnnule_data() {
+        QTest::addColumn<bool>("fermeture");
+        QTest::newRow("Escape") << false;
+        QTest::newRow("close box") << true;
+    }
+    void echapAnnule() {
+        QFETCH(bool, fermeture);
+        QtDialogues dialogues;
+        auto* guet = new QTimer;
+        QObject::connect(guet, &QTimer::timeout, [guet, fermeture] {
+            QWidget* boite = QApplication::activeModalWidget();
+            if (!boite)
+                return;
+            guet->stop();
+            guet->deleteLater();
+            if (fermeture)
+                boite->close();
+            else
+                QTest::keyClick(boite, Qt::Key_Escape);
+        });
+        guet->start(20);
+        Dialogues* precedent = installerDialogues(&dialogues);
+        const Reponse reponse = demanderSauvegarde(QStringLiteral("Faut-il le sauvegarder ?"));
+        installerDialogues(precedent);
+        QCOMPARE(reponse, Reponse::Annuler);
+    }
+
     // A one-word box leaves room for its title beside the window manager's buttons.
     void boiteCourteAssezLarge() {
         QtDialogues dialogues;
