@@ -49,6 +49,14 @@ public:
     ResultatEnvoiFtp deposer(const ServeurFtp& serveur, const QString& utilisateur, const QString& motDePasse,
                              const QString& cheminLocal, SuiviEnvoiFtp& suivi);
 
+    // What an upload knows of itself (ClientFtp.cpp).
+    struct Envoi;
+
 private:
+    // The upload under way; null between uploads. The library's socket callbacks reach it through
+    // this member, never through deposer()'s frame: a connection keeps their data for its whole
+    // life, which a connection kept for another transfer would take past deposer(). Declared before
+    // the handle, it outlives every connection the handle closes.
+    Envoi* m_enCours = nullptr;
     std::unique_ptr<TransfertCurl> m_transfert;
 };

@@ -20,14 +20,16 @@ namespace {
 using Issue = ResultatEnvoiFtp::Issue;
 
 // Records what the client says, and the longest wait between two calls of poursuivre() (the
-// window takes its events there); cancels once the count has passed `annulerApres`, or after
-// `annulerApresMs` milliseconds, recording when; calls `auDebut` when the data begins to flow.
+// window takes its events there); cancels once the count has passed `annulerApres`, after
+// `annulerApresMs` milliseconds, or once `annulerSi` says so, recording when; calls `auDebut` when
+// the data begins to flow.
 class SuiviDeTest : public SuiviEnvoiFtp {
 public:
     SuiviDeTest() { depuis.start(); }
     qint64 annulerApres = -1;
     qint64 annulerApresMs = -1;
     std::function<void()> auDebut;
+    std::function<bool()> annulerSi;
     qint64 total = -1;
     QList<qint64> comptes;
     QElapsedTimer depuis;
@@ -39,7 +41,8 @@ public:
         ecartMax = std::max(ecartMax, maintenant - m_dernierAppel);
         m_dernierAppel = maintenant;
         const bool suite = (annulerApresMs < 0 || maintenant <= annulerApresMs) &&
-                           (annulerApres < 0 || comptes.isEmpty() || comptes.last() < annulerApres);
+                           (annulerApres < 0 || comptes.isEmpty() || comptes.last() < annulerApres) &&
+                           !(annulerSi && annulerSi());
         if (!suite && annule < 0)
             annule = maintenant;
         return suite;
@@ -412,28 +415,58 @@ private Q_SLOTS:
                  qPrintable(duree));
     }
 
-    // Sent means the server took the whole file: a data connection reset before its end is a failure
-    // whatever the server answers after, whether the server's system held few bytes or the whole
-    // file when it was reset; a server that shuts only its own sending side still reads, and the
-    // upload goes on until the system holds nothing, longer than the reply's time-out.
+    // Sent means the server took the whole file: a data connection reset before the server's system
+    // acknowledged the whole file and its end is a failure whatever the server answers after,
+    // whether that system held few bytes or the whole file when it was reset, and the server's
+    // refusal is shown when it gives one; a reset once it acknowledged them (a server sparing its
+    // ports), before or after its confirmation, takes nothing back. A reply that comes in one piece
+    // with the "150" counts once the file is taken. A server that shuts only its own sending side
+    // still reads, and the upload goes on until the system holds nothing, longer than the reply's
+    // time-out.
     void finDesDonnees_data() {
         QTest::addColumn<QString>("panne");
         QTest::addColumn<int>("debit");
         QTest::addColumn<int>("octets");
         QTest::addColumn<int>("tampon"); // the stand-in's receive buffer; 0: the system's; -1: its own
         QTest::addColumn<int>("taille");
+        QTest::addColumn<QString>("reponse");   // the stand-in's final reply; empty: its own
+        QTest::addColumn<bool>("reponseAvant"); // the reply before the reset
         QTest::addColumn<int>("issue");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message"); // empty for a failure: the library's, not compared
+        QTest::addColumn<QString>("refus");
         const QString coupure =
             QStringLiteral("le serveur a coupé la connexion de données avant la fin du fichier");
+        const QString quota = QStringLiteral("552 Quota dépassé.");
+        const int envoye = int(Issue::Envoye);
+        const int echec = int(Issue::EchecTransfert);
         QTest::newRow("reset after 8 KB, then 226")
-            << "reinitialisation" << 0 << 8192 << 4096 << 60000 << int(Issue::EchecTransfert) << coupure;
+            << "reinitialisation" << 0 << 8192 << 4096 << 60000 << "" << false << echec << coupure << "";
         QTest::newRow("reset after 8 KB, the whole file in the server's system, then 226")
-            << "reinitialisation" << 0 << 8192 << 0 << 60000 << int(Issue::EchecTransfert) << coupure;
+            << "reinitialisation" << 0 << 8192 << 0 << 60000 << "" << false << echec << coupure << "";
         QTest::newRow("reset after 8 KB of a file larger than the systems hold, then 226")
-            << "reinitialisation" << 0 << 8192 << 4096 << 20000000 << int(Issue::EchecTransfert) << coupure;
+            << "reinitialisation" << 0 << 8192 << 4096 << 20000000 << "" << false << echec << coupure << "";
+        QTest::newRow("reset after 8 KB, then a refusal")
+            << "reinitialisation" << 0 << 8192 << 0 << 60000 << quota << false << echec << coupure << quota;
+        QTest::newRow("reset after 8 KB of a file larger than the systems hold, then a refusal")
+            << "reinitialisation" << 0 << 8192 << 4096 << 20000000 << quota << false << echec << coupure
+            << quota;
+        QTest::newRow("the whole file and its end taken, then a reset and 226")
+            << "reinitialisation" << 0 << -1 << -1 << 300000 << "" << false << envoye << ""
+            << "";
+        QTest::newRow("the whole file and its end taken, 226, then a reset")
+            << "reinitialisation" << 0 << -1 << -1 << 300000 << "" << true << envoye << ""
+            << "";
+        QTest::newRow("226 in one piece with the 150")
+            << "reponse_avec_150" << 0 << -1 << -1 << 300000 << "" << false << envoye << ""
+            << "";
+        QTest::newRow("226 in one piece with the 150, to a slow reader")
+            << "reponse_avec_150" << 100000 << -1 << -1 << 300000 << "" << false << envoye << ""
+            << "";
+        QTest::newRow("552 in one piece with the 150")
+            << "reponse_avec_150" << 0 << -1 << -1 << 300000 << quota << false << echec << "" << quota;
         QTest::newRow("a half-closing reader")
-            << "demi_fermeture" << 100000 << -1 << -1 << 300000 << int(Issue::Envoye) << "";
+            << "demi_fermeture" << 100000 << -1 << -1 << 300000 << "" << false << envoye << ""
+            << "";
     }
     void finDesDonnees() {
         QFETCH(QString, panne);
@@ -441,18 +474,27 @@ private Q_SLOTS:
         QFETCH(int, octets);
         QFETCH(int, tampon);
         QFETCH(int, taille);
+        QFETCH(QString, reponse);
+        QFETCH(bool, reponseAvant);
         QFETCH(int, issue);
         QFETCH(QString, message);
+        QFETCH(QString, refus);
         ServeurFtpHostile hostile;
-        hostile.pointerLeProgramme(panne, debit, octets, {{"tampon", tampon}});
+        QJsonObject autres{{"tampon", tampon}, {"reponse_avant", reponseAvant}};
+        if (!reponse.isEmpty())
+            autres.insert(QStringLiteral("reponse"), reponse);
+        hostile.pointerLeProgramme(panne, debit, octets, autres);
         const DelaisDeTest delais(1, 1, 30);
         const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), taille);
         SuiviDeTest suivi;
         suivi.annulerApresMs = 30000; // beyond any time-out the test sets
         const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
-        QCOMPARE(resultat.message, message);
+        if (issue == int(Issue::Envoye) || !message.isEmpty())
+            QCOMPARE(resultat.message, message);
         QCOMPARE(int(resultat.issue), issue);
-        QCOMPARE(resultat.refusServeur, QString());
+        QCOMPARE(resultat.refusServeur, refus);
+        if (!refus.isEmpty())
+            QCOMPARE(resultat.explication(), QStringLiteral("Le serveur a répondu : ") + refus);
         if (issue == int(Issue::Envoye)) {
             QCOMPARE(hostile.recu().value(QStringLiteral("octets")).toInt(), taille);
             QCOMPARE(hostile.recu().value(QStringLiteral("fin")).toString(), QStringLiteral("normale"));
@@ -542,6 +584,35 @@ private Q_SLOTS:
         QCOMPARE(resultat.issue, Issue::Annule);
         QVERIFY2(suivi.ecartMax <= 250, qPrintable(QStringLiteral("%1 ms").arg(suivi.ecartMax)));
         QVERIFY2(fin - suivi.annule <= 250, qPrintable(QStringLiteral("%1 ms").arg(fin - suivi.annule)));
+    }
+
+    // Once the server confirmed the file, the upload is sent: "  abandon" pressed while the library
+    // says its farewell (QUIT) changes nothing, and a server that never answers it holds the
+    // upload a second at most, not the reply's time-out.
+    void adieu_data() {
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<bool>("annuler"); // once the server has the QUIT
+        QTest::newRow("a silent QUIT") << "quit_muet" << false;
+        QTest::newRow("abandon pressed once the server has the QUIT, which it never answers")
+            << "quit_muet" << true;
+        QTest::newRow("abandon pressed once the server has the QUIT, which it answers") << "aucune" << true;
+    }
+    void adieu() {
+        QFETCH(QString, panne);
+        QFETCH(bool, annuler);
+        ServeurFtpHostile hostile;
+        hostile.pointerLeProgramme(panne);
+        const DelaisDeTest delais(20, 20, 60);
+        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), 200000);
+        SuiviDeTest suivi;
+        if (annuler)
+            suivi.annulerSi = [&hostile] { return hostile.recu().value(QStringLiteral("quit")).toBool(); };
+        const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        QCOMPARE(resultat.issue, Issue::Envoye);
+        QCOMPARE(resultat.message, QString());
+        QVERIFY(hostile.recu().value(QStringLiteral("quit")).toBool());
+        QCOMPARE(hostile.recu().value(QStringLiteral("octets")).toInt(), 200000);
+        QVERIFY2(suivi.depuis.elapsed() < 5000, qPrintable(QString::number(suivi.depuis.elapsed())));
     }
 
     // A transfer still running at the overall deadline ends there as a failed transfer, however

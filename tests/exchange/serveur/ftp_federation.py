@@ -14,7 +14,7 @@ standard input closes. Commands:
   {"commande": "panne", "panne": P, ...} one fault until the next: "login" (every login refused),
         "stor" (every STOR refused), "quota" (every STOR refused as over the account's quota),
         "refus" (every STOR refused with the reply "reponse"), "lent" (the data channel reads "octets" bytes a second),
-        "coupure" (both connections closed once "octets" bytes were received), "aucune"
+        "coupure" (both connections closed once "octets" bytes were read, a kilobyte a read), "aucune"
 """
 
 import json
@@ -69,6 +69,10 @@ class CanalDonnees(ThrottledDTPHandler):
         self.read_limit = p.get("octets", 0) if p["panne"] == "lent" else 0
         self.coupure = p.get("octets", 0) if p["panne"] == "coupure" else 0
         super().__init__(sock, canal_commandes)
+        if self.coupure:
+            # A kilobyte a read: the close leaves part of any larger file unread, and so resets the
+            # data connection, however fast the file came.
+            self.ac_in_buffer_size = 1024
 
     def handle_read_event(self):
         super().handle_read_event()

@@ -19,7 +19,14 @@ answers each with one JSON line; it stops when its standard input closes. Comman
         "arret_lecture"        "octets" bytes of the file read, then nothing more read nor answered;
                                with "reprise", the reading goes on that many seconds after it stopped
         "reinitialisation"     "octets" bytes of the file read, the data connection reset (the
-                               bytes its system holds dropped), then "226" all the same
+                               bytes its system holds dropped), then "226" all the same; without
+                               "octets", the whole file and its end read, its system acknowledging
+                               the end at once, then the reset (a close with no linger); with
+                               "reponse", that reply in place of "226"; with "reponse_avant", the
+                               reply sent before the reset
+        "reponse_avec_150"     the final reply ("reponse", "226" when absent) sent with the "150" in
+                               one piece, the file read whole, nothing answered after
+        "quit_muet"            the file read whole and answered, QUIT never answered
         "demi_fermeture"       the sending side of the data connection shut at once, the file read
                                whole all the same, then answered
       with, for any of them, "debit": the bytes read a second from the data connection (as fast as
@@ -42,7 +49,8 @@ import time
 
 from ports import port_sourd
 
-ETAT = {"panne": {"panne": "aucune"}, "octets": -1, "port": 0, "fin_lecture": -1, "lus": 0, "fin": ""}
+ETAT = {"panne": {"panne": "aucune"}, "octets": -1, "port": 0, "fin_lecture": -1, "lus": 0, "fin": "",
+        "quit": False}
 VERROU = threading.Lock()
 
 
@@ -62,6 +70,8 @@ class Session:
         self.debit = panne.get("debit", 0)
         self.arret = panne.get("octets", -1) if self.panne in ("arret_lecture", "reinitialisation") else -1
         self.reprise = panne.get("reprise", -1)
+        self.reponse = panne.get("reponse", "226 Fichier reçu.")
+        self.reponse_avant = panne.get("reponse_avant", False)
         self.tampon = panne.get("tampon", -1)
         if self.tampon < 0:
             self.tampon = 4096 if self.debit or self.arret >= 0 else 0
@@ -99,9 +109,18 @@ class Session:
             threading.Event().wait()
         if self.panne == "demi_fermeture":
             canal.shutdown(socket.SHUT_WR)
-        self.dire("150 Envoyez le fichier.")
+        if self.panne == "reponse_avec_150":
+            self.dire("150 Envoyez le fichier.\r\n" + self.reponse)
+        else:
+            self.dire("150 Envoyez le fichier.")
         octets = self.lire(canal, self.arret)
         if self.panne == "reinitialisation":
+            if self.arret < 0:
+                # The end of the file read: its system acknowledges it now rather than with a
+                # later segment.
+                canal.setsockopt(socket.IPPROTO_TCP, socket.TCP_QUICKACK, 1)
+            if self.reponse_avant:
+                self.dire(self.reponse)
             canal.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
         elif self.arret >= 0 and self.reprise < 0:
             threading.Event().wait()
@@ -114,7 +133,10 @@ class Session:
                 ETAT["octets"] = octets
         if self.panne == "sans_reponse_finale":
             threading.Event().wait()
-        self.dire("226 Fichier reçu.")
+        if self.panne == "reinitialisation" and not self.reponse_avant:
+            self.dire(self.reponse)
+        elif self.panne not in ("reinitialisation", "reponse_avec_150"):
+            self.dire("226 Fichier reçu.")
 
     def lire(self, canal, arret):
         """The file's bytes, at the pace asked, up to the stop asked (-1: none), or to the client's end
@@ -174,6 +196,10 @@ class Session:
             elif commande == "STOR":
                 self.stor()
             elif commande == "QUIT":
+                with VERROU:
+                    ETAT["quit"] = True
+                if self.panne == "quit_muet":
+                    continue
                 self.dire("221 Au revoir.")
                 break
             else:
@@ -190,6 +216,7 @@ def accepter(ecoute):
             ETAT["fin_lecture"] = -1
             ETAT["lus"] = 0
             ETAT["fin"] = ""
+            ETAT["quit"] = False
         threading.Thread(target=Session(connexion, panne).servir, daemon=True).start()
 
 
@@ -201,7 +228,7 @@ def commande(ordre):
         return {}
     if genre == "recu":
         with VERROU:
-            return {cle: ETAT[cle] for cle in ("octets", "port", "fin_lecture", "lus", "fin")}
+            return {cle: ETAT[cle] for cle in ("octets", "port", "fin_lecture", "lus", "fin", "quit")}
     return {"erreur": "commande inconnue : %s" % genre}
 
 
