@@ -737,6 +737,35 @@ private Q_SLOTS:
         QVERIFY2(appels.filter("EINTR").size() == 1, qPrintable(appels.join('\n')));
     }
 
+    void synchronisationRefusee_data() {
+        QTest::addColumn<bool>("avecFichier");
+        QTest::newRow("new file") << false;
+        QTest::newRow("over a file") << true;
+    }
+
+    // A disk that cannot sync the new file's data (its sync fails): the file is not put in place,
+    // whatever was there stays as it was, the reason is the system's, and no temporary file stays.
+    void synchronisationRefusee() {
+        QFETCH(bool, avecFichier);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("journee.ren");
+        if (avecFichier)
+            ecrire(chemin, "ancien");
+        EchecEcriture echec;
+        TraceFichiers panne;
+        QVERIFY2(panne.demarrerEnPanne("fdatasync"), qPrintable(panne.erreur()));
+        const bool ecrit = enregistrerFichierAtomique(chemin, "nouveau", &echec);
+        panne.arreter();
+        QVERIFY(!ecrit);
+        QCOMPARE(echec.raison(), QStringLiteral("erreur d'entrée-sortie du disque"));
+        QCOMPARE(echec.precedent, avecFichier);
+        QVERIFY(!echec.dossierNonSynchronise);
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+                 avecFichier ? QStringList{"journee.ren"} : QStringList());
+        if (avecFichier)
+            QCOMPARE(lireFichier(chemin), QByteArray("ancien"));
+    }
+
     void identiteDuFichierEcrit_data() {
         QTest::addColumn<QString>("avant");
         QTest::newRow("new file") << QString();
