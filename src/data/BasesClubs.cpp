@@ -1,5 +1,6 @@
 #include "data/BasesClubs.h"
 
+#include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/LignesParCle.h"
 #include "data/TScruteDossier.h"
@@ -264,7 +265,11 @@ bool importerBaseClub(const QString& chemin) {
 }
 
 void importerBaseSiAbsente(const QString& numeroClub, const QString& nomClub) {
-    if (!clubAInscrits(numeroClub) && !importerBaseClub(cheminBaseClub(numeroClub)))
+    if (clubAInscrits(numeroClub))
+        return;
+    if (importerBaseClub(cheminBaseClub(numeroClub)))
+        enregistrerClasseur();
+    else
         avertir(QStringLiteral("La base du club ") + nomClub +
                 QStringLiteral(" n' a pas pu être chargée dans le classeur") + QLatin1Char('\r') +
                 QStringLiteral("Chargez la depuis le serveur de la ZOLK"));

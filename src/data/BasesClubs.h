@@ -61,5 +61,5 @@ bool chargerBaseClub(const QString& chemin);
 // by name) and their monthly points; false when the file is empty or not a licence base.
 bool importerBaseClub(const QString& chemin);
 // A club chosen for a search: when it has no registered player in the workbook, its base file is
-// imported into them; a failure is said to the user.
+// imported into them, and the open workbook's file written; a failure is said to the user.
 void importerBaseSiAbsente(const QString& numeroClub, const QString& nomClub);

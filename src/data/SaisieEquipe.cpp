@@ -1,6 +1,7 @@
 #include "data/SaisieEquipe.h"
 
 #include "data/BasesClubs.h"
+#include "data/Classeur.h"
 #include "data/Coupe.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
@@ -314,8 +315,11 @@ void verifierBaseClub(const QString& numero, bool entente, bool surEntree) {
                                    "rencontre\rVeuillez vérifier et mettre à jour si nécessaire"));
         return;
     }
-    if (importerBaseClub(cheminBaseClub(numero)))
+    if (importerBaseClub(cheminBaseClub(numero))) {
+        // The registered players are the workbook's: its file takes them at once.
+        enregistrerClasseur();
         return;
+    }
     const QString debut =
         QStringLiteral("la base du club ") + numero +
         QStringLiteral(" n'a pas pu être chargée dans le classeur.\relle n'est pas présente "

@@ -48,5 +48,6 @@ bool enregistrerSaisieEquipe(int cote, const typeSaisieEquipe& saisie);
 
 // The club base of a team's club (or joint team's club): with registered players, a warning when
 // their update is of another half-year than the match; without, the base file imported, or a
-// warning that it could not be. surEntree: the check of an Enter in the club number.
+// warning that it could not be (imported, the open workbook's file is written). surEntree: the
+// check of an Enter in the club number.
 void verifierBaseClub(const QString& numero, bool entente, bool surEntree);

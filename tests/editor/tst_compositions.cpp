@@ -15,6 +15,7 @@
 #include "editor/principale/Session.h"
 #include "exchange/ServeurFederation.h"
 #include "exchange/ServiceWeb.h"
+#include "platform/Programme.h"
 #include "platform/Reseau.h"
 #include "platform/fenetres/SaisieWindows1252.h"
 #include "preview/ApObjects.h"
@@ -433,6 +434,32 @@ private Q_SLOTS:
         QVERIFY(f.height() > places.at(0).height());
         QCOMPARE(f.pos(), centree());
         f.close();
+    }
+
+    // The club's base imported on Enter in the club number reaches the open workbook's file at
+    // once: the window given up afterwards, the file holds what memory holds.
+    void baseImporteeEcrite() {
+        DossierProgrammeTemporaire dossier;
+        viderClasseur();
+        QDir().mkpath(dossier.chemin("VORENbasesClubs"));
+        ecrireBase("01750003", "444", "DEBASE");
+        listeBasesClubs();
+        creerFeuilleDeTest(405);
+        ouvrirLigne(*data().CDSversion, QStringLiteral("IDVERSION"), 1);
+        data().CDSversion->fixer("VERSION", versionProgramme());
+        data().CDSversion->poster();
+        cheminClasseur = dossier.chemin("essai.ren");
+        QVERIFY(enregistrerClasseur());
+        TFsaisieJoueurs f(m_services, m_fenetres);
+        preparer(f, 0);
+        entree(f.champNumeroClub, "01750003");
+        QVERIFY(clubAInscrits("01750003"));
+        f.BTNabandonJoueurs->click();
+        const QList<QList<QByteArray>> memoire = lignesTriees();
+        const QList<QList<QByteArray>> fichier = lignesDuFichier(cheminClasseur);
+        deverrouillerClasseur();
+        cheminClasseur.clear();
+        QVERIFY2(fichier == memoire, qPrintable(tableDifferente(fichier, memoire)));
     }
 
     // A stored "Absent" shows empty; saved again it is asked for and stays "Absent".

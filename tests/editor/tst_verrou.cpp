@@ -3,6 +3,7 @@
 #include "PrincipaleDeTest.h"
 #include "SignatureDeTest.h"
 #include "config/ModeleTable.h"
+#include "config/fenetres/TFrecapitulationReglages.h"
 #include "config/fenetres/TFverification.h"
 #include "data/Classeur.h"
 #include "data/FeuillesDeTest.h"
@@ -36,7 +37,9 @@
 #include "support/DossierTemporaire.h"
 #include "support/LireFichier.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -446,6 +449,21 @@ const std::map<QString, Ecriture>& ecritures() {
               });
               QTest::keyClick(e.p.windowHandle(), Qt::Key_F12, Qt::ControlModifier);
               QApplication::processEvents();
+          }}},
+        {"scoreboard's side of a tab",
+         {k_toujours,
+          [](Essai& e) {
+              e.script.attendreMessage(
+                  QStringLiteral("Déplacez la fenêtre sur l'écran secondaire.\rAgrandissez-la au maximum "
+                                 "...\r... puis effectuez les réglages"));
+              declencher(e.p, "affichage1");
+              e.fenetre<TFrecapitulationReglages>([](TFrecapitulationReglages& f) {
+                  f.findChildren<TcadreEcranSecondaire*>()
+                      .at(0)
+                      ->choix->button(TcadreEcranSecondaire::gauche)
+                      ->click();
+              });
+              declencher(e.p, "rglages1");
           }}},
         {"captain's signature", {k_modifiable, signatureAuRecto(2, "CapitaineA1Click")}},
         {"referee's signature", {k_jusquAuBlocage, signatureAuRecto(1, "JugeArbitre1Click")}},

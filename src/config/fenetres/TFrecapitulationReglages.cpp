@@ -3,6 +3,7 @@
 #include "config/Configuration.h"
 #include "config/Recapitulation.h"
 #include "config/fenetres/TFrecapitulation.h"
+#include "data/Classeur.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
 #include "platform/Dialogues.h"
@@ -239,6 +240,8 @@ void TFrecapitulationReglages::choisirCoteEcran(TcadreEcranSecondaire* cadre, in
         onglets.fixer("ECRANSECONDAIREG", cote == TcadreEcranSecondaire::gauche ? 1 : 0);
         onglets.fixer("ECRANSECONDAIRED", cote == TcadreEcranSecondaire::droite ? 1 : 0);
         onglets.poster();
+        // The side is the workbook's: its file takes it at once.
+        enregistrerClasseur();
     }
     m_recapitulation.reglages.nbColonnes = ongletADroite() ? 2 : 1;
     m_recapitulation.actualiserRecapitulation();

@@ -1,6 +1,7 @@
 #include "editor/compositions/TFsaisieJoueurs.h"
 
 #include "data/BasesClubs.h"
+#include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FormatsFeuille.h"
 #include "data/SaisieEquipe.h"
@@ -631,8 +632,10 @@ std::optional<typeInscrit> TFsaisieJoueurs::rechercherSurLeWeb(QLineEdit* champL
         champLicence->clear();
     if (trouve.etat != LicencieWeb::Etat::Trouve)
         return std::nullopt;
-    // Kept under the licence as typed, which the sheet's players hold.
-    if (trouve.mensuel)
+    // Kept under the licence as typed, which the sheet's players hold, and in the file at once.
+    if (trouve.mensuel) {
         ecrirePointsMensuels(licence, *trouve.mensuel);
+        enregistrerClasseur();
+    }
     return trouve.inscrit;
 }
