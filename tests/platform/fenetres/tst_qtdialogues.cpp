@@ -19,8 +19,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,7 +57,19 @@ void regarderLaBoite(const std::function<void(QDialog*)>& regarder) {
 class TestQtDialogues : public QObject {
     Q_OBJECT
 
+    // Qt's dialogs keep their state (folders visited, columns, view) in the user's settings, which
+    // every Qt program of the machine shares and writes under a lock file: a program stopped while it
+    // holds that lock keeps a file dialog's closing waiting for ever, and what the others saved
+    // changes how a dialog opens. The dialogs of this test keep theirs in a folder of their own.
+    QTemporaryDir m_reglages;
+
 private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_reglages.isValid());
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_reglages.path());
+    }
+
     void textesEnClair_data() {
         QTest::addColumn<bool>("saisie");
         QTest::newRow("message box") << false;
@@ -244,8 +258,9 @@ private Q_SLOTS:
         int largeurVue = 0;
         auto* guet = new QTimer;
         QObject::connect(guet, &QTimer::timeout, [&, guet] {
+            // Once open as the user finds it: active, its name field with the focus.
             auto* boite = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!boite)
+            if (!boite || !boite->isActiveWindow())
                 return;
             guet->stop();
             guet->deleteLater();
@@ -255,9 +270,18 @@ private Q_SLOTS:
             largeurColonne = vue->header()->sectionSize(3);
             finColonne = vue->header()->sectionViewportPosition(3) + largeurColonne;
             largeurVue = vue->viewport()->width();
-            if (genre == QLatin1String("ouvrir"))
-                boite->selectFile(fichier.fileName());
+            // The name typed in the dialog's field, as the user does: selectFile() leaves a field that
+            // has the focus as it is.
+            if (genre == QLatin1String("ouvrir")) {
+                if (auto* nom = boite->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                    nom->selectAll();
+                    QTest::keyClicks(nom, QFileInfo(fichier).fileName());
+                }
+            }
             static_cast<QDialog*>(boite)->accept(); // QFileDialog's own, which takes the selection
+            // A choice the dialog refused fails the test below rather than leaving it open.
+            if (boite->isVisible())
+                boite->reject();
         });
         guet->start(20);
         QString choisi;
@@ -286,6 +310,47 @@ private Q_SLOTS:
                                 : genre == QLatin1String("enregistrer") ? dossier.filePath("neuf.ren")
                                                                         : dossier.path();
         QCOMPARE(QFileInfo(choisi).absoluteFilePath(), QFileInfo(attendu).absoluteFilePath());
+    }
+
+    // The user's shared settings locked by a program that does not go on (stopped, or hung) while it
+    // writes them: the file dialogs still open and close, in a copy of this test run on those
+    // settings.
+    void reglagesPartagesVerrouilles() {
+        QTemporaryDir partages;
+        QVERIFY(partages.isValid());
+        // The lock file as Qt finds it when its holder is no longer known: it takes it for stale,
+        // and its lock is still held.
+        const QString verrou = partages.filePath(QStringLiteral("QtProject.conf.lock"));
+        QFile fichier(verrou);
+        QVERIFY(fichier.open(QIODevice::WriteOnly) && fichier.write("0\n") == 2);
+        fichier.close();
+        // flock holds it while its command runs, which says so and ends with this test.
+        QProcess tenant;
+        tenant.start(QStringLiteral("flock"),
+                     {QStringLiteral("--exclusive"), QStringLiteral("--close"), verrou, QStringLiteral("sh"),
+                      QStringLiteral("-c"), QStringLiteral("echo tenu && exec cat")});
+        const auto fin = qScopeGuard([&] {
+            tenant.closeWriteChannel();
+            tenant.waitForFinished();
+        });
+        QVERIFY2(tenant.waitForReadyRead(), qPrintable(tenant.errorString()));
+        QCOMPARE(tenant.readLine(), QByteArray("tenu\n"));
+
+        QProcess copie;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("XDG_CONFIG_HOME"), partages.path());
+        copie.setProcessEnvironment(environnement);
+        copie.setProcessChannelMode(QProcess::MergedChannels);
+        copie.start(QCoreApplication::applicationFilePath(), {QStringLiteral("dialoguesDeFichiers")});
+        // Far beyond the second it takes; a copy kept waiting on the lock waits for ever.
+        const bool finie = copie.waitForFinished(60000);
+        if (!finie) {
+            copie.kill();
+            copie.waitForFinished();
+        }
+        const QByteArray sortie = copie.readAll();
+        QVERIFY2(finie && copie.exitStatus() == QProcess::NormalExit && copie.exitCode() == 0,
+                 sortie.constData());
     }
 
     // The save dialog takes an existing file without a question of its own: the program refuses what
