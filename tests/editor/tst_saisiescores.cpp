@@ -14,6 +14,8 @@
 #include "editor/saisie/SaisieScores.h"
 #include "editor/saisie/TFforfaitJoueurs.h"
 #include "platform/Horloge.h"
+#include "preview/ApObjects.h"
+#include "preview/ApPageList.h"
 #include "preview/fenetres/TApPreview.h"
 #include "support/DialoguesScriptes.h"
 #include "support/EcrituresFichier.h"
@@ -31,6 +33,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <optional>
 
 using Sets = std::array<QString, 5>;
@@ -138,6 +141,31 @@ class TestSaisieScores : public QObject {
     }
 
     QString focus() { return p().focusWidget() ? p().focusWidget()->objectName() : QString(); }
+
+    // The texts the page shown draws across a game's row, left to right.
+    QString ligneAffichee(int partie) {
+        const typeFormatFeuille format = formatFeuille(feuilleCourante.GENREFEUILLE);
+        const long double haut = format.hautSaisie + (partie + 1) * format.pasSaisie;
+        const TApPageList& pages = apercu()->Pages();
+        const TApBaseObjectList& objets = pages.GetPage(pages.CurrentPage())->Objects();
+        QList<std::pair<long double, QString>> textes;
+        for (int i = 0; i < objets.Count(); ++i) {
+            const TApBaseObject* objet = objets.Items(i);
+            if (objet->ObjectType() != otTextBox && objet->ObjectType() != otText)
+                continue;
+            const auto* texte = static_cast<const TApBaseTextObject*>(objet);
+            const TApRealRect r = texte->Rect(apMillimeters);
+            const long double milieu = (r.Top + r.Bottom) / 2;
+            if (milieu > haut && milieu < haut + format.pasSaisie)
+                textes.append({r.Left, texte->Text()});
+        }
+        std::stable_sort(textes.begin(), textes.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList ligne;
+        for (const auto& t : textes)
+            ligne << t.second;
+        return ligne.join('|');
+    }
 
     // The boxes laid over the row of the game: EditScore1 at 12 mm (7 mm for the cup), centred on
     // the row's height, in the preview's own coordinates.
@@ -858,6 +886,132 @@ private Q_SLOTS:
         chargerFeuille(m_id);
         QCOMPARE(etat(), QString("03 04 05 -1 -1 1 24 264 8 0 117 0 8 8 8 8"));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // The entries that write a game without validating typed sets (a game between two absent
+    // players, a player forfeit, a cup relay) are not saved on a full medium either: the tables
+    // and the page's row stay as they were, the boxes stay open over what was typed (over a game
+    // with nothing to type they close), and a later save with room again writes the sheet as it
+    // was. Tried again then, the change is saved and drawn.
+    void changementNonEnregistreSurSupportPlein_data() {
+        QTest::addColumn<QString>("entree");
+        QTest::addColumn<int>("partie");
+        QTest::addColumn<QStringList>("cases"); // the boxes after the failure; none: closed
+        QTest::addColumn<QString>("avant");     // the game and the totals, in memory and stored
+        QTest::addColumn<QString>("apres");
+        QTest::newRow("two absent players")
+            << "absents" << 1 << QStringList{} << "05 05 05 -1 -1 = 1-0 (1) 3 33 1 0 15 0 3 1 0 0"
+            << "     = 0-0 (2) 0 0 0 0 0 0 0 0 0 0";
+        QTest::newRow("player forfeit") << "forfait" << 2 << QStringList{"F", "", "", "", ""}
+                                        << "-1 -1 -1 -1 -1 = -1--1 (-1) 3 33 1 0 15 0 3 1 0 0"
+                                        << "00 00 00 -1 -1 = 1-0 (4) 6 66 2 0 15 0 6 2 0 0";
+        QTest::newRow("cup relay") << "relais" << 4 << QStringList{"11", "02"}
+                                   << "-1 -1 -1 -1 -1 = -1--1 (-1) 0 0 0 0 0 0 0 0 0 0"
+                                   << "11 02 1 0  = 35-11 (1) 0 0 0 0 0 0 0 0 0 0";
+    }
+    void changementNonEnregistreSurSupportPlein() {
+        QFETCH(QString, entree);
+        QFETCH(int, partie);
+        QFETCH(QStringList, cases);
+        QFETCH(QString, avant);
+        QFETCH(QString, apres);
+        SupportReduit cle(1024 * 1024);
+        if (!cle.monte())
+            QSKIP(qPrintable(cle.raison()));
+        viderClasseur();
+        if (entree == "relais") {
+            m_id = creerFeuilleDeTest(7000);
+            for (int relais = 1; relais < partie; ++relais)
+                saisirRelais(m_id, relais, 8, 3);
+        } else {
+            m_id = creerFeuilleDeTest(205);
+            jouerPartie(m_id, 1);
+            recalculerTotaux();
+        }
+        if (entree == "absents") {
+            ecrireJoueurEquipe(typeJoueurEquipe{}, m_id * 100);      // A, who plays game 1
+            ecrireJoueurEquipe(typeJoueurEquipe{}, m_id * 100 + 10); // X
+        }
+        ajouterOnglet(m_id, 0, QStringLiteral("Essai"));
+        cheminClasseur = cle.chemin("essai.ren");
+        QVERIFY(enregistrerClasseur());
+        DialoguesScriptes script;
+        script.attendreMessage(messageBasesManquantes());
+        QVERIFY(p().ouvrirClasseur(cheminClasseur));
+        const auto etat = [&] {
+            const typeScore s = lireScore(m_id * 100 + partie - 1);
+            QStringList t{sets(s), QString("= %1-%2 (%3)").arg(s.POINTSA).arg(s.POINTSX).arg(s.PARTIEJOUEE)};
+            for (int total : totauxStockes(m_id))
+                t << QString::number(total);
+            for (const typeEquipe& e : equipesFeuille)
+                t << QString::number(e.SETS) << QString::number(e.TOTALPOINTS);
+            return t.join(' ');
+        };
+        // The entry, and the message it ends with.
+        const auto entrer = [&](const QString& message) {
+            if (entree == "forfait")
+                script.attendreModal([](QDialog* fenetre) {
+                    enfant<QPushButton>(*fenetre, "BTNforfaitX")->click();
+                    return fenetre->result();
+                });
+            if (!message.isEmpty())
+                script.attendreMessage(message);
+            if (entree == "absents") {
+                doubleClic(milieuLigne(partie));
+                return;
+            }
+            ouvrirPartie(partie);
+            if (entree == "forfait") {
+                taper("f");
+            } else {
+                taper("11");
+                taper("2");
+            }
+        };
+        QCOMPARE(etat(), avant);
+        const QString ligne = ligneAffichee(partie);
+
+        QVERIFY(cle.remplir(0));
+        entrer(QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : plus de place sur "
+                              "le disque.\rLe fichier précédent n'a pas été modifié.")
+                   .arg(cheminClasseur));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(etat(), avant);
+        QCOMPARE(ligneAffichee(partie), ligne);
+        QCOMPARE(saisie().ouverte(), !cases.isEmpty());
+        if (saisie().ouverte()) {
+            QCOMPARE(saisie().partieSaisie(), partie);
+            verifierPlace(partie);
+            QStringList textes;
+            for (int n = 1; n <= cases.size(); ++n)
+                textes << caseScore(QString("EditScore%1").arg(n))->text();
+            QCOMPARE(textes, cases);
+            QTest::keyClick(p().focusWidget(), Qt::Key_Escape);
+            QVERIFY(!saisie().ouverte());
+        }
+        QCOMPARE(etat(), avant);
+        QCOMPARE(ligneAffichee(partie), ligne);
+
+        // A later save, with room again, writes the sheet as it was.
+        QVERIFY(QFile::remove(cle.chemin("remplissage")));
+        QVERIFY(p().sauverClasseur());
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        chargerFeuille(m_id);
+        QCOMPARE(etat(), avant);
+
+        p().afficherFeuilleActive();
+        entrer(entree == "absents"
+                   ? QStringLiteral("Partie entre 2 joueurs absents, elle est donc non jouée.\r")
+                   : QString());
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(!saisie().ouverte());
+        QCOMPARE(etat(), apres);
+        QVERIFY(ligneAffichee(partie) != ligne);
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        chargerFeuille(m_id);
+        QCOMPARE(etat(), apres);
     }
 
     // The four answers of the player-forfeit dialog under the three counting modes; "Annuler"

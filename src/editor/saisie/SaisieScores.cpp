@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <optional>
+
 namespace {
 
 // Two releases closer than this are a double click.
@@ -169,14 +171,15 @@ void SaisieScores::saisirPartie() {
     }
     const ReglesPartie regles = reglesPartie(g);
     if (!regles.joueurA && !regles.joueurX) {
-        ecrireScore(partieNonJouee(), idPartie(feuilleCourante.IDFEUILLE, g));
-        masquerSaisie();
         // The record is an entry like any other: the totals follow it (the game may have been
-        // played before), and it reaches the file at once.
-        recalculerTotaux();
-        m_services.sauverClasseur();
-        m_services.afficherFeuilleActive();
-        avertir(QStringLiteral("Partie entre 2 joueurs absents, elle est donc non jouée.\r"));
+        // played before), and it reaches the file at once. Nothing can be typed for it: the boxes
+        // close whether it is saved or not, and a double click tries again.
+        masquerSaisie();
+        if (enregistrerChangement([g] {
+                ecrireScore(partieNonJouee(), idPartie(feuilleCourante.IDFEUILLE, g));
+                recalculerTotaux();
+            }))
+            avertir(QStringLiteral("Partie entre 2 joueurs absents, elle est donc non jouée.\r"));
         return;
     }
     if (!regles.joueurX)
@@ -392,29 +395,37 @@ bool SaisieScores::BTNsauverSaisieClick() {
         if (dialogues().message(TypeMessage::Confirmation, verdict.message, boutons) != Reponse::Oui)
             return false;
     }
-    if (!enregistrerPartie())
-        return false;
-    masquerSaisie();
-    m_services.afficherFeuilleActive();
-    return true;
+    return enregistrerPartie();
 }
 
 bool SaisieScores::enregistrerPartie() {
     const int id = feuilleCourante.IDFEUILLE;
+    const SaisiePartie saisie = lireCases();
+    return enregistrerChangement([&] {
+        ecrireScore(::partieSaisie(saisie, m_codeAbsence), idPartie(id, m_partieSaisie));
+        // The decision is looked for before the totals, so that they follow its marks; the file is
+        // written once, with everything.
+        if (feuilleCourante.SCOREACQUIS >= 0 && !calculerScoreAcquis())
+            avertir(
+                QStringLiteral("Une partie n'est pas saisie.\rla gestion du score acquis est impossible."));
+        recalculerTotaux();
+    });
+}
+
+bool SaisieScores::enregistrerChangement(const std::function<void()>& changement) {
     const EtatClasseur avant;
-    ecrireScore(::partieSaisie(lireCases(), m_codeAbsence), idPartie(id, m_partieSaisie));
-    // The decision is looked for before the totals, so that they follow its marks; the file is
-    // written once, with everything.
-    if (feuilleCourante.SCOREACQUIS >= 0 && !calculerScoreAcquis())
-        avertir(QStringLiteral("Une partie n'est pas saisie.\rla gestion du score acquis est impossible."));
-    recalculerTotaux();
-    if (m_services.sauverClasseur())
-        return true;
-    // The game stays in the boxes only, for another try: abandoned there, it is in no table, and no
-    // later save writes it.
-    avant.remettre();
-    m_services.rafraichirEcranSecondaire();
-    return false;
+    changement();
+    if (!m_services.sauverClasseur()) {
+        // The tables hold what the file holds again: what the boxes still show is for another
+        // try, and abandoned there it reaches no later save. The page, drawn before the change,
+        // shows the tables as they are back.
+        avant.remettre();
+        m_services.rafraichirEcranSecondaire();
+        return false;
+    }
+    masquerSaisie();
+    m_services.afficherFeuilleActive();
+    return true;
 }
 
 // ---- Player forfeit ------------------------------------------------------------------------------
@@ -438,26 +449,20 @@ void SaisieScores::forfaitJoueurs() {
     if (!saisieAcceptee())
         return;
     const int reponse = dialogues().executerModal(&m_fenetres.forfaitJoueurs());
+    std::optional<typeScore> jeu;
+    if (reponse == TFforfaitJoueurs::ForfaitA || reponse == TFforfaitJoueurs::ForfaitX) {
+        const int perdant = reponse == TFforfaitJoueurs::ForfaitA ? 0 : 1;
+        jeu = partieForfait(perdant, feuilleCourante.MANCHESGAGNANTES, demanderValeurVictoire());
+    } else if (reponse == TFforfaitJoueurs::ForfaitAX) {
+        jeu = partieNonJouee();
+    }
     const int id = feuilleCourante.IDFEUILLE;
     const int g = m_partieSaisie;
-    switch (reponse) {
-    case TFforfaitJoueurs::ForfaitA:
-    case TFforfaitJoueurs::ForfaitX: {
-        const int perdant = reponse == TFforfaitJoueurs::ForfaitA ? 0 : 1;
-        const int valeur = demanderValeurVictoire();
-        ecrireScore(partieForfait(perdant, feuilleCourante.MANCHESGAGNANTES, valeur), idPartie(id, g));
-        break;
-    }
-    case TFforfaitJoueurs::ForfaitAX:
-        ecrireScore(partieNonJouee(), idPartie(id, g));
-        break;
-    default:
-        break;
-    }
-    masquerSaisie();
-    recalculerTotaux();
-    m_services.sauverClasseur();
-    m_services.afficherFeuilleActive();
+    enregistrerChangement([&] {
+        if (jeu)
+            ecrireScore(*jeu, idPartie(id, g));
+        recalculerTotaux();
+    });
 }
 
 // ---- Cup relays ----------------------------------------------------------------------------------
@@ -475,13 +480,10 @@ bool SaisieScores::saisirRelais() {
     }
     caseScore(1)->setText(pointsA);
     caseScore(2)->setText(pointsX);
-    const QStringList avertissements = saisirRelaisCoupe(m_partieSaisie, pointsA, pointsX);
-    for (const QString& a : avertissements)
-        avertir(a);
-    masquerSaisie();
-    m_services.sauverClasseur();
-    m_services.afficherFeuilleActive();
-    return true;
+    return enregistrerChangement([&] {
+        for (const QString& a : saisirRelaisCoupe(m_partieSaisie, pointsA, pointsX))
+            avertir(a);
+    });
 }
 
 // ---- Commands of the results ---------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 class FenetresEditeur;
 class QLineEdit;
@@ -83,6 +84,10 @@ private:
     void forfaitJoueurs();
     bool saisirRelais();
     bool enregistrerPartie();
+    // Makes the change in the tables and writes the file once; saved, the boxes close and the
+    // sheet is drawn again. When the file cannot take it, the tables are put back as they were
+    // before it and the boxes stay as they are: false.
+    bool enregistrerChangement(const std::function<void()>& changement);
     // The value of a won game under the counting "autre cas", asked until it is a positive number.
     int demanderValeurVictoire();
 
