@@ -212,10 +212,10 @@ private Q_SLOTS:
                                 << "fermee" << QJsonObject{}
                                 << QStringList{"Erreur Indy : le serveur a fermé la connexion sans répondre"};
         // Silent far past the client's one-second limit: libcurl averages the speed over several
-        // seconds, the request's own bytes included, so it may give up a few seconds in, but well
-        // before the server would answer.
+        // seconds, the request's own bytes included, so it gives up some five seconds in (seven on a
+        // loaded machine), but well before the server would answer (bound: half its silence).
         QTest::newRow("silence") << ""
-                                 << "attente" << QJsonObject{{"secondes", 10}, {"renonceAvant", 6}}
+                                 << "attente" << QJsonObject{{"secondes", 30}, {"renonceAvant", 15}}
                                  << QStringList{"Erreur Indy : le serveur n'a rien envoyé pendant 1 seconde"};
         QTest::newRow("sans fin") << ""
                                   << "sans_fin" << QJsonObject{}

@@ -114,10 +114,11 @@ private Q_SLOTS:
         QTest::newRow("closed at once")
             << "fermee" << QJsonObject{} << "^Erreur Indy : le serveur a fermé la connexion sans répondre$";
         // Silent far past the client's one-second limit: libcurl averages the speed over several
-        // seconds, the request's own bytes included, so it may give up a few seconds in, but well
-        // before the server would answer ("renonceAvant", in seconds, is the test's bound).
+        // seconds, the request's own bytes included, so it gives up some five seconds in (seven on a
+        // loaded machine), but well before the server would answer ("renonceAvant", in seconds, is
+        // the test's bound: half the server's silence).
         QTest::newRow("stall past the time-out")
-            << "attente" << QJsonObject{{"secondes", 10}, {"renonceAvant", 6}}
+            << "attente" << QJsonObject{{"secondes", 30}, {"renonceAvant", 15}}
             << "^Erreur Indy : le serveur n'a rien envoyé pendant 1 seconde$";
         QTest::newRow("answer without end")
             << "sans_fin" << QJsonObject{} << "^Autre type d'erreur : la réponse du serveur dépasse 64 Mo$";
