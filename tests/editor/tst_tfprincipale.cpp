@@ -61,6 +61,17 @@ const QString k_questionConnexion =
                    "Internet.\rATTENTION : ceci n'est pas certain\rVoulez-vous "
                    "continuer?");
 
+// F1's warning while the help file is not in the program's folder.
+QString messageAideAbsente() {
+    return QStringLiteral("le fichier d'aide du logiciel est absent ou mal installé\r"
+                          "allez sur le site http://www.voren.fr \r"
+                          "vous devez installer le fichier aideVOREN3_5.chm dans le même "
+                          "dossier que celui du logiciel\r%1\r"
+                          "éventuellement lisez les consignes d'installation sur ce même "
+                          "site.\r")
+        .arg(dossierProgramme());
+}
+
 // Notes, at each message, whether the main window was already on the screen.
 class DialoguesSurFenetre : public DialoguesScriptes {
 public:
@@ -632,14 +643,7 @@ private Q_SLOTS:
         });
         {
             DialoguesScriptes script;
-            script.attendreMessage(
-                QStringLiteral("le fichier d'aide du logiciel est absent ou mal installé\r"
-                               "allez sur le site http://www.voren.fr \r"
-                               "vous devez installer le fichier aideVOREN3_5.chm dans le même "
-                               "dossier que celui du logiciel\r%1\r"
-                               "éventuellement lisez les consignes d'installation sur ce même "
-                               "site.\r")
-                    .arg(dossierProgramme()));
+            script.attendreMessage(messageAideAbsente());
             appuyer(f, Qt::Key_F1);
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
             QVERIFY(ouverts.isEmpty());
@@ -846,15 +850,7 @@ private Q_SLOTS:
         if (memeLot)
             poster(f.windowHandle(), Qt::Key_F12, Qt::ControlModifier);
         if (fenetre == "aide") {
-            script.attendreMessage(
-                QStringLiteral("le fichier d'aide du logiciel est absent ou mal installé\r"
-                               "allez sur le site http://www.voren.fr \r"
-                               "vous devez installer le fichier aideVOREN3_5.chm dans le même "
-                               "dossier que celui du logiciel\r%1\r"
-                               "éventuellement lisez les consignes d'installation sur ce même "
-                               "site.\r")
-                    .arg(dossierProgramme()),
-                Reponse::Ok, ouverte);
+            script.attendreMessage(messageAideAbsente(), Reponse::Ok, ouverte);
             poster(f.windowHandle(), Qt::Key_F1);
         } else if (fenetre == "boite") {
             QMetaObject::invokeMethod(
