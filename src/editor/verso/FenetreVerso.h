@@ -14,7 +14,8 @@ class QVBoxLayout;
 
 // What the back-page windows share (cards, reserves and claims, referee's remarks): a tool bar
 // with save and close, a flag telling that something was changed since the last save, and the
-// closing question "Voulez-vous effectuer une sauvegarde ?" (Yes saves; both answers close).
+// closing question "Voulez-vous effectuer une sauvegarde ?" (Oui saves and closes, Non closes without
+// saving, Annuler, Escape and the close box keep the window open).
 // The incident windows also share their grid of fixed rows, each with its push button, and the
 // entry panel shown in place of the grid.
 class FenetreVerso : public QDialog {

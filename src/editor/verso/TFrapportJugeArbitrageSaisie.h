@@ -18,7 +18,7 @@ class TRadioGroup;
 // the first tab and seen as its printed page in the second, saved in the workbook and its file,
 // printed, and written in PDF alone or with the sheet. The page and the PDF show the entries as they
 // stand, saved or not. Closed with entries not saved, it asks "Voulez-vous effectuer une sauvegarde ?"
-// (Yes saves, No leaves them), as the other back-page windows do.
+// (Oui saves them, Non leaves them, Annuler keeps the window open), as the other back-page windows do.
 class TFrapportJugeArbitrageSaisie : public QDialog {
     Q_OBJECT
 
