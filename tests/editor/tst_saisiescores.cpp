@@ -143,6 +143,16 @@ class TestSaisieScores : public QObject {
     QString focus() { return p().focusWidget() ? p().focusWidget()->objectName() : QString(); }
 
     // The texts the page shown draws across a game's row, left to right.
+    // Sheet m_id alone in a workbook saved on the medium, then opened there as a user opens it.
+    bool ouvrirSurSupport(const SupportReduit& cle, DialoguesScriptes& script) {
+        ajouterOnglet(m_id, 0, QStringLiteral("Essai"));
+        cheminClasseur = cle.chemin("essai.ren");
+        if (!enregistrerClasseur())
+            return false;
+        script.attendreMessage(messageBasesManquantes());
+        return p().ouvrirClasseur(cheminClasseur);
+    }
+
     QString ligneAffichee(int partie) {
         const typeFormatFeuille format = formatFeuille(feuilleCourante.GENREFEUILLE);
         const long double haut = format.hautSaisie + (partie + 1) * format.pasSaisie;
@@ -827,12 +837,8 @@ private Q_SLOTS:
         for (int partie = 1; partie <= 7; ++partie)
             jouerPartie(m_id, partie);
         recalculerTotaux();
-        ajouterOnglet(m_id, 0, QStringLiteral("Essai"));
-        cheminClasseur = cle.chemin("essai.ren");
-        QVERIFY(enregistrerClasseur());
         DialoguesScriptes script;
-        script.attendreMessage(messageBasesManquantes());
-        QVERIFY(p().ouvrirClasseur(cheminClasseur));
+        QVERIFY(ouvrirSurSupport(cle, script));
         const QList<int> totaux = totauxStockes(m_id);
         QCOMPARE(totaux, (QList<int>{21, 231, 7, 0, 105, 0}));
         // What the tables hold of the sheet: game 8, the totals, the marks in memory and stored.
@@ -932,12 +938,8 @@ private Q_SLOTS:
             ecrireJoueurEquipe(typeJoueurEquipe{}, m_id * 100);      // A, who plays game 1
             ecrireJoueurEquipe(typeJoueurEquipe{}, m_id * 100 + 10); // X
         }
-        ajouterOnglet(m_id, 0, QStringLiteral("Essai"));
-        cheminClasseur = cle.chemin("essai.ren");
-        QVERIFY(enregistrerClasseur());
         DialoguesScriptes script;
-        script.attendreMessage(messageBasesManquantes());
-        QVERIFY(p().ouvrirClasseur(cheminClasseur));
+        QVERIFY(ouvrirSurSupport(cle, script));
         const auto etat = [&] {
             const typeScore s = lireScore(m_id * 100 + partie - 1);
             QStringList t{sets(s), QString("= %1-%2 (%3)").arg(s.POINTSA).arg(s.POINTSX).arg(s.PARTIEJOUEE)};
