@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -54,6 +56,23 @@ QList<int> totauxStockes(int id) {
         t << e.SETS << e.DETAILPOINTS << e.TOTALPOINTS;
     }
     return t;
+}
+
+// Where a part of the scroll bar lies in it (a groove, the handle, an arrow), as its style draws it.
+QRect partieBarre(const QScrollBar& barre, QStyle::SubControl partie) {
+    QStyleOptionSlider option;
+    option.initFrom(&barre);
+    option.subControls = QStyle::SC_All;
+    option.orientation = barre.orientation();
+    if (barre.orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = barre.minimum();
+    option.maximum = barre.maximum();
+    option.sliderPosition = barre.sliderPosition();
+    option.sliderValue = barre.value();
+    option.singleStep = barre.singleStep();
+    option.pageStep = barre.pageStep();
+    return barre.style()->subControlRect(QStyle::CC_ScrollBar, &option, partie, &barre);
 }
 
 // The scripted dialogs, which also note how many objects the page shown in the preview held as each
@@ -671,12 +690,17 @@ private Q_SLOTS:
         verifierCases(genre);
     }
 
-    // Every change of the view while sets are typed and not yet validated: the boxes move over
-    // their game with what is typed in them and the caret where it was, and Enter then writes it.
+    // Every change of the view while sets are typed and not yet validated, the scroll bars' parts
+    // clicked or dragged with the mouse included: the boxes move over their game with what is typed
+    // in them and the caret where it was, so that the keys typed next go on in the box, and Enter
+    // then writes it.
     void vueChangeeGardeLaSaisie_data() {
         QTest::addColumn<QString>("changement");
-        for (const char* changement : {"vertical bar", "horizontal bar", "wheel", "Zoom plus", "Zoom moins",
-                                       "window smaller", "window moved", "window hidden and shown"})
+        for (const char* changement :
+             {"vertical bar", "horizontal bar", "vertical groove clicked", "vertical handle dragged",
+              "vertical arrow clicked", "horizontal groove clicked", "horizontal handle dragged",
+              "horizontal arrow clicked", "wheel", "Zoom plus", "Zoom moins", "window smaller",
+              "window moved", "window hidden and shown"})
             QTest::newRow(changement) << QString::fromLatin1(changement);
     }
     void vueChangeeGardeLaSaisie() {
@@ -692,10 +716,22 @@ private Q_SLOTS:
         QTest::keyClick(p().focusWidget(), Qt::Key_Home);
         const QRect avant = caseScore("EditScore1")->geometry();
 
-        QScrollBar* barre =
-            changement == "horizontal bar" ? apercu()->horizontalScrollBar() : apercu()->verticalScrollBar();
+        QScrollBar* barre = changement.startsWith("horizontal") ? apercu()->horizontalScrollBar()
+                                                                : apercu()->verticalScrollBar();
         if (changement.endsWith("bar")) {
             barre->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        } else if (changement.endsWith("clicked")) {
+            // The bar's own part, clicked with the mouse as a user does.
+            const QStyle::SubControl partie =
+                changement.contains("groove") ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarAddLine;
+            QTest::mouseClick(barre, Qt::LeftButton, {}, partieBarre(*barre, partie).center());
+        } else if (changement.endsWith("dragged")) {
+            const QPoint prise = partieBarre(*barre, QStyle::SC_ScrollBarSlider).center();
+            const QPoint lachee =
+                prise + (barre->orientation() == Qt::Vertical ? QPoint(0, 20) : QPoint(20, 0));
+            QTest::mousePress(barre, Qt::LeftButton, {}, prise);
+            QTest::mouseMove(barre, lachee);
+            QTest::mouseRelease(barre, Qt::LeftButton, {}, lachee);
         } else if (changement == "wheel") {
             // One notch over the row. Made by the test, it does not pass from the page to the viewport
             // beneath as the window system's does: the viewport gets it.

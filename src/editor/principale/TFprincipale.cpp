@@ -249,6 +249,9 @@ void TFprincipale::creerCorps() {
     SB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SB->setWidgetResizable(true);
     SB->setFrameShape(QFrame::NoFrame);
+    // It only holds the preview, without bars of its own: the keys are the preview's and its
+    // controls', and a click on the preview's scroll bars must not bring them here.
+    SB->setFocusPolicy(Qt::NoFocus);
     pile->addWidget(SB, 1);
 
     APV = new TApPreview;

@@ -499,7 +499,10 @@ TApPreview::TApPreview(QWidget* parent)
     m_image = new TApPaperImage(*this, *m_pages, m_shadow, m_grid);
     m_shadow.OnChange = [this] { m_image->Repaint(); };
     m_grid.OnChange = [this] { m_image->Repaint(); };
-    setFocusPolicy(Qt::StrongFocus);
+    // The keys come by Tab and by a click on the page, which takes them itself; a click on a scroll
+    // bar takes them from no one, so that a control laid over the page (a score box) keeps them
+    // and its caret while the page is scrolled.
+    setFocusPolicy(Qt::TabFocus);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setColor(clSilver);
