@@ -699,7 +699,8 @@ private Q_SLOTS:
         for (const char* changement :
              {"vertical bar", "horizontal bar", "vertical groove clicked", "vertical handle dragged",
               "vertical arrow clicked", "horizontal groove clicked", "horizontal handle dragged",
-              "horizontal arrow clicked", "wheel", "Zoom plus", "Zoom moins", "window smaller",
+              "horizontal arrow clicked", "double click above the games, zoom",
+              "double click below the games, zoom", "wheel", "Zoom plus", "Zoom moins", "window smaller",
               "window moved", "window hidden and shown"})
             QTest::newRow(changement) << QString::fromLatin1(changement);
     }
@@ -740,6 +741,12 @@ private Q_SLOTS:
             QWheelEvent molette(point, vue->mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton,
                                 Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(vue, &molette);
+        } else if (changement.startsWith("double click")) {
+            // On the band of the table's heading, or just under its last game: no game's row.
+            const int rangee =
+                changement.contains("above") ? 0 : formatFeuille(feuilleCourante.GENREFEUILLE).nbParties + 1;
+            doubleClic(milieuLigne(rangee));
+            QTest::mouseClick(bouton(p(), "BTNzoomPlus"), Qt::LeftButton);
         } else if (changement.startsWith("Zoom")) {
             QTest::mouseClick(bouton(p(), changement == "Zoom plus" ? "BTNzoomPlus" : "BTNzoomMoins"),
                               Qt::LeftButton);

@@ -141,9 +141,11 @@ void SaisieScores::APVMouseUp(int y) {
         // Only the front page has the games' rows: over another page, or none, no game lies there.
         if (!m_services.rectoAffiche() || !modificationAcceptee())
             return;
-        m_partieSaisie = partieSousPointeur(geometrie(), feuilleCourante.GENREFEUILLE, y);
-        if (m_partieSaisie > 0)
-            ouvrirPartie(m_partieSaisie);
+        // Where no game's row lies, boxes open stay on their game with what is typed in them: a
+        // slip of the mouse beside the table neither drops the sets nor leaves boxes of no game.
+        const int partie = partieSousPointeur(geometrie(), feuilleCourante.GENREFEUILLE, y);
+        if (partie > 0)
+            ouvrirPartie(partie);
     }
     m_APV.Tag = int(compteurMillisecondes());
 }

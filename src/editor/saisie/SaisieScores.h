@@ -31,8 +31,7 @@ public:
     // so that a start makes none of them.
     const std::array<QLineEdit*, k_nombreCases>& cases();
 
-    // The game whose boxes are open or were last opened (from 1); -1 after a double click that found
-    // no row.
+    // The game whose boxes are open or were last opened (from 1); -1 before any.
     int partieSaisie() const { return m_partieSaisie; }
     bool ouverte() const;
 

@@ -405,7 +405,10 @@ void TApPaperImage::peindreOmbre(QPainter& painter) {
 }
 
 void TApPaperImage::mousePressEvent(QMouseEvent* event) {
-    m_preview.setFocus(Qt::MouseFocusReason);
+    // A control laid over the page (a score box) keeps the keys and its caret: the page takes them
+    // only from outside the preview.
+    if (!m_preview.isAncestorOf(m_preview.window()->focusWidget()))
+        m_preview.setFocus(Qt::MouseFocusReason);
     const QPoint p = event->position().toPoint();
     retenir(m_mousePoint, p);
     if (m_preview.OnMouseDown)
