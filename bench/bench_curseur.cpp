@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -28,14 +27,6 @@ namespace {
 
 constexpr int k_feuille = 50;
 constexpr int k_partie = 20;
-
-// What a window's screen shows in zone (the window's coordinates), as the platform keeps it.
-QImage ecran(QWidget& fenetre, const QRect& zone) {
-    return fenetre.screen()
-        ->grabWindow(fenetre.winId(), zone.x(), zone.y(), zone.width(), zone.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 // A line edit whose caret blinks, and what its window painted (temoin watches the window).
 struct BoiteClignotante {

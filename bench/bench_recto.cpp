@@ -1,8 +1,9 @@
 // The front page of a fully played six-player sheet: recording its objects and painting them on
 // a 600 pixels-per-inch A4 landscape page, beside the same primitives painted straight with
 // QPainter. The first should stay within 1.5 times the second. Each fails, with its reason, when
-// its page image does not show the recorded page (TemoinRecto, bench/PageRecto.h): each object's
-// own pixels as that painting paints it alone, the lines in their pen's colour, the rest white.
+// its page image does not show the recorded page (TemoinPage, bench/TemoinPage.h): each object's
+// own pixels as that painting paints it alone, the lines in their pen's colour, the texts' glyphs in
+// their font's, the rest white.
 
 #include "LancementBancs.h"
 #include "PageRecto.h"
@@ -26,25 +27,25 @@ struct Reference {
     TApPageList document;
     TApPage* page = enregistrerRecto(document);
     Primitives primitives = page ? primitivesDeLaPage(*page) : Primitives();
-    std::optional<TemoinRecto> temoinEnregistre, temoinDirect;
+    std::optional<TemoinPage> temoinEnregistre, temoinDirect;
 
-    const TemoinRecto& enregistre() {
+    const TemoinPage& enregistre() {
         if (!temoinEnregistre)
-            temoinEnregistre.emplace(*page, [this](QPainter& peintre, int objet) {
+            temoinEnregistre.emplace(*page, taillePage(), QTransform(), [this](QPainter& peintre, int objet) {
                 peindreObjetSeul(document, *page, peintre, objet);
             });
         return *temoinEnregistre;
     }
-    const TemoinRecto& direct() {
+    const TemoinPage& direct() {
         if (!temoinDirect)
-            temoinDirect.emplace(*page, [this](QPainter& peintre, int objet) {
+            temoinDirect.emplace(*page, taillePage(), QTransform(), [this](QPainter& peintre, int objet) {
                 peindrePrimitivesSeules(primitives, peintre, objet);
             });
         return *temoinDirect;
     }
 };
 
-void verifierPage(benchmark::State& etat, const TemoinRecto& temoin) {
+void verifierPage(benchmark::State& etat, const TemoinPage& temoin) {
     if (etat.error_occurred())
         return;
     if (pageImage().isNull())
@@ -58,7 +59,7 @@ void verifierPage(benchmark::State& etat, const TemoinRecto& temoin) {
 void BM_RectoEnregistreEtPeint(benchmark::State& etat, Reference* reference) {
     if (!reference->page)
         return etat.SkipWithError("the page recorded no object");
-    const TemoinRecto& temoin = reference->enregistre();
+    const TemoinPage& temoin = reference->enregistre();
     TApPageList document;
     for (auto _ : etat) {
         TApPage* page = enregistrerRecto(document);
@@ -76,7 +77,7 @@ void BM_RectoEnregistreEtPeint(benchmark::State& etat, Reference* reference) {
 void BM_QPainterDirect(benchmark::State& etat, Reference* reference) {
     if (!reference->page)
         return etat.SkipWithError("the page recorded no object");
-    const TemoinRecto& temoin = reference->direct();
+    const TemoinPage& temoin = reference->direct();
     const std::vector<Primitive>& primitives = reference->primitives.liste;
     for (auto _ : etat) {
         pageImage().fill(Qt::white);

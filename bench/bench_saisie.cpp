@@ -5,7 +5,8 @@
 // baseline in the same run: the same workbook saved, the same page drawn and the same pass of the
 // event loop. Each counts the page's paintings whole and fails, with its reason, when the workbook
 // was not saved or cannot be read back, when a change was not followed by a painting of the whole
-// page, or when the screen does not show the page drawn at the fitted size.
+// page, or when the screen does not show the page drawn at the fitted size, or not the sheet as the
+// program records it afresh (each object painted alone, TemoinPage).
 
 #include "Attente.h"
 #include "EcranDeBench.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -62,19 +62,13 @@ private:
 // Why the screen does not show the page as it is drawn at this size, empty when it does: what the
 // window last painted (the platform keeps it) against the page rendered afresh, the score boxes
 // over it left out (their caret blinks on its own).
-QString differenceEcran(QWidget& fenetre, TApPaperImage& image, const QRect& page) {
-    const QPoint origine = image.mapTo(&fenetre, page.topLeft());
-    const QImage vu = fenetre.screen()
-                          ->grabWindow(fenetre.winId(), origine.x(), origine.y(), page.width(), page.height())
-                          .toImage()
-                          .convertToFormat(QImage::Format_RGB32);
-    const QImage attendu = image.grab(page).toImage().convertToFormat(QImage::Format_RGB32);
-    if (vu.size() != page.size() || attendu.size() != page.size())
+QString differenceEcran(const Banc& b) {
+    const QImage vu = b.ecranPage();
+    const QImage attendu =
+        b.APV->PaperImage()->grab(b.page()).toImage().convertToFormat(QImage::Format_RGB32);
+    if (vu.size() != b.page().size() || attendu.size() != b.page().size())
         return QStringLiteral("the window's painted image could not be read");
-    QRegion comparee(QRect(QPoint(0, 0), page.size()));
-    for (const QWidget* boite : image.findChildren<QWidget*>())
-        if (boite->isVisible())
-            comparee -= boite->geometry().translated(-page.topLeft());
+    const QRegion comparee = QRegion(QRect(QPoint(0, 0), b.page().size())) - b.boites();
     int differents = 0;
     for (const QRect& r : comparee)
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -88,8 +82,8 @@ QString differenceEcran(QWidget& fenetre, TApPaperImage& image, const QRect& pag
 }
 
 // Why the page last painted whole (peinte, where it stood) is not the one the main window's fit
-// gives in this preview, empty when it is: the page where the fit puts it, and the screen showing
-// the page drawn there.
+// gives in this preview, empty when it is: the page where the fit puts it, the screen showing the
+// page drawn there, and that page the sheet as recorded now, each object of it seen.
 QString verifierPage(benchmark::State& state, Banc& b, const QRect& peinte) {
     state.counters["zoom"] = b.APV->Zoom();
     TApPaperImage& image = *b.APV->PaperImage();
@@ -100,7 +94,9 @@ QString verifierPage(benchmark::State& state, Banc& b, const QRect& peinte) {
             .arg(peinte.height())
             .arg(image.GetPageRect().width())
             .arg(image.GetPageRect().height());
-    return differenceEcran(b.fenetre, image, peinte);
+    if (const QString raison = differenceEcran(b); !raison.isEmpty())
+        return raison;
+    return b.ecranFaux();
 }
 
 void echouer(benchmark::State& state, const QString& raison) {
