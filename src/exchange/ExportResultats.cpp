@@ -42,8 +42,10 @@ bool estFichierClasseur(const QString& chemin) {
     return false;
 }
 
-// What holds of the two files once the worksheet is in place, in one message: both written but not
-// synced, or each one's failure; nothing when both are written and synced.
+// What holds of the two files once the worksheet is in place, in one message; nothing when both are
+// written and synced. A CSV file not written leaves the new worksheet beside the previous export's
+// CSV file, or beside none: both are said, so that the CSV file there is not sent for these results.
+// One advice: to export again.
 void avertirEchecsExport(const QString& feuille, const EchecEcriture& echecFeuille, const QString& csv,
                          bool csvEcrit, const EchecEcriture& echecCSV) {
     if (echecFeuille.dossierNonSynchronise && echecCSV.dossierNonSynchronise) {
@@ -53,13 +55,29 @@ void avertirEchecsExport(const QString& feuille, const EchecEcriture& echecFeuil
                     .arg(feuille, csv));
         return;
     }
+    const QString nonSynchronise = QStringLiteral(", mais son dossier n'a pas pu être synchronisé : il "
+                                                  "pourrait ne pas survivre à une coupure de courant.");
+    const bool csvEnPlace = csvEcrit || echecCSV.dossierNonSynchronise;
     QStringList textes;
-    if (echecFeuille.dossierNonSynchronise)
-        textes << texteEchecEcriture(QStringLiteral("Le fichier"), feuille, echecFeuille);
-    if (!csvEcrit)
-        textes << texteEchecEcriture(QStringLiteral("Le fichier"), csv, echecCSV);
-    if (!textes.isEmpty())
-        avertir(textes.join(QStringLiteral("\r\r")));
+    if (!csvEnPlace || echecFeuille.dossierNonSynchronise)
+        textes << QStringLiteral("Le fichier\r%1\ra été écrit%2%3")
+                      .arg(feuille, csvEnPlace ? QString() : QStringLiteral(" avec les résultats exportés"),
+                           echecFeuille.dossierNonSynchronise ? nonSynchronise : QStringLiteral("."));
+    if (echecCSV.dossierNonSynchronise)
+        textes << QStringLiteral("Le fichier\r%1\ra été écrit%2").arg(csv, nonSynchronise);
+    else if (!csvEcrit)
+        textes << QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : %2.\r%3")
+                      .arg(csv, echecCSV.raison(),
+                           echecCSV.precedent
+                               ? QStringLiteral("Le fichier précédent n'a pas été modifié : il ne "
+                                                "contient pas les résultats exportés.")
+                               : QStringLiteral("Il n'a pas été créé."));
+    if (textes.isEmpty())
+        return;
+    avertir(textes.join(QStringLiteral("\r\r")) + QLatin1Char('\r') +
+            (csvEnPlace ? QStringLiteral(
+                              "Exportez à nouveau avant de retirer le support ou d'éteindre l'ordinateur.")
+                        : QStringLiteral("Exportez à nouveau avant d'expédier le fichier CSV.")));
 }
 
 // The worksheet and the CSV file never go over a workbook: a file named as one, the open workbook

@@ -60,8 +60,10 @@ bool nomExportAccepte(const QString& choisi);
 // Exports the workbooks (full paths, in that order) into the worksheet at chemin and the CSV file
 // beside it. Each workbook is loaded in place of the open one, which is loaded back however the
 // export ends (with none open, the tables are left empty); a workbook that does not load is said by
-// the data core and skipped. Both files are written whole or not at all; written with a folder not
-// synced, true and said; false, said to the user, when one could not be written, or, before anything is read,
+// the data core and skipped. Each file is written whole or not at all, the worksheet first, the CSV
+// file only beside it; written with a folder not synced, true and said; false, said to the user, when
+// one could not be written (the worksheet written and the CSV file not, the message says what each
+// holds: the new results, and the previous export's or no CSV file), or, before anything is read,
 // when either would go over a workbook: a file named as one (".ren", the file a link points to included), the
 // open workbook or one another copy of the program has open, whatever its name.
 bool exporterResultats(const QStringList& classeurs, ColonnesExport colonnes, const QString& chemin);

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 const QString k_date205 = QStringLiteral("12/10/2024");
@@ -374,45 +376,152 @@ private Q_SLOTS:
         QCOMPARE(QDir(cle.chemin()).entryList(QDir::Files), QStringList{"remplissage"});
     }
 
-    // The worksheet written, then the CSV file refused (a folder has its name): said, and the
-    // export is not reported as done; the worksheet stays as written.
-    void csvNonEcrit() {
+    // The worksheet is written first, the CSV file only beside it. When one file is written and the
+    // other not, the message says what each holds: the new worksheet beside the earlier export's CSV
+    // file, or beside none, is not reported as an export done. The medium leaves room for both, for
+    // one page (the worksheet's) or none; the earlier files are there or not, the CSV file read-only
+    // or a folder.
+    void unFichierEcritSurDeux_data() {
+        QTest::addColumn<int>("place"); // bytes left free on a medium of its own; -1 without one
+        QTest::addColumn<bool>("ancienneFeuille");
+        QTest::addColumn<QString>("ancienCSV"); // "", "ancien", "lecture seule" or "dossier"
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("feuille"); // what the worksheet holds after: "nouveau", "ancien", ""
+        QTest::addColumn<QString>("csv");     // the same for the CSV file, or "dossier"
+        const QString ecrite = "Le fichier\r{xls}\ra été écrit avec les résultats exportés.\r\r";
+        const QString conseil = "\rExportez à nouveau avant d'expédier le fichier CSV.";
+        const QString csvAncien = "\rLe fichier précédent n'a pas été modifié : il ne contient pas les "
+                                  "résultats exportés.";
+        QTest::newRow("both written") << -1 << false << ""
+                                      << ""
+                                      << "nouveau"
+                                      << "nouveau";
+        QTest::newRow("both written over earlier ones") << -1 << true << "ancien"
+                                                        << ""
+                                                        << "nouveau"
+                                                        << "nouveau";
+        QTest::newRow("room for the worksheet alone")
+            << 4096 << false << ""
+            << ecrite +
+                   "Le fichier\r{csv}\rn'a pas pu être enregistré : plus de place sur le disque.\r"
+                   "Il n'a pas été créé." +
+                   conseil
+            << "nouveau"
+            << "";
+        QTest::newRow("room for the worksheet alone, an earlier CSV file")
+            << 4096 << false << "ancien"
+            << ecrite + "Le fichier\r{csv}\rn'a pas pu être enregistré : plus de place sur le disque." +
+                   csvAncien + conseil
+            << "nouveau"
+            << "ancien";
+        QTest::newRow("earlier CSV file read-only")
+            << -1 << true << "lecture seule"
+            << ecrite + "Le fichier\r{csv}\rn'a pas pu être enregistré : le fichier est en lecture seule." +
+                   csvAncien + conseil
+            << "nouveau"
+            << "ancien";
+        QTest::newRow("earlier CSV file read-only, no earlier worksheet")
+            << -1 << false << "lecture seule"
+            << ecrite + "Le fichier\r{csv}\rn'a pas pu être enregistré : le fichier est en lecture seule." +
+                   csvAncien + conseil
+            << "nouveau"
+            << "ancien";
+        QTest::newRow("a folder named as the CSV file")
+            << -1 << false << "dossier"
+            << ecrite +
+                   "Le fichier\r{csv}\rn'a pas pu être enregistré : un dossier porte ce nom.\r"
+                   "Il n'a pas été créé." +
+                   conseil
+            << "nouveau"
+            << "dossier";
+        // Neither written: the CSV file is not tried, both earlier files stay as they were.
+        QTest::newRow("no room, earlier files")
+            << 0 << true << "ancien"
+            << "Le fichier\r{xls}\rn'a pas pu être enregistré : plus de place sur le disque.\rLe fichier "
+               "précédent n'a pas été modifié."
+            << "ancien"
+            << "ancien";
+    }
+    void unFichierEcritSurDeux() {
+        QFETCH(int, place);
+        QFETCH(bool, ancienneFeuille);
+        QFETCH(QString, ancienCSV);
+        QFETCH(QString, message);
+        QFETCH(QString, feuille);
+        QFETCH(QString, csv);
         QTemporaryDir dossier;
+        std::optional<SupportReduit> cle;
+        if (place >= 0) {
+            cle.emplace(256 * 1024);
+            if (!cle->monte())
+                QSKIP(qPrintable(cle->raison()));
+        }
         feuille205();
         const QString premier = enregistrerClasseurDeTest(dossier.filePath("VORENclasseur/J1.ren"));
-        const QString chemin = dossier.filePath("VORENcsv/resultats.xls");
-        QVERIFY(QDir().mkpath(cheminCSV(chemin)));
+        const QString chemin = cle ? cle->chemin("resultats.xls") : dossier.filePath("resultats.xls");
+        const QString cheminCsv = cheminCSV(chemin);
+        if (ancienneFeuille)
+            QVERIFY(enregistrerFichierAtomique(chemin, "ancien"));
+        if (ancienCSV == "dossier")
+            QVERIFY(QDir().mkpath(cheminCsv));
+        else if (!ancienCSV.isEmpty())
+            QVERIFY(enregistrerFichierAtomique(cheminCsv, "ancien"));
+        if (ancienCSV == "lecture seule")
+            QVERIFY(QFile::setPermissions(cheminCsv, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        if (cle)
+            QVERIFY(cle->remplir(place));
+
         DialoguesScriptes script;
-        script.attendreMessage(
-            QStringLiteral("Le fichier\r%1\rn'a pas pu être enregistré : un dossier porte ce nom.")
-                .arg(cheminCSV(chemin)));
-        QVERIFY(!exporterResultats({premier}, colonnesCochees(), chemin));
+        if (!message.isEmpty())
+            script.attendreMessage(message.replace("{xls}", chemin).replace("{csv}", cheminCsv));
+        QCOMPARE(exporterResultats({premier}, colonnesCochees(), chemin), message.isEmpty());
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QCOMPARE(lignesFeuilleDeCalcul(lireFichier(chemin)).size(), 3);
-        QVERIFY(QFileInfo(cheminCSV(chemin)).isDir());
+        const auto contenu = [](const QString& fichier) {
+            if (QFileInfo(fichier).isDir())
+                return QStringLiteral("dossier");
+            const QByteArray octets = lireFichier(fichier);
+            if (octets.isEmpty())
+                return QString();
+            return octets == "ancien" ? QStringLiteral("ancien") : QStringLiteral("nouveau");
+        };
+        QCOMPARE(contenu(chemin), feuille);
+        QCOMPARE(contenu(cheminCsv), csv);
+        if (feuille == "nouveau")
+            QCOMPARE(lignesFeuilleDeCalcul(lireFichier(chemin)).size(), 3);
+        if (csv == "nouveau")
+            QVERIFY(lireFichier(cheminCsv).startsWith("Licence V;Licence P;Date\r\nLjA;"));
     }
 
     // The worksheet's folder cannot be synced: the CSV file is written all the same, so that no older
     // one is left beside the new worksheet, and the message says what holds of each, the export
-    // being done. Both folder syncs refused, or the CSV file's alone.
+    // being done. Both folder syncs refused, or the CSV file's alone; or the worksheet's, the earlier
+    // CSV file being read-only: the export is not done.
     void dossierNonSynchronise_data() {
         QTest::addColumn<int>("depuis");
+        QTest::addColumn<bool>("csvLectureSeule");
         QTest::addColumn<QString>("message");
         QTest::newRow("both")
-            << 1
+            << 1 << false
             << "Les fichiers\r{xls}\r{csv}\ront été écrits, mais leur dossier n'a pas pu être "
                "synchronisé : ils pourraient ne pas survivre à une coupure de courant.\r"
                "Exportez à nouveau avant de retirer le support ou d'éteindre l'ordinateur.";
         QTest::newRow("the CSV file's")
-            << 2
+            << 2 << false
             << "Le fichier\r{csv}\ra été écrit, mais son dossier n'a pas pu être "
                "synchronisé : il pourrait ne pas survivre à une coupure de courant.\r"
-               "Enregistrez à nouveau avant de retirer le support ou d'éteindre "
-               "l'ordinateur.";
+               "Exportez à nouveau avant de retirer le support ou d'éteindre l'ordinateur.";
+        QTest::newRow("the worksheet's, the CSV file read-only")
+            << 1 << true
+            << "Le fichier\r{xls}\ra été écrit avec les résultats exportés, mais son dossier n'a pas pu "
+               "être synchronisé : il pourrait ne pas survivre à une coupure de courant.\r\r"
+               "Le fichier\r{csv}\rn'a pas pu être enregistré : le fichier est en lecture seule.\r"
+               "Le fichier précédent n'a pas été modifié : il ne contient pas les résultats exportés.\r"
+               "Exportez à nouveau avant d'expédier le fichier CSV.";
     }
 
     void dossierNonSynchronise() {
         QFETCH(int, depuis);
+        QFETCH(bool, csvLectureSeule);
         QFETCH(QString, message);
         QTemporaryDir dossier;
         feuille205();
@@ -422,6 +531,8 @@ private Q_SLOTS:
         // An export made before, which the new one replaces.
         QVERIFY(enregistrerFichierAtomique(chemin, "ancienne feuille"));
         QVERIFY(enregistrerFichierAtomique(cheminCSV(chemin), "ancien CSV"));
+        if (csvLectureSeule)
+            QVERIFY(QFile::setPermissions(cheminCSV(chemin), QFile::ReadOwner));
         DialoguesScriptes script;
         script.attendreMessage(message.replace("{xls}", chemin).replace("{csv}", cheminCSV(chemin)));
         TraceFichiers panne;
@@ -430,10 +541,13 @@ private Q_SLOTS:
                  qPrintable(panne.erreur()));
         const bool exporte = exporterResultats({premier}, colonnesCochees(), chemin);
         panne.arreter();
-        QVERIFY(exporte);
+        QCOMPARE(exporte, !csvLectureSeule);
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lignesFeuilleDeCalcul(lireFichier(chemin)).size(), 3);
-        QVERIFY(lireFichier(cheminCSV(chemin)).startsWith("Licence V;Licence P;Date\r\nLjA;"));
+        if (csvLectureSeule)
+            QCOMPARE(lireFichier(cheminCSV(chemin)), QByteArray("ancien CSV"));
+        else
+            QVERIFY(lireFichier(cheminCSV(chemin)).startsWith("Licence V;Licence P;Date\r\nLjA;"));
     }
 
     // However the export ends, the workbook that was open is loaded back; with none open the
