@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <QWidget>
 #include <algorithm>
@@ -160,13 +161,26 @@ QToolButton* boutonFermer(QWidget* parent, const QString& bulle) {
 }
 
 void auDessusDesFenetresFixes(QWidget* fenetre) {
+    const auto visible = [fenetre](const QWidget* autre) {
+        return autre && autre != fenetre && autre->isVisible();
+    };
     const QWidgetList fenetres = QApplication::topLevelWidgets();
-    const bool fixe = std::any_of(fenetres.cbegin(), fenetres.cend(), [fenetre](const QWidget* autre) {
-        return autre != fenetre && autre->isVisible() &&
-               autre->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const auto fixe = std::find_if(fenetres.cbegin(), fenetres.cend(), [&visible](const QWidget* autre) {
+        return visible(autre) && autre->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     });
+    const bool auDessus = fixe != fenetres.cend();
     // A window shown again later keeps its flags: once the scoreboard is closed it must not stay
     // above the program's other windows. Changing the flags hides a shown window, so only a change.
-    if (fenetre->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != fixe)
-        fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, fixe);
+    if (fenetre->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != auDessus)
+        fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, auDessus);
+    if (auDessus) {
+        // Right after a prompt closes, the window manager has not yet said which window has the
+        // keys now: on a single screen it gives them to the window kept on top.
+        QWidget* active = QApplication::activeWindow();
+        fenetre->winId();
+        fenetre->windowHandle()->setTransientParent((visible(active) ? active : *fixe)->windowHandle());
+    } else if (QWindow* propre = fenetre->windowHandle()) {
+        const QWidget* parent = fenetre->parentWidget();
+        propre->setTransientParent(parent ? parent->window()->windowHandle() : nullptr);
+    }
 }

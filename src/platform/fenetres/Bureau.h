@@ -29,8 +29,12 @@ QSize tailleDansLEcran(const QWidget* fenetre, const QSize& voulue);
 // The width a window needs for the window manager to show its title whole beside its buttons.
 int largeurPourLeTitre(const QString& titre);
 // A message or a window waiting on the user is kept on top too while a window of the program is
-// (the scoreboard): on a single screen it would otherwise open under that window, out of reach.
-// Without such a window on screen it is an ordinary window again, however it was shown before.
+// (the scoreboard, the banner), and belongs to the window the user is in, as a message box does to
+// its parent (to the window kept on top while none is known, right after another prompt closed):
+// the window manager keeps a window above the one it belongs to, while one that belonged to
+// another window (a window its owner made as the main window's child) opened under the scoreboard
+// on a single screen, out of sight yet taking the keys. Without such a window on screen it is an
+// ordinary window of its parent again, however it was shown before.
 void auDessusDesFenetresFixes(QWidget* fenetre);
 // A tool button named for the tests, with its tip and its picture from the icon theme, or the
 // style's own picture where the theme lacks it.

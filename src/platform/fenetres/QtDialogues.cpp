@@ -199,19 +199,20 @@ QString QtDialogues::choisirDossier(const QString& titre, const QString& dossier
 
 std::optional<QFont> QtDialogues::choisirPolice(const QFont& initiale) {
     const Ouverture ouverte(*this);
-    bool ok = false;
-    const QFont police = QFontDialog::getFont(&ok, initiale, fenetreActive());
-    if (!ok)
+    QFontDialog dialogue(initiale, fenetreActive());
+    auDessusDesFenetresFixes(&dialogue);
+    if (dialogue.exec() != QDialog::Accepted)
         return std::nullopt;
-    return police;
+    return dialogue.selectedFont();
 }
 
 std::optional<QColor> QtDialogues::choisirCouleur(const QColor& initiale) {
     const Ouverture ouverte(*this);
-    const QColor couleur = QColorDialog::getColor(initiale, fenetreActive());
-    if (!couleur.isValid())
+    QColorDialog dialogue(initiale, fenetreActive());
+    auDessusDesFenetresFixes(&dialogue);
+    if (dialogue.exec() != QDialog::Accepted || !dialogue.selectedColor().isValid())
         return std::nullopt;
-    return couleur;
+    return dialogue.selectedColor();
 }
 
 bool QtDialogues::configurerImprimante(QPrinter* imprimante) {

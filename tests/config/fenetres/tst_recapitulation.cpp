@@ -1,16 +1,19 @@
 #include "config/Configuration.h"
 #include "config/Recapitulation.h"
+#include "config/fenetres/TFidentificationAdmin.h"
 #include "config/fenetres/TFrecapitulation.h"
 #include "config/fenetres/TFrecapitulationReglages.h"
 #include "data/Coupe.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
 #include "data/Tdata.h"
+#include "platform/fenetres/QtDialogues.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/LireFichier.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -23,7 +26,9 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -662,6 +667,58 @@ private slots:
         QVERIFY(chargerConfiguration());
         arbitres.effacerFiltre();
         QCOMPARE(arbitres.nombreLignes(), 1);
+    }
+
+    // On one screen the scoreboard covers the main window and stays above it: every prompt (a
+    // message, an input box, one of the program's windows such as the administrator's login, which
+    // the main window owns) opens above it, belonging to the window the user is in, and takes the
+    // keys; so does a prompt that comes right after another. On two screens, the main window
+    // active, the prompt belongs to the main window, on its screen.
+    void invitesAuDessusDuTableau_data() {
+        QTest::addColumn<QStringList>("invites");
+        QTest::addColumn<bool>("tableauActif");
+        for (const char* invite : {"message", "saisie", "identification"})
+            QTest::newRow(invite) << QStringList{QString::fromLatin1(invite)} << true;
+        QTest::newRow("identification puis message") << QStringList{"identification", "message"} << true;
+        QTest::newRow("fenêtre principale active") << QStringList{"identification"} << false;
+    }
+    void invitesAuDessusDuTableau() {
+        QFETCH(QStringList, invites);
+        QFETCH(bool, tableauActif);
+        QWidget principale;
+        principale.show();
+        TFrecapitulation tableau(&principale);
+        tableau.show();
+        QWidget& active = tableauActif ? static_cast<QWidget&>(tableau) : principale;
+        active.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&active));
+        TFidentificationAdmin identification(&principale);
+
+        QtDialogues qt;
+        QList<QWindow*> proprietaires;
+        QStringList pasAuDessus;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            QWidget* boite = QApplication::activeModalWidget();
+            if (!boite || !boite->isActiveWindow())
+                return;
+            proprietaires << boite->windowHandle()->transientParent();
+            if (!boite->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                pasAuDessus << boite->objectName();
+            QTest::keyClick(boite, Qt::Key_Escape);
+        });
+        guet.start(20);
+        for (const QString& invite : invites) {
+            if (invite == QLatin1String("message"))
+                qt.message(TypeMessage::Avertissement, QStringLiteral("Erreur d'identification"),
+                           Boutons::Ok);
+            else if (invite == QLatin1String("saisie"))
+                qt.saisie(QString(), QStringLiteral("Nom de l'onglet"), QString());
+            else
+                qt.executerModal(&identification);
+        }
+        QCOMPARE(proprietaires, QList<QWindow*>(invites.size(), active.windowHandle()));
+        QCOMPARE(pasAuDessus, QStringList());
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 
 class TestBureau : public QObject {
     Q_OBJECT
@@ -54,21 +55,26 @@ private Q_SLOTS:
     }
 
     // A window its owner keeps and shows again (a modal window) is on top while the scoreboard is
-    // on screen, and an ordinary window again once the scoreboard is closed.
+    // on screen, belonging to it, and an ordinary window of its parent again once the scoreboard is
+    // closed.
     void fenetreReutiliseeApresLaFenetreFixe() {
         QWidget principale;
         principale.show();
         QWidget fixe(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
         fixe.show();
+        fixe.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixe));
         QWidget message(&principale, Qt::Dialog);
         auDessusDesFenetresFixes(&message);
         message.show();
         QVERIFY(message.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(message.windowHandle()->transientParent(), fixe.windowHandle());
         message.hide();
         fixe.close();
         auDessusDesFenetresFixes(&message);
         message.show();
         QVERIFY(!message.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(message.windowHandle()->transientParent(), principale.windowHandle());
         QVERIFY(message.isVisible());
     }
 
