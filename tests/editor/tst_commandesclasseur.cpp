@@ -40,6 +40,14 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace {
+
+const QString k_classeurDejaCharge = QStringLiteral(
+    "Un classeur est déjà chargé, faut-il le sauvegarder ?\rOui : il est sauvegardé, puis fermé.\r"
+    "Non : il est fermé sans être sauvegardé.\rAnnuler : il reste ouvert.");
+
+} // namespace
+
 // The workbook and tab commands of the main window, driven through the commands with scripted
 // answers: new workbook, sheets of every format, match blocks, saving, opening, copies, export,
 // swapping, destroying, renaming, ordering and recolouring tabs.
@@ -110,8 +118,7 @@ class TestCommandesClasseur : public QObject {
         QVERIFY(QFile::copy(cheminClasseur, ailleurs));
         {
             DialoguesScriptes script;
-            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
-                                   Reponse::Non);
+            script.attendreMessage(k_classeurDejaCharge, Reponse::Non);
             declencher(p(), "Crerunnouveauclasseur1");
         }
         classeurDeTest({4010}, {QStringLiteral("A1")});
@@ -213,8 +220,7 @@ private Q_SLOTS:
         QVERIFY(p().windowTitle().contains(QStringLiteral("classeur_2025_03_07_PH2_J5")));
         {
             DialoguesScriptes script;
-            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
-                                   Reponse::Oui);
+            script.attendreMessage(k_classeurDejaCharge, Reponse::Oui);
             declencher(p(), "Crerunnouveauclasseur1");
         }
         QVERIFY(cheminClasseur.isEmpty());
@@ -388,8 +394,7 @@ private Q_SLOTS:
 
         {
             DialoguesScriptes script;
-            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
-                                   Reponse::Non);
+            script.attendreMessage(k_classeurDejaCharge, Reponse::Non);
             declencher(p(), "Crerunnouveauclasseur1");
         }
         classeurDeTest({4010}, {QStringLiteral("Trois")});
@@ -942,8 +947,7 @@ private Q_SLOTS:
             declencher(p(), "envoyerleclasseurverslaclUSB1");
             QCOMPARE(cheminClasseur, ouvert);
         } else {
-            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
-                                   Reponse::Non);
+            script.attendreMessage(k_classeurDejaCharge, Reponse::Non);
             declencher(p(), "Crerunnouveauclasseur1");
             annoncerNouvelleFeuille(script, 4010, QStringLiteral("A1"));
             script.attendreModal(&remplirCartouche);
@@ -1366,8 +1370,7 @@ private Q_SLOTS:
         {
             DialoguesScriptes script;
             if (commande == QLatin1String("Crerunnouveauclasseur1"))
-                script.attendreMessage(
-                    QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"), Reponse::Oui);
+                script.attendreMessage(k_classeurDejaCharge, Reponse::Oui);
             script.attendreMessage(
                 QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : un élément du chemin n'est "
                                "pas un dossier.")
@@ -1448,8 +1451,7 @@ private Q_SLOTS:
         f.close();
         DialoguesScriptes script;
         if (nouveau) {
-            script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
-                                   Reponse::Non);
+            script.attendreMessage(k_classeurDejaCharge, Reponse::Non);
             declencher(p(), "Crerunnouveauclasseur1");
             annoncerNouvelleFeuille(script, 4010, QStringLiteral("A1"));
             script.attendreModal(&remplirCartouche);
@@ -1581,7 +1583,7 @@ private Q_SLOTS:
     void nouveauClasseurEchap() {
         classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
         const QString ouvert = cheminClasseur;
-        const QString question = QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?");
+        const QString& question = k_classeurDejaCharge;
         DialoguesScriptes script;
         script.attendreMessage(question, Reponse::Annuler);
         declencher(p(), "Crerunnouveauclasseur1");
@@ -1682,8 +1684,7 @@ private Q_SLOTS:
         auto* apercu = enfant<TApPreview>(p(), "APV");
         QCOMPARE(apercu->Color(), clRed);
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
-                               Reponse::Oui);
+        script.attendreMessage(k_classeurDejaCharge, Reponse::Oui);
         declencher(p(), "Crerunnouveauclasseur1");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(cheminClasseur.isEmpty());

@@ -246,8 +246,11 @@ private Q_SLOTS:
         QTest::keyClick(p().focusWidget(), Qt::Key_Escape);
         QVERIFY(!saisie.ouverte());
 
-        script.attendreMessage(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"),
-                               Reponse::Non);
+        script.attendreMessage(
+            QStringLiteral(
+                "Un classeur est déjà chargé, faut-il le sauvegarder ?\rOui : il est sauvegardé, puis "
+                "fermé.\rNon : il est fermé sans être sauvegardé.\rAnnuler : il reste ouvert."),
+            Reponse::Non);
         declencher(p(), "Crerunnouveauclasseur1");
         QVERIFY(!recapitulation.isVisible());
 

@@ -29,7 +29,7 @@ const QString k_question = QStringLiteral(
     "VORENbaseClubs.\rIl n'est pas nécessaire d'avoir un classeur ouvert.\r\rVous devez avoir  :\r"
     "  …  les bases de tous les clubs entrant dans la composition du calendrier de la phase.\r"
     "  …  la base du club du JA (utilisation JA)\r\rVoulez-vous continuer ?\r");
-const QString k_sauvegarde = QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration?");
+const QString k_sauvegarde = QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration ?");
 
 QStringList captions(const QTabBar& onglets) {
     QStringList textes;

@@ -45,7 +45,7 @@ const QString k_questionJournees =
 const QString k_questionEquipe =
     k_continuer + QStringLiteral("  …  la base de votre club pour configurer l'équipe type (utilisation "
                                  "Club)\rVoulez-vous continuer ?\r");
-const QString k_sauvegarde = QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration?");
+const QString k_sauvegarde = QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration ?");
 
 bool ecrire(const QString& chemin, const QByteArray& octets) {
     QFile f(chemin);

@@ -189,7 +189,8 @@ class TestLongueursChamps : public QObject {
             f->BTNsauver->click();
         } else if (auto* f = qobject_cast<TFconfiguration*>(d)) {
             script.attendreMessage(
-                QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration?"), Reponse::Oui);
+                QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration ?"),
+                Reponse::Oui);
             script.attendreSaisie(QStringLiteral("Phase 1"));
             script.attendreMessage(QStringLiteral("Enregistrement effectué"));
             f->BTNfermer->click();

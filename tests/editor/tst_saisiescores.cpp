@@ -484,7 +484,9 @@ private Q_SLOTS:
         QString ouvert = essai;
         int feuille = deux;
         DialoguesVoyantApercu script(*apercu());
-        const QString sauvegarder = QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?");
+        const QString sauvegarder = QStringLiteral(
+            "Un classeur est déjà chargé, faut-il le sauvegarder ?\rOui : il est sauvegardé, puis "
+            "fermé.\rNon : il est fermé sans être sauvegardé.\rAnnuler : il reste ouvert.");
         if (commande == "ouvrir") {
             script.attendreOuvrirFichier(autre);
             script.attendreMessage(messageBasesManquantes());

@@ -563,7 +563,7 @@ bool TFconfiguration::completerLigue() {
 void TFconfiguration::FormCloseQuery() {
     if (demanderSauvegardeCFG) {
         const Reponse reponse = demanderSauvegarde(
-            QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration?"));
+            QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration ?"));
         // Escape, a refused day or an abandoned save keeps the window open with its days.
         if (reponse == Reponse::Annuler ||
             (reponse == Reponse::Oui && (!releverJourneeCFG(m_onglet) || !m_journees.sauverJourneesCFG())))

@@ -10,6 +10,7 @@
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/ServicesPrincipale.h"
 #include "platform/Programme.h"
+#include "platform/fenetres/Bureau.h"
 #include "preview/fenetres/TApPreview.h"
 #include "sheets/FeuilleCoupe.h"
 #include "sheets/FeuilleCourante.h"
@@ -17,10 +18,8 @@
 #include "sheets/ModesImpression.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QStandardPaths>
 
 namespace {} // namespace
 
@@ -45,27 +44,6 @@ void fixerLimitesZoom(TApPreview& APV) {
     APV.FitHeight();
     APV.setMinZoom(APV.Zoom());
     APV.FitWholePage();
-}
-
-QIcon imageOutil(const char* nomTheme, QStyle::StandardPixmap secours) {
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
-        // A platform without a desktop theme (the offscreen one) looks only in Qt's resources: look
-        // in the system's icon folders too, as on the desktop.
-        QStringList chemins = QIcon::themeSearchPaths();
-        for (const QString& dossier :
-             QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                       QStandardPaths::LocateDirectory))
-            if (!chemins.contains(dossier))
-                chemins.append(dossier);
-        QIcon::setThemeSearchPaths(chemins);
-    }
-    // The style's picture is made only when the theme lacks the icon: each one reads every size of
-    // its picture at once, which made most of the start-up when made for every button.
-    const QIcon icone = QIcon::fromTheme(QString::fromLatin1(nomTheme));
-    if (icone.isNull() || icone.availableSizes().isEmpty())
-        return QApplication::style()->standardIcon(secours);
-    return icone;
 }
 
 AffichageFeuille::AffichageFeuille(TApPreview& APV, TSheetTabSet& classeur, QWidget& fenetre,
@@ -99,8 +77,8 @@ void AffichageFeuille::majImageScoreAcquis() {
     // 16 while the decided score is managed, 15 while it is not.
     const int image = feuilleCourante.SCOREACQUIS == -1 ? 15 : 16;
     m_BTNscoreAcquis.setProperty("imageIndex", image);
-    m_BTNscoreAcquis.setIcon(image == 16 ? imageOutil("emblem-default", QStyle::SP_DialogYesButton)
-                                         : imageOutil("process-stop", QStyle::SP_DialogNoButton));
+    m_BTNscoreAcquis.setIcon(image == 16 ? imageDuTheme("emblem-default", QStyle::SP_DialogYesButton)
+                                         : imageDuTheme("process-stop", QStyle::SP_DialogNoButton));
 }
 
 void AffichageFeuille::dessinerRecto() {

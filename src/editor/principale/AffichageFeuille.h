@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QIcon>
-#include <QStyle>
-
 #include <QString>
 
 class FenetresEditeur;
@@ -67,6 +64,3 @@ QString titreSansClasseur();
 // The main window's zoom until the user chooses one, set again at each size of its preview: the
 // whole page in view, the zoom buttons kept between the height's fit and 200 above the width's.
 void fixerLimitesZoom(TApPreview& APV);
-// A tool button's picture: the icon theme's (Adwaita, which the setup installs, when the desktop
-// names none), else the style's own picture.
-QIcon imageOutil(const char* nomTheme, QStyle::StandardPixmap secours);

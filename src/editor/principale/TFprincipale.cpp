@@ -61,7 +61,7 @@ QToolButton* bouton(QToolBar* barre, const char* nom, const QString& bulle, cons
     b->setObjectName(QString::fromLatin1(nom));
     b->setToolTip(bulle);
     b->setText(legendeDeuxLignes(bulle));
-    b->setIcon(imageOutil(image, secours));
+    b->setIcon(imageDuTheme(image, secours));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
     barre->addWidget(b);

@@ -263,7 +263,10 @@ void TFprincipale::Crerunnouveauclasseur1Click() {
     fermerRecapitulation();
     if (!cheminClasseur.isEmpty()) {
         const Reponse reponse =
-            demanderSauvegarde(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?"));
+            demanderSauvegarde(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?\r"
+                                              "Oui : il est sauvegardé, puis fermé.\r"
+                                              "Non : il est fermé sans être sauvegardé.\r"
+                                              "Annuler : il reste ouvert."));
         if (reponse == Reponse::Annuler || (reponse == Reponse::Oui && !laisserClasseur()))
             return;
     } else {

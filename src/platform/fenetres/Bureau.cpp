@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -59,12 +60,33 @@ void centrerFenetre(QWidget* fenetre) {
     fenetre->move((taille.width() - fenetre->width()) / 2, (taille.height() - fenetre->height()) / 2);
 }
 
+QIcon imageDuTheme(const char* nomTheme, QStyle::StandardPixmap secours) {
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+        // A platform without a desktop theme (the offscreen one) looks only in Qt's resources: look
+        // in the system's icon folders too, as on the desktop.
+        QStringList chemins = QIcon::themeSearchPaths();
+        for (const QString& dossier :
+             QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                       QStandardPaths::LocateDirectory))
+            if (!chemins.contains(dossier))
+                chemins.append(dossier);
+        QIcon::setThemeSearchPaths(chemins);
+    }
+    // The style's picture is made only when the theme lacks the icon: each one reads every size of
+    // its picture at once, which made most of the start-up when made for every button.
+    const QIcon icone = QIcon::fromTheme(QString::fromLatin1(nomTheme));
+    if (icone.isNull() || icone.availableSizes().isEmpty())
+        return QApplication::style()->standardIcon(secours);
+    return icone;
+}
+
 QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString& theme,
                          QStyle::StandardPixmap secours, QWidget* parent) {
     auto* b = new QToolButton(parent);
     b->setObjectName(nom);
     b->setToolTip(bulle);
-    b->setIcon(QIcon::fromTheme(theme, parent->style()->standardIcon(secours)));
+    b->setIcon(imageDuTheme(qPrintable(theme), secours));
     b->setIconSize(QSize(24, 24));
     return b;
 }

@@ -36,6 +36,9 @@ int largeurPourLeTitre(const QString& titre);
 // on a single screen, out of sight yet taking the keys. Without such a window on screen it is an
 // ordinary window of its parent again, however it was shown before.
 void auDessusDesFenetresFixes(QWidget* fenetre);
+// A picture of the icon theme (Adwaita, which the setup installs, when the desktop names none),
+// else the style's own picture.
+QIcon imageDuTheme(const char* nomTheme, QStyle::StandardPixmap secours);
 // A tool button named for the tests, with its tip and its picture from the icon theme, or the
 // style's own picture where the theme lacks it.
 QToolButton* boutonOutil(const QString& nom, const QString& bulle, const QString& theme,

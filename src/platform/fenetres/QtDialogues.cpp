@@ -3,6 +3,7 @@
 #include "platform/fenetres/Bureau.h"
 #include "platform/fenetres/SaisieWindows1252.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -45,6 +46,27 @@ void laisserPlaceAuTitre(QMessageBox& box) {
     const int largeur = largeurPourLeTitre(box.windowTitle());
     grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grille->rowCount(),
                     0, 1, grille->columnCount());
+}
+
+// Each answer its own access key and picture: the style marks Non and Annuler alike, in red,
+// though Annuler changes nothing and gives up what was going on.
+void distinguerReponses(QMessageBox& box) {
+    const struct {
+        QMessageBox::StandardButton bouton;
+        const char* texte;
+        const char* theme;
+        QStyle::StandardPixmap secours;
+    } reponses[] = {
+        {QMessageBox::Yes, "&Oui", "emblem-default", QStyle::SP_DialogYesButton},
+        {QMessageBox::No, "&Non", "process-stop", QStyle::SP_DialogNoButton},
+        {QMessageBox::Cancel, "&Annuler", "go-previous", QStyle::SP_ArrowBack},
+    };
+    for (const auto& r : reponses) {
+        if (QAbstractButton* bouton = box.button(r.bouton)) {
+            bouton->setText(QString::fromLatin1(r.texte));
+            bouton->setIcon(imageDuTheme(r.theme, r.secours));
+        }
+    }
 }
 
 // Qt's file dialog gives its columns the room of short English texts: the sizes and the kinds of
@@ -134,6 +156,7 @@ Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons bou
         box.setEscapeButton(QMessageBox::No);
         break;
     }
+    distinguerReponses(box);
     laisserPlaceAuTitre(box);
     auDessusDesFenetresFixes(&box);
     switch (box.exec()) {

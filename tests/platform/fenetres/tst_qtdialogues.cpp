@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +221,72 @@ private Q_SLOTS:
         const Reponse reponse = demanderSauvegarde(QStringLiteral("Faut-il le sauvegarder ?"));
         installerDialogues(precedent);
         QCOMPARE(reponse, Reponse::Annuler);
+    }
+
+    // Each answer of a question has its own access key and its own picture (the style marks Non
+    // and Annuler alike): the key answers it.
+    void reponsesDistinctes_data() {
+        QTest::addColumn<int>("boutons");
+        QTest::addColumn<QStringList>("textes");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("reponse");
+        const int trois = int(Boutons::OuiNonAnnuler);
+        const QStringList ouiNonAnnuler{"&Oui", "&Non", "&Annuler"};
+        QTest::newRow("Oui, Non, Annuler : Alt+O")
+            << trois << ouiNonAnnuler << int(Qt::Key_O) << int(Reponse::Oui);
+        QTest::newRow("Oui, Non, Annuler : Alt+N")
+            << trois << ouiNonAnnuler << int(Qt::Key_N) << int(Reponse::Non);
+        QTest::newRow("Oui, Non, Annuler : Alt+A")
+            << trois << ouiNonAnnuler << int(Qt::Key_A) << int(Reponse::Annuler);
+        QTest::newRow("Oui, Non") << int(Boutons::OuiNon) << QStringList{"&Oui", "&Non"} << int(Qt::Key_O)
+                                  << int(Reponse::Oui);
+        QTest::newRow("Oui, Non, Non par défaut")
+            << int(Boutons::OuiNonDefautNon) << QStringList{"&Oui", "&Non"} << int(Qt::Key_O)
+            << int(Reponse::Oui);
+        QTest::newRow("Oui, Annuler") << int(Boutons::OuiAnnuler) << QStringList{"&Oui", "&Annuler"}
+                                      << int(Qt::Key_A) << int(Reponse::Annuler);
+    }
+    void reponsesDistinctes() {
+        QFETCH(int, boutons);
+        QFETCH(QStringList, textes);
+        QFETCH(int, touche);
+        QFETCH(int, reponse);
+        QtDialogues dialogues;
+        QStringList vus;
+        QList<QImage> images;
+        bool sansReponse = false;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite || !boite->isActiveWindow())
+                return;
+            guet.stop();
+            for (const QMessageBox::StandardButton b :
+                 {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+                if (QAbstractButton* bouton = boite->button(b)) {
+                    vus << bouton->text();
+                    images << bouton->icon().pixmap(16).toImage();
+                }
+            }
+            QTest::keyClick(boite, Qt::Key(touche), Qt::AltModifier);
+            // The key presses its button as a click drawn for a moment; a key that answers nothing
+            // leaves the box open, closed here.
+            QTimer::singleShot(2000, boite, [boite, &sansReponse] {
+                sansReponse = true;
+                boite->done(-1);
+            });
+        });
+        guet.start(20);
+        const Reponse obtenue = dialogues.message(
+            TypeMessage::Confirmation, QStringLiteral("Faut-il le sauvegarder ?"), Boutons(boutons));
+        QCOMPARE(vus, textes);
+        for (int i = 0; i < images.size(); ++i) {
+            QVERIFY2(!images[i].isNull(), qPrintable(vus[i]));
+            for (int j = i + 1; j < images.size(); ++j)
+                QVERIFY2(images[i] != images[j], qPrintable(vus[i] + QStringLiteral(" / ") + vus[j]));
+        }
+        QVERIFY(!sansReponse);
+        QCOMPARE(int(obtenue), reponse);
     }
 
     // A one-word box leaves room for its title beside the window manager's buttons.
