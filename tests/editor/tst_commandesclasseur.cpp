@@ -1,6 +1,7 @@
 #include "CommandesDeTest.h"
 #include "PrincipaleDeTest.h"
 #include "config/Configuration.h"
+#include "config/fenetres/TFrecapitulation.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesDeTest.h"
@@ -22,6 +23,7 @@
 #include "editor/principale/AffichageFeuille.h"
 #include "editor/principale/FenetresEditeur.h"
 #include "editor/principale/TFprincipale.h"
+#include "editor/principale/TFvoren.h"
 #include "pdf/TdataPDF.h"
 #include "preview/fenetres/TApPreview.h"
 #include "support/DialoguesScriptes.h"
@@ -101,6 +103,18 @@ class TestCommandesClasseur : public QObject {
         for (int i = 0; i < classeur()->SheetTabs()->Count(); ++i)
             libelles << classeur()->SheetTabs()->Items(i)->Caption();
         return libelles;
+    }
+
+    // The scoreboard shown through its command, over the workbook open.
+    TFrecapitulation& afficherTableau() {
+        DialoguesScriptes script;
+        script.attendreMessage(
+            QStringLiteral("Déplacez la fenêtre sur l'écran secondaire.\rAgrandissez-la au maximum "
+                           "...\r... puis effectuez les réglages"));
+        declencher(p(), "affichage1");
+        auto* tableau = p().findChild<TFrecapitulation*>();
+        QTEST_ASSERT(tableau && tableau->isVisible());
+        return *tableau;
     }
 
     static int lignesDe(Table* t, const char* colonne, int debut, int fin) {
@@ -636,10 +650,13 @@ private Q_SLOTS:
         QCOMPARE(lignesDe(data().CDSversion, "IDVERSION", 1, 1), 1);
     }
 
-    // Destroying the last sheet closes the workbook and its commands.
+    // Destroying the last sheet closes the workbook, its commands and its scoreboard; opened again,
+    // the workbook without a sheet is named in the caption.
     void detruireDerniereFeuille() {
         classeurDeTest({4010}, {QStringLiteral("Un")});
+        const QString ouvert = cheminClasseur;
         QVERIFY(boutonVisible(bouton(p(), "BTNparametrage")));
+        TFrecapitulation& tableau = afficherTableau();
         DialoguesScriptes script;
         script.attendreMessage(
             QStringLiteral(
@@ -650,15 +667,74 @@ private Q_SLOTS:
         QVERIFY(!boutonVisible(bouton(p(), "BTNparametrage")));
         QVERIFY(!action(p(), "Enregistrerleclasseursous1")->isEnabled());
         QCOMPARE(data().CDSonglets->nombreLignes(), 0);
+        QVERIFY(!tableau.isVisible());
+        QCOMPARE(p().windowTitle(), titreSansClasseur());
         // The blank page left has no sheet's tab colour.
         QCOMPARE(enfant<TApPreview>(p(), "APV")->Color(), clWhite);
         script.attendreMessage(QStringLiteral("Aucune feuille chargée.\rAbandon\r"));
         declencher(p(), "Dtruirelafeuille1");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         // The file no longer holds the sheet: opened again, the workbook has none.
-        QVERIFY(chargerClasseur(chemin(QStringLiteral("VORENclasseur/essai.ren"))));
+        script.attendreOuvrirFichier(ouvert);
+        declencher(p(), "Ouvrirunclasseur1");
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(cheminClasseur, ouvert);
         QCOMPARE(data().CDSfeuilles->nombreLignes(), 0);
         QCOMPARE(data().CDSonglets->nombreLignes(), 0);
+        QCOMPARE(p().windowTitle(), titreClasseur(ouvert));
+        QVERIFY(p().windowTitle().endsWith(QStringLiteral("/  essai")));
+    }
+
+    // A command given up leaves the workbook open as it was shown, with its scoreboard and the
+    // banner: Annuler on the new workbook's question, the open dialog cancelled, the USB key's
+    // load given up at its drive or at its workbook. Non to the question closes all three.
+    void commandeAbandonneeGardeTableauEtBandeau_data() {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("abandon");
+        QTest::addColumn<bool>("garde");
+        QTest::newRow("nouveau classeur, Annuler") << "Crerunnouveauclasseur1"
+                                                   << "Annuler" << true;
+        QTest::newRow("nouveau classeur, Non") << "Crerunnouveauclasseur1"
+                                               << "Non" << false;
+        QTest::newRow("ouvrir, annulé") << "Ouvrirunclasseur1"
+                                        << "" << true;
+        QTest::newRow("clé USB, sans clé") << "chargerleclasseurdepuislaclUSB1"
+                                           << "clé" << true;
+        QTest::newRow("clé USB, sans classeur") << "chargerleclasseurdepuislaclUSB1"
+                                                << "classeur" << true;
+    }
+    void commandeAbandonneeGardeTableauEtBandeau() {
+        QFETCH(QString, commande);
+        QFETCH(QString, abandon);
+        QFETCH(bool, garde);
+        classeurDeTest({4010}, {QStringLiteral("Un")});
+        const QString ouvert = cheminClasseur;
+        TFrecapitulation& tableau = afficherTableau();
+        auto* bandeau = p().findChild<TFvoren*>();
+        QVERIFY(bandeau);
+        bandeau->montrerAuPremierPlan();
+        DialoguesScriptes script;
+        if (commande == QLatin1String("Crerunnouveauclasseur1")) {
+            script.attendreMessage(k_classeurDejaCharge,
+                                   abandon == QLatin1String("Non") ? Reponse::Non : Reponse::Annuler);
+        } else if (commande == QLatin1String("Ouvrirunclasseur1")) {
+            script.attendreOuvrirFichier(QString());
+        } else {
+            script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
+            if (abandon == QLatin1String("clé")) {
+                script.attendreDossier(QString());
+            } else {
+                script.attendreDossier(chemin(QStringLiteral("cle")));
+                script.attendreMessage(QStringLiteral("Sélectionnez le classeur à transférer"));
+                script.attendreOuvrirFichier(QString());
+            }
+            script.attendreMessage(QStringLiteral("Le classeur n'a pas pu être copié."));
+        }
+        declencher(p(), qPrintable(commande));
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(cheminClasseur, garde ? ouvert : QString());
+        QCOMPARE(tableau.isVisible(), garde);
+        QCOMPARE(bandeau->isVisible(), garde);
     }
 
     void renommer_data() {
@@ -1410,6 +1486,8 @@ private Q_SLOTS:
         QCOMPARE(script.cheminsProposes(), QStringList{chemin(QStringLiteral("VORENclasseur/essai.ren"))});
         QCOMPARE(script.filtresVus(), QStringList{QStringLiteral("Fichier classeur (*.ren)")});
         QCOMPARE(cheminClasseur, chemin(QStringLiteral("copie.ren")));
+        QCOMPARE(p().windowTitle(), titreFeuille(cheminClasseur, feuilleCourante));
+        QVERIFY(p().windowTitle().contains(QStringLiteral("/  copie   /")));
         QVERIFY(QFileInfo(cheminClasseur).size() > 0);
         // The new file is the one held; the old one is free for another copy.
         QVERIFY(!VerrouClasseur().libre(cheminClasseur));

@@ -23,10 +23,13 @@
 
 namespace {} // namespace
 
+QString titreClasseur(const QString& cheminClasseur) {
+    return QStringLiteral("   V.O.R.E.N.   Version  ") + versionLogicielComplete() + QStringLiteral("  /  ") +
+           texteAvant(QStringLiteral("."), QFileInfo(cheminClasseur).fileName());
+}
+
 QString titreFeuille(const QString& cheminClasseur, const typeFeuille& feuille) {
-    QString titre = QStringLiteral("   V.O.R.E.N.   Version  ") + versionLogicielComplete() +
-                    QStringLiteral("  /  ") +
-                    texteAvant(QStringLiteral("."), QFileInfo(cheminClasseur).fileName());
+    QString titre = titreClasseur(cheminClasseur);
     if (feuille.GENREFEUILLE != k_genrePro && feuille.GENREFEUILLE != k_genreCoupe)
         titre += QStringLiteral("   /  ") + feuille.NIVEAURENCONTRE + QStringLiteral("  /  ") +
                  feuille.GENRERENCONTRE + QStringLiteral("  /  division : ") + feuille.DIVISIONRENCONTRE +
@@ -125,6 +128,15 @@ void AffichageFeuille::afficherFeuilleActive() {
     const QString titre = titreFeuille(cheminClasseur, feuilleCourante);
     dessinerRectoSelonFormat();
     m_fenetre.setWindowTitle(titre);
+}
+
+void AffichageFeuille::afficherTitre() {
+    if (cheminClasseur.isEmpty())
+        m_fenetre.setWindowTitle(titreSansClasseur());
+    else if (m_classeur.SheetTabs()->Count() == 0)
+        m_fenetre.setWindowTitle(titreClasseur(cheminClasseur));
+    else
+        m_fenetre.setWindowTitle(titreFeuille(cheminClasseur, feuilleCourante));
 }
 
 void AffichageFeuille::rafraichirEcranSecondaire() {

@@ -39,6 +39,9 @@ public:
     // After every workbook save: the scoreboard, when it shows, follows the workbook; the sheet
     // shown and its records are left untouched.
     void rafraichirEcranSecondaire();
+    // The caption named after the workbook at its path and the sheet shown, after the workbook
+    // alone while it has no sheet, and without a name while none is open.
+    void afficherTitre();
 
     TApPreview& preview() { return m_APV; }
 
@@ -57,7 +60,8 @@ private:
     bool m_rectoAffiche = false;
 };
 
-// The main window's caption for a sheet of the workbook at that path.
+// The main window's caption for the workbook at that path, and for a sheet of it.
+QString titreClasseur(const QString& cheminClasseur);
 QString titreFeuille(const QString& cheminClasseur, const typeFeuille& feuille);
 // Its caption while no workbook is open (at start-up, after a workbook is closed).
 QString titreSansClasseur();

@@ -192,8 +192,9 @@ void TFprincipale::fermerClasseur() {
     deverrouillerClasseur();
     viderClasseur();
     listeBasesClubs();
-    // The caption no longer names the closed workbook.
-    setWindowTitle(titreSansClasseur());
+    // The caption no longer names the closed workbook, nor does the scoreboard show it.
+    m_affichage->afficherTitre();
+    fermerRecapitulation();
     majEtatCommandes();
 }
 
@@ -219,6 +220,8 @@ bool TFprincipale::ouvrirClasseur(const QString& cheminDemande, const QString& p
         return false;
     }
     cheminClasseur = chemin;
+    // The scoreboard showed the workbook left.
+    fermerRecapitulation();
     listeBasesClubs();
     // Nothing of the workbook left stays shown under the tabs of this one, while the opening speaks
     // of its bases or when it has no sheet.
@@ -235,6 +238,8 @@ void TFprincipale::afficherClasseurCharge(bool reconcilierBases) {
         sauverClasseur();
     if (classeur->SheetTabs()->Count() > 0)
         afficherFeuilleActive();
+    else
+        m_affichage->afficherTitre();
     majEtatCommandes();
 }
 
@@ -259,33 +264,32 @@ void TFprincipale::viderOngletsEtApercu() {
 // ---- Workbook commands ----------------------------------------------------------------------------
 
 void TFprincipale::Crerunnouveauclasseur1Click() {
-    fermerBandeau();
-    fermerRecapitulation();
-    if (!cheminClasseur.isEmpty()) {
+    if (cheminClasseur.isEmpty()) {
+        fermerBandeau();
+        informer(QStringLiteral("Le nouveau classeur est prêt à recevoir des feuilles."));
+    } else {
         const Reponse reponse =
             demanderSauvegarde(QStringLiteral("Un classeur est déjà chargé, faut-il le sauvegarder ?\r"
                                               "Oui : il est sauvegardé, puis fermé.\r"
                                               "Non : il est fermé sans être sauvegardé.\r"
                                               "Annuler : il reste ouvert."));
+        // Given up, the workbook stays open as it is shown, and so do the scoreboard and the banner.
         if (reponse == Reponse::Annuler || (reponse == Reponse::Oui && !laisserClasseur()))
             return;
-    } else {
-        informer(QStringLiteral("Le nouveau classeur est prêt à recevoir des feuilles."));
+        fermerBandeau();
     }
     fermerClasseur();
 }
 
 void TFprincipale::Ouvrirunclasseur1Click() {
-    fermerBandeau();
-    fermerRecapitulation();
     const QString precedent = cheminClasseur;
     // Not written, the sheets shown would be lost to the workbook opened.
     if (!laisserClasseur())
         return;
     const QString choisi = dialogues().ouvrirFichier(QStringLiteral(" Ouverture d'un classeur."),
                                                      dossierClasseurs(), k_filtreClasseurs);
-    // Cancelled, the workbook just written stays as it is shown, on the tab that was active; it is
-    // not read back from its file.
+    // Cancelled, the workbook just written stays as it is shown, on the tab that was active, with
+    // the scoreboard and the banner; it is not read back from its file.
     if (!choisi.isEmpty())
         ouvrirClasseur(choisi, precedent);
 }
@@ -307,8 +311,10 @@ void TFprincipale::Enregistrerleclasseursous1Click() {
     if (!choisi.isEmpty() && !remplacementAccepte(choisi, cible))
         return;
     // Not written there, the open workbook stays the one it was, its lock held.
-    if (enregistrerClasseur(cible, EcritureClasseur::ClasseurOuvert))
-        cheminClasseur = cible;
+    if (!enregistrerClasseur(cible, EcritureClasseur::ClasseurOuvert))
+        return;
+    cheminClasseur = cible;
+    m_affichage->afficherTitre();
 }
 
 void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
@@ -352,9 +358,8 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
 }
 
 void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
-    fermerBandeau();
-    // As the other openings: the scoreboard would go on showing the workbook left.
-    fermerRecapitulation();
+    // Until a copy is made, the workbook, the scoreboard and the banner stay as they were; the
+    // opening of the copy closes the scoreboard, as every opening does.
     const QString echec = QStringLiteral("Le classeur n'a pas pu être copié.");
     informer(QStringLiteral("Sélectionnez la clé USB"));
     const QString cle = dialogues().choisirDossier(QStringLiteral("Sélectionnez la clé USB"), QString());
@@ -381,6 +386,7 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
         return; // the user's No: nothing failed
     if (!copierFichier(source, copie, false))
         return avertir(echec);
+    fermerBandeau();
     if (demanderOuiNonDefautNon(
             QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
                            "configuration qui écrasera votre fichier actuel?")))
