@@ -1,5 +1,7 @@
 #include "CommandesDeTest.h"
 #include "PrincipaleDeTest.h"
+#include "config/ModeleTable.h"
+#include "config/fenetres/TFverification.h"
 #include "data/Classeur.h"
 #include "data/Enregistrements.h"
 #include "data/FeuillesClasseur.h"
@@ -56,6 +58,25 @@ QList<int> totauxStockes(int id) {
         t << e.SETS << e.DETAILPOINTS << e.TOTALPOINTS;
     }
     return t;
+}
+
+// In the administrator's viewer, on the tab of that name, the cell of column cellule.first in the row
+// whose column cle.first shows cle.second takes cellule.second, as typed in the grid.
+void changerCellule(TFverification& visionneuse, const QString& onglet,
+                    const std::pair<QString, QString>& cle, const std::pair<QString, QString>& cellule) {
+    for (int i = 0; i < visionneuse.TC->count(); ++i)
+        if (visionneuse.TC->tabText(i) == onglet)
+            visionneuse.TC->setCurrentIndex(i);
+    ModeleTable& m = *visionneuse.modele;
+    QCOMPARE(m.table(), visionneuse.tableDeLOnglet(visionneuse.TC->currentIndex()));
+    const int colonneCle = m.table()->positionColonne(cle.first);
+    const int colonne = m.table()->positionColonne(cellule.first);
+    for (int ligne = 0; ligne < m.rowCount(); ++ligne)
+        if (m.data(m.index(ligne, colonneCle)).toString() == cle.second) {
+            QVERIFY(m.setData(m.index(ligne, colonne), cellule.second));
+            return;
+        }
+    QFAIL(qPrintable(onglet + ": no row " + cle.second));
 }
 
 // Where a part of the scroll bar lies in it (a groove, the handle, an arrow), as its style draws it.
@@ -784,6 +805,66 @@ private Q_SLOTS:
         viderClasseur();
         QVERIFY(chargerClasseur());
         QCOMPARE(sets(lireScore(m_id * 100 + 3)), QString("05 -06 12 07 -1"));
+    }
+
+    // The administrator's viewer (Ctrl+F12, after the login) ends the entry before it opens, as the
+    // commands that change the sheet do: the boxes never write their game over what the viewer
+    // corrected in it, and Enter afterwards writes nothing. Once the viewer has closed, the tab strip,
+    // the page and the title show what the tables and the file hold.
+    void visionneuseTermineLaSaisie() {
+        viderClasseur();
+        m_id = creerFeuilleDeTest(205);
+        jouerPartie(m_id, 5);
+        ajouterOnglet(m_id, 0, QStringLiteral("Essai"));
+        m_principale->enregistrerEtOuvrir();
+        ouvrirPartie(5);
+        // The first set typed again, lost; the fourth typed, which decides the game: its Enter
+        // would write it.
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(caseScore("EditScore1"), Qt::Key_Backspace);
+        for (const char* set : {"-07", "", ""})
+            taper(set);
+        QTest::keyClicks(p().focusWidget(), "08");
+        QCOMPARE(focus(), QString("EditScore4"));
+
+        DialoguesScriptes script;
+        std::optional<bool> ouverteSousLaVisionneuse;
+        script.attendreModal([](QDialog* login) {
+            [&] { QCOMPARE(login->objectName(), QStringLiteral("FidentificationAdmin")); }();
+            return 1;
+        });
+        script.attendreModal([&](QDialog* fenetre) {
+            auto* visionneuse = qobject_cast<TFverification*>(fenetre);
+            if (!visionneuse)
+                return -1;
+            ouverteSousLaVisionneuse = saisie().ouverte();
+            visionneuse->show();
+            const QString partie = QString::number(m_id * 100 + 4), feuille = QString::number(m_id);
+            changerCellule(*visionneuse, "scores", {"IDSCORE", partie}, {"SCORE3", "11"});
+            changerCellule(*visionneuse, "onglets", {"IDONGLET", feuille}, {"LIBELLE", "Vue"});
+            changerCellule(*visionneuse, "feuilles", {"IDFEUILLE", feuille},
+                           {"DIVISIONRENCONTRE", "Corrigée"});
+            visionneuse->hide();
+            return 0;
+        });
+        QTest::keyClick(p().windowHandle(), Qt::Key_F12, Qt::ControlModifier);
+        QApplication::processEvents();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QCOMPARE(ouverteSousLaVisionneuse, std::optional<bool>(false));
+        QVERIFY(!saisie().ouverte());
+
+        const QByteArray fichier = lireFichier(cheminClasseur);
+        QTest::keyClick(p().windowHandle(), Qt::Key_Return);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY2(lireFichier(cheminClasseur) == fichier, "Enter wrote the file");
+        QCOMPARE(enfant<TSheetTabSet>(p(), "classeur")->SheetTabs()->Items(0)->Caption(), QString("Vue"));
+        QVERIFY2(ligneAffichee(5).contains("|11|"), qPrintable(ligneAffichee(5)));
+        QVERIFY2(
+            p().windowTitle().endsWith("division : Corrigée  / poule : " + feuilleCourante.POULERENCONTRE),
+            qPrintable(p().windowTitle()));
+        viderClasseur();
+        QVERIFY(chargerClasseur());
+        QCOMPARE(sets(lireScore(m_id * 100 + 4)), QString("05 05 05 11 -1"));
     }
 
     // Scrolling moves the boxes with their row; a game whose side X player is absent keeps its

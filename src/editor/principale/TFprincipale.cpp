@@ -588,19 +588,30 @@ void TFprincipale::ouvrirAdministration(int touche) {
         if (!configurationRefusee())
             enregistrerConfiguration();
     } else if (resultat == 1) {
+        // The boxes would write their game over what the viewer corrects in it.
+        terminerSaisie();
         dialogues().executerModal(&m_fenetres->verification());
         enregistrerApresVerification();
     }
 }
 
 void TFprincipale::enregistrerApresVerification() {
-    // The viewer edits the rows in place: the file and the page shown take what it changed. Over
-    // a file it could not load it showed nothing, and nothing is written.
+    // The viewer edits the rows in place: the file, the tab strip, the page and the title take what
+    // it changed (a tab renamed, recoloured or removed there included), on the tab that was shown.
+    // Over a file it could not load it showed nothing, and nothing is written.
     if (cheminClasseur.isEmpty() || !tablesDuClasseur(cheminClasseur))
         return;
     sauverClasseur();
-    if (classeur->SheetTabs()->Count() > 0)
+    const int actif = classeur->TabIndex();
+    reconstruireOnglets();
+    if (nombreOnglets() == 0) {
+        viderOngletsEtApercu();
+        m_affichage->afficherTitre();
+    } else {
+        activerOnglet(qBound(0, actif, nombreOnglets() - 1));
         afficherFeuilleActive();
+    }
+    majEtatCommandes();
 }
 
 void TFprincipale::BTNaideClick() {
