@@ -629,9 +629,7 @@ QString ecrireFeuilleLue(const FeuilleLue& lue, int idFeuille) {
 } // namespace
 
 QString cheminFeuilleXML(const QString& dossier, const QString& libelleOnglet) {
-    const QString nomClasseur = QFileInfo(cheminClasseur).fileName();
-    return sansExtension(barreFinale(dossier) + nomClasseur) + '_' +
-           sansPonctuation(sansAccents(libelleOnglet)) + QStringLiteral(".xml");
+    return barreFinale(dossier) + nomCopieFeuille(cheminClasseur, libelleOnglet, QStringLiteral(".xml"));
 }
 
 QByteArray documentFeuilleXML(const QString& note) {

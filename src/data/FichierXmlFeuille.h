@@ -10,8 +10,9 @@
 // value), and such a file brought back as a new sheet of the open workbook. The commands that ask
 // and tell the user are the editor's (editor/principale/CommandesXmlFeuille.h).
 
-// The export's file for the tab caption, in the folder given (the workbook's name without its
-// extension, "_", the caption without accents and punctuation, ".xml").
+// The export's file for the tab caption, in the folder given, named by nomCopieFeuille (the
+// workbook's name without its extension, "_", the caption without accents and punctuation, ".xml",
+// the workbook's name cut where the whole would be too long).
 QString cheminFeuilleXML(const QString& dossier, const QString& libelleOnglet);
 // The document of the current sheet with the personal note; reads the current-sheet records and
 // the sheet's cards, reserves, umpires and report, and changes nothing.

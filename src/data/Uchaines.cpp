@@ -566,6 +566,11 @@ QString nomFichierValide(const QString& texte) {
     return nom;
 }
 
+QString nomCopieFeuille(const QString& cheminClasseur, const QString& onglet, const QString& extension) {
+    const QString classeur = sansExtension(QFileInfo(cheminClasseur).fileName());
+    return nomTenant(classeur, QLatin1Char('_') + sansPonctuation(sansAccents(onglet)) + extension);
+}
+
 QString doublerApostrophes(const QString& texte) {
     return texte.trimmed().replace(QLatin1Char('\''), QLatin1String("''"));
 }

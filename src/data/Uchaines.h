@@ -46,6 +46,11 @@ QString sansEspaces(const QString& texte);
 QString sansPonctuation(const QString& texte);
 QString sansAccents(const QString& texte);
 QString nomFichierValide(const QString& texte);
+// The file name of a copy of a sheet (its HTML page, its XML file): the workbook's file name
+// without its extension, "_", the tab's caption without accents nor punctuation, the extension.
+// Where the whole would not hold in a file name, the workbook's part is cut (nomTenant), so that the
+// tab's part still tells the sheets of one workbook apart.
+QString nomCopieFeuille(const QString& cheminClasseur, const QString& onglet, const QString& extension);
 QString doublerApostrophes(const QString& texte);
 QString encoderEntitesXML(const QString& texte);
 // A memo's line breaks: stored as "\r\n" (any "\r", "\n" or "\r\n" counts as one), shown by the edit

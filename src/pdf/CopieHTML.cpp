@@ -203,8 +203,7 @@ QString dossierHTML() {
 QString cheminFeuilleHTML(const QString& dossier, const QString& libelleOnglet) {
     QString onglet = libelleOnglet;
     retirerPrefixe(QStringLiteral("(%1) ").arg(feuilleCourante.IDFEUILLE), onglet);
-    return barreFinale(dossier) + sansExtension(QFileInfo(cheminClasseur).fileName()) + QLatin1Char('_') +
-           sansPonctuation(sansAccents(onglet)) + QStringLiteral(".html");
+    return barreFinale(dossier) + nomCopieFeuille(cheminClasseur, onglet, QStringLiteral(".html"));
 }
 
 QByteArray documentFeuilleHTML() {

@@ -14,8 +14,9 @@
 void exporterFeuilleHTML(const QString& libelleOnglet);
 
 // The pieces of the command.
-// The page's file in the folder given: the workbook's name without its extension, "_", the tab
-// caption without its "(id) " prefix, accents and punctuation, ".html".
+// The page's file in the folder given, named by nomCopieFeuille: the workbook's name without its
+// extension, "_", the tab caption without its "(id) " prefix, accents and punctuation, ".html", the
+// workbook's name cut where the whole would be too long.
 QString cheminFeuilleHTML(const QString& dossier, const QString& libelleOnglet);
 // The page of the current sheet; reads the current-sheet records and the team rows, changes nothing.
 QByteArray documentFeuilleHTML();

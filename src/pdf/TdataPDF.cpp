@@ -134,12 +134,8 @@ QString prefixeFichierPdf() {
     }
 }
 
-// A file name holds at most 255 bytes on the disk, ".pdf" included.
-constexpr qsizetype k_octetsNomPdf = 255 - 4;
-
-QString nomAjuste(const QString& nom) {
-    return debutTenantEnOctets(nom, k_octetsNomPdf);
-}
+// A file name's bytes before ".pdf".
+constexpr qsizetype k_octetsNomPdf = k_octetsNomFichier - 4;
 
 // The name with both team names shortened alike (as many characters kept of each), as long as fits,
 // so that both still show in it.
@@ -181,7 +177,7 @@ QString nomFichierPdfFeuille() {
     QString nom = nomFichierValide(prefixe + recevant + QStringLiteral("_vs ") + visiteur);
     if (QFile::encodeName(nom).size() > k_octetsNomPdf)
         nom = nomEquipesRaccourcies(prefixe, recevant, visiteur);
-    return dossierProgramme() + QStringLiteral("VORENpdf/") + nomAjuste(nom) + QStringLiteral(".pdf");
+    return dossierProgramme() + QStringLiteral("VORENpdf/") + nomTenant(nom, QStringLiteral(".pdf"));
 }
 
 void exporterFeuillePDF(int resolutionImprimante) {
@@ -205,8 +201,8 @@ void exporterFeuillePDF(int resolutionImprimante) {
 QString nomFichierRapportPDF(int mode) {
     const QString prefixe = mode == 2 ? QStringLiteral("RapportJAcomplet") : QStringLiteral("RapportJAseul");
     return dossierProgramme() + QStringLiteral("VORENpdf/") +
-           nomAjuste(prefixe + QStringLiteral("_") + QFileInfo(cheminClasseur).completeBaseName()) +
-           QStringLiteral(".pdf");
+           nomTenant(prefixe + QStringLiteral("_") + QFileInfo(cheminClasseur).completeBaseName(),
+                     QStringLiteral(".pdf"));
 }
 
 bool editerRapportPDF(const typeRapportJA& rapport, int mode, int resolutionImprimante) {

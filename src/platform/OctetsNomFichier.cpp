@@ -33,3 +33,7 @@ QString debutTenantEnOctets(const QString& texte, qsizetype octets) {
     const auto fin = std::upper_bound(debuts.cbegin(), debuts.cend(), octets);
     return debutTexte(texte, fin - debuts.cbegin() - 1);
 }
+
+QString nomTenant(const QString& debut, const QString& fin) {
+    return debutTenantEnOctets(debut, k_octetsNomFichier - octetsDesDebuts(fin).constLast()) + fin;
+}

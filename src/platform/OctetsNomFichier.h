@@ -16,3 +16,9 @@ QString debutTexte(const QString& texte, qsizetype longueur);
 // The longest start of the text whose file name holds at most octets bytes, cut between two
 // characters (never inside a UTF-8 sequence nor a surrogate pair); empty when octets is below 1.
 QString debutTenantEnOctets(const QString& texte, qsizetype octets);
+// The bytes a file name holds on the disk (a USB key's FAT counts UTF-16 units, never more).
+constexpr qsizetype k_octetsNomFichier = 255;
+// The file name debut + fin, debut cut as debutTenantEnOctets cuts it so that the whole holds in
+// k_octetsNomFichier bytes: fin (the extension, and what tells a file from its neighbours) is kept
+// whole. The writer gives its temporary file a name that fits beside it.
+QString nomTenant(const QString& debut, const QString& fin);

@@ -8,6 +8,7 @@
 #include "editor/ServicesDeTest.h"
 #include "editor/principale/CommandesXmlFeuille.h"
 #include "support/CheminsSansFichier.h"
+#include "support/ClasseursNomsLongs.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/LireFichier.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -131,6 +133,34 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(lireFichier(fichier), QByteArray("ancien"));
         fixerDossierProgramme(QString());
+    }
+
+    // A workbook's name too long for the XML file's name beside it: the file is written, then
+    // written again over the first, nothing left beside it.
+    void exporterNomClasseurLong_data() { lignesClasseursNomsLongs(); }
+    void exporterNomClasseurLong() {
+        QFETCH(SystemeFichiers, systeme);
+        QFETCH(QString, classeur);
+        QFETCH(QString, copie);
+        const QString fichier = copie + "_Feuille1.xml";
+        SupportReduit cle(8 * 1024 * 1024, systeme);
+        if (!cle.monte() && cle.horsDePortee())
+            QSKIP(qPrintable(cle.raison()));
+        QVERIFY2(cle.monte(), qPrintable(cle.raison()));
+        fixerDossierProgramme(cle.chemin());
+        const auto retour = qScopeGuard([] { fixerDossierProgramme(QString()); });
+        cheminClasseur = cle.chemin("VORENclasseur/" + classeur);
+        creerFeuilleComplete(306);
+        FenetresEssai fenetres;
+        for (const QString note : {"premier", "second"}) {
+            DialoguesScriptes script;
+            script.attendreSaisie(note);
+            script.attendreMessage("La feuille est dans le dossier VORENxml\r");
+            exporterFeuilleXML(fenetres);
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QCOMPARE(QDir(cle.chemin("VORENxml")).entryList(QDir::Files | QDir::Hidden), QStringList{fichier});
+        QCOMPARE(valeurXML(lireFichier(cle.chemin("VORENxml/" + fichier)), "NOTEPERSO"), QString("second"));
     }
 
     void exporterSansEcrire() {

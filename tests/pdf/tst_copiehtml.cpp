@@ -4,6 +4,7 @@
 #include "data/Enregistrements.h"
 #include "data/Tdata.h"
 #include "pdf/CopieHTML.h"
+#include "support/ClasseursNomsLongs.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/LireFichier.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -334,6 +336,32 @@ private Q_SLOTS:
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QVERIFY(!QFileInfo::exists(page));
         fixerDossierProgramme(QString());
+    }
+
+    // A workbook's name too long for the page's name beside it: the page is written, then written
+    // again over the first, nothing left beside it.
+    void nomClasseurLong_data() { lignesClasseursNomsLongs(); }
+    void nomClasseurLong() {
+        QFETCH(SystemeFichiers, systeme);
+        QFETCH(QString, classeur);
+        QFETCH(QString, copie);
+        const QString page = copie + "_Equipe1.html";
+        SupportReduit cle(8 * 1024 * 1024, systeme);
+        if (!cle.monte() && cle.horsDePortee())
+            QSKIP(qPrintable(cle.raison()));
+        QVERIFY2(cle.monte(), qPrintable(cle.raison()));
+        fixerDossierProgramme(cle.chemin());
+        const auto retour = qScopeGuard([] { fixerDossierProgramme(QString()); });
+        creerFeuilleDeTest(305);
+        cheminClasseur = cle.chemin("VORENclasseur/" + classeur);
+        for (int fois = 1; fois <= 2; ++fois) {
+            DialoguesScriptes script;
+            script.attendreMessage("La feuille est dans le dossier VORENhtml\r");
+            exporterFeuilleHTML("(1) Equipe 1");
+            QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        }
+        QCOMPARE(QDir(cle.chemin("VORENhtml")).entryList(QDir::Files | QDir::Hidden), QStringList{page});
+        QCOMPARE(lireFichier(cle.chemin("VORENhtml/" + page)), documentFeuilleHTML());
     }
 
     // The refusals and failures of the command: their message, and no page.
