@@ -562,13 +562,23 @@ QString sansAccents(const QString& texte) {
 
 QString nomFichierValide(const QString& texte) {
     QString nom = sansAccents(texte.trimmed().replace(QLatin1Char(' '), QLatin1Char('_')));
-    retirerCaracteres(nom, u"'*/\\-;:, ()");
+    retirerCaracteres(nom, u"'-;, ()");
+    return sansCaracteresInterdits(nom);
+}
+
+QString sansCaracteresInterdits(const QString& texte) {
+    QString nom = texte;
+    nom.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Control || QStringView(u"\"*/:<>?\\|").contains(c);
+    });
     return nom;
 }
 
 QString nomCopieFeuille(const QString& cheminClasseur, const QString& onglet, const QString& extension) {
     const QString classeur = sansExtension(QFileInfo(cheminClasseur).fileName());
-    return nomTenant(classeur, QLatin1Char('_') + sansPonctuation(sansAccents(onglet)) + extension);
+    return nomTenant(sansCaracteresInterdits(classeur),
+                     QLatin1Char('_') + sansCaracteresInterdits(sansPonctuation(sansAccents(onglet))) +
+                         extension);
 }
 
 QString doublerApostrophes(const QString& texte) {

@@ -45,11 +45,18 @@ QString sansExtension(const QString& nomOuChemin);
 QString sansEspaces(const QString& texte);
 QString sansPonctuation(const QString& texte);
 QString sansAccents(const QString& texte);
+// A name for a file made from a sheet's texts: blanks made "_", the accented letters of the table
+// of sansAccents their base letter, apostrophes, dashes, ";", ",", brackets and what a USB key's FAT
+// refuses left out.
 QString nomFichierValide(const QString& texte);
+// The text without what a file name on a USB key's FAT refuses: " * / : < > ? \ | and the control
+// characters (tabs and line breaks among them), so that a name made from a sheet is written there
+// as on any disk.
+QString sansCaracteresInterdits(const QString& texte);
 // The file name of a copy of a sheet (its HTML page, its XML file): the workbook's file name
-// without its extension, "_", the tab's caption without accents nor punctuation, the extension.
-// Where the whole would not hold in a file name, the workbook's part is cut (nomTenant), so that the
-// tab's part still tells the sheets of one workbook apart.
+// without its extension, "_", the tab's caption without accents nor punctuation, the extension;
+// what a USB key refuses left out. Where the whole would not hold in a file name, the workbook's
+// part is cut (nomTenant), so that the tab's part still tells the sheets of one workbook apart.
 QString nomCopieFeuille(const QString& cheminClasseur, const QString& onglet, const QString& extension);
 QString doublerApostrophes(const QString& texte);
 QString encoderEntitesXML(const QString& texte);

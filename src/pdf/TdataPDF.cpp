@@ -200,9 +200,9 @@ void exporterFeuillePDF(int resolutionImprimante) {
 
 QString nomFichierRapportPDF(int mode) {
     const QString prefixe = mode == 2 ? QStringLiteral("RapportJAcomplet") : QStringLiteral("RapportJAseul");
+    const QString classeur = sansCaracteresInterdits(QFileInfo(cheminClasseur).completeBaseName());
     return dossierProgramme() + QStringLiteral("VORENpdf/") +
-           nomTenant(prefixe + QStringLiteral("_") + QFileInfo(cheminClasseur).completeBaseName(),
-                     QStringLiteral(".pdf"));
+           nomTenant(prefixe + QStringLiteral("_") + classeur, QStringLiteral(".pdf"));
 }
 
 bool editerRapportPDF(const typeRapportJA& rapport, int mode, int resolutionImprimante) {

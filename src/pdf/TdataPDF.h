@@ -62,7 +62,8 @@ QString nomFichierPdfFeuille();
 void exporterFeuillePDF(int resolutionImprimante);
 
 // Where a report PDF goes: "VORENpdf" in the program's folder, the file named by the prefix, "_" and
-// the open workbook's name without its last extension, its end cut where the disk needs it.
+// the open workbook's name without its last extension (what a USB key refuses left out), its end
+// cut where the disk needs it.
 QString nomFichierRapportPDF(int mode);
 // The referee's report PDF with the report as the window holds it: mode 2 the report page then the
 // sheet's front and back pages ("RapportJAcomplet_..."), any other mode the report page alone

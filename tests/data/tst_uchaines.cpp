@@ -47,6 +47,7 @@ const std::map<QString, Reecriture>& reecritures() {
         {"sansPonctuation", sansPonctuation},
         {"sansAccents", sansAccents},
         {"nomFichierValide", nomFichierValide},
+        {"sansCaracteresInterdits", sansCaracteresInterdits},
         {"doublerApostrophes", doublerApostrophes},
         {"encoderEntitesXML", encoderEntitesXML},
         {"nomPropre", nomPropre},
@@ -283,6 +284,13 @@ private Q_SLOTS:
         QTest::newRow("nom de fichier, points") << "nomFichierValide"
                                                 << "a.b_c'd*(e)"
                                                 << "a.b_cde";
+        QTest::newRow("nom de fichier, ce qu'une clé refuse")
+            << "nomFichierValide"
+            << "\ta\"b?c<d>e|f\tg\nh\ri\x01j\x1f\x7fk\u0085l "
+            << "abcdefghijkl";
+        QTest::newRow("ce qu'une clé refuse") << "sansCaracteresInterdits"
+                                              << " a\"*/:<>?\\|\t\nb'-;, ()é "
+                                              << " ab'-;, ()é ";
         QTest::newRow("apostrophes") << "doublerApostrophes"
                                      << " l'arc d'or "
                                      << "l''arc d''or";

@@ -840,18 +840,37 @@ private Q_SLOTS:
         QCOMPARE(lireArbitre(299).NOM, QStringLiteral("DUPONT"));
     }
 
-    // A team number nobody entered is left out of the proposed name, not written as 0.
-    void exporterFeuilleSansNumeroEquipe() {
+    // The proposed name leaves out a team number nobody entered (not written as 0), and what a USB
+    // key's FAT refuses in the clubs' names.
+    void exporterFeuilleNomPropose_data() {
+        QTest::addColumn<int>("numeroA");
+        QTest::addColumn<QString>("clubA");
+        QTest::addColumn<QString>("clubX");
+        QTest::addColumn<QString>("propose");
+        QTest::newRow("team number not entered") << 0 << "Club A"
+                                                 << "Club X"
+                                                 << "4321_ClubA_ClubX2.ren";
+        QTest::newRow("what a USB key refuses") << 1 << "Club \"A\" <1>?"
+                                                << "Club|X\t\x01"
+                                                << "4321_ClubA11_ClubX2.ren";
+    }
+    void exporterFeuilleNomPropose() {
+        QFETCH(int, numeroA);
+        QFETCH(QString, clubA);
+        QFETCH(QString, clubX);
+        QFETCH(QString, propose);
         classeurDeTest({4010}, {QStringLiteral("Un")});
         rencontreCourante.IDrencontre = 4321;
-        equipesFeuille[0].NUMEROEQUIPE = 0;
-        ecrireEquipe(equipesFeuille[0], idEquipe(1, 0));
+        equipesFeuille[0].NUMEROEQUIPE = numeroA;
+        equipesFeuille[0].NOMCLUB = clubA;
+        equipesFeuille[1].NOMCLUB = clubX;
+        for (int cote = 0; cote < 2; ++cote)
+            ecrireEquipe(equipesFeuille[cote], idEquipe(1, cote));
         DialoguesScriptes script;
         annoncerBlocage(script);
         script.attendreEnregistrerFichier(QString());
         declencher(p(), "ExporterlafeuilleactiveauformatclasseurVOREN1");
-        QCOMPARE(script.cheminsProposes(),
-                 QStringList{chemin(QStringLiteral("VOREN_VEXO/4321_ClubA_ClubX2.ren"))});
+        QCOMPARE(script.cheminsProposes(), QStringList{chemin("VOREN_VEXO/" + propose)});
     }
 
     // A cancelled target or a failed write leaves the sheet as it was and the workbook open.

@@ -3,10 +3,13 @@
 
 #include "PagePDF.h"
 
+#include "data/Classeur.h"
 #include "data/Enregistrements.h"
+#include "data/FichierXmlFeuille.h"
 #include "data/RequetesFeuille.h"
 #include "data/Tdata.h"
 #include "data/Uchaines.h"
+#include "pdf/CopieHTML.h"
 #include "pdf/FeuillesPDF.h"
 #include "pdf/RapportJAPDF.h"
 #include "pdf/TdataPDF.h"
@@ -170,6 +173,8 @@ private Q_SLOTS:
     void nomFichierLong_data();
     void nomFichierLong();
     void nomsEquipesTresLongs();
+    void copiesSurCleFat_data();
+    void copiesSurCleFat();
     void commandeExporter_data();
     void commandeExporter();
     void dossierPdfRecree_data();
@@ -671,6 +676,73 @@ void TestDocumentPDF::nomsEquipesTresLongs() {
     const QString equipe = QStringLiteral("ŒA").repeated(38);
     QCOMPARE(nom, "ph1_j3_divR2_pB_" + equipe + "_vs_" + equipe + ".pdf");
     QVERIFY2(duree < 2000, qPrintable(QStringLiteral("%1 ms").arg(duree)));
+}
+
+// A character a USB key's FAT refuses in a file name, in the clubs' names and in the tab's caption:
+// the sheet's PDF, its HTML page and its XML file are written in the program's folder on such a key,
+// each named as it is without that character.
+void TestDocumentPDF::copiesSurCleFat_data() {
+    QTest::addColumn<QString>("caractere");
+    const std::pair<const char*, const char*> caracteres[] = {
+        {"quotation mark", "\""},
+        {"asterisk", "*"},
+        {"slash", "/"},
+        {"colon", ":"},
+        {"less-than", "<"},
+        {"greater-than", ">"},
+        {"question mark", "?"},
+        {"backslash", "\\"},
+        {"bar", "|"},
+        {"tab", "\t"},
+        {"line feed", "\n"},
+        {"carriage return", "\r"},
+        {"U+0001", "\x01"},
+        {"U+001F", "\x1f"},
+        {"delete", "\x7f"},
+    };
+    for (const auto& [nom, caractere] : caracteres)
+        QTest::newRow(nom) << QString::fromLatin1(caractere);
+}
+
+void TestDocumentPDF::copiesSurCleFat() {
+    QFETCH(QString, caractere);
+    SupportReduit cle(8 * 1024 * 1024, SystemeFichiers::Fat);
+    if (!cle.monte() && cle.horsDePortee())
+        QSKIP(qPrintable(cle.raison()));
+    QVERIFY2(cle.monte(), qPrintable(cle.raison()));
+    fixerDossierProgramme(cle.chemin());
+    const auto retour = qScopeGuard([] {
+        fixerDossierProgramme(QString());
+        cheminClasseur.clear();
+    });
+    const auto nommerClubs = [](const QString& c) {
+        equipesFeuille[0].NOMCLUB = "PING" + c + " ANGERS";
+        equipesFeuille[1].NOMCLUB = "TT " + c + "CHOLET" + c;
+    };
+    nommerClubs(QString());
+    const QString pdf = QFileInfo(nomFichierPdfFeuille()).fileName();
+    nommerClubs(caractere);
+    QCOMPARE(QFileInfo(nomFichierPdfFeuille()).fileName(), pdf);
+    feuilleCourante.VERROU = 1;
+    cheminClasseur = cle.chemin(QStringLiteral("VORENclasseur/J3.ren"));
+    const QString onglet = "Equipe" + caractere + " 1";
+    DialoguesScriptes script;
+    script.attendreMessage("le fichier PDF suivant a été créé\r" + pdf + "\r");
+    script.attendreMessage(QStringLiteral("La feuille est dans le dossier VORENhtml\r"));
+    exporterFeuillePDF(0);
+    exporterFeuilleHTML(onglet);
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    const QString xml = cheminFeuilleXML(cle.chemin(QStringLiteral("VORENxml")), onglet);
+    QVERIFY(creerDossier(QFileInfo(xml).path()));
+    EchecEcriture echec;
+    QVERIFY2(enregistrerFichierAtomique(xml, documentFeuilleXML(QString()), &echec),
+             qPrintable(echec.raison()));
+
+    QCOMPARE(QDir(cle.chemin(QStringLiteral("VORENpdf"))).entryList(QDir::Files), QStringList{pdf});
+    QCOMPARE(QDir(cle.chemin(QStringLiteral("VORENhtml"))).entryList(QDir::Files),
+             QStringList{"J3_Equipe1.html"});
+    QCOMPARE(QDir(cle.chemin(QStringLiteral("VORENxml"))).entryList(QDir::Files),
+             QStringList{"J3_Equipe1.xml"});
 }
 
 // The command asks before writing a sheet the captains have not locked by signing, then one the

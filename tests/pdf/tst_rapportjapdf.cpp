@@ -267,6 +267,9 @@ void TestRapportJAPDF::fichiers_data() {
     QTest::addColumn<int>("pages");
     QTest::newRow("seul") << "journee.3.ren" << 1 << "RapportJAseul_journee.3.pdf" << 1;
     QTest::newRow("complet") << "journee.3.ren" << 2 << "RapportJAcomplet_journee.3.pdf" << 3;
+    // A workbook named on a disk that takes what a USB key refuses: left out of the report's name.
+    QTest::newRow("seul, what a USB key refuses")
+        << "journee\t<3>?|.ren" << 1 << "RapportJAseul_journee3.pdf" << 1;
     // The longest name the disk takes for the workbook: the report's is cut to 255 bytes.
     const QString long_(247, QLatin1Char('w'));
     QTest::newRow("seul, long workbook name")

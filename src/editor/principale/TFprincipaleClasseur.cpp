@@ -93,11 +93,12 @@ void ecrireVersionClasseur() {
     versions.poster();
 }
 
-// Receiving side first: club name and team number, without punctuation.
+// Receiving side first: club name and team number, without punctuation nor what a USB key
+// refuses in a file name.
 QString nomEquipeExport(const typeEquipe& e) {
     if (e.NOMCLUB.isEmpty())
         return QString();
-    return sansPonctuation(e.NOMCLUB + texteNumeroEquipe(e.NUMEROEQUIPE));
+    return sansCaracteresInterdits(sansPonctuation(e.NOMCLUB + texteNumeroEquipe(e.NUMEROEQUIPE)));
 }
 
 } // namespace
