@@ -12,6 +12,32 @@ QString lisible(QString texte) {
 
 } // namespace
 
+std::optional<Reponse> reponseAuGeste(Boutons boutons, Geste geste) {
+    const bool oui = boutons != Boutons::Ok && boutons != Boutons::OkAnnuler;
+    const bool non = boutons == Boutons::OuiNon || boutons == Boutons::OuiNonAnnuler ||
+                     boutons == Boutons::OuiNonDefautNon;
+    const bool annuler =
+        boutons == Boutons::OuiNonAnnuler || boutons == Boutons::OkAnnuler || boutons == Boutons::OuiAnnuler;
+    switch (geste) {
+    case Geste::Oui:
+        return oui ? std::optional(Reponse::Oui) : std::nullopt;
+    case Geste::Non:
+        return non ? std::optional(Reponse::Non) : std::nullopt;
+    case Geste::Annuler:
+        return annuler ? std::optional(Reponse::Annuler) : std::nullopt;
+    case Geste::Echap:
+    case Geste::Fermeture:
+        // The box's Cancel where it has one, else its No, else its only button.
+        return annuler ? Reponse::Annuler : non ? Reponse::Non : Reponse::Ok;
+    case Geste::Entree:
+        // Its first button, but where No is the default.
+        if (boutons == Boutons::OuiNonDefautNon)
+            return Reponse::Non;
+        return oui ? Reponse::Oui : Reponse::Ok;
+    }
+    return std::nullopt;
+}
+
 DialoguesScriptes::DialoguesScriptes() {
     m_precedent = installerDialogues(this);
 }
@@ -40,6 +66,12 @@ void DialoguesScriptes::attendreMessage(const QString& texte, Reponse reponse,
     Attendu a = Attendu::de(Genre::Message, texte);
     a.reponse = reponse;
     a.pendant = std::move(pendant);
+    m_attendus.push_back(a);
+}
+
+void DialoguesScriptes::attendreMessage(const QString& texte, Geste geste) {
+    Attendu a = Attendu::de(Genre::Message, texte);
+    a.geste = geste;
     m_attendus.push_back(a);
 }
 
@@ -109,7 +141,13 @@ Reponse DialoguesScriptes::message(TypeMessage, const QString& texte, Boutons bo
         qWarning("%s", qPrintable(m_erreurs.last()));
     }
     // Copied first: a prompt shown meanwhile takes the current expectation's place.
-    const Reponse reponse = a->reponse;
+    Reponse reponse = a->reponse;
+    if (a->geste) {
+        const std::optional<Reponse> donnee = reponseAuGeste(boutons, *a->geste);
+        if (!donnee)
+            m_erreurs << QStringLiteral("message \"%1\" has no such button").arg(lisible(texte));
+        reponse = donnee.value_or(Reponse::Annuler);
+    }
     if (const auto pendant = a->pendant)
         pendant();
     return reponse;

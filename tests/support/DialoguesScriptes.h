@@ -6,6 +6,14 @@
 
 #include <deque>
 
+// How the user answers a message box: one of its buttons, Escape, the window manager's close box,
+// or Enter, which the real boxes (QtDialogues) turn into one of their buttons.
+enum class Geste { Oui, Non, Annuler, Echap, Fermeture, Entree };
+
+// The answer the real box with those buttons gives to that gesture; nothing when the gesture is a
+// button the box lacks. tst_qtdialogues holds the real boxes to it.
+std::optional<Reponse> reponseAuGeste(Boutons boutons, Geste geste);
+
 // The tests' Dialogues: each prompt the code shows must be the next one the test announced, with
 // the exact same text; it gets the scripted answer. An unexpected prompt, a different text or an
 // announced prompt that never came fails the test when the script goes out of scope.
@@ -22,6 +30,8 @@ public:
     void attendreMessage(const QString& texte, Reponse reponse = Reponse::Ok);
     // The same, pendant run while the message is open, as a real box handles the events meanwhile.
     void attendreMessage(const QString& texte, Reponse reponse, std::function<void()> pendant);
+    // The same, answered as the gesture is on the box shown: a button it lacks fails the test.
+    void attendreMessage(const QString& texte, Geste geste);
     // Input box whose prompt is not checked; nullopt answers Cancel.
     void attendreSaisie(std::optional<QString> reponse, const QString& invite = QString());
     void attendreOuvrirFichier(const QString& chemin);
@@ -81,6 +91,7 @@ private:
         Genre genre = Genre::Message;
         QString texte;
         Reponse reponse = Reponse::Ok;
+        std::optional<Geste> geste;
         std::optional<QString> saisie;
         std::optional<QFont> police;
         std::optional<QColor> couleur;

@@ -160,6 +160,8 @@ Reponse QtDialogues::message(TypeMessage type, const QString& texte, Boutons bou
     laisserPlaceAuTitre(box);
     auDessusDesFenetresFixes(&box);
     switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Reponse::Ok;
     case QMessageBox::Yes:
         return Reponse::Oui;
     case QMessageBox::No:

@@ -52,6 +52,25 @@ void regarderLaBoite(const std::function<void(QDialog*)>& regarder) {
     guet->start(20);
 }
 
+// Gives the first modal box shown the gesture: Escape or Enter to the button that has the focus,
+// where the user's key goes, or the window manager's close.
+void faireSurLaBoite(Geste geste) {
+    auto* guet = new QTimer;
+    QObject::connect(guet, &QTimer::timeout, [guet, geste] {
+        QWidget* boite = QApplication::activeModalWidget();
+        if (!boite)
+            return;
+        guet->stop();
+        guet->deleteLater();
+        if (geste == Geste::Fermeture)
+            boite->close();
+        else
+            QTest::keyClick(boite->focusWidget() ? boite->focusWidget() : boite,
+                            geste == Geste::Echap ? Qt::Key_Escape : Qt::Key_Return);
+    });
+    guet->start(20);
+}
+
 } // namespace
 
 // The real message and input boxes: whatever the text holds, it is shown as it is.
@@ -204,19 +223,7 @@ private Q_SLOTS:
     void echapAnnule() {
         QFETCH(bool, fermeture);
         QtDialogues dialogues;
-        auto* guet = new QTimer;
-        QObject::connect(guet, &QTimer::timeout, [guet, fermeture] {
-            QWidget* boite = QApplication::activeModalWidget();
-            if (!boite)
-                return;
-            guet->stop();
-            guet->deleteLater();
-            if (fermeture)
-                boite->close();
-            else
-                QTest::keyClick(boite, Qt::Key_Escape);
-        });
-        guet->start(20);
+        faireSurLaBoite(fermeture ? Geste::Fermeture : Geste::Echap);
         Dialogues* precedent = installerDialogues(&dialogues);
         const Reponse reponse = demanderSauvegarde(QStringLiteral("Faut-il le sauvegarder ?"));
         installerDialogues(precedent);
@@ -287,6 +294,33 @@ private Q_SLOTS:
         }
         QVERIFY(!sansReponse);
         QCOMPARE(int(obtenue), reponse);
+    }
+
+    // Escape, the close box and Enter give on each real box the answer the scripted boxes give
+    // them, which the tests of the program's questions rely on.
+    void gestesCommeLeScript_data() {
+        QTest::addColumn<Boutons>("boutons");
+        QTest::addColumn<Geste>("geste");
+        const std::pair<const char*, Boutons> boites[] = {{"Ok", Boutons::Ok},
+                                                          {"Oui Non", Boutons::OuiNon},
+                                                          {"Oui Non Annuler", Boutons::OuiNonAnnuler},
+                                                          {"Ok Annuler", Boutons::OkAnnuler},
+                                                          {"Oui Annuler", Boutons::OuiAnnuler},
+                                                          {"Non by default", Boutons::OuiNonDefautNon}};
+        const std::pair<const char*, Geste> gestes[] = {
+            {"Escape", Geste::Echap}, {"close box", Geste::Fermeture}, {"Enter", Geste::Entree}};
+        for (const auto& [boite, boutons] : boites)
+            for (const auto& [nom, geste] : gestes)
+                QTest::addRow("%s, %s", boite, nom) << boutons << geste;
+    }
+    void gestesCommeLeScript() {
+        QFETCH(Boutons, boutons);
+        QFETCH(Geste, geste);
+        QtDialogues dialogues;
+        faireSurLaBoite(geste);
+        const Reponse reponse =
+            dialogues.message(TypeMessage::Confirmation, QStringLiteral("Question ?"), boutons);
+        QCOMPARE(std::optional(reponse), reponseAuGeste(boutons, geste));
     }
 
     // A one-word box leaves room for its title beside the window manager's buttons.
