@@ -41,6 +41,20 @@ QString g_cheminDesTables;
 
 // The file of g_cheminDesTables as this program last loaded or wrote it.
 std::optional<IdentiteFichier> g_identiteDesTables;
+// What that file held then: the bytes loaded (which the tables share), or a copy of those written.
+QByteArray g_imageDesTables;
+
+// The workbook tables as the file holds them: each table's stream after its 4-byte little-endian
+// length.
+void construireImage(QByteArray& image) {
+    image.truncate(0);
+    for (const Table* t : data().tablesClasseur()) {
+        const qsizetype debut = image.size();
+        image.append(4, '\0');
+        t->enregistrer(image);
+        qToLittleEndian<quint32>(quint32(image.size() - debut - 4), image.data() + debut);
+    }
+}
 
 // A file another program replaced or rewrote since this one last loaded or saved it holds what
 // that program put there: it is written over only once the user says so.
@@ -324,6 +338,19 @@ bool tablesDuClasseur(const QString& chemin) {
     return !chemin.isEmpty() && chemin == g_cheminDesTables && chemin != g_cheminNonCharge;
 }
 
+bool classeurAJour() {
+    const QString& chemin = cheminClasseur;
+    if (!tablesDuClasseur(chemin) || !g_identiteDesTables || identiteFichier(chemin) != g_identiteDesTables)
+        return false;
+    QByteArray& image = data().tamponClasseur();
+    construireImage(image);
+    return image == g_imageDesTables;
+}
+
+bool enregistrerClasseurModifie() {
+    return classeurAJour() || enregistrerClasseur();
+}
+
 bool versionClasseurCompatible() {
     return versionCompatible(versionDe(*data().CDSversion));
 }
@@ -372,6 +399,7 @@ bool chargerClasseur(const QString& chemin) {
     }
 
     // The workbook is now this program's: the file keeps its old version until the next save.
+    const bool autreVersion = versionDe(brouillons[0]) != versionProgramme();
     ouvrirLigne(brouillons[0], "IDVERSION", 1);
     brouillons[0].fixer("VERSION", versionProgramme());
     brouillons[0].poster();
@@ -383,6 +411,12 @@ bool chargerClasseur(const QString& chemin) {
     g_cheminNonCharge.clear();
     g_cheminDesTables = chemin;
     g_identiteDesTables = fichier.identite;
+    // The file holds what is shown: as its bytes, or as the tables would write it where the load
+    // put in the version or the blocks it lacked, which it keeps until a save has more to write.
+    if (autreVersion || blocsLus < int(tables.size()))
+        construireImage(g_imageDesTables);
+    else
+        g_imageDesTables = image;
     return true;
 }
 
@@ -481,13 +515,7 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
     }
 
     QByteArray& image = data().tamponClasseur();
-    image.truncate(0);
-    for (const Table* t : data().tablesClasseur()) {
-        const qsizetype debut = image.size();
-        image.append(4, '\0');
-        t->enregistrer(image);
-        qToLittleEndian<quint32>(quint32(image.size() - debut - 4), image.data() + debut);
-    }
+    construireImage(image);
 
     EchecEcriture echec;
     std::optional<IdentiteFichier> ecrit;
@@ -503,6 +531,8 @@ bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
     g_cheminDesTables = chemin;
     // The file written, not whatever another program may have put at its path since the rename.
     g_identiteDesTables = ecrit;
+    // A buffer of its own: the image's is built afresh at the next save.
+    g_imageDesTables = QByteArray(image.constData(), image.size());
     // The copy goes into the backup folder's "VORENclasseur", which the backup command made.
     if (!dossierSauvegarde.isEmpty())
         ecrireCopieDeSauvegarde(dossierSauvegarde + "VORENclasseur/" + QFileInfo(chemin).fileName(), chemin,

@@ -60,6 +60,15 @@ bool cibleRemplacable(const QString& cible, const QString& remplacement);
 bool libreAilleurs(const QString& chemin, const QString& suite);
 // True when the tables in memory are those of that file: it was loaded or written in this run.
 bool tablesDuClasseur(const QString& chemin);
+// True when the open workbook's file holds what the tables in memory hold: this run loaded it (the
+// version and the blocks of an older file put in by the load aside) or wrote it, the tables are the
+// same since (changed and put back counts as the same), and the file is still the one loaded or
+// written (neither removed nor replaced since). A save then has nothing to write.
+bool classeurAJour();
+// Writes the open workbook unless its file holds it already: a command that changed nothing
+// writes nothing (a large workbook is not written again for nothing, and a read-only one is not
+// said unwritable). True when the file holds the tables.
+bool enregistrerClasseurModifie();
 // The version rule on the first row of CDSversion.
 bool versionClasseurCompatible();
 // The version rule on one text: from version 2.0 on.

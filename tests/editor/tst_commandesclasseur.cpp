@@ -1341,7 +1341,9 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(VerrouClasseur::cheminVerrou(cheminClasseur)));
         QVERIFY(!QFileInfo::exists(
             VerrouClasseur::cheminVerrou(secours + QStringLiteral("/VORENclasseur/essai.ren"))));
+        // Each save that writes the workbook writes its copy.
         QFile::remove(secours + QStringLiteral("/VORENclasseur/essai.ren"));
+        jouerPartie(1, 1);
         QVERIFY(p().sauverClasseur());
         QVERIFY(QFileInfo::exists(secours + QStringLiteral("/VORENclasseur/essai.ren")));
 
@@ -1355,7 +1357,9 @@ private Q_SLOTS:
             QStringLiteral("La copie de sauvegarde\r%1\rn'a pas pu être enregistré : un élément du "
                            "chemin n'est pas un dossier.")
                 .arg(secours + QStringLiteral("/VORENclasseur/essai.ren")));
+        jouerPartie(1, 2);
         QVERIFY(p().sauverClasseur());
+        jouerPartie(1, 3);
         QVERIFY(p().sauverClasseur());
     }
 

@@ -345,6 +345,7 @@ private Q_SLOTS:
         const int id = creerFeuilleDeTest(306);
         ajouterOnglet(id, 0, QStringLiteral("Equipe 1"));
         m_principale->enregistrerEtOuvrir();
+        jouerPartie(id, 1);
         QFile classeur(cheminClasseur);
         QVERIFY(classeur.setPermissions(QFileDevice::ReadOwner));
         DialoguesScriptes script;

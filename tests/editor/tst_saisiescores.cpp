@@ -1143,7 +1143,7 @@ private Q_SLOTS:
     }
 
     // The four answers of the player-forfeit dialog under the three counting modes; "Annuler"
-    // writes no game but still saves.
+    // writes no game, and nothing to the file.
     void forfaitDUnJoueur_data() {
         QTest::addColumn<int>("comptage");
         QTest::addColumn<QString>("bouton");
@@ -1182,7 +1182,7 @@ private Q_SLOTS:
         QVERIFY(!saisie().ouverte());
         const typeScore s = lireScore(m_id * 100 + 1);
         QCOMPARE(sets(s) + QString(" = %1-%2 (%3)").arg(s.POINTSA).arg(s.POINTSX).arg(s.PARTIEJOUEE), jeu);
-        QVERIFY(QFileInfo(cheminClasseur).lastModified() > avant);
+        QCOMPARE(QFileInfo(cheminClasseur).lastModified() > avant, bouton != "BTNannuler");
     }
 
     // Enter in the player-forfeit window, on whichever button has the focus, and Escape choose

@@ -984,15 +984,19 @@ private Q_SLOTS:
     }
 
     // The workbook named on the command line opens; "Quitter" and the title bar's close both
-    // write it, once.
+    // write it, once, when it changed, and leave its file as it is otherwise.
     void classeurLigneCommande_data() {
         QTest::addColumn<bool>("barreDeTitre");
-        QTest::newRow("Quitter") << false;
-        QTest::newRow("barre de titre") << true;
+        QTest::addColumn<bool>("change");
+        QTest::newRow("Quitter") << false << true;
+        QTest::newRow("barre de titre") << true << true;
+        QTest::newRow("Quitter, unchanged") << false << false;
+        QTest::newRow("barre de titre, unchanged") << true << false;
     }
 
     void classeurLigneCommande() {
         QFETCH(bool, barreDeTitre);
+        QFETCH(bool, change);
         const QString chemin = classeurDeTest();
         const QDateTime ancienne = QDateTime::currentDateTime().addDays(-2);
         {
@@ -1015,13 +1019,15 @@ private Q_SLOTS:
         QVERIFY(enfant<TApPreview>(f, "APV")->PageCount() >= 1);
         QVERIFY(boutonVisible(bouton(f, "BTNparametrage")));
         EcrituresFichier ecritures(chemin);
+        if (change)
+            ecrireVerso({feuilleCourante.IDFEUILLE, QStringLiteral("remarque")}, feuilleCourante.IDFEUILLE);
         if (barreDeTitre)
             QVERIFY(f.close());
         else
             bouton(f, "BTNfermer")->click();
         QVERIFY(!f.isVisible());
-        QVERIFY(QFileInfo(chemin).lastModified() > ancienne.addDays(1));
-        QCOMPARE(ecritures.nombre(), 1);
+        QCOMPARE(QFileInfo(chemin).lastModified() > ancienne.addDays(1), change);
+        QCOMPARE(ecritures.nombre(), change ? 1 : 0);
         QVERIFY(VerrouClasseur().libre(chemin));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
     }

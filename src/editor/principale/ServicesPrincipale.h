@@ -32,8 +32,8 @@ public:
     virtual bool rectoAffiche() const = 0;
     // The scoreboard, when it shows, follows the workbook; the sheet shown stays the one that was.
     virtual void rafraichirEcranSecondaire() = 0;
-    // Writes the workbook; without a file yet, the match block names it first. False when it is
-    // abandoned or the write fails.
+    // Writes the workbook unless its file holds it already; without a file yet, the match block
+    // names it first. False when it is abandoned or the write fails.
     virtual bool sauverClasseur() = 0;
     // Shows, hides, enables and disables the commands from the open workbook and the sheet's state.
     virtual void majEtatCommandes() = 0;

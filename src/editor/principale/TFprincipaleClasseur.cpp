@@ -151,7 +151,7 @@ bool TFprincipale::sauverClasseur() {
         if (saisirCartouche() == 0 || cheminClasseur.trimmed().isEmpty())
             return false;
     }
-    const bool ecrit = enregistrerClasseur();
+    const bool ecrit = enregistrerClasseurModifie();
     rafraichirEcranSecondaire();
     return ecrit;
 }
@@ -247,7 +247,7 @@ void TFprincipale::afficherClasseurCharge(bool reconcilierBases) {
 bool TFprincipale::laisserClasseur() {
     terminerSaisie();
     // A workbook whose file failed to load has no sheets of its own in memory to keep.
-    if (cheminClasseur.isEmpty() || !tablesDuClasseur(cheminClasseur) || enregistrerClasseur())
+    if (cheminClasseur.isEmpty() || !tablesDuClasseur(cheminClasseur) || enregistrerClasseurModifie())
         return true;
     return demanderOuiNonDefautNon(questionClasseurNonEnregistre(cheminClasseur), TypeMessage::Avertissement);
 }
@@ -338,7 +338,9 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
     if (!dejaLa && QFileInfo::exists(cible) &&
         !demanderOuiNonDefautNon(QStringLiteral("Le classeur existe déjà\rVoulez-vous l'écraser?")))
         return;
-    // The key gets what the screen shows: the file is copied once it holds it, never an older one.
+    // The key gets what the screen shows: the file is copied once it holds it, never an older one;
+    // a file that holds it already (a read-only workbook unchanged since its opening) is not
+    // written first.
     if (!sauverClasseur() || (!dejaLa && !copierFichier(cheminClasseur, cible, false))) {
         avertir(QStringLiteral("Le classeur n'a pas pu être copié sur la clé USB"));
         return;

@@ -278,8 +278,9 @@ bool TFarbitrage::eventFilter(QObject* objet, QEvent* event) {
 }
 
 void TFarbitrage::stockerPlan() {
+    // Every closing stores the plan: one left as it was writes nothing.
     if (enregistrerPlanArbitrage(feuilleCourante.IDFEUILLE, m_mode, m_nbParties))
-        enregistrerClasseur();
+        enregistrerClasseurModifie();
 }
 
 void TFarbitrage::BTNfermerClick() {
