@@ -40,8 +40,12 @@ bool demanderOuiNonDefautNon(const QString& texte, TypeMessage type) {
     return dialogues().message(type, texte, Boutons::OuiNonDefautNon) == Reponse::Oui;
 }
 
+Reponse demanderOuiNonAnnuler(const QString& texte, TypeMessage type) {
+    return dialogues().message(type, texte, Boutons::OuiNonAnnuler);
+}
+
 Reponse demanderSauvegarde(const QString& texte) {
-    return dialogues().message(TypeMessage::Confirmation, texte, Boutons::OuiNonAnnuler);
+    return demanderOuiNonAnnuler(texte);
 }
 
 QString saisieOuDefaut(const QString& titre, const QString& invite, const QString& defaut, int longueurMax) {

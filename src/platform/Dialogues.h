@@ -78,6 +78,9 @@ void informer(const QString& texte);
 bool demanderOuiNon(const QString& texte, TypeMessage type = TypeMessage::Confirmation);
 // A Yes/No question whose Yes erases, overwrites, destroys or blocks: Enter and Escape answer No.
 bool demanderOuiNonDefautNon(const QString& texte, TypeMessage type = TypeMessage::Confirmation);
+// A Yes/No question whose No changes something too: it has a Cancel, which Escape and the close box
+// answer, and which changes nothing.
+Reponse demanderOuiNonAnnuler(const QString& texte, TypeMessage type = TypeMessage::Confirmation);
 // Whether to save before going on (Oui saves, Non goes on without): its Non drops unsaved work, so
 // it has a Cancel, which Escape answers too and which gives up what was going on.
 Reponse demanderSauvegarde(const QString& texte);

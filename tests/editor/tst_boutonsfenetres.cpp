@@ -169,9 +169,6 @@ private Q_SLOTS:
             // The window manager's close button, which some window managers draw whatever the
             // window asks: a close event to the window.
             DialoguesScriptes script;
-            if (QByteArray(cas.nom) == "rapportJA")
-                script.attendreMessage(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"),
-                                       Reponse::Non);
             if (QByteArray(cas.nom) == "communicationVorenVexo")
                 script.attendreMessage(QStringLiteral("Les résultats de la rencontre et le fichier PDF de la "
                                                       "feuille n'ont pas été envoyés à VEXO.\rVoulez-vous "

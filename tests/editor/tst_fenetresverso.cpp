@@ -267,8 +267,8 @@ private Q_SLOTS:
         fenetre.hide();
     }
 
-    // The remarks open on the stored text with its line breaks; every closing asks, Yes stores the
-    // memo with "\r\n" breaks and writes the file.
+    // The remarks open on the stored text with its line breaks; untouched, they close without a
+    // question; typed, Yes stores the memo with "\r\n" breaks and writes the file.
     void remarks() {
         ecrireVerso({m_feuille->id, "ligne 1\r\nligne 2"}, m_feuille->id);
         TFrapportJA fenetre;
@@ -276,8 +276,8 @@ private Q_SLOTS:
         QCOMPARE(fenetre.windowTitle(), QString("Rapport du Juge Arbitre"));
         QCOMPARE(fenetre.Memo->toPlainText(), QString("ligne 1\nligne 2"));
         DialoguesScriptes script;
-        script.attendreMessage(questionSauvegarde, Reponse::Non);
         fenetre.BTNfermer->click();
+        QVERIFY(!fenetre.isVisible());
         QVERIFY(!QFile::exists(cheminClasseur));
 
         fenetre.show();
@@ -287,6 +287,50 @@ private Q_SLOTS:
         QCOMPARE(lireVerso(m_feuille->id).RAPPORTJA, QString("ligne 1\r\nligne 2\r\nligne 3"));
         QVERIFY(QFile::exists(cheminClasseur));
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    }
+
+    // Yes to the closing question takes the row changed in the open panel as its "ok" would: one
+    // that "ok" refuses is said with the same message, nothing is stored and the window stays open
+    // on the panel as it was typed.
+    void panelRefusedByYes_data() {
+        QTest::addColumn<QString>("fenetre");
+        QTest::newRow("Fcartons") << "Fcartons";
+        QTest::newRow("Freserves") << "Freserves";
+    }
+    void panelRefusedByYes() {
+        QFETCH(QString, fenetre);
+        std::unique_ptr<FenetreVerso> f;
+        QString refus;
+        if (fenetre == QLatin1String("Fcartons")) {
+            auto* cartons = new TFcartons(*m_feuille->pad);
+            f.reset(cartons);
+            f->show();
+            cliquer(*f, "BTN0");
+            choisir(cartons->RGcarton, 1);
+            cartons->Emotif->setText("geste");
+            refus = "incompatibilité entre type de carton et joueur.\r";
+        } else {
+            auto* reserves = new TFreserves(*m_feuille->pad);
+            f.reset(reserves);
+            f->show();
+            cliquer(*f, "BTN0");
+            choisir(reserves->RG, 1);
+            reserves->Memo->setPlainText("geste");
+            refus = "Indiquez l'heure de la réserve ou de la réclamation (heures et minutes).\r";
+        }
+        QWidget* panneau =
+            f->findChild<QWidget*>(fenetre == QLatin1String("Fcartons") ? "PNajoutCarton" : "PNsaisie");
+        DialoguesScriptes script;
+        script.attendreMessage(questionSauvegarde, Reponse::Oui);
+        script.attendreMessage(refus);
+        QTest::keyClick(f.get(), Qt::Key_Escape);
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(f->isVisible() && panneau->isVisible());
+        QVERIFY(f->modifie());
+        QCOMPARE(data().CDScartons->nombreLignes() + data().CDSreserves->nombreLignes(), 0);
+        QVERIFY(!QFile::exists(cheminClasseur));
+        script.attendreMessage(questionSauvegarde, Reponse::Non);
+        f->BTNfermer->click();
     }
 
     // A save the file refuses (read-only, or a folder gone as a full disk refuses) is said and keeps

@@ -117,6 +117,7 @@ TFconfiguration::TFconfiguration(FenetresEditeur& fenetres, QWidget* parent)
                         QSize(0, defilement->widget()->sizeHint().height() - defilement->sizeHint().height());
     const QSize ecran = screen()->availableGeometry().size() - QSize(0, 40);
     resize(voulu.boundedTo(ecran));
+    m_entrees.suivre([this] { return aEnregistrer(); });
 }
 
 void TFconfiguration::construireFormulaire() {
@@ -325,7 +326,7 @@ void TFconfiguration::FormShow() {
     remplirMenu();
     numeroterOnglets();
     choisirOnglet(0);
-    demanderSauvegardeCFG = true;
+    m_entrees.retenir();
 }
 
 void TFconfiguration::remplirMenu() {
@@ -490,7 +491,6 @@ void TFconfiguration::BTNcorbeilleClick() {
         return;
     informer(QStringLiteral("Le fichier de configuration a été détruit et la nouvelle configuration "
                             "enregistrée\rLe module de configuration va se fermer."));
-    demanderSauvegardeCFG = false;
     QDialog::accept();
 }
 
@@ -503,6 +503,8 @@ void TFconfiguration::choixFichierJourneeClick(int index) {
     numeroterOnglets();
     choisirOnglet(0);
     setWindowTitle(QStringLiteral("Configuration  ") + m_journees.descriptionJournees);
+    // The file holds the set just loaded: closing it unchanged asks nothing.
+    m_entrees.retenir();
 }
 
 bool TFconfiguration::choisirClubDans(QLineEdit* nom, QLineEdit* numero) {
@@ -560,16 +562,21 @@ bool TFconfiguration::completerLigue() {
     return true;
 }
 
+// Escape, a refused day or an abandoned save keeps the window open with its days.
 void TFconfiguration::FormCloseQuery() {
-    if (demanderSauvegardeCFG) {
-        const Reponse reponse = demanderSauvegarde(
-            QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration ?"));
-        // Escape, a refused day or an abandoned save keeps the window open with its days.
-        if (reponse == Reponse::Annuler ||
-            (reponse == Reponse::Oui && (!releverJourneeCFG(m_onglet) || !m_journees.sauverJourneesCFG())))
-            return;
-    }
-    QDialog::accept();
+    const auto sauver = [this] {
+        if (releverJourneeCFG(m_onglet) && m_journees.sauverJourneesCFG())
+            m_entrees.retenir();
+    };
+    if (m_entrees.fermetureAcceptee(
+            QStringLiteral("Voulez-vous effectuer une sauvegarde de cette configuration ?"), sauver))
+        QDialog::accept();
+}
+
+TFconfiguration::Entrees TFconfiguration::aEnregistrer() const {
+    Entrees entrees{m_journees.journeesCFG, m_journees.premiereJourneeCFG};
+    entrees.first[size_t(m_onglet)] = journeeAffichee();
+    return entrees;
 }
 
 void TFconfiguration::closeEvent(QCloseEvent* event) {

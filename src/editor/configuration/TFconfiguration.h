@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/JourneesConfiguration.h"
+#include "editor/controles/EntreesEnregistrees.h"
 
 #include <QDialog>
 
@@ -79,7 +80,6 @@ public:
     QLineEdit* champNumeroLicenceJA;
 
     const JourneesConfiguration& journees() const { return m_journees; }
-    bool demanderSauvegardeCFG = false;
 
     void FormShow();
     void BTNbasesClick();
@@ -90,7 +90,8 @@ public:
     void choixFichierJourneeClick(int index);
     void BTNlancerRechercheVexoJAMouseDown(Qt::MouseButton bouton);
     void champLigueRencontreKeyUp(int touche);
-    // The close question; the window closes when it allows.
+    // The close question, asked when the days differ from those the window opened with or loaded;
+    // the window closes when it allows.
     void FormCloseQuery();
 
 protected:
@@ -112,7 +113,13 @@ private:
     bool choisirClubDans(QLineEdit* nom, QLineEdit* numero);
     bool completerLigue();
 
+    // What a save would write: the seven days, the one shown as its fields hold it, and the number
+    // of the first.
+    using Entrees = std::pair<std::array<typeRencontreCFG, JourneesConfiguration::k_journees>, int>;
+    Entrees aEnregistrer() const;
+
     FenetresEditeur& m_fenetres;
     JourneesConfiguration m_journees;
     int m_onglet = 0;
+    EntreesEnregistrees m_entrees;
 };

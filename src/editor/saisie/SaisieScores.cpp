@@ -494,9 +494,9 @@ void SaisieScores::BTNscoreAcquisClick() {
     typeFeuille& f = feuilleCourante;
     if (f.GENREFEUILLE >= k_genreCoupe || !modificationAcceptee())
         return;
-    const bool oui = demanderOuiNon(QStringLiteral("Arrêt au score acquis? \r"));
+    const QString question = QStringLiteral("Arrêt au score acquis? \r");
     if (f.SCOREACQUIS == -1) {
-        if (!oui)
+        if (!demanderOuiNon(question))
             return;
         f.SCOREACQUIS = 0;
         f.PARTIENONCOMPTABILISEE = -1;
@@ -505,7 +505,9 @@ void SaisieScores::BTNscoreAcquisClick() {
                 QStringLiteral("Une partie n'est pas saisie.\rla gestion du score acquis est impossible."));
         enregistrerFeuille(f.IDFEUILLE);
     } else {
-        if (oui)
+        // Its No turns the decided score off: Escape and the close box answer Annuler, which
+        // leaves it on.
+        if (demanderOuiNonAnnuler(question) != Reponse::Non)
             return;
         f.SCOREACQUIS = -1;
         f.PARTIENONCOMPTABILISEE = -1;

@@ -4,6 +4,7 @@
 #include "data/RequetesFeuille.h"
 #include "data/Signatures.h"
 #include "data/Uchaines.h"
+#include "editor/controles/TRadioGroup.h"
 #include "platform/Dialogues.h"
 #include "preview/ApTypes.h"
 #include "sheets/ConvDisplay.h"
@@ -11,6 +12,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -33,6 +36,18 @@ QToolButton* boutonBarre(QToolBar* barre, const QString& nom, const QString& bul
     b->setFocusPolicy(Qt::StrongFocus);
     barre->addWidget(b);
     return b;
+}
+
+// What a panel's controls hold: the texts typed and the choices made.
+QStringList etatControles(const QWidget* panneau) {
+    QStringList etat;
+    for (const QLineEdit* champ : panneau->findChildren<QLineEdit*>())
+        etat << champ->text();
+    for (const QPlainTextEdit* memo : panneau->findChildren<QPlainTextEdit*>())
+        etat << memo->toPlainText();
+    for (const TRadioGroup* groupe : panneau->findChildren<TRadioGroup*>())
+        etat << QString::number(groupe->ItemIndex());
+    return etat;
 }
 
 QFont policeGrille(bool gras) {
@@ -69,8 +84,8 @@ void FenetreVerso::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    m_modifie = false;
     FormShow();
+    m_entrees.retenir();
 }
 
 void FenetreVerso::BTNfermerClick() {
@@ -84,22 +99,17 @@ void FenetreVerso::reject() {
 }
 
 bool FenetreVerso::FormCloseQuery() {
-    if (!m_modifie)
-        return true;
-    switch (demanderSauvegarde(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"))) {
-    case Reponse::Oui:
-        BTNsauverClick();
-        return !m_modifie;
-    case Reponse::Non:
-        return true;
-    default:
-        return false;
-    }
+    return m_entrees.fermetureAcceptee(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"), [this] {
+        // A row changed in the panel goes with the others, as its "ok" would take it; refused, it
+        // is said and the window stays open with it.
+        if (!panneauTouche() || prendreLigne())
+            BTNsauverClick();
+    });
 }
 
 void FenetreVerso::enregistrerFichier() {
     if (enregistrerClasseur())
-        m_modifie = false;
+        m_entrees.retenir();
 }
 
 QTableWidget* FenetreVerso::creerGrille(const QStringList& titres, const QList<int>& largeurs, int lignes,
@@ -158,8 +168,8 @@ QTableWidget* FenetreVerso::creerGrille(const QStringList& titres, const QList<i
 
 void FenetreVerso::BTN0Click(const QPushButton* bouton) {
     m_ligne = extraireNombre(bouton->objectName(), 1, 0);
-    m_modifie = true;
     ouvrirLigne(m_ligne);
+    m_etatPanneau = m_panneau ? etatControles(m_panneau) : QStringList();
 }
 
 void FenetreVerso::ecrireCellule(int ligne, int colonne, const QString& texte) {
@@ -176,6 +186,7 @@ QString FenetreVerso::texteCellule(int ligne, int colonne) const {
 // with the grid and the panel both showing the window would grow to hold them both, and keep that
 // size once one of them has gone.
 void FenetreVerso::montrerPanneau(QWidget* panneau, bool visible) {
+    m_panneau = visible ? panneau : nullptr;
     const QList<QWidget*> grille{barre, m_grille};
     const QList<QWidget*> partants = visible ? grille : QList<QWidget*>{panneau};
     const QList<QWidget*> arrivants = visible ? QList<QWidget*>{panneau} : grille;
@@ -183,6 +194,21 @@ void FenetreVerso::montrerPanneau(QWidget* panneau, bool visible) {
         w->hide();
     for (QWidget* w : arrivants)
         w->show();
+}
+
+bool FenetreVerso::prendreLigne() {
+    if (const QString refus = refusPanneau(); !refus.isEmpty()) {
+        avertir(refus);
+        return false;
+    }
+    poserLignePanneau();
+    if (m_panneau)
+        montrerPanneau(m_panneau, false);
+    return true;
+}
+
+bool FenetreVerso::panneauTouche() const {
+    return m_panneau && etatControles(m_panneau) != m_etatPanneau;
 }
 
 QPushButton* FenetreVerso::boutonPanneau(const QString& nom, const QString& texte,

@@ -101,6 +101,9 @@ TFcartons::TFcartons(TFsignature& pad, QWidget* parent)
     connect(BTNsignatureJA, &QPushButton::clicked, this, &TFcartons::BTNsignatureJAClick);
     connect(BTNsignatureA, &QPushButton::clicked, this, &TFcartons::BTNsignatureAClick);
     connect(BTNsignatureX, &QPushButton::clicked, this, &TFcartons::BTNsignatureXClick);
+    m_entrees.suivre([this] {
+        return lignesAEnregistrer(m_cartons, &typeCarton::IDCARTON, [this] { return cartonPanneau(); });
+    });
 }
 
 void TFcartons::FormShow() {
@@ -146,17 +149,22 @@ void TFcartons::RGcartonClick(int index) {
     RGjoueurs->setItemIndex(-1);
 }
 
-void TFcartons::BTNokClick() {
-    const int genre = qMax(0, RGcarton->ItemIndex());
-    const QString refus = refusCarton(genre, Emotif->text(), RGjoueurs->ItemIndex());
-    if (!refus.isEmpty()) {
-        avertir(refus);
-        return;
-    }
-    m_cartons[size_t(m_ligne)] =
-        cartonSaisi(genre, Emotif->text(), RGjoueurs->ItemIndex(), m_joueursParEquipe);
+QString TFcartons::refusPanneau() const {
+    return refusCarton(qMax(0, RGcarton->ItemIndex()), Emotif->text(), RGjoueurs->ItemIndex());
+}
+
+typeCarton TFcartons::cartonPanneau() const {
+    return cartonSaisi(qMax(0, RGcarton->ItemIndex()), Emotif->text(), RGjoueurs->ItemIndex(),
+                       m_joueursParEquipe);
+}
+
+void TFcartons::poserLignePanneau() {
+    m_cartons[size_t(m_ligne)] = cartonPanneau();
     afficherLigne(m_ligne);
-    montrerPanneau(PNajoutCarton, false);
+}
+
+void TFcartons::BTNokClick() {
+    prendreLigne();
 }
 
 void TFcartons::BTNabandonClick() {

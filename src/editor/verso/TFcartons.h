@@ -11,8 +11,8 @@ class TRadioGroup;
 
 // "Les cartons": the ten card rows of the current sheet (yellow, yellow-red one or two points,
 // red, each with its player, club and reason) and the three signatures of the cards page. Rows are
-// edited in the entry panel and stored all ten by the save; the signatures are stored at once by
-// the pad.
+// edited in the entry panel and stored all ten by the save (with the panel's row, changed there,
+// as its "ok" takes it); the signatures are stored at once by the pad.
 class TFcartons : public FenetreVerso {
     Q_OBJECT
 
@@ -47,9 +47,13 @@ public:
 protected:
     void FormShow() override;
     void ouvrirLigne(int ligne) override;
+    QString refusPanneau() const override;
+    void poserLignePanneau() override;
 
 private:
     void afficherLigne(int ligne);
+    // The card "ok" takes from the panel.
+    typeCarton cartonPanneau() const;
     void signer(int signataire, QLabel* image);
 
     TFsignature& m_pad;

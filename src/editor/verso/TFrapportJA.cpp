@@ -14,12 +14,12 @@ TFrapportJA::TFrapportJA(QWidget* parent)
     Memo->setObjectName(QStringLiteral("Memo"));
     corps()->addWidget(Memo);
     resize(800, 500);
+    m_entrees.suivre([this] { return memoStocke(Memo->toPlainText()); });
 }
 
 void TFrapportJA::FormShow() {
     Memo->clear();
     Memo->setPlainText(memoAffiche(lireVerso(feuilleCourante.IDFEUILLE).RAPPORTJA));
-    m_modifie = true;
     Memo->setFocus();
 }
 

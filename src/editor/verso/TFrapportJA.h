@@ -5,7 +5,7 @@
 class QPlainTextEdit;
 
 // "Rapport du Juge Arbitre": the referee's free-text remarks printed on the back page of the
-// current sheet. Opening counts as a change, so every closing without a save asks.
+// current sheet.
 class TFrapportJA : public FenetreVerso {
     Q_OBJECT
 

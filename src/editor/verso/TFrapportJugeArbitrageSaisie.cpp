@@ -129,6 +129,7 @@ TFrapportJugeArbitrageSaisie::TFrapportJugeArbitrageSaisie(QWidget* parent) : QD
     disposition->addWidget(barre);
     disposition->addWidget(classeurRapportRencontre, 1);
     setWindowState(Qt::WindowMaximized);
+    m_entrees.suivre([this] { return rapport(); });
 }
 
 QLineEdit* TFrapportJugeArbitrageSaisie::champ(const QString& nom, const QString& colonne) {
@@ -419,7 +420,7 @@ void TFrapportJugeArbitrageSaisie::FormShow() {
             grille->setItem(k + 1, 1, new QTableWidgetItem(arbitre.NUMLICENCE));
         }
     }
-    m_enregistre = rapport();
+    m_entrees.retenir();
 }
 
 bool TFrapportJugeArbitrageSaisie::BTNsauverClick() {
@@ -438,10 +439,10 @@ bool TFrapportJugeArbitrageSaisie::BTNsauverClick() {
     // Typed at the venue, it must outlive a power cut before the next save: the file is written
     // now. A write that fails says so itself, and closing asks again.
     if (enregistrerClasseur()) {
-        m_enregistre = r;
+        m_entrees.retenir();
         informer(QStringLiteral("Enregistrement effectué"));
     } else if (cheminClasseur.isEmpty()) {
-        m_enregistre = r;
+        m_entrees.retenir();
         avertir(QStringLiteral("Le rapport est gardé dans le classeur, qui n'a pas encore de fichier : il y "
                                "sera écrit au premier enregistrement du classeur, une fois le cartouche "
                                "Rencontre rempli."));
@@ -507,13 +508,11 @@ void TFrapportJugeArbitrageSaisie::BTNfermerClick() {
     reject();
 }
 
-// Entries refused by the save (a number that cannot be stored) keep the window open with them: the
-// next opening would reload the report and lose them. So does Escape on the question.
+// Entries refused by the save (a number that cannot be stored), or that the file did not take, keep
+// the window open with them: the next opening would reload the report and lose them. So does
+// Escape on the question.
 void TFrapportJugeArbitrageSaisie::reject() {
-    if (rapport() != m_enregistre) {
-        const Reponse reponse = demanderSauvegarde(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"));
-        if (reponse == Reponse::Annuler || (reponse == Reponse::Oui && !BTNsauverClick()))
-            return;
-    }
-    QDialog::reject();
+    if (m_entrees.fermetureAcceptee(QStringLiteral("Voulez-vous effectuer une sauvegarde ?"),
+                                    [this] { BTNsauverClick(); }))
+        QDialog::reject();
 }

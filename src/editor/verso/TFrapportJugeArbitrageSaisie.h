@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/controles/EntreesEnregistrees.h"
 #include "sheets/RapportJA.h"
 
 #include <QDialog>
@@ -18,7 +19,8 @@ class TRadioGroup;
 // the first tab and seen as its printed page in the second, saved in the workbook and its file,
 // printed, and written in PDF alone or with the sheet. The page and the PDF show the entries as they
 // stand, saved or not. Closed with entries not saved, it asks "Voulez-vous effectuer une sauvegarde ?"
-// (Oui saves them, Non leaves them, Annuler keeps the window open), as the other back-page windows do.
+// (Oui saves them, Non leaves them, Annuler keeps the window open), as the other back-page windows do;
+// untouched, it closes without asking.
 class TFrapportJugeArbitrageSaisie : public QDialog {
     Q_OBJECT
 
@@ -83,5 +85,5 @@ private:
     QList<QAction*> m_actionsApercu;
     // The entries as the file last took them (or as they were loaded): closing asks only when the
     // controls differ.
-    typeRapportJA m_enregistre;
+    EntreesEnregistrees m_entrees;
 };

@@ -127,6 +127,9 @@ TFreserves::TFreserves(TFsignature& pad, QWidget* parent)
     connect(BTNabandon, &QPushButton::clicked, this, &TFreserves::BTNabandonClick);
     connect(BTNsignatureA, &QPushButton::clicked, this, &TFreserves::BTNsignatureAClick);
     connect(BTNsignatureX, &QPushButton::clicked, this, &TFreserves::BTNsignatureXClick);
+    m_entrees.suivre([this] {
+        return lignesAEnregistrer(m_reserves, &typeReserve::IDRESERVE, [this] { return reservePanneau(); });
+    });
 }
 
 void TFreserves::FormShow() {
@@ -172,26 +175,31 @@ void TFreserves::ouvrirLigne(int ligne) {
     RG->setFocus();
 }
 
-void TFreserves::BTNokClick() {
+QString TFreserves::refusPanneau() const {
+    return refusReserve(RG->ItemIndex(), Memo->toPlainText(), nombreSaisi(Eheures), nombreSaisi(Eminutes),
+                        nombre(EscoreA), nombre(EscoreX));
+}
+
+typeReserve TFreserves::reservePanneau() const {
     const int genre = RG->ItemIndex();
-    const QString refus = refusReserve(genre, Memo->toPlainText(), nombreSaisi(Eheures),
-                                       nombreSaisi(Eminutes), nombre(EscoreA), nombre(EscoreX));
-    if (!refus.isEmpty()) {
-        avertir(refus);
-        return;
-    }
-    typeReserve reserve;
-    if (genre > 0)
-        reserve = {0,
-                   nombre(Eheures),
-                   nombre(Eminutes),
-                   nombre(EscoreA),
-                   nombre(EscoreX),
-                   memoStocke(Memo->toPlainText()),
-                   genre};
-    m_reserves[size_t(m_ligne)] = reserve;
+    if (genre <= 0)
+        return {};
+    return {0,
+            nombre(Eheures),
+            nombre(Eminutes),
+            nombre(EscoreA),
+            nombre(EscoreX),
+            memoStocke(Memo->toPlainText()),
+            genre};
+}
+
+void TFreserves::poserLignePanneau() {
+    m_reserves[size_t(m_ligne)] = reservePanneau();
     afficherLigne(m_ligne);
-    montrerPanneau(PNsaisie, false);
+}
+
+void TFreserves::BTNokClick() {
+    prendreLigne();
 }
 
 void TFreserves::BTNabandonClick() {
@@ -202,8 +210,8 @@ void TFreserves::BTNabandonClick() {
 void TFreserves::BTNsauverClick() {
     if (!enregistrerReserves(feuilleCourante.IDFEUILLE, m_reserves))
         return;
-    enregistrerFichier();
     afficherGrille();
+    enregistrerFichier();
 }
 
 void TFreserves::signer(int cote, QLabel* image) {

@@ -12,8 +12,9 @@ class TRadioGroup;
 
 // "Réserves - Réclamations": up to four reserves or claims of the current sheet, each with its
 // time, the score at that moment and its notes, and the captains' signatures under each. Rows are
-// edited in the entry panel and stored by the save, renumbered without gaps; the signatures are
-// stored at once by the pad and follow their reserve.
+// edited in the entry panel and stored by the save (with the panel's row, changed there, as its
+// "ok" takes it), renumbered without gaps; the signatures are stored at once by the pad and follow
+// their reserve.
 class TFreserves : public FenetreVerso {
     Q_OBJECT
 
@@ -46,10 +47,14 @@ public:
 protected:
     void FormShow() override;
     void ouvrirLigne(int ligne) override;
+    QString refusPanneau() const override;
+    void poserLignePanneau() override;
 
 private:
     void afficherGrille();
     void afficherLigne(int ligne);
+    // The row "ok" takes from the panel.
+    typeReserve reservePanneau() const;
     void signer(int cote, QLabel* image);
 
     TFsignature& m_pad;
