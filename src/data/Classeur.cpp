@@ -297,9 +297,10 @@ QString questionClasseurNonEnregistre(const QString& chemin) {
 }
 
 bool remplacementAccepte(const QString& choisi, const QString& cible, const QString& remplacement) {
-    // A folder of that name is no file to replace: the write says why it cannot be.
+    // A folder, a pipe, a device or a socket of that name is no file to replace: the write says
+    // why it cannot be.
     const QFileInfo fichier(cible);
-    if (!fichier.exists() || fichier.isDir() || estClasseurOuvert(cible))
+    if (!fichier.exists() || !fichier.isFile() || estClasseurOuvert(cible))
         return true;
     const QString nom = cible == choisi
                             ? QString()

@@ -92,8 +92,9 @@ QString questionVerrouDouteux(const QString& chemin, const QString& detenteur, c
 QString questionClasseurNonEnregistre(const QString& chemin);
 // True when a workbook (or what remplacement names: "les résultats exportés") may be written at
 // cible, the name the user chose in the save dialog (choisi) or that name with its extension
-// changed: asked, No by default, when cible exists and is not the open workbook. The save dialog
-// asks nothing itself, so that this question comes after the refusals of the caller.
+// changed: asked, No by default, when cible is a file (no folder, pipe, device or socket, which the
+// write refuses) and not the open workbook. The save dialog asks nothing itself, so that this
+// question comes after the refusals of the caller.
 bool remplacementAccepte(const QString& choisi, const QString& cible,
                          const QString& remplacement = QStringLiteral("ce classeur"));
 // Tells the user that a file was not written, with the reason, and that the previous one is intact

@@ -92,12 +92,16 @@ QList<QByteArray> etapesDesLiens(const QByteArray& chemin) {
     return etapes;
 }
 
-// The file a save writes at a path: the last one its links lead to (a file not there yet
-// included), the links kept; the path itself where they loop.
-QByteArray fichierVise(const QByteArray& chemin) {
-    const QByteArray dernier = etapesDesLiens(chemin).last();
-    struct stat etat {};
-    return ::lstat(dernier.constData(), &etat) == 0 && S_ISLNK(etat.st_mode) ? chemin : dernier;
+// Why a save does not replace what is at its path when that is no file: the program never
+// makes a plain file of it, and opening a pipe would wait for a reader.
+QString raisonFichierSpecial(mode_t mode) {
+    if (S_ISFIFO(mode))
+        return QStringLiteral("un tube nommé porte ce nom");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("un point de connexion (socket) porte ce nom");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("un périphérique porte ce nom");
+    return QStringLiteral("ce nom n'est pas celui d'un fichier ordinaire");
 }
 
 // A call cut short by a signal before it did anything is made again, as Qt made its opens again.
@@ -135,9 +139,11 @@ using Remplir = std::function<bool(const Ecrire&)>;
 // what Qt's QSaveFile did, so that a failure keeps the system's error number, which QSaveFile loses
 // (and a write cut short by a disk filling meanwhile left it no reason at all):
 // - an existing target that is a folder, or that the system would not let be written, is refused
-//   before anything is written;
+//   before anything is written, and so is one that is no plain file (a pipe, a device, a socket);
 // - a link is written through: the file it finally names is replaced, the link stays (the file
-//   the system reaches at the path, which Qt found by cleaning each link's ".." as text);
+//   the system reaches at the path, which Qt found by cleaning each link's ".." as text); a path
+//   the system cannot follow (a loop, more links on the way than it takes) is refused with its
+//   reason;
 // - the temporary file is unnamed where the file system allows it (O_TMPFILE, put in place through
 //   /proc: linked at the target's name when nothing is there, renamed over it otherwise), named
 //   "<target>.<six letters>" otherwise, created new (never an existing file), the target's name
@@ -156,12 +162,24 @@ public:
     EcritureAtomique& operator=(const EcritureAtomique&) = delete;
 
     bool ouvrir(const QString& chemin) {
-        m_cible = fichierVise(QFile::encodeName(chemin));
-        m_debutVoisin = debutNomVoisin(m_cible);
+        const QByteArray demande = QFile::encodeName(chemin);
         struct stat existant {};
+        // A path the system cannot follow (more links on the way than it takes) is not written
+        // through the links as this copy reads them one by one.
+        if (::stat(demande.constData(), &existant) != 0 && errno != ENOENT)
+            return echouer(errno);
+        m_cible = etapesDesLiens(demande).last();
+        if (::lstat(m_cible.constData(), &existant) == 0 && S_ISLNK(existant.st_mode))
+            return echouer(ELOOP);
+        m_debutVoisin = debutNomVoisin(m_cible);
         const bool existe = ::stat(m_cible.constData(), &existant) == 0;
         if (existe && S_ISDIR(existant.st_mode))
             return echouer(EISDIR);
+        // A pipe, a device or a socket is never replaced by a file, nor opened.
+        if (existe && !S_ISREG(existant.st_mode)) {
+            m_echec.propre = raisonFichierSpecial(existant.st_mode);
+            return false;
+        }
         // From here on, whatever fails leaves it as it was.
         m_echec.precedent = existe;
         if (existe && ::access(m_cible.constData(), W_OK) != 0)
@@ -234,13 +252,10 @@ private:
     static constexpr int k_lettresVoisin = 6;
 
     // The temporary file's name before its letters: the target's, cut where they would not fit in
-    // a name of the folder's file system. That holds at most 255 bytes, fewer where it says so; a
-    // USB key's FAT counts UTF-16 units, never more than the bytes.
+    // a name of the folder's file system.
     static QByteArray debutNomVoisin(const QByteArray& cible) {
         const auto [dossier, nom] = dossierEtNom(cible);
-        const long limite = ::pathconf(dossier.constData(), _PC_NAME_MAX);
-        const qsizetype place =
-            qMin<qsizetype>(NAME_MAX, limite > 0 ? limite : NAME_MAX) - 1 - k_lettresVoisin;
+        const qsizetype place = octetsNomMaximum(QFile::decodeName(dossier)) - 1 - k_lettresVoisin;
         if (nom.size() <= place)
             return cible;
         return cible.chopped(nom.size()) +
@@ -389,9 +404,13 @@ QString sansSeparateurFinal(QString chemin) {
     return chemin;
 }
 
-bool estDossier(const QByteArray& chemin) {
+// 0 when the system reaches a folder at chemin; else why not: ENOENT where nothing is there,
+// EEXIST where something else is, or why the system cannot follow the path (ELOOP...).
+int dossierAtteint(const QByteArray& chemin) {
     struct stat etat {};
-    return ::stat(chemin.constData(), &etat) == 0 && S_ISDIR(etat.st_mode);
+    if (::stat(chemin.constData(), &etat) != 0)
+        return errno;
+    return S_ISDIR(etat.st_mode) ? 0 : EEXIST;
 }
 
 bool estDansDossier(const QString& chemin, const QString& dossier) {
@@ -708,6 +727,11 @@ bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets,
         chemin, [&octets](const Ecrire& ecrire) { return ecrire(octets); }, echec, ecrit);
 }
 
+qsizetype octetsNomMaximum(const QString& dossier) {
+    const long limite = ::pathconf(QFile::encodeName(dossier).constData(), _PC_NAME_MAX);
+    return qMin<qsizetype>(NAME_MAX, limite > 0 ? limite : NAME_MAX);
+}
+
 QStringList fichiersParLesLiens(const QString& chemin) {
     QStringList fichiers;
     for (const QByteArray& etape : etapesDesLiens(QFile::encodeName(chemin)))
@@ -716,18 +740,24 @@ QStringList fichiersParLesLiens(const QString& chemin) {
 }
 
 bool creerDossier(const QString& chemin, EchecEcriture* echec) {
-    // Level by level from the top, so that the level refused gives its own reason.
-    const QString absolu = QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
+    // Level by level from the top, so that the level refused gives its own reason. A ".." climbs
+    // from where the system has got to, the folder a link on the way leads to: it is never taken
+    // away as text, which would make another folder than the one the path names.
+    const QString absolu =
+        QDir::isAbsolutePath(chemin) ? chemin : QDir::currentPath() + QLatin1Char('/') + chemin;
     qsizetype fin = 0;
     do {
         fin = absolu.indexOf(QLatin1Char('/'), fin + 1);
         const QByteArray niveau = QFile::encodeName(fin < 0 ? absolu : absolu.left(fin));
-        if (estDossier(niveau) || ::mkdir(niveau.constData(), 0777) == 0)
-            continue;
-        const int numero = errno;
-        // Made meanwhile by another program: there all the same. A file in its place stays
-        // refused (EEXIST).
-        if (numero == EEXIST && estDossier(niveau))
+        int numero = dossierAtteint(niveau);
+        if (numero == ENOENT) {
+            numero = ::mkdir(niveau.constData(), 0777) == 0 ? 0 : errno;
+            // Made meanwhile by another program: there all the same. A file in its place stays
+            // refused (EEXIST).
+            if (numero == EEXIST && dossierAtteint(niveau) == 0)
+                numero = 0;
+        }
+        if (numero == 0)
             continue;
         if (echec)
             *echec = EchecEcriture{numero};

@@ -100,19 +100,26 @@ struct EchecEcriture {
 };
 // Writes the whole file through a temporary file renamed at the end, so that the previous file
 // stays intact when anything fails, then syncs its folder, so that the new file survives a power
-// cut; why it failed goes into echec when given. Once the new file is in place (the folder synced
-// or not), ecrit, when given, receives its identity as it was written, taken from the file itself
-// before the rename (which keeps its size and date): not from whatever another program may have
-// put at the path since.
+// cut; why it failed goes into echec when given. Links are written through to the file they lead
+// to; a path the system cannot follow, a folder, a pipe, a device or a socket is refused. Once the new file
+// is in place (the folder synced or not), ecrit, when given, receives its identity as it was written, taken
+// from the file itself before the rename (which keeps its size and date): not from whatever another program
+// may have put at the path since.
 bool enregistrerFichierAtomique(const QString& chemin, const QByteArray& octets,
                                 EchecEcriture* echec = nullptr,
                                 std::optional<IdentiteFichier>* ecrit = nullptr);
+// The longest file name, in bytes, that the folder's file system takes: 255 at most, fewer where
+// it says so (a USB key's FAT counts UTF-16 units, never more than the bytes).
+qsizetype octetsNomMaximum(const QString& dossier);
 // The files a path leads to as the system follows its links: the path first, then the file each
-// link names (one not there yet included), the last being the one a save writes. A link's ".."
-// climbs from the folder the link really lies in, not from a linked folder it was reached by.
-// Links that loop end with a link.
+// link names (one not there yet included), each its folder's real path and its name, the last
+// being the one a save writes (where the system reaches it: a save refuses a path it cannot
+// follow). A link's ".." climbs from the folder the link really lies in, not from a linked folder
+// it was reached by. Links that loop end with a link.
 QStringList fichiersParLesLiens(const QString& chemin);
-// Creates the folder with every missing level; false, with the system's reason, when it could not.
+// Creates the folder with every missing level, the one the system reaches at that path (a ".."
+// after a link climbs from where the link leads); false, with the system's reason, when it could
+// not.
 bool creerDossier(const QString& chemin, EchecEcriture* echec = nullptr);
 // Renames a file over another in one step (the destination is never missing or half written),
 // then syncs its folder; false, with the reason, when the rename failed. The rename done but the

@@ -89,7 +89,7 @@ std::optional<QString> cheminNouvelleBase(const QString& numeroClub, const QStri
 // The base file's bytes written beside the file they replace, read back as a base is read (within
 // the same bound) and compared, then renamed over it.
 bool ecrireBase(const QString& chemin, const QByteArray& flux, EchecEcriture* echec) {
-    if (!creerDossier(QFileInfo(chemin).absolutePath(), echec)) {
+    if (!creerDossier(QFileInfo(chemin).path(), echec)) {
         *echec = EchecEcriture{
             0, QStringLiteral("le dossier VORENbasesClubs n'a pas pu être créé (%1)").arg(echec->raison())};
         return false;

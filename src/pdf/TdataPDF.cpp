@@ -157,7 +157,8 @@ QString nomEquipesRaccourcies(const QString& prefixe, const QString& recevant, c
 // "VORENpdf" is made at start-up; one removed since is made again, and where it cannot be, the
 // system's reason is said, as for the HTML and XML copies.
 bool creerDossierPdf(const QString& fichier) {
-    const QString dossier = QFileInfo(fichier).absolutePath();
+    // The folder the file is written in: a ".." in its path is the system's to follow.
+    const QString dossier = QFileInfo(fichier).path();
     EchecEcriture echec;
     if (creerDossier(dossier, &echec))
         return true;

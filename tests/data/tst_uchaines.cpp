@@ -1,4 +1,6 @@
 #include "data/Uchaines.h"
+#include "support/CheminsSansFichier.h"
+#include "support/DispositionFichiers.h"
 #include "support/LireFichier.h"
 #include "support/SupportReduit.h"
 #include "support/TraceFichiers.h"
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -18,6 +21,7 @@
 #include <map>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -98,6 +102,22 @@ QStringList entreesSousDossier(const QDir& dossier) {
         entrees << dossier.relativeFilePath(parcours.next());
     entrees.sort();
     return entrees;
+}
+
+// Every entry under the folder, links not followed, as what it is: a link and what it says, a
+// file and its bytes, a folder, or the kind of file it is otherwise.
+QMap<QString, QString> etatDesEntrees(const QDir& dossier) {
+    QMap<QString, QString> etat;
+    for (const QString& entree : entreesSousDossier(dossier)) {
+        const QString chemin = dossier.filePath(entree);
+        struct stat vu {};
+        ::lstat(QFile::encodeName(chemin).constData(), &vu);
+        etat[entree] = S_ISLNK(vu.st_mode)   ? "-> " + cibleDuLien(chemin)
+                       : S_ISREG(vu.st_mode) ? "= " + QString::fromUtf8(lireFichier(chemin))
+                       : S_ISDIR(vu.st_mode) ? QStringLiteral("/")
+                                             : QStringLiteral("type %1").arg(vu.st_mode & S_IFMT);
+    }
+    return etat;
 }
 
 } // namespace
@@ -551,6 +571,43 @@ private Q_SLOTS:
         QVERIFY(creerDossier(dossier.filePath("a/b/VORENhtml")));
     }
 
+    // A folder is made where the system reaches its path: a ".." after a linked folder climbs from
+    // where the link leads (D/ld -> ../x/real: D/ld/../nd is x/nd, never D/nd); a path the system
+    // cannot follow is refused with its reason, and nothing is made.
+    void dossierOuLeSystemeLeMet_data() {
+        QTest::addColumn<QStringList>("disposition");
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("cree");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow(".. after a linked folder")
+            << QStringList{"x/real/", "D/ld -> ../x/real"} << "D/ld/../nd"
+            << "x/nd" << QString();
+        QTest::newRow(".. after a linked folder, two levels")
+            << QStringList{"x/real/", "D/ld -> ../x/real"} << "D/ld/../nd/sous"
+            << "x/nd/sous" << QString();
+        QTest::newRow("chain of 41 folder links")
+            << (QStringList{"reel/"} + chaineDeLiens("D", "l", 41, "../reel")) << "D/l0/nd" << QString()
+            << "trop de liens symboliques dans le chemin";
+    }
+
+    void dossierOuLeSystemeLeMet() {
+        QFETCH(QStringList, disposition);
+        QFETCH(QString, chemin);
+        QFETCH(QString, cree);
+        QFETCH(QString, raison);
+        QTemporaryDir racine;
+        const QDir dossier(racine.path());
+        QVERIFY(DispositionFichiers().disposer(dossier, disposition));
+        QMap<QString, QString> attendu = etatDesEntrees(dossier);
+        EchecEcriture echec;
+        QCOMPARE(creerDossier(dossier.filePath(chemin), &echec), raison.isEmpty());
+        QCOMPARE(echec.raison(), raison);
+        for (QString niveau = cree; !niveau.isEmpty() && niveau != "."; niveau = QFileInfo(niveau).path())
+            if (!attendu.contains(niveau))
+                attendu[niveau] = "/";
+        QCOMPARE(etatDesEntrees(dossier), attendu);
+    }
+
     void sauvegardeDurable_data() {
         QTest::addColumn<bool>("existant");
         QTest::addColumn<bool>("copie");
@@ -676,9 +733,10 @@ private Q_SLOTS:
                            "a/ld -> ../x/real"}
             << "a/ld/l.ren"
             << "x/archives/j.ren";
-        // Links that never end in a file: the path itself is written, the loop no longer there.
-        QTest::newRow("loop of links") << QStringList{"l.ren -> l2.ren", "l2.ren -> l.ren"} << "l.ren"
-                                       << "l.ren";
+        // As many links as the system follows on one path.
+        QTest::newRow("chain of 40 links")
+            << (QStringList{"j.ren=ancien"} + chaineDeLiens("", "l", 40, "j.ren")) << "l0"
+            << "j.ren";
     }
 
     void ecritureAuTraversDesLiens() {
@@ -687,24 +745,10 @@ private Q_SLOTS:
         QFETCH(QString, ecrit);
         QTemporaryDir racine;
         const QDir dossier(racine.path());
-        QMap<QString, QString> liens;
-        QMap<QString, QByteArray> fichiers;
-        for (QString entree : disposition) {
-            entree.replace("@", racine.path());
-            if (entree.endsWith('/')) {
-                QVERIFY(dossier.mkpath(entree));
-            } else if (entree.contains(" -> ")) {
-                const QString lien = entree.section(" -> ", 0, 0);
-                liens[lien] = entree.section(" -> ", 1);
-                QVERIFY(dossier.mkpath(QFileInfo(lien).path()));
-                QVERIFY(QFile::link(liens[lien], dossier.filePath(lien)));
-            } else {
-                const QString fichier = entree.section('=', 0, 0);
-                fichiers[fichier] = entree.section('=', 1).toUtf8();
-                QVERIFY(dossier.mkpath(QFileInfo(fichier).path()));
-                ecrire(dossier.filePath(fichier), fichiers[fichier]);
-            }
-        }
+        DispositionFichiers faite;
+        QVERIFY(faite.disposer(dossier, disposition));
+        const QMap<QString, QString>& liens = faite.liens;
+        const QMap<QString, QByteArray>& fichiers = faite.fichiers;
         const QStringList avant = entreesSousDossier(dossier);
 
         EchecEcriture echec;
@@ -726,6 +770,57 @@ private Q_SLOTS:
             attendu << ecrit;
         attendu.sort();
         QCOMPARE(entreesSousDossier(dossier), attendu);
+    }
+
+    // What a save cannot write through is refused with its reason, and every entry stays as it
+    // was, nothing made beside: a path the system cannot follow (links that loop, more links on
+    // the way than it takes, whether read one by one each stays within it), and a pipe, a device
+    // or a socket at the path or behind a link, never replaced by a file nor opened (a pipe would
+    // wait for a reader). "name|kind" makes such a file (CheminsSansFichier.h).
+    void ecritureRefusee_data() {
+        QTest::addColumn<QStringList>("disposition");
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("raison");
+        const QString boucle = "trop de liens symboliques dans le chemin";
+        QTest::newRow("loop of links")
+            << QStringList{"l.ren -> l2.ren", "l2.ren -> l.ren"} << "l.ren" << boucle;
+        QTest::newRow("chain of 41 links")
+            << (QStringList{"j.ren=ancien"} + chaineDeLiens("", "l", 41, "j.ren")) << "l0" << boucle;
+        QTest::newRow("30 folder links, then 15 file links")
+            << (QStringList{"reel/j.ren=ancien"} + chaineDeLiens("", "d", 30, "reel") +
+                chaineDeLiens("reel", "l", 15, "j.ren"))
+            << "d0/l0" << boucle;
+        const QList<std::pair<const char*, QString>> speciaux = {
+            {"tube", "un tube nommé porte ce nom"},
+            {"peripherique", "un périphérique porte ce nom"},
+            {"socket", "un point de connexion (socket) porte ce nom"}};
+        for (const auto& [genre, raison] : speciaux) {
+            QTest::addRow("%s", genre) << QStringList{QStringLiteral("s.ren|") + genre} << "s.ren" << raison;
+            QTest::addRow("%s behind a link", genre)
+                << QStringList{"b/", QStringLiteral("b/s|") + genre, "l.ren -> b/s"} << "l.ren" << raison;
+        }
+    }
+
+    void ecritureRefusee() {
+        QFETCH(QStringList, disposition);
+        QFETCH(QString, chemin);
+        QFETCH(QString, raison);
+        QTemporaryDir racine;
+        const QDir dossier(racine.path());
+        QVERIFY(DispositionFichiers().disposer(dossier, disposition.filter(QRegularExpression("^[^|]*$"))));
+        for (const QString& entree : disposition.filter(QStringLiteral("|"))) {
+            const QString genre = entree.section('|', 1);
+            if (!creerCheminSansFichier(genre, dossier.filePath(entree.section('|', 0, 0))))
+                QSKIP(qPrintable(QStringLiteral("no %1 can be made here").arg(genre)));
+        }
+        const QMap<QString, QString> avant = etatDesEntrees(dossier);
+
+        GardeBlocage garde;
+        EchecEcriture echec;
+        QVERIFY(!enregistrerFichierAtomique(dossier.filePath(chemin), "nouveau", &echec));
+        QCOMPARE(echec.raison(), raison);
+        QVERIFY(!echec.precedent);
+        QCOMPARE(etatDesEntrees(dossier), avant);
     }
 
     // A signal that cuts the opening of the new file short does not fail the save: the open is

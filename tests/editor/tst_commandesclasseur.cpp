@@ -26,6 +26,7 @@
 #include "editor/principale/TFvoren.h"
 #include "pdf/TdataPDF.h"
 #include "preview/fenetres/TApPreview.h"
+#include "support/CheminsSansFichier.h"
 #include "support/DialoguesScriptes.h"
 #include "support/LicenciesDeTest.h"
 #include "support/LireFichier.h"
@@ -1658,18 +1659,26 @@ private Q_SLOTS:
     }
 
     // A save-as that cannot write its file leaves the open workbook as it was, held by this copy,
-    // also while the failure is said: another copy cannot open it meanwhile.
+    // also while the failure is said: another copy cannot open it meanwhile. A folder or a pipe of
+    // that name is no file to replace: no question, the reason said, and nothing replaced.
+    void enregistrerSousEchoue_data() {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QString>("raison");
+        QTest::newRow("folder") << QStringLiteral("dossier") << QStringLiteral("un dossier porte ce nom");
+        QTest::newRow("pipe") << QStringLiteral("tube") << QStringLiteral("un tube nommé porte ce nom");
+    }
     void enregistrerSousEchoue() {
+        QFETCH(QString, genre);
+        QFETCH(QString, raison);
         classeurDeTest({4010}, {QStringLiteral("Un")});
         const QString ouvert = cheminClasseur;
-        const QString cible = chemin(QStringLiteral("dossier.ren"));
-        QVERIFY(QDir().mkpath(cible));
+        const QString cible = chemin(QStringLiteral("autre.ren"));
+        QVERIFY(creerCheminSansFichier(genre, cible));
         DialoguesScriptes script;
         script.attendreEnregistrerFichier(cible);
         bool librePendantLeMessage = true;
         script.attendreMessage(
-            QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : un dossier porte ce nom.")
-                .arg(cible),
+            QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : %2.").arg(cible, raison),
             Reponse::Ok, [&] { librePendantLeMessage = VerrouClasseur().libre(ouvert); });
         declencher(p(), "Enregistrerleclasseursous1");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
@@ -1677,6 +1686,7 @@ private Q_SLOTS:
         QCOMPARE(cheminClasseur, ouvert);
         QVERIFY(!VerrouClasseur().libre(ouvert));
         QVERIFY(VerrouClasseur().libre(cible));
+        QVERIFY(QFileInfo(cible).exists() && !QFileInfo(cible).isFile());
     }
 
     // Escape on the question before a new workbook gives the command up: the workbook stays open,

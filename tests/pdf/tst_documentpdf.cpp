@@ -181,6 +181,7 @@ private Q_SLOTS:
     void dossierPdfRecree();
     void dossierPdfSurSupportEnLectureSeule_data();
     void dossierPdfSurSupportEnLectureSeule();
+    void dossierPdfApresUnDossierLie();
     void numeroEquipeVide_data();
     void numeroEquipeVide();
     void feuilleSansSaisie_data();
@@ -864,6 +865,26 @@ void TestDocumentPDF::dossierPdfSurSupportEnLectureSeule() {
         exporterFeuillePDF(0);
     QVERIFY2(script.termine(), qPrintable(script.rapport()));
     QVERIFY(!QFileInfo::exists(QFileInfo(pdf).path()));
+}
+
+// A program folder named through a linked folder and "..": "VORENpdf" is made where the system
+// reaches that path, the PDF written in it, and no folder where ".." taken away as text would lead.
+void TestDocumentPDF::dossierPdfApresUnDossierLie() {
+    QTemporaryDir racine;
+    const QDir dossier(racine.path());
+    QVERIFY(dossier.mkpath(QStringLiteral("x/real")) && dossier.mkpath(QStringLiteral("D")));
+    QVERIFY(QFile::link(QStringLiteral("../x/real"), dossier.filePath(QStringLiteral("D/ld"))));
+    fixerDossierProgramme(dossier.filePath(QStringLiteral("D/ld/..")));
+    const auto retour = qScopeGuard([] { fixerDossierProgramme(QString()); });
+    feuilleCourante.VERROU = 1;
+    const QString pdf = nomFichierPdfFeuille();
+    DialoguesScriptes script;
+    script.attendreMessage(QStringLiteral("le fichier PDF suivant a été créé\r") + QFileInfo(pdf).fileName() +
+                           QStringLiteral("\r"));
+    exporterFeuillePDF(0);
+    QVERIFY2(script.termine(), qPrintable(script.rapport()));
+    QVERIFY(QFileInfo(dossier.filePath(QStringLiteral("x/VORENpdf/")) + QFileInfo(pdf).fileName()).isFile());
+    QVERIFY(!QFileInfo::exists(dossier.filePath(QStringLiteral("D/VORENpdf"))));
 }
 
 // A team number nobody entered is left out of every page of the file, where a number entered

@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 // Paths that name no regular file, as a reader of outside files may be given them: a pipe that
@@ -20,10 +25,30 @@ inline void lignesCheminsSansFichier() {
     QTest::newRow("link loop") << QStringLiteral("boucle");
 }
 
-// Makes the path of that kind; false when it could not.
+// Makes the path of that kind, or of one of two more: a socket ("socket"), and a device
+// ("peripherique": a null device made there, as root may; for another user, who may not, a link
+// to /dev/null, which that user may not replace either, whatever a faulty writer does); false when
+// it could not.
 inline bool creerCheminSansFichier(const QString& genre, const QString& chemin) {
+    const QByteArray nom = QFile::encodeName(chemin);
     if (genre == QLatin1String("tube"))
-        return ::mkfifo(QFile::encodeName(chemin).constData(), 0600) == 0;
+        return ::mkfifo(nom.constData(), 0600) == 0;
+    if (genre == QLatin1String("socket")) {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        if (size_t(nom.size()) >= sizeof adresse.sun_path)
+            return false;
+        std::memcpy(adresse.sun_path, nom.constData(), size_t(nom.size()));
+        const int prise = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool liee =
+            prise >= 0 && ::bind(prise, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+        if (prise >= 0)
+            ::close(prise);
+        return liee;
+    }
+    if (genre == QLatin1String("peripherique"))
+        return ::mknod(nom.constData(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 ||
+               (errno == EPERM && ::geteuid() != 0 && QFile::link(QStringLiteral("/dev/null"), chemin));
     if (genre == QLatin1String("zero"))
         return QFile::link(QStringLiteral("/dev/zero"), chemin);
     if (genre == QLatin1String("boucle"))
