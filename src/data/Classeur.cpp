@@ -7,7 +7,6 @@
 #include "platform/FichierBorne.h"
 #include "platform/Programme.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -29,9 +28,6 @@ constexpr int k_blocOnglets = 14; // the tab table, rebuilt from the sheets when
 constexpr quint32 k_blanc = 16777215;
 // A hundred sheets with their signatures take a few megabytes; far beyond is no workbook.
 constexpr qint64 k_tailleMaximum = 256 * 1024 * 1024;
-// The longest file name, in bytes, the system takes (NAME_MAX) less what the lock file adds
-// around it ("." and ".verrou"), which is more than the save's temporary file adds (".XXXXXX").
-constexpr qsizetype k_longueurNomMaximum = 255 - 8;
 
 // The file whose load last failed while the tables held another workbook: saving those tables
 // there would destroy it.
@@ -137,14 +133,6 @@ QString messageEndommage(const QString& chemin) {
     return QStringLiteral(
                "Le fichier\r%1\rest endommagé ou n'est pas un classeur de feuilles de rencontres.\rAbandon")
         .arg(chemin);
-}
-
-QString messageNomTropLong(const QString& chemin) {
-    return QStringLiteral("Le nom du fichier\r%1\rest trop long : le classeur n'y est pas enregistré.\r"
-                          "Choisissez un nom plus court (%2 caractères au plus, une lettre accentuée en "
-                          "comptant deux) avec « Enregistrer le classeur sous ... ».\rAbandon")
-        .arg(chemin)
-        .arg(k_longueurNomMaximum);
 }
 
 // Why a path that is there gives no workbook to load.
@@ -467,11 +455,6 @@ bool enregistrerClasseur(EcritureClasseur ecriture) {
 bool enregistrerClasseur(const QString& chemin, EcritureClasseur ecriture) {
     if (chemin.isEmpty())
         return false;
-    // Such a name could be written once, but never saved again nor locked against another copy.
-    if (QFile::encodeName(QFileInfo(chemin).fileName()).size() > k_longueurNomMaximum) {
-        avertir(messageNomTropLong(chemin));
-        return false;
-    }
     if (estFichierVerrouVise(chemin)) {
         avertir(messageFichierVerrou(chemin, ecriture == EcritureClasseur::Copie
                                                  ? feuilleExportee()

@@ -21,8 +21,8 @@ bool chargerClasseur();
 // copy of them into another file (a one-sheet export), which leaves the lock where it is.
 enum class EcritureClasseur { ClasseurOuvert, Copie };
 // Writes the workbook tables to chemin (and to the backup folder when one is set). False when nothing
-// was written: an empty path, a file name too long to save and lock, a workbook's lock file (by its
-// name or through a link, as cibleRemplacable tells), a read-only file, a file whose
+// was written: an empty path, a workbook's lock file (by its name or through a link, as
+// cibleRemplacable tells), a read-only file, a file whose
 // load failed (never overwritten with other tables), a file another running copy of the program has
 // open (the open workbook's lock taken first, also by a copy that opened it without one, and asked
 // about as verrouillerClasseur asks), the open workbook's file replaced or rewritten by another program since

@@ -1,5 +1,8 @@
 #include "data/VerrouClasseur.h"
 
+#include "data/Uchaines.h"
+#include "platform/OctetsNomFichier.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -58,20 +61,32 @@ QString nomDansLeDossier(const QString& dossier, const QString& nom) {
     return memeCasse.size() == 1 ? memeCasse.first() : nom;
 }
 
-// Two paths name the same workbook whatever the links to it or to its folder (a save writes
-// through a link to the file it names) and whatever spelling of its name the folder's file system
-// takes; the file itself may not exist yet (a new workbook).
+// Two paths name the same workbook whatever the links to it or to its folder and whatever
+// spelling of its name the folder's file system takes: the file a save writes there, found as the
+// save finds it, so that the lock lies beside that file before it exists (a new workbook, a link
+// to a file not there yet) as after.
 QString cheminCanonique(const QString& chemin) {
-    const QFileInfo fichier(chemin);
-    QString canonique = fichier.canonicalFilePath();
-    if (canonique.isEmpty()) {
-        const QString dossier = QFileInfo(fichier.absolutePath()).canonicalFilePath();
-        canonique =
-            dossier.isEmpty() ? fichier.absoluteFilePath() : dossier + QLatin1Char('/') + fichier.fileName();
-    }
+    const QString canonique = QFileInfo(fichiersParLesLiens(chemin).last()).absoluteFilePath();
     const qsizetype barre = canonique.lastIndexOf(QLatin1Char('/'));
     const QString dossier = barre <= 0 ? QStringLiteral("/") : canonique.left(barre);
     return canonique.left(barre + 1) + nomDansLeDossier(dossier, canonique.mid(barre + 1));
+}
+
+// The name of the lock of the workbook named nom in that folder: ".<nom>.verrou" where it fits in
+// a name of the folder's file system, as the save's temporary name is made to. A longer one keeps
+// what fits of the workbook's name and a digest of the whole, so that two long names that start
+// alike get two locks.
+QString nomVerrou(const QString& dossier, const QString& nom) {
+    const QString entier = QLatin1Char('.') + nom + QStringLiteral(".verrou");
+    const qsizetype place = octetsNomMaximum(dossier);
+    if (QFile::encodeName(entier).size() <= place)
+        return entier;
+    const QString empreinte =
+        QLatin1Char('~') +
+        QString::fromLatin1(
+            QCryptographicHash::hash(QFile::encodeName(nom), QCryptographicHash::Sha256).toHex().left(32)) +
+        QStringLiteral(".verrou");
+    return QLatin1Char('.') + debutTenantEnOctets(nom, place - 1 - empreinte.size()) + empreinte;
 }
 
 // The same file on disk: also two spellings that no link explains, as on a USB key's file system,
@@ -843,7 +858,7 @@ VerrouClasseur::~VerrouClasseur() = default;
 
 QString VerrouClasseur::cheminVerrou(const QString& chemin) {
     const QFileInfo fichier(cheminCanonique(chemin));
-    return fichier.absolutePath() + QStringLiteral("/.") + fichier.fileName() + QStringLiteral(".verrou");
+    return fichier.absolutePath() + QLatin1Char('/') + nomVerrou(fichier.absolutePath(), fichier.fileName());
 }
 
 QString VerrouClasseur::cheminRetrait(const QString& chemin) {

@@ -109,8 +109,10 @@ public:
     // True when a and b name the same workbook file, however spelt: another path to it, a link to
     // it or to its folder, another spelling that the folder's file system takes for its name.
     static bool memeClasseur(const QString& a, const QString& b);
-    // The lock file of the workbook at chemin: hidden, beside it, named after the workbook's name
-    // as its folder lists it.
+    // The lock file of the workbook at chemin: hidden, beside the file a save writes there (through
+    // the links, whether that file exists yet or not), named after the workbook's name as its folder
+    // lists it; where that name is too long for the lock's to fit the file system, after its start
+    // and a digest of the whole name.
     static QString cheminVerrou(const QString& chemin);
     // The hidden file beside it that serialises the removals of that lock where flock does not
     // work: short, made only during a removal.

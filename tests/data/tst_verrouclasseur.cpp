@@ -1,5 +1,6 @@
 #include "data/Uchaines.h"
 #include "data/VerrouClasseur.h"
+#include "support/DispositionFichiers.h"
 #include "support/LireFichier.h"
 
 #include <QCoreApplication>
@@ -1044,6 +1045,100 @@ private Q_SLOTS:
             autreCopie(autre, {{QStringLiteral("VOREN_NOM_CACHE"), QStringLiteral("JOURNEE.REN")}});
         QCOMPARE(reponse(*copie), QStringLiteral("occupé\t%1\t").arg(cetteCopie()));
         QVERIFY(copie->waitForFinished(10000));
+    }
+
+    // One holder by any path, before and after the file a save writes exists: a first copy takes the
+    // workbook by a path through links (a linked folder, then a link with ".." to a file not there
+    // yet; a short link to a name of 254 bytes, whose lock's name must be cut to fit), another copy
+    // by the file's own path and a third by the first copy's path are refused in its name, before
+    // and after its save makes the file; once it lets go, one copy by the file's path holds it.
+    void unDetenteurParTousLesChemins_data() {
+        QTest::addColumn<QStringList>("disposition");
+        QTest::addColumn<QString>("premier");
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("linked folder, link with .. to a file not there yet")
+            << QStringList{"x/real/", "x/archives/", "a/ld -> ../x/real", "x/real/l.ren -> ../archives/j.ren"}
+            << "a/ld/l.ren"
+            << "x/archives/j.ren";
+        const QString long254 = QString(250, QLatin1Char('n')) + QStringLiteral(".ren");
+        QTest::newRow("short link to a 254-byte name")
+            << QStringList{long254 + QStringLiteral("=classeur"), QStringLiteral("l.ren -> ") + long254}
+            << "l.ren" << long254;
+    }
+    void unDetenteurParTousLesChemins() {
+        QFETCH(QStringList, disposition);
+        QFETCH(QString, premier);
+        QFETCH(QString, fichier);
+        QTemporaryDir racine;
+        const QDir dossier(racine.path());
+        QVERIFY(DispositionFichiers().disposer(dossier, disposition));
+        premier = dossier.filePath(premier);
+        fichier = dossier.filePath(fichier);
+        const auto premiere = autreCopie(premier, {});
+        QCOMPARE(reponse(*premiere), QStringLiteral("tenu"));
+        const QString refus = QStringLiteral("occupé\t%1\t").arg(copieNommee(*premiere));
+        const auto refusees = [&] {
+            for (const QString& chemin : {fichier, premier}) {
+                const auto autre = autreCopie(chemin, {});
+                QCOMPARE(reponse(*autre), refus);
+                QVERIFY(autre->waitForFinished(10000));
+            }
+        };
+        refusees();
+        // Its save.
+        QVERIFY(enregistrerFichierAtomique(premier, "classeur enregistré"));
+        QCOMPARE(lireFichier(fichier), QByteArray("classeur enregistré"));
+        refusees();
+        premiere->write("prendre\n");
+        QCOMPARE(reponse(*premiere), QStringLiteral("tenu"));
+        const QString verrou = VerrouClasseur::cheminVerrou(fichier);
+        QCOMPARE(VerrouClasseur::cheminVerrou(premier), verrou);
+        QCOMPARE(QFileInfo(verrou).absolutePath(), QFileInfo(fichier).canonicalPath());
+        QVERIFY(QFileInfo(verrou).isFile());
+
+        premiere->closeWriteChannel();
+        QVERIFY(premiere->waitForFinished(10000));
+        const auto suivante = autreCopie(fichier, {});
+        QCOMPARE(reponse(*suivante), QStringLiteral("tenu"));
+        QString detenteur;
+        QVERIFY(!VerrouClasseur().prendre(premier, &detenteur));
+        QCOMPARE(detenteur, copieNommee(*suivante));
+        suivante->closeWriteChannel();
+        QVERIFY(suivante->waitForFinished(10000));
+    }
+
+    // A lock's name fits the file system whatever the workbook's name: ".<name>.verrou" while that
+    // fits, else cut, with a digest of the whole name, so that two long names that differ only at
+    // their end get two locks, each held by its own copy.
+    void nomDuVerrou_data() {
+        QTest::addColumn<QString>("debut");
+        QTest::addColumn<bool>("entier");
+        QTest::newRow("247 bytes") << QString(242, QLatin1Char('n')) << true;
+        QTest::newRow("248 bytes") << QString(243, QLatin1Char('n')) << false;
+        QTest::newRow("255 bytes") << QString(250, QLatin1Char('n')) << false;
+        // The cut falls inside an "é".
+        QTest::newRow("255 bytes, accents") << QString(125, QChar(u'é')) << false;
+    }
+    void nomDuVerrou() {
+        QFETCH(QString, debut);
+        QFETCH(bool, entier);
+        QTemporaryDir dossier;
+        const QString un = dossier.filePath(debut + QStringLiteral("1.ren"));
+        const QString deux = dossier.filePath(debut + QStringLiteral("2.ren"));
+        for (const QString& classeur : {un, deux}) {
+            const QString nom = QFileInfo(VerrouClasseur::cheminVerrou(classeur)).fileName();
+            QVERIFY(QFile::encodeName(nom).size() <= 255);
+            QVERIFY(VerrouClasseur::estFichierVerrou(nom));
+            QCOMPARE(nom == QStringLiteral(".%1.verrou").arg(QFileInfo(classeur).fileName()), entier);
+        }
+        VerrouClasseur premier;
+        VerrouClasseur second;
+        QVERIFY(premier.prendre(un));
+        QVERIFY(second.prendre(deux));
+        QVERIFY(QFileInfo(VerrouClasseur::cheminVerrou(un)).isFile());
+        QVERIFY(QFileInfo(VerrouClasseur::cheminVerrou(deux)).isFile());
+        QVERIFY(!VerrouClasseur().libre(un));
+        QVERIFY(!VerrouClasseur().libre(deux));
     }
 
     // Two copies that open a workbook at the same time, on a dead copy's lock: the one that meets

@@ -1576,14 +1576,18 @@ private Q_SLOTS:
         QCOMPARE(lireFichier(autre) == avant, !ecraser);
     }
 
-    // A file name is kept short enough for its lock and its save's temporary file beside it: longer,
-    // save as is refused, as a byte count (an accented letter takes two), and the open workbook stays.
+    // Any name the system takes is saved as, locked and saved again (its lock's name and its save's
+    // temporary name cut to fit beside it); one it does not take is refused with its reason, as a
+    // byte count (an accented letter takes two), and the open workbook stays.
     void enregistrerSousNomLong_data() {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<bool>("accepte");
         QTest::newRow("243 + .ren") << QString(243, QLatin1Char('n')) + ".ren" << true;
-        QTest::newRow("244 + .ren") << QString(244, QLatin1Char('n')) + ".ren" << false;
-        QTest::newRow("accents") << QString(122, QChar(0xE9)) + ".ren" << false;
+        QTest::newRow("244 + .ren") << QString(244, QLatin1Char('n')) + ".ren" << true;
+        QTest::newRow("251 + .ren") << QString(251, QLatin1Char('n')) + ".ren" << true;
+        QTest::newRow("accents, 255 bytes") << "n" + QString(125, QChar(0xE9)) + ".ren" << true;
+        QTest::newRow("252 + .ren") << QString(252, QLatin1Char('n')) + ".ren" << false;
+        QTest::newRow("accents, 256 bytes") << QString(126, QChar(0xE9)) + ".ren" << false;
     }
     void enregistrerSousNomLong() {
         QFETCH(QString, nom);
@@ -1595,9 +1599,7 @@ private Q_SLOTS:
         script.attendreEnregistrerFichier(cible);
         if (!accepte)
             script.attendreMessage(
-                QStringLiteral("Le nom du fichier\r%1\rest trop long : le classeur n'y est pas enregistré.\r"
-                               "Choisissez un nom plus court (247 caractères au plus, une lettre accentuée "
-                               "en comptant deux) avec « Enregistrer le classeur sous ... ».\rAbandon")
+                QStringLiteral("Le classeur\r%1\rn'a pas pu être enregistré : nom de fichier trop long.")
                     .arg(cible));
         declencher(p(), "Enregistrerleclasseursous1");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
