@@ -1,26 +1,23 @@
 #include "exchange/ClientFtp.h"
 
 #include "exchange/TransfertCurl.h"
+#include "platform/TraductionsQt.h"
 #include "platform/Windows1252.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QUrl>
 
-#include <algorithm>
-#include <cctype>
+#include <atomic>
 #include <cerrno>
-#include <cstddef>
-#include <cstdint>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 
-#include <linux/sockios.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -32,46 +29,54 @@ enum class Attente {
     Commande,         // a reply to a command (the login's included)
     ConnexionDonnees, // the data connection to the port the passive reply named
     ReponseStor,      // the reply to the request to put the file
-    Donnees,          // the server reading the file
-    ReponseFinale,    // the server's reply once it took every byte
+    Donnees,          // the file being handed over
+    ReponseFinale,    // the server's reply to the whole file
+    Taille,           // the server's size of the stored file
 };
+
+// The system's send buffer of the data connection: small, so that what the library has handed over
+// follows what the line carried, a slow line moving it steadily.
+constexpr int tamponEnvoi = 16 * 1024;
 
 } // namespace
 
 struct ClientFtp::Envoi {
-    CURL* facile = nullptr;
-    VeilleTransfert* veille = nullptr;
-    QFile* fichier = nullptr;
-    SuiviEnvoiFtp* suivi = nullptr;
+    // Set before the transfer starts, the worker's to read after.
+    QFile fichier;
     qint64 total = 0;
     DelaisEchange delais = {};
     QString serveur = {};
-    bool commence = false;
-    bool lectureEchouee = false;
-    QByteArray refus = {}; // the server's last refusal that nothing but its farewell followed
+    curl_slist* apres = nullptr; // the command run after the file: its size on the server
+    const TransfertCurl* transfert = nullptr;
+
+    // The worker's own.
     Attente attente = Attente::Commande;
-    int portDonnees = 0;                      // the port the server named for the data connection; 0 before
-    curl_socket_t controle = CURL_SOCKET_BAD; // the control connection, once opened
-    curl_socket_t donnees = CURL_SOCKET_BAD;  // the data connection, from its opening to its close
-    bool donneesFermees = false;              // the library closed it: the upload ended there
-    curl_socket_t controleGarde = CURL_SOCKET_BAD; // the control connection, kept from the library's close
-    qint64 octetsReponses = 0;                     // the bytes of the server's reply lines the library gave
-    qint64 pris = 0;           // the bytes the server took: handed to the system, less what it still holds
-    QElapsedTimer depuisPris;  // since pris last grew
-    bool enFin = false;        // the file read whole, the library paused until the upload's end is known
-    bool finEnvoyee = false;   // the system holds nothing more: the end of the file went to the server
-    bool finAcquittee = false; // the server's system acknowledged every byte and the end of the file
-    bool coupee = false;       // the data connection reset or failed before that
-    QElapsedTimer depuisFin;   // since the end went out, or the data connection was cut at the file's end
-    bool libere = false;       // the upload's end known and the reply there: the library reads it
-    bool reponseLue = false;   // the library read the server's reply to the file: the outcome is known
-    bool adieu = false;        // QUIT sent once the outcome was known
+    QElapsedTimer depuisCommande; // since the command whose reply is awaited; invalid when none is
+    int portDonnees = 0;          // the port the server named for the data connection; 0 before
+    curl_socket_t donnees = CURL_SOCKET_BAD;
+    bool lectureEchouee = false;
+    int reponseFichier = 0;    // the code of the server's reply to the file; 0 before
+    QByteArray refus = {};     // the server's last refusal that nothing but its farewell followed
+    bool adieu = false;        // QUIT sent: the outcome is known
     QString arret = {};        // why the upload's own watch ended it; empty otherwise
+    qint64 dernierCompte = -1; // the bytes handed over at the last look, and since when
+    QElapsedTimer depuisCompte;
+
+    // Shared with the window thread.
+    std::atomic<bool> annule{false}; // nothing more is awaited of the upload
+    std::atomic<bool> commence{false};
+    std::atomic<qint64> envoyes{0}; // the bytes handed to the system
+    std::mutex verrou;
+    std::condition_variable rendu;
+    std::optional<ResultatEnvoiFtp> verdict; // under verrou; set once
+
+    ~Envoi() { curl_slist_free_all(apres); }
 };
 
 namespace {
 
 using Envoi = ClientFtp::Envoi;
+using Issue = ResultatEnvoiFtp::Issue;
 
 // The data port of a passive reply: "227 ... (h1,h2,h3,h4,p1,p2)" or "229 ... (|||port|)"; 0 when
 // the reply holds none.
@@ -87,220 +92,94 @@ int portPassif(const QByteArray& ligne) {
     return ligne.startsWith("229") && m.hasMatch() ? m.captured(2).toInt() : 0;
 }
 
-// The port at the far end of a connected socket; 0 when it has none.
-int portDistant(curl_socket_t socket) {
-    sockaddr_storage adresse = {};
-    socklen_t longueur = sizeof adresse;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&adresse), &longueur) != 0)
-        return 0;
-    if (adresse.ss_family == AF_INET)
-        return ntohs(reinterpret_cast<const sockaddr_in*>(&adresse)->sin_port);
-    if (adresse.ss_family == AF_INET6)
-        return ntohs(reinterpret_cast<const sockaddr_in6*>(&adresse)->sin6_port);
-    return 0;
+// A refusal of the server as it wrote it, in UTF-8 when it is, else in Windows-1252.
+QString texteServeur(const QByteArray& ligne) {
+    return ligne.isValidUtf8() ? QString::fromUtf8(ligne) : Windows1252::decoder(ligne);
 }
-
-// The bytes the system still holds for the server on that connection: not sent yet, or sent and
-// not acknowledged by the server's system (the end of the file's mark counting one). 0 when it
-// cannot say.
-qint64 octetsRetenus(curl_socket_t socket) {
-    int retenus = 0;
-    if (socket == CURL_SOCKET_BAD || ioctl(socket, SIOCOUTQ, &retenus) != 0)
-        return 0;
-    return retenus;
-}
-
-// The server's system acknowledged every byte sent on that connection and the end of the file:
-// the system holds nothing of it, the end's mark counted. A reset leaves that count where the last
-// acknowledgement left it, so that it tells an end acknowledged before the reset from one the
-// reset came before.
-bool toutAcquitte(curl_socket_t socket) {
-    int retenus = 0;
-    return socket != CURL_SOCKET_BAD && ioctl(socket, SIOCOUTQ, &retenus) == 0 && retenus == 0;
-}
-
-// The data connection was reset or failed: the system then drops what it held, so that it holds
-// nothing as after a drain. The error a reset leaves on the socket tells it (read once: a failed
-// send of the library takes it first), and so does a connection closed before the end of the file
-// went out, which only a reset or a failure closes.
-bool connexionCoupee(curl_socket_t socket, bool finEnvoyee) {
-    if (socket == CURL_SOCKET_BAD)
-        return false;
-    int erreur = 0;
-    socklen_t longueur = sizeof erreur;
-    if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &erreur, &longueur) == 0 && erreur != 0)
-        return true;
-    tcp_info etat = {};
-    longueur = sizeof etat;
-    return !finEnvoyee && getsockopt(socket, IPPROTO_TCP, TCP_INFO, &etat, &longueur) == 0 &&
-           etat.tcpi_state == TCP_CLOSE;
-}
-
-// The system's record of a connection goes on past the part its header declares: the count of
-// the bytes received follows the rates and the bytes acknowledged, as the kernel lays it out (it
-// writes what it has and says how much).
-struct EtatTcpComplet {
-    tcp_info etat;
-    std::uint64_t rythme;
-    std::uint64_t rythmeMaximal;
-    std::uint64_t octetsAcquittes;
-    std::uint64_t octetsRecus;
-};
-static_assert(sizeof(tcp_info) == 104 && offsetof(EtatTcpComplet, octetsRecus) == 128);
-
-// The bytes of the control connection that the library read and holds without having given them
-// as reply lines: those the system received, less those still waiting in it, less the lines given.
-// A reply that came in one piece with the one before (a "226" with the "150") is held so; the
-// connection's end counts one. 0 when the system cannot say.
-qint64 octetsTenus(curl_socket_t controle, qint64 lignesDonnees) {
-    EtatTcpComplet etat = {};
-    socklen_t longueur = sizeof etat;
-    int enAttente = 0;
-    if (getsockopt(controle, IPPROTO_TCP, TCP_INFO, &etat, &longueur) != 0 || longueur < sizeof etat ||
-        ioctl(controle, SIOCINQ, &enAttente) != 0)
-        return 0;
-    return qint64(etat.octetsRecus) - enAttente - lignesDonnees;
-}
-
-// What waits on the control connection, looked at without taking it: the last line of a whole
-// reply ("226 ..." after any "226-..." lines); an empty line when the connection ended or failed,
-// or holds more than a reply is long, no reply to wait for there; nothing while no reply is whole.
-std::optional<QByteArray> reponseEnAttente(curl_socket_t controle) {
-    char octets[4096];
-    const ssize_t lus = recv(controle, octets, sizeof octets, MSG_PEEK | MSG_DONTWAIT);
-    if (lus < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-        return std::nullopt;
-    if (lus <= 0 || size_t(lus) == sizeof octets)
-        return QByteArray();
-    const QByteArray recu = QByteArray::fromRawData(octets, qsizetype(lus));
-    for (qsizetype debut = 0, fin = 0; (fin = recu.indexOf('\n', debut)) >= 0; debut = fin + 1) {
-        const QByteArrayView ligne(recu.constData() + debut, fin - debut);
-        if (ligne.size() >= 4 && std::isdigit(uchar(ligne[0])) && std::isdigit(uchar(ligne[1])) &&
-            std::isdigit(uchar(ligne[2])) && ligne[3] == ' ')
-            return ligne.toByteArray().trimmed();
-    }
-    return std::nullopt;
-}
-
-// The server's reply is there: the library holds it (it came with the one before), it waits whole
-// on the control connection, or the server closed the connection; the library reads it then
-// without waiting.
-bool reponseArrivee(const Envoi& envoi) {
-    const curl_socket_t controle = envoi.controle;
-    return controle == CURL_SOCKET_BAD || octetsTenus(controle, envoi.octetsReponses) > 0 ||
-           reponseEnAttente(controle).has_value();
-}
-
-// A cut in the middle of the file ends the transfer at once and the library gives up the control
-// connection; the upload keeps it (see socketFerme) and awaits there the reply that follows the
-// cut, the window taking its events, so that a refusal ("552 ...") is what the user reads. Its last
-// line when it is a refusal; nothing when the server confirmed, said nothing within the reply's
-// time-out or closed the connection, or when the user ended the wait (annule).
-QByteArray refusApresCoupure(curl_socket_t controle, const DelaisEchange& delais, SuiviEnvoiFtp& suivi,
-                             bool& annule) {
-    QElapsedTimer depuis;
-    depuis.start();
-    while (depuis.elapsed() < qint64(delais.reponse()) * 1000) {
-        pollfd attente = {controle, POLLIN, 0};
-        poll(&attente, 1, 50);
-        if (const std::optional<QByteArray> ligne = reponseEnAttente(controle))
-            return ligne->startsWith('4') || ligne->startsWith('5') ? *ligne : QByteArray();
-        if (!suivi.poursuivre()) {
-            annule = true;
-            break;
-        }
-    }
-    return QByteArray();
-}
-
-QString raisonDelaiFtp(const Envoi& envoi);
 
 QString raisonCoupure() {
     return QStringLiteral("le serveur a coupé la connexion de données avant la fin du fichier");
 }
 
-// Counts what the server took: the bytes handed to the system less those it still holds.
-void compterPris(Envoi& envoi, qint64 retenus) {
-    curl_off_t remis = 0;
-    curl_easy_getinfo(envoi.facile, CURLINFO_SIZE_UPLOAD_T, &remis);
-    const qint64 pris = qint64(remis) - retenus;
-    if (pris > envoi.pris || !envoi.depuisPris.isValid()) {
-        envoi.pris = std::max(envoi.pris, pris);
-        envoi.depuisPris.start();
-    }
+// The outcome, given to the window thread; the first one given stands.
+void rendre(Envoi& envoi, const ResultatEnvoiFtp& resultat) {
+    const std::lock_guard<std::mutex> verrou(envoi.verrou);
+    if (!envoi.verdict)
+        envoi.verdict = resultat;
+    envoi.rendu.notify_all();
 }
 
-// The server's reply is awaited from the end of the file, or from a cut of the data connection.
-void attendreLaReponse(Envoi& envoi) {
-    envoi.attente = Attente::ReponseFinale;
-    if (!envoi.depuisFin.isValid())
-        envoi.depuisFin.start();
+// The server confirmed the file; its reply to SIZE ("213 60000") says how many bytes it stored.
+// A server that does not know SIZE or no longer holds the file there (502, 550) is taken at its word.
+ResultatEnvoiFtp confirme(const Envoi& envoi, const QByteArray& reponseTaille) {
+    bool lu = false;
+    const qint64 taille = reponseTaille.startsWith("213 ") ? reponseTaille.mid(4).toLongLong(&lu) : 0;
+    if (!lu || taille == envoi.total)
+        return {Issue::Envoye, QString()};
+    const QLocale francais = localeFrancaise();
+    return {Issue::EchecTransfert,
+            (taille < envoi.total ? QStringLiteral("le serveur n'a reçu que %1 octets sur %2")
+                                  : QStringLiteral("le serveur a enregistré %1 octets pour un fichier de %2"))
+                .arg(francais.toString(taille), francais.toString(envoi.total))};
 }
 
-// The file read whole and the system holding nothing more of it: its end goes to the server (the
-// sending side shut, a normal end of file). A connection the shutdown finds closed was cut.
-void envoyerFin(Envoi& envoi) {
-    envoi.finEnvoyee = shutdown(envoi.donnees, SHUT_WR) == 0;
-    envoi.coupee = !envoi.finEnvoyee;
-    attendreLaReponse(envoi);
+// The reason of a reply not given within the reply time-out.
+QString raisonReponse(const Envoi& envoi) {
+    const QString secondes = texteSecondes(envoi.delais.reponse());
+    if (envoi.attente == Attente::ReponseStor)
+        return QStringLiteral("le serveur n'a pas répondu à la demande d'envoi du fichier en %1")
+            .arg(secondes);
+    return QStringLiteral("le serveur n'a pas répondu en %1").arg(secondes);
 }
 
-// The server's reply is awaited here, the window taking its events, where the library would wait
-// for it without returning; the library reads it once it is there and the upload's end is known:
-// the server's system acknowledged the whole file and its end, or the connection was cut before,
-// and the reply is then a refusal to show or a confirmation that does not count.
-bool attendreReponse(Envoi& envoi) {
-    if ((envoi.finAcquittee || envoi.coupee) && reponseArrivee(envoi)) {
-        envoi.libere = true;
-        envoi.enFin = false;
-        curl_easy_pause(envoi.facile, CURLPAUSE_CONT);
-        return true;
-    }
-    if (envoi.depuisFin.elapsed() < qint64(envoi.delais.reponse()) * 1000)
-        return true;
-    envoi.arret = envoi.coupee ? raisonCoupure() : raisonDelaiFtp(envoi);
-    return false;
-}
-
-// Follows the data connection: counts what the server took of the file, and ends the upload when
-// that stayed the same for the silence time-out (the library hands the file to the system at once
-// on a fast link to this machine, and the system carries it at the line's pace). Once the file is
-// read whole, its end is sent when the system holds nothing more of it, so that the reply's
-// time-out never runs while the line still carries the file: a server that closed only its own
-// sending side still reads, and the upload goes on. A reset before the server's system
-// acknowledged the whole file and its end is a cut, whatever the server says after: it ends the
-// upload at once while the library still has part of the file, and otherwise the server's reply
-// is awaited for its refusal; once that acknowledgement is recorded, a reset (a server sparing its
-// ports) takes nothing back.
+// Watches the upload from the worker: ends it when the window gave it up, when a reply to a command
+// did not come within the reply time-out once connected (the library bounds it only by the whole
+// exchange's), or when nothing of the file moved for the silence time-out. Once the whole file is
+// handed over, its reply is awaited as long as the whole exchange's time-out allows: the line may
+// still be carrying the end of the file.
 bool surveiller(Envoi& envoi) {
-    if (envoi.libere || envoi.donneesFermees || (envoi.attente != Attente::Donnees && !envoi.enFin))
-        return true;
-    const bool coupure =
-        !envoi.finAcquittee && !envoi.coupee && connexionCoupee(envoi.donnees, envoi.finEnvoyee);
-    // Looked at after the reset's check, which the acknowledgement may have come just before.
-    if (envoi.finEnvoyee && !envoi.finAcquittee)
-        envoi.finAcquittee = toutAcquitte(envoi.donnees);
-    if (coupure && !envoi.finAcquittee) {
-        envoi.coupee = true;
-        attendreLaReponse(envoi);
-    }
-    if (envoi.coupee && !envoi.enFin) {
-        envoi.arret = raisonCoupure();
+    if (envoi.annule || !envoi.arret.isEmpty())
+        return false;
+    if (envoi.depuisCommande.isValid() && envoi.transfert->connexionOuverte() &&
+        envoi.depuisCommande.elapsed() >= qint64(envoi.delais.reponse()) * 1000) {
+        envoi.arret = raisonReponse(envoi);
         return false;
     }
-    if (!envoi.finEnvoyee && !envoi.coupee) {
-        const qint64 retenus = octetsRetenus(envoi.donnees);
-        compterPris(envoi, retenus);
-        if (!envoi.enFin || retenus > 0) {
-            if (envoi.depuisPris.elapsed() < qint64(envoi.delais.silence) * 1000)
-                return true;
-            envoi.arret = QStringLiteral("le serveur n'a rien reçu pendant %1")
-                              .arg(texteSecondes(envoi.delais.silence));
-            return false;
-        }
-        envoyerFin(envoi);
+    if (envoi.attente != Attente::Donnees)
+        return true;
+    const qint64 envoyes = envoi.envoyes;
+    if (envoyes >= envoi.total) {
+        envoi.attente = Attente::ReponseFinale;
+        return true;
     }
-    return attendreReponse(envoi);
+    if (envoyes != envoi.dernierCompte) {
+        envoi.dernierCompte = envoyes;
+        envoi.depuisCompte.start();
+    } else if (envoi.depuisCompte.elapsed() >= qint64(envoi.delais.silence) * 1000) {
+        envoi.arret =
+            QStringLiteral("le serveur n'a rien reçu pendant %1").arg(texteSecondes(envoi.delais.silence));
+        return false;
+    }
+    return true;
+}
+
+// The transfer's watch, called every 50 ms where the library returns.
+class VeilleEnvoi : public VeilleTransfert {
+public:
+    explicit VeilleEnvoi(Envoi& envoi) : m_envoi(envoi) {}
+    bool poursuivre() override { return surveiller(m_envoi); }
+
+private:
+    Envoi& m_envoi;
+};
+
+// The library's progress callback, the one it calls (about every second) where it waits without
+// returning. Its farewell (QUIT, once the outcome is known) is not awaited past this first look: a
+// server that never answers it would hold the worker for the whole exchange's time-out.
+int compter(void* contexte, curl_off_t, curl_off_t, curl_off_t, curl_off_t envoyes) {
+    auto* envoi = static_cast<Envoi*>(contexte);
+    envoi->envoyes = qint64(envoyes);
+    return envoi->adieu || !surveiller(*envoi) ? 1 : 0;
 }
 
 size_t lire(char* octets, size_t taille, size_t nombre, void* contexte) {
@@ -308,47 +187,50 @@ size_t lire(char* octets, size_t taille, size_t nombre, void* contexte) {
     if (!envoi->commence) {
         envoi->commence = true;
         envoi->attente = Attente::Donnees;
-        // The socket the library opened after the passive reply, when it is the one of that port.
-        if (envoi->donnees != CURL_SOCKET_BAD && portDistant(envoi->donnees) != envoi->portDonnees)
-            envoi->donnees = CURL_SOCKET_BAD;
-        envoi->suivi->debut(envoi->total);
+        envoi->depuisCommande.invalidate();
     }
-    const qint64 lus = envoi->fichier->read(octets, qint64(taille * nombre));
+    const qint64 lus = envoi->fichier.read(octets, qint64(taille * nombre));
     // A file that changed size since it was opened is not sent as it is.
-    if (lus < 0 || (lus == 0 && envoi->fichier->pos() != envoi->total)) {
+    if (lus < 0 || envoi->fichier.size() != envoi->total ||
+        (lus == 0 && envoi->fichier.pos() != envoi->total)) {
         envoi->lectureEchouee = true;
         return CURL_READFUNC_ABORT;
     }
-    if (lus > 0)
-        return size_t(lus);
-    // Paused until the upload's watch knows how the data connection ended.
-    if (!envoi->libere && envoi->donnees != CURL_SOCKET_BAD) {
-        envoi->enFin = true;
-        return CURL_READFUNC_PAUSE;
-    }
-    envoi->libere = true;
-    envoi->attente = Attente::ReponseFinale;
-    return 0;
+    return size_t(lus);
 }
 
-// The library gives each line of the server's replies here. The last refusal (a code 4xx or 5xx)
-// is kept until another reply than the farewell to the closing QUIT follows it: a refusal that the
-// library got over (EPSV refused, PASV then taken) is not the cause of a failure. "552 quota
-// dépassé" ends a reply, where "552-..." goes before the last line of a reply of several.
+// The library gives each line of the server's replies here; the last line of a reply ("226 ..."
+// after any "226-...") is read. The reply to the file is kept, and once it confirmed the file the
+// reply to SIZE gives the outcome. The last refusal (a code 4xx or 5xx) is kept until another reply
+// than the farewell to the closing QUIT follows it: a refusal that the library got over (EPSV
+// refused, PASV then taken) is not the cause of a failure.
 size_t reponseServeur(char* octets, size_t taille, size_t nombre, void* contexte) {
     auto* envoi = static_cast<Envoi*>(contexte);
-    if (!envoi)
-        return taille * nombre;
-    envoi->octetsReponses += qint64(taille * nombre);
-    const QByteArray ligne = QByteArray(octets, qsizetype(taille * nombre)).trimmed();
+    const size_t longueur = taille * nombre;
+    const QByteArray ligne = QByteArray(octets, qsizetype(longueur)).trimmed();
     const auto chiffre = [&ligne](int i) { return ligne.at(i) >= '0' && ligne.at(i) <= '9'; };
     if (ligne.size() < 3 || !chiffre(0) || !chiffre(1) || !chiffre(2) ||
         (ligne.size() > 3 && ligne.at(3) != ' '))
-        return taille * nombre;
-    // The reply to the file, which the library reads once let go: the outcome is known.
-    if (envoi->libere)
-        envoi->reponseLue = true;
-    if (ligne.startsWith('4') || ligne.startsWith('5'))
+        return longueur;
+    envoi->depuisCommande.invalidate();
+    const char genre = ligne.at(0);
+    switch (envoi->attente) {
+    case Attente::Taille:
+        rendre(*envoi, confirme(*envoi, ligne));
+        return longueur;
+    case Attente::ReponseStor:
+    case Attente::Donnees:
+    case Attente::ReponseFinale:
+        if (genre != '1')
+            envoi->reponseFichier = ligne.left(3).toInt();
+        if (genre == '2' && !envoi->apres)
+            rendre(*envoi, {Issue::Envoye, QString()});
+        break;
+    case Attente::Commande:
+    case Attente::ConnexionDonnees:
+        break;
+    }
+    if (genre == '4' || genre == '5')
         envoi->refus = ligne;
     else if (!ligne.startsWith("221"))
         envoi->refus.clear();
@@ -356,114 +238,55 @@ size_t reponseServeur(char* octets, size_t taille, size_t nombre, void* contexte
         envoi->portDonnees = portPassif(ligne);
         envoi->attente = Attente::ConnexionDonnees;
     }
-    return taille * nombre;
+    return longueur;
 }
 
 // The library shows here each command it sends (and its own remarks, passed over). Only the
 // command's name is read: the login's line carries the password.
 int commandeEnvoyee(CURL*, curl_infotype genre, char* octets, size_t taille, void* contexte) {
     auto* envoi = static_cast<Envoi*>(contexte);
-    if (!envoi || genre != CURLINFO_HEADER_OUT)
+    if (genre != CURLINFO_HEADER_OUT)
         return 0;
-    if (envoi->reponseLue) {
-        envoi->adieu = taille >= 4 && qstrnicmp(octets, "QUIT", 4) == 0;
+    const auto commande = [&](QByteArrayView nom) {
+        return taille >= size_t(nom.size()) && qstrnicmp(octets, nom.data(), size_t(nom.size())) == 0;
+    };
+    if (commande("QUIT")) {
+        envoi->adieu = true;
         return 0;
     }
-    const bool stor = taille >= 5 && qstrnicmp(octets, "STOR ", 5) == 0;
-    envoi->attente = stor ? Attente::ReponseStor : Attente::Commande;
+    envoi->attente = commande("STOR ")   ? Attente::ReponseStor
+                     : commande("SIZE ") ? Attente::Taille
+                                         : Attente::Commande;
+    envoi->depuisCommande.start();
     return 0;
 }
 
-// Each socket the library opens; the one opened once the passive reply came is the data connection,
-// the one before it the control connection.
+// Each socket the library opens; the one opened once the passive reply came is the data connection.
 int socketOuvert(void* contexte, curl_socket_t socket, curlsocktype genre) {
     auto* envoi = static_cast<Envoi*>(contexte);
-    if (!envoi || genre != CURLSOCKTYPE_IPCXN)
-        return CURL_SOCKOPT_OK;
-    if (envoi->attente == Attente::ConnexionDonnees)
+    if (genre == CURLSOCKTYPE_IPCXN && envoi->attente == Attente::ConnexionDonnees) {
         envoi->donnees = socket;
-    else
-        envoi->controle = socket;
+        setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &tamponEnvoi, sizeof tamponEnvoi);
+    }
     return CURL_SOCKOPT_OK;
 }
 
-// Each socket the library closes, the upload under way reached through the client (see
-// ClientFtp::m_enCours). The data connection of an upload whose whole file and end the server's
-// system did not acknowledge is reset (SO_LINGER with no time): the system drops what it still
-// holds, where a normal close would send it all and then a normal end, so that the server kept
+// Each socket the library closes, the upload reached through the client (see ClientFtp::m_envoi).
+// The data connection of an upload that did not hand the whole file over (cancelled, a time-out, a
+// file changed while sent) is reset (SO_LINGER with no time): the system drops what it still
+// holds, where a normal close would send it and then a normal end, so that the server would keep
 // part of the file as a whole one.
 int socketFerme(void* contexte, curl_socket_t socket) {
-    Envoi* envoi = *static_cast<Envoi* const*>(contexte);
+    Envoi* envoi = static_cast<const std::unique_ptr<Envoi>*>(contexte)->get();
     if (envoi && socket == envoi->donnees) {
-        if (!envoi->finAcquittee) {
+        envoi->donnees = CURL_SOCKET_BAD;
+        if (envoi->envoyes < envoi->total || envoi->annule || !envoi->arret.isEmpty() ||
+            envoi->lectureEchouee) {
             const linger sansDelai = {1, 0};
             setsockopt(socket, SOL_SOCKET, SO_LINGER, &sansDelai, sizeof sansDelai);
         }
-        envoi->donnees = CURL_SOCKET_BAD;
-        envoi->donneesFermees = true;
-    }
-    // Another socket closed at its number would be taken for the control connection. Given up
-    // while the file was under way, it is kept for the reply that follows a cut (closed by
-    // deposer()).
-    if (envoi && socket == envoi->controle) {
-        envoi->controle = CURL_SOCKET_BAD;
-        if (envoi->commence && !envoi->libere && envoi->controleGarde == CURL_SOCKET_BAD) {
-            envoi->controleGarde = socket;
-            return 0;
-        }
     }
     return close(socket);
-}
-
-// A refusal of the server as it wrote it, in UTF-8 when it is, else in Windows-1252.
-QString texteServeur(const QByteArray& ligne) {
-    return ligne.isValidUtf8() ? QString::fromUtf8(ligne) : Windows1252::decoder(ligne);
-}
-
-// Watches the upload, then passes the count on to the window and lets it take its events and say
-// whether to go on. Called from the transfer's loop (every 50 ms), and from the library's progress
-// callback where the library waits without returning and calls only that one about every second:
-// for the server's last reply, which the upload lets it read only once it is there (see
-// attendreReponse), and for the reply to the closing QUIT. Once the library has read the server's
-// reply to the file, the outcome is known and the window is no longer asked: nothing pressed
-// after changes it.
-class VeilleEnvoi : public VeilleTransfert {
-public:
-    explicit VeilleEnvoi(Envoi& envoi) : m_envoi(envoi) { m_depuis.start(); }
-    bool poursuivre() override {
-        if (m_envoi.reponseLue)
-            return true;
-        if (m_interrompu || !m_envoi.arret.isEmpty() || !surveiller(m_envoi))
-            return false;
-        if (m_depuis.elapsed() < intervalleMs)
-            return true;
-        m_depuis.restart();
-        if (m_envoi.commence && m_envoi.pris != m_dernier) {
-            m_dernier = m_envoi.pris;
-            m_envoi.suivi->progression(m_dernier);
-        }
-        m_interrompu = !m_envoi.suivi->poursuivre();
-        return !m_interrompu;
-    }
-    // The user ended the upload.
-    bool interrompu() const { return m_interrompu; }
-
-private:
-    static constexpr qint64 intervalleMs = 40;
-    Envoi& m_envoi;
-    QElapsedTimer m_depuis;
-    qint64 m_dernier = 0;
-    bool m_interrompu = false;
-};
-
-// The library's progress callback. Its farewell (QUIT, once the outcome is known) is not waited
-// for past this first look: the library would wait for its answer the reply's whole time-out,
-// and a server that never answers would hold the window so long for nothing.
-int compter(void* contexte, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    auto* envoi = static_cast<Envoi*>(contexte);
-    if (envoi && envoi->adieu)
-        return 1;
-    return envoi && envoi->veille && !envoi->veille->poursuivre() ? 1 : 0;
 }
 
 // The failures of a connection: the server's, its login, or the data connection's; a time-out
@@ -482,50 +305,101 @@ bool echecDeConnexion(const Envoi& envoi, const TransfertCurl& transfert) {
     }
 }
 
-// A time-out after the login, named by what was awaited with the seconds that applied; the whole
-// exchange's is the transport's to name.
-QString raisonDelaiFtp(const Envoi& envoi) {
-    const DelaisEchange& delais = envoi.delais;
-    switch (envoi.attente) {
-    case Attente::ConnexionDonnees:
-        return QStringLiteral("le serveur %1 n'a pas répondu à la connexion de données sur le port %2 en %3")
-            .arg(envoi.serveur)
-            .arg(envoi.portDonnees)
-            .arg(texteSecondes(delais.connexion));
-    case Attente::ReponseStor:
-        return QStringLiteral("le serveur n'a pas répondu à la demande d'envoi du fichier en %1")
-            .arg(texteSecondes(delais.reponse()));
-    case Attente::Donnees:
-        return QStringLiteral("le serveur n'a rien reçu pendant %1").arg(texteSecondes(delais.silence));
-    case Attente::ReponseFinale:
-        return QStringLiteral("le serveur n'a pas confirmé la réception du fichier en %1")
-            .arg(texteSecondes(delais.reponse()));
-    case Attente::Commande:
-        break;
-    }
-    return QStringLiteral("le serveur n'a pas répondu en %1").arg(texteSecondes(delais.reponse()));
-}
-
 // The reason of a failure that the upload's stage tells better than the transport: its own watch's,
-// a time-out after the login, the data connection's port where the library names the control
-// connection's; empty when the transport's reason stands.
+// the data connection's port where the library names the control connection's; empty when the
+// transport's reason stands.
 QString raisonEtape(const Envoi& envoi, const TransfertCurl& transfert) {
     if (!envoi.arret.isEmpty())
         return envoi.arret;
     const CURLcode code = transfert.dernierCode();
-    const QString& serveur = envoi.serveur;
-    if (code == CURLE_COULDNT_CONNECT && envoi.attente == Attente::ConnexionDonnees) {
+    if (envoi.attente != Attente::ConnexionDonnees)
+        return QString();
+    if (code == CURLE_COULDNT_CONNECT) {
         long erreur = 0;
-        curl_easy_getinfo(envoi.facile, CURLINFO_OS_ERRNO, &erreur);
+        curl_easy_getinfo(transfert.facile(), CURLINFO_OS_ERRNO, &erreur);
         return (erreur == ECONNREFUSED
                     ? QStringLiteral("le serveur %1 refuse la connexion de données sur le port %2")
                     : QStringLiteral("le serveur %1 ne peut pas être joint sur le port de données %2"))
-            .arg(serveur)
+            .arg(envoi.serveur)
             .arg(envoi.portDonnees);
     }
-    if (code == CURLE_OPERATION_TIMEDOUT && !transfert.delaiTotalAtteint() && transfert.connexionOuverte())
-        return raisonDelaiFtp(envoi);
+    if (code == CURLE_OPERATION_TIMEDOUT && !transfert.delaiTotalAtteint())
+        return QStringLiteral("le serveur %1 n'a pas répondu à la connexion de données sur le port %2 en %3")
+            .arg(envoi.serveur)
+            .arg(envoi.portDonnees)
+            .arg(texteSecondes(envoi.delais.connexion));
     return QString();
+}
+
+// The outcome once the library is done with the upload, unless the server's count gave it before.
+ResultatEnvoiFtp issue(const Envoi& envoi, const TransfertCurl& transfert,
+                       const std::optional<EchecReseau>& echec) {
+    // The server confirmed the file: its word stands where its count could not be had.
+    if ((envoi.reponseFichier >= 200 && envoi.reponseFichier < 300) || !echec)
+        return {Issue::Envoye, QString()};
+    if (envoi.annule)
+        return {Issue::Annule, QString()};
+    if (envoi.lectureEchouee)
+        return {Issue::EchecTransfert, QStringLiteral("le fichier local ne peut pas être lu")};
+    const CURLcode code = transfert.dernierCode();
+    if ((code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR) && envoi.attente == Attente::Donnees)
+        return {Issue::EchecTransfert, raisonCoupure(), texteServeur(envoi.refus)};
+    const QString etape = raisonEtape(envoi, transfert);
+    const QString raison = etape.isEmpty() ? echec->message : etape;
+    if (envoi.arret.isEmpty() && echecDeConnexion(envoi, transfert))
+        return {Issue::EchecConnexion,
+                QStringLiteral("La connexion au serveur FTP de la fédération a échoué : ") + raison +
+                    QStringLiteral(".")};
+    return {Issue::EchecTransfert, raison, texteServeur(envoi.refus)};
+}
+
+// The worker: runs the transfer to its end (the farewell included), then gives the outcome unless
+// it was given before.
+void executerEnvoi(Envoi& envoi, TransfertCurl& transfert) {
+    VeilleEnvoi veille(envoi);
+    const std::optional<EchecReseau> echec =
+        transfert.executer(veille, envoi.delais, TransfertCurl::Silence::Client);
+    curl_easy_setopt(transfert.facile(), CURLOPT_PASSWORD, "");
+    rendre(envoi, issue(envoi, transfert, echec));
+}
+
+// Follows the worker on the window thread: passes the count on to the window and lets it take its
+// events about every 50 ms, until the outcome is known or the window gives the upload up.
+ResultatEnvoiFtp suivre(Envoi& envoi, SuiviEnvoiFtp& suivi) {
+    bool debutDit = false;
+    bool attenteDite = false;
+    qint64 dernierCompte = -1;
+    for (;;) {
+        std::optional<ResultatEnvoiFtp> verdict;
+        {
+            std::unique_lock<std::mutex> verrou(envoi.verrou);
+            envoi.rendu.wait_for(verrou, std::chrono::milliseconds(50),
+                                 [&envoi] { return envoi.verdict.has_value(); });
+            verdict = envoi.verdict;
+        }
+        if (envoi.commence) {
+            if (!debutDit) {
+                debutDit = true;
+                suivi.debut(envoi.total);
+            }
+            const qint64 envoyes = envoi.envoyes;
+            if (envoyes != dernierCompte) {
+                dernierCompte = envoyes;
+                suivi.progression(envoyes);
+            }
+            if (!verdict && !attenteDite && envoyes >= envoi.total) {
+                attenteDite = true;
+                suivi.attenteConfirmation();
+            }
+        }
+        if (verdict)
+            return *verdict;
+        if (!suivi.poursuivre()) {
+            envoi.annule = true;
+            const std::lock_guard<std::mutex> verrou(envoi.verrou);
+            return envoi.verdict.value_or(ResultatEnvoiFtp{Issue::Annule, QString()});
+        }
+    }
 }
 
 } // namespace
@@ -553,98 +427,65 @@ ClientFtp::ClientFtp() : m_transfert(std::make_unique<TransfertCurl>()) {
     curl_easy_setopt(facile, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(facile, CURLOPT_SOCKOPTFUNCTION, socketOuvert);
     curl_easy_setopt(facile, CURLOPT_CLOSESOCKETFUNCTION, socketFerme);
-    // Kept by each connection for its whole life: the member, not an upload's own frame.
-    curl_easy_setopt(facile, CURLOPT_CLOSESOCKETDATA, &m_enCours);
+    // Kept by each connection for its whole life: the member, not an upload.
+    curl_easy_setopt(facile, CURLOPT_CLOSESOCKETDATA, &m_envoi);
     // The commands sent, to know what the server is asked for; nothing is written anywhere.
     curl_easy_setopt(facile, CURLOPT_DEBUGFUNCTION, commandeEnvoyee);
     curl_easy_setopt(facile, CURLOPT_VERBOSE, 1L);
+    // Read to the file's end, so that a file that grew while sent is not sent cut.
+    curl_easy_setopt(facile, CURLOPT_INFILESIZE_LARGE, curl_off_t(-1));
 }
 
-ClientFtp::~ClientFtp() = default;
+ClientFtp::~ClientFtp() {
+    terminer();
+}
+
+void ClientFtp::terminer() {
+    if (!m_fil.joinable())
+        return;
+    m_envoi->annule = true;
+    m_fil.join();
+}
 
 ResultatEnvoiFtp ClientFtp::deposer(const ServeurFtp& serveur, const QString& utilisateur,
                                     const QString& motDePasse, const QString& cheminLocal,
                                     SuiviEnvoiFtp& suivi) {
-    using Issue = ResultatEnvoiFtp::Issue;
-    QFile fichier(cheminLocal);
-    if (!fichier.open(QIODevice::ReadOnly))
+    terminer();
+    auto envoi = std::make_unique<Envoi>();
+    envoi->fichier.setFileName(cheminLocal);
+    if (!envoi->fichier.open(QIODevice::ReadOnly))
         return {Issue::EchecTransfert, QStringLiteral("le fichier local ne peut pas être lu")};
-    CURL* facile = m_transfert->facile();
-    Envoi envoi;
-    envoi.facile = facile;
-    envoi.fichier = &fichier;
-    envoi.suivi = &suivi;
-    envoi.total = fichier.size();
-    envoi.delais = delaisEchange();
-    envoi.serveur = serveur.hote;
+    envoi->total = envoi->fichier.size();
+    envoi->delais = delaisEchange();
+    envoi->serveur = serveur.hote;
+    envoi->transfert = m_transfert.get();
+    const QString nom = QFileInfo(cheminLocal).fileName();
+    // Its size on the server, asked after the file on the same connection; "*": a server that does
+    // not know SIZE fails no upload. A name that would break the command is not asked about.
+    if (!nom.contains(QRegularExpression(QStringLiteral("[\\x00-\\x1f]"))))
+        envoi->apres = curl_slist_append(nullptr, QByteArray("*SIZE " + nom.toUtf8()).constData());
 
     QUrl url;
     url.setScheme(QStringLiteral("ftp"));
     url.setHost(serveur.hote);
     url.setPort(serveur.port);
-    url.setPath(QLatin1Char('/') + QFileInfo(cheminLocal).fileName());
-    const QByteArray adresse = url.toEncoded();
-    // Given apart from the address, so that no message of the library can carry them.
-    const QByteArray nom = utilisateur.toUtf8();
-    QByteArray secret = motDePasse.toUtf8();
+    url.setPath(QLatin1Char('/') + nom);
+    CURL* facile = m_transfert->facile();
     if (facile) {
-        curl_easy_setopt(facile, CURLOPT_URL, adresse.constData());
-        curl_easy_setopt(facile, CURLOPT_USERNAME, nom.constData());
+        curl_easy_setopt(facile, CURLOPT_URL, url.toEncoded().constData());
+        // Given apart from the address, so that no message of the library can carry them.
+        curl_easy_setopt(facile, CURLOPT_USERNAME, utilisateur.toUtf8().constData());
+        QByteArray secret = motDePasse.toUtf8();
         curl_easy_setopt(facile, CURLOPT_PASSWORD, secret.constData());
-        curl_easy_setopt(facile, CURLOPT_READDATA, &envoi);
-        curl_easy_setopt(facile, CURLOPT_HEADERDATA, &envoi);
-        curl_easy_setopt(facile, CURLOPT_XFERINFODATA, &envoi);
-        curl_easy_setopt(facile, CURLOPT_SOCKOPTDATA, &envoi);
-        curl_easy_setopt(facile, CURLOPT_DEBUGDATA, &envoi);
-        // No size given: the library would end the upload once it handed that many bytes to the
-        // system, without the read's end where the upload waits for the system to have sent them.
-        curl_easy_setopt(facile, CURLOPT_INFILESIZE_LARGE, curl_off_t(-1));
+        secret.fill('\0');
+        curl_easy_setopt(facile, CURLOPT_POSTQUOTE, envoi->apres);
+        curl_easy_setopt(facile, CURLOPT_READDATA, envoi.get());
+        curl_easy_setopt(facile, CURLOPT_HEADERDATA, envoi.get());
+        curl_easy_setopt(facile, CURLOPT_XFERINFODATA, envoi.get());
+        curl_easy_setopt(facile, CURLOPT_SOCKOPTDATA, envoi.get());
+        curl_easy_setopt(facile, CURLOPT_DEBUGDATA, envoi.get());
     }
-    VeilleEnvoi veille(envoi);
-    envoi.veille = &veille;
-    m_enCours = &envoi;
-    const std::optional<EchecReseau> echec =
-        m_transfert->executer(veille, envoi.delais, TransfertCurl::Silence::Client);
-    m_enCours = nullptr;
-    if (facile) {
-        curl_easy_setopt(facile, CURLOPT_PASSWORD, "");
-        curl_easy_setopt(facile, CURLOPT_READDATA, nullptr);
-        curl_easy_setopt(facile, CURLOPT_HEADERDATA, nullptr);
-        curl_easy_setopt(facile, CURLOPT_XFERINFODATA, nullptr);
-        curl_easy_setopt(facile, CURLOPT_SOCKOPTDATA, nullptr);
-        curl_easy_setopt(facile, CURLOPT_DEBUGDATA, nullptr);
-    }
-    secret.fill('\0');
-    const auto fermerControle = qScopeGuard([&envoi] {
-        if (envoi.controleGarde != CURL_SOCKET_BAD)
-            close(envoi.controleGarde);
-    });
-
-    if (veille.interrompu())
-        return {Issue::Annule, QString()};
-    // Cut before the server's system had the whole file: a failure whatever the server answered,
-    // with its words when it refused. The reply was awaited already when the cut came at the
-    // file's end; in its middle, it is awaited now.
-    const bool coupee =
-        envoi.coupee || (m_transfert->dernierCode() == CURLE_SEND_ERROR && envoi.attente == Attente::Donnees);
-    if (coupee) {
-        if (!envoi.enFin && !envoi.libere && envoi.controleGarde != CURL_SOCKET_BAD) {
-            bool annule = false;
-            envoi.refus = refusApresCoupure(envoi.controleGarde, envoi.delais, suivi, annule);
-            if (annule)
-                return {Issue::Annule, QString()};
-        }
-        return {Issue::EchecTransfert, raisonCoupure(), texteServeur(envoi.refus)};
-    }
-    if (!echec)
-        return {Issue::Envoye, QString()};
-    const QString etape = raisonEtape(envoi, *m_transfert);
-    const QString raison = etape.isEmpty() ? echec->message : etape;
-    if (envoi.arret.isEmpty() && echecDeConnexion(envoi, *m_transfert))
-        return {Issue::EchecConnexion,
-                QStringLiteral("La connexion au serveur FTP de la fédération a échoué : ") + raison +
-                    QStringLiteral(".")};
-    if (envoi.lectureEchouee)
-        return {Issue::EchecTransfert, QStringLiteral("le fichier local ne peut pas être lu")};
-    return {Issue::EchecTransfert, raison, texteServeur(envoi.refus)};
+    m_envoi = std::move(envoi);
+    m_fil = std::thread(executerEnvoi, std::ref(*m_envoi), std::ref(*m_transfert));
+    return suivre(*m_envoi, suivi);
 }

@@ -148,12 +148,13 @@ std::optional<EchecReseau> TransfertCurl::executer(VeilleTransfert& veille, cons
     curl_easy_setopt(m_facile, CURLOPT_CONNECTTIMEOUT_MS, long(delais.connexion) * 1000L);
     // An FTP server's replies, in place of the library's own minutes; and its connection to the
     // program in active mode, which the upload does not use.
-    curl_easy_setopt(m_facile, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(delais.reponse()));
+    const bool parLeClient = silence == Silence::Client;
+    curl_easy_setopt(m_facile, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     long(parLeClient ? delais.total : delais.reponse()));
     curl_easy_setopt(m_facile, CURLOPT_ACCEPTTIMEOUT_MS, long(delais.connexion) * 1000L);
     // A server that has sent nothing for that long is given up, however long the whole transfer.
     curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_TIME,
-                     silence == Silence::Bibliotheque ? long(delais.silence) : 0L);
+    curl_easy_setopt(m_facile, CURLOPT_LOW_SPEED_TIME, parLeClient ? 0L : long(delais.silence));
     // And a server that trickles its answer is given up all the same.
     curl_easy_setopt(m_facile, CURLOPT_TIMEOUT_MS, long(delais.total) * 1000L);
     QElapsedTimer duree;

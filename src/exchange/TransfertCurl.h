@@ -7,15 +7,18 @@
 
 #include <optional>
 
-// One curl handle that the HTTP client and the FTP client prepares and runs to its end on
-// the window thread: every time-out the library applies from the settings, the watch called about
-// every 50 ms (false from it ends the transfer as cancelled), the transport's own message on failure. Kept
-// for the run, so are its cookies.
+// One curl handle that the HTTP client and the FTP client prepare and run to its end on the thread
+// that calls executer() (the window's for HTTP, the upload's worker for FTP): every time-out the
+// library applies from the settings, the watch called about every 50 ms (false from it ends the
+// transfer as cancelled), the transport's own message on failure. Kept for the run, so are its
+// cookies.
 class TransfertCurl {
 public:
-    // Who gives up a transfer that stays without a byte moving for the silence time-out: the library
-    // (its low-speed check, which averages over seconds and sees only what it handed to the system),
-    // or the client, which measures what really moved and ends the transfer through its callbacks.
+    // Who gives up a silent server: the library (its low-speed check, which averages over seconds and
+    // sees only what it handed to the system, and its reply time-out), or the client, which ends the
+    // transfer through its callbacks when nothing moved for the silence time-out or a reply did not
+    // come within the reply time-out, the library then bounding a reply only by the whole exchange's
+    // time-out.
     enum class Silence { Bibliotheque, Client };
 
     TransfertCurl();

@@ -23,7 +23,7 @@ void signalerEchec(const EchecReseau& echec);
 // Whether the request ended because the user ended the wait.
 bool estAnnule(const std::optional<EchecReseau>& echec);
 
-// Called about every 50 ms while a transfer runs on the window thread.
+// Called about every 50 ms while a transfer runs, on the thread that runs it.
 class VeilleTransfert {
 public:
     virtual ~VeilleTransfert() = default;

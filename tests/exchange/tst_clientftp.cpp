@@ -1,5 +1,5 @@
 #include "ServeurFtpDeTest.h"
-#include "ServeurPythonDeTest.h"
+#include "ServeurFtpHostile.h"
 #include "exchange/ClientFtp.h"
 #include "exchange/ReglagesEchange.h"
 #include <QTemporaryDir>
@@ -19,10 +19,10 @@ namespace {
 
 using Issue = ResultatEnvoiFtp::Issue;
 
-// Records what the client says, and the longest wait between two calls of poursuivre() (the
-// window takes its events there); cancels once the count has passed `annulerApres`, after
-// `annulerApresMs` milliseconds, or once `annulerSi` says so, recording when; calls `auDebut` when
-// the data begins to flow.
+// Records what the client says and when (in milliseconds since the start), and the longest wait
+// between two calls of poursuivre() (the window takes its events there); cancels once the count has
+// passed `annulerApres`, after `annulerApresMs` milliseconds, or once `annulerSi` says so, recording
+// when; calls `auDebut` when the data begins to flow.
 class SuiviDeTest : public SuiviEnvoiFtp {
 public:
     SuiviDeTest() { depuis.start(); }
@@ -32,9 +32,12 @@ public:
     std::function<bool()> annulerSi;
     qint64 total = -1;
     QList<qint64> comptes;
+    QList<qint64> instants; // of each count
     QElapsedTimer depuis;
     qint64 ecartMax = 0;
-    qint64 annule = -1; // when poursuivre() first said no, in milliseconds since the start
+    qint64 annule = -1;       // when poursuivre() first said no
+    qint64 confirmation = -1; // when the whole file was handed over
+    qint64 rendu = -1;        // when deposer() returned
 
     bool poursuivre() override {
         const qint64 maintenant = depuis.elapsed();
@@ -52,7 +55,11 @@ public:
         if (auDebut)
             auDebut();
     }
-    void progression(qint64 envoyes) override { comptes << envoyes; }
+    void progression(qint64 envoyes) override {
+        comptes << envoyes;
+        instants << depuis.elapsed();
+    }
+    void attenteConfirmation() override { confirmation = depuis.elapsed(); }
 
 private:
     qint64 m_dernierAppel = 0;
@@ -69,51 +76,19 @@ QString fichierAleatoire(const QString& chemin, qsizetype taille) {
     return chemin;
 }
 
-ResultatEnvoiFtp deposer(const QString& chemin, SuiviEnvoiFtp& suivi) {
+// The upload by a client of its own, which ends with this call (its worker's farewell included);
+// when deposer() returned is recorded in the follow.
+ResultatEnvoiFtp deposer(const QString& chemin, SuiviDeTest& suivi) {
     QString raison;
     const std::optional<ServeurFtp> serveur = serveurFtp(&raison);
     if (!serveur)
         return {Issue::EchecConnexion, raison};
     ClientFtp client;
-    return client.deposer(*serveur, utilisateurFtp(), motDePasseFtp(), chemin, suivi);
+    const ResultatEnvoiFtp resultat =
+        client.deposer(*serveur, utilisateurFtp(), motDePasseFtp(), chemin, suivi);
+    suivi.rendu = suivi.depuis.elapsed();
+    return resultat;
 }
-
-// The hostile stand-in (serveur/ftp_hostile.py): a few lines of FTP that misbehave as told.
-class ServeurFtpHostile : public ServeurPythonDeTest {
-public:
-    ServeurFtpHostile() : ServeurPythonDeTest("ftp_hostile.py", "the hostile FTP stand-in did not start") {}
-    // debit: the bytes it reads a second (0: as they come); octets: where "arret_lecture" and
-    // "reinitialisation" stop; the others (see serveur/ftp_hostile.py) given as they are.
-    void pointerLeProgramme(const QString& panne, int debit = 0, int octets = -1, QJsonObject autres = {}) {
-        autres.insert(QStringLiteral("commande"), QStringLiteral("panne"));
-        autres.insert(QStringLiteral("panne"), panne);
-        autres.insert(QStringLiteral("debit"), debit);
-        autres.insert(QStringLiteral("octets"), octets);
-        commande(autres);
-        qputenv("VOREN_FEDERATION_SERVEURFTP", QByteArray("127.0.0.1:") + QByteArray::number(port()));
-    }
-    // {"octets", "port", "fin_lecture", "lus", "fin"} (see serveur/ftp_hostile.py).
-    QJsonObject recu() { return commande({{"commande", "recu"}}); }
-    // The port of the last passive reply.
-    int portDonnees() { return recu().value(QStringLiteral("port")).toInt(); }
-};
-
-// The three time-outs of the settings, in seconds, back to their defaults at the end of the scope.
-class DelaisDeTest {
-public:
-    DelaisDeTest(int connexion, int silence, int total) {
-        qputenv("VOREN_RESEAU_DELAICONNEXION", QByteArray::number(connexion));
-        qputenv("VOREN_RESEAU_DELAISILENCE", QByteArray::number(silence));
-        qputenv("VOREN_RESEAU_DELAITOTAL", QByteArray::number(total));
-    }
-    ~DelaisDeTest() {
-        qunsetenv("VOREN_RESEAU_DELAICONNEXION");
-        qunsetenv("VOREN_RESEAU_DELAISILENCE");
-        qunsetenv("VOREN_RESEAU_DELAITOTAL");
-    }
-    DelaisDeTest(const DelaisDeTest&) = delete;
-    DelaisDeTest& operator=(const DelaisDeTest&) = delete;
-};
 
 // The system's monotonic clock in milliseconds, the one the stand-in's times are read on.
 qint64 horlogeSysteme() {
@@ -225,6 +200,11 @@ private Q_SLOTS:
         QVERIFY(!resultat.message.contains(QStringLiteral("kzw-pastorela")));
         QCOMPARE(suivi.total >= 0, commence);
         QCOMPARE(resultat.refusServeur, refus);
+        // A cut upload leaves no file; the server records it once it closed the connections, which
+        // the client may have seen first.
+        if (commence)
+            QTRY_COMPARE(m_serveur->recus().value("incomplets").toArray().size(), 1);
+        QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
         m_serveur->oublier();
     }
 
@@ -279,9 +259,9 @@ private Q_SLOTS:
     }
 
     // Every time-out comes from the settings, and the message names the one that ended the upload
-    // with its seconds: the data connection's is the connection's, a reply's is the longer of the
-    // connection's and the silence's (the library has one for every reply, the greeting included),
-    // and the whole exchange's bounds them all.
+    // with its seconds: the data connection's is the connection's, a command's reply's is the longer
+    // of the connection's and the silence's, the reply to the whole file is awaited as long as the
+    // whole exchange's allows, and that one bounds them all.
     void delaisNommes_data() {
         QTest::addColumn<QString>("panne");
         QTest::addColumn<int>("connexion");
@@ -305,12 +285,9 @@ private Q_SLOTS:
         QTest::newRow("STOR never answered")
             << "sans_reponse_stor" << 1 << 3 << 30 << int(Issue::EchecTransfert)
             << "le serveur n'a pas répondu à la demande d'envoi du fichier en 3 secondes" << 3;
-        QTest::newRow("no final reply")
-            << "sans_reponse_finale" << 1 << 2 << 30 << int(Issue::EchecTransfert)
-            << "le serveur n'a pas confirmé la réception du fichier en 2 secondes" << 2;
-        QTest::newRow("no final reply, the connection's time-out the longer")
-            << "sans_reponse_finale" << 3 << 1 << 30 << int(Issue::EchecTransfert)
-            << "le serveur n'a pas confirmé la réception du fichier en 3 secondes" << 3;
+        QTest::newRow("no final reply, awaited past the reply's time-out")
+            << "sans_reponse_finale" << 1 << 1 << 4 << int(Issue::EchecTransfert)
+            << "le serveur n'a pas achevé l'échange en 4 secondes" << 4;
         QTest::newRow("no final reply past the whole exchange's time-out")
             << "sans_reponse_finale" << 1 << 10 << 2 << int(Issue::EchecTransfert)
             << "le serveur n'a pas achevé l'échange en 2 secondes" << 2;
@@ -343,15 +320,18 @@ private Q_SLOTS:
                  qPrintable(QString::number(duree)));
     }
 
-    // On a slow line the library hands the file to the system long before the server has read it: the
-    // upload goes on while the server reads, the reply's time-out runs only once the server has
-    // taken every byte, and a server that stops reading is named by the silence within about a
-    // second of its time-out. The time an upload ends is measured from its start, or from the
-    // moment the stand-in read its last byte (or stopped reading), on the system's clock.
+    // On a slow line the upload goes on as long as the line moves the file, whatever the silence and
+    // reply time-outs: the count follows what the line carried (the system holds little of the file
+    // at a time), the reply to the file is awaited past the reply's time-out while the line carries
+    // its end, and a server that stops reading is named by the silence within about a second of its
+    // time-out. The time an upload ends is measured from its start, or from the moment the stand-in
+    // read its last byte (or stopped reading), on the system's clock.
     void ligneLente_data() {
         QTest::addColumn<QString>("panne");
         QTest::addColumn<int>("debit");  // the bytes the stand-in reads a second; 0: as they come
         QTest::addColumn<int>("octets"); // where it stops reading; -1: never
+        QTest::addColumn<int>("tampon"); // its receive buffer; -1: a few kilobytes
+        QTest::addColumn<int>("taille"); // of the file
         QTest::addColumn<int>("connexion");
         QTest::addColumn<int>("silence");
         QTest::addColumn<int>("total");
@@ -361,24 +341,31 @@ private Q_SLOTS:
             "depuisLecture");                   // measured from the stand-in's last read, else from the start
         QTest::addColumn<int>("millisecondes"); // when the upload ends, at the earliest
         QTest::newRow("a slow reader takes the whole file")
-            << "aucune" << 100000 << -1 << 1 << 1 << 30 << int(Issue::Envoye) << "" << false << 2500;
+            << "aucune" << 100000 << -1 << -1 << 300000 << 1 << 1 << 30 << int(Issue::Envoye) << "" << false
+            << 2500;
+        QTest::newRow("a line of 4 KB/s takes the whole file")
+            << "aucune" << 4000 << -1 << -1 << 60000 << 1 << 5 << 60 << int(Issue::Envoye) << "" << false
+            << 14000;
         QTest::newRow("a reader at 8 KB/s, ended by the whole exchange's time-out")
-            << "aucune" << 8000 << -1 << 1 << 2 << 3 << int(Issue::EchecTransfert)
-            << "le serveur n'a pas achevé l'échange en 3 secondes" << false << 3000;
+            << "aucune" << 8000 << -1 << -1 << 300000 << 1 << 3 << 4 << int(Issue::EchecTransfert)
+            << "le serveur n'a pas achevé l'échange en 4 secondes" << false << 4000;
         QTest::newRow("a slow reader that never confirms")
-            << "sans_reponse_finale" << 150000 << -1 << 1 << 1 << 30 << int(Issue::EchecTransfert)
-            << "le serveur n'a pas confirmé la réception du fichier en 1 seconde" << true << 1000;
+            << "sans_reponse_finale" << 150000 << -1 << -1 << 300000 << 1 << 1 << 5
+            << int(Issue::EchecTransfert) << "le serveur n'a pas achevé l'échange en 5 secondes" << false
+            << 5000;
         QTest::newRow("a reader that stops")
-            << "arret_lecture" << 0 << 100000 << 1 << 2 << 30 << int(Issue::EchecTransfert)
+            << "arret_lecture" << 0 << 100000 << -1 << 300000 << 1 << 2 << 30 << int(Issue::EchecTransfert)
             << "le serveur n'a rien reçu pendant 2 secondes" << true << 2000;
         QTest::newRow("a slow reader that stops")
-            << "arret_lecture" << 50000 << 100000 << 1 << 2 << 30 << int(Issue::EchecTransfert)
-            << "le serveur n'a rien reçu pendant 2 secondes" << true << 2000;
+            << "arret_lecture" << 50000 << 100000 << -1 << 300000 << 1 << 2 << 30
+            << int(Issue::EchecTransfert) << "le serveur n'a rien reçu pendant 2 secondes" << true << 2000;
     }
     void ligneLente() {
         QFETCH(QString, panne);
         QFETCH(int, debit);
         QFETCH(int, octets);
+        QFETCH(int, tampon);
+        QFETCH(int, taille);
         QFETCH(int, connexion);
         QFETCH(int, silence);
         QFETCH(int, total);
@@ -387,27 +374,34 @@ private Q_SLOTS:
         QFETCH(bool, depuisLecture);
         QFETCH(int, millisecondes);
         ServeurFtpHostile hostile;
-        hostile.pointerLeProgramme(panne, debit, octets);
+        hostile.pointerLeProgramme(panne, debit, octets, {{"tampon", tampon}});
         const DelaisDeTest delais(connexion, silence, total);
-        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), 300000);
+        const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), taille);
         SuiviDeTest suivi;
-        suivi.annulerApresMs = 60000; // beyond any time-out the test sets
+        suivi.annulerApresMs = 90000; // beyond any time-out the test sets
         const qint64 debut = horlogeSysteme();
         const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
-        const qint64 fin = horlogeSysteme();
-        QCOMPARE(int(resultat.issue), issue);
+        const qint64 fin = debut + suivi.rendu;
         QCOMPARE(resultat.message, message);
+        QCOMPARE(int(resultat.issue), issue);
         const QJsonObject recu = hostile.recu();
         const qint64 depuis =
             depuisLecture ? qint64(recu.value(QStringLiteral("fin_lecture")).toDouble()) : debut;
         const QString duree = QStringLiteral("%1 ms").arg(fin - depuis);
         if (issue == int(Issue::Envoye)) {
-            QCOMPARE(recu.value(QStringLiteral("octets")).toInt(), 300000);
+            QCOMPARE(recu.value(QStringLiteral("octets")).toInt(), taille);
             QVERIFY2(fin - depuis >= millisecondes, qPrintable(duree));
-            // The count follows what the server took, not what the system was handed.
+            // The count follows what the line carried: never more ahead of it than the little the
+            // systems hold; the window heard when the whole file was handed over.
+            QVERIFY(std::is_sorted(suivi.comptes.begin(), suivi.comptes.end()));
             QVERIFY2(QSet<qint64>(suivi.comptes.begin(), suivi.comptes.end()).size() >= 5,
                      qPrintable(QString::number(suivi.comptes.size())));
-            QVERIFY(std::is_sorted(suivi.comptes.begin(), suivi.comptes.end()));
+            for (qsizetype i = 0; i < suivi.comptes.size(); ++i)
+                QVERIFY2(suivi.comptes.at(i) <= debit * suivi.instants.at(i) / 1000 + 49152,
+                         qPrintable(QStringLiteral("%1 bytes at %2 ms")
+                                        .arg(suivi.comptes.at(i))
+                                        .arg(suivi.instants.at(i))));
+            QVERIFY(suivi.confirmation >= 0);
             return;
         }
         QVERIFY(depuis > 0);
@@ -415,85 +409,100 @@ private Q_SLOTS:
                  qPrintable(duree));
     }
 
-    // Sent means the server took the whole file: a data connection reset before the server's system
-    // acknowledged the whole file and its end is a failure whatever the server answers after,
-    // whether that system held few bytes or the whole file when it was reset, and the server's
-    // refusal is shown when it gives one; a reset once it acknowledged them (a server sparing its
-    // ports), before or after its confirmation, takes nothing back. A reply that comes in one piece
-    // with the "150" counts once the file is taken. A server that shuts only its own sending side
-    // still reads, and the upload goes on until the system holds nothing, longer than the reply's
-    // time-out.
-    void finDesDonnees_data() {
+    // Sent on the server's own word and count: its reply to the file, then its size of the stored
+    // file where it can say it. A server that resets the data connection once it read the whole
+    // file and its end (sparing its ports) has the file; one that kept 8 KB while its system took the
+    // rest, or a relay that took the whole file and passed only part on, says so by its count; a
+    // server without SIZE is taken at its word. A cut while the file is handed over ends the upload
+    // at once, a refusal is shown in the server's words wherever the library read them (a reply
+    // that came in one piece with the "150" included), and every verdict comes within seconds,
+    // far before the reply time-out.
+    void verdict_data() {
         QTest::addColumn<QString>("panne");
-        QTest::addColumn<int>("debit");
         QTest::addColumn<int>("octets");
-        QTest::addColumn<int>("tampon"); // the stand-in's receive buffer; 0: the system's; -1: its own
+        QTest::addColumn<QJsonObject>("autres");
         QTest::addColumn<int>("taille");
-        QTest::addColumn<QString>("reponse");   // the stand-in's final reply; empty: its own
-        QTest::addColumn<bool>("reponseAvant"); // the reply before the reset
         QTest::addColumn<int>("issue");
         QTest::addColumn<QString>("message"); // empty for a failure: the library's, not compared
         QTest::addColumn<QString>("refus");
+        QTest::addColumn<bool>("refusSiLu"); // the refusal shown only when the library read it
         const QString coupure =
             QStringLiteral("le serveur a coupé la connexion de données avant la fin du fichier");
         const QString quota = QStringLiteral("552 Quota dépassé.");
         const int envoye = int(Issue::Envoye);
         const int echec = int(Issue::EchecTransfert);
-        QTest::newRow("reset after 8 KB, then 226")
-            << "reinitialisation" << 0 << 8192 << 4096 << 60000 << "" << false << echec << coupure << "";
-        QTest::newRow("reset after 8 KB, the whole file in the server's system, then 226")
-            << "reinitialisation" << 0 << 8192 << 0 << 60000 << "" << false << echec << coupure << "";
-        QTest::newRow("reset after 8 KB of a file larger than the systems hold, then 226")
-            << "reinitialisation" << 0 << 8192 << 4096 << 20000000 << "" << false << echec << coupure << "";
-        QTest::newRow("reset after 8 KB, then a refusal")
-            << "reinitialisation" << 0 << 8192 << 0 << 60000 << quota << false << echec << coupure << quota;
-        QTest::newRow("reset after 8 KB of a file larger than the systems hold, then a refusal")
-            << "reinitialisation" << 0 << 8192 << 4096 << 20000000 << quota << false << echec << coupure
-            << quota;
-        QTest::newRow("the whole file and its end taken, then a reset and 226")
-            << "reinitialisation" << 0 << -1 << -1 << 300000 << "" << false << envoye << ""
-            << "";
-        QTest::newRow("the whole file and its end taken, 226, then a reset")
-            << "reinitialisation" << 0 << -1 << -1 << 300000 << "" << true << envoye << ""
-            << "";
+        const QJsonObject garde{{"tampon", 1048576}, {"pause", 0.5}};
+        QJsonObject gardeRefus = garde;
+        gardeRefus.insert("reponse", quota);
+        QTest::newRow("the whole file and its end read, then a reset and 226")
+            << "reinitialisation" << -1 << QJsonObject() << 60000 << envoye << ""
+            << "" << false;
+        QTest::newRow("the whole file and its end read, 226, then a reset")
+            << "reinitialisation" << -1 << QJsonObject{{"reponse_avant", true}} << 60000 << envoye << ""
+            << "" << false;
+        QTest::newRow("8 KB kept, the rest in the server's system, a reset, then 226")
+            << "reinitialisation" << 8192 << garde << 60000 << echec
+            << QStringLiteral("le serveur n'a reçu que 8\u202F192 octets sur 60\u202F000") << "" << false;
+        QTest::newRow("8 KB kept, the rest in the server's system, a reset, then a refusal")
+            << "reinitialisation" << 8192 << gardeRefus << 60000 << echec << "" << quota << false;
+        QTest::newRow("a relay that took the whole file, passed 22 KB on and died")
+            << "relais" << 22528 << QJsonObject() << 60000 << echec
+            << QStringLiteral("le serveur n'a reçu que 22\u202F528 octets sur 60\u202F000") << "" << false;
+        QTest::newRow("a reset 8 KB into 4 MB, then 226")
+            << "reinitialisation" << 8192 << QJsonObject() << 4000000 << echec << coupure << "" << false;
+        QTest::newRow("a reset 8 KB into 4 MB, then a refusal")
+            << "reinitialisation" << 8192 << QJsonObject{{"reponse", quota}} << 4000000 << echec << coupure
+            << quota << true;
+        QTest::newRow("552 in one piece with the 150, then a reset 8 KB into 4 MB")
+            << "reinitialisation" << 8192 << QJsonObject{{"avec_150", true}, {"reponse", quota}} << 4000000
+            << echec << coupure << quota << true;
+        QTest::newRow("552 in one piece with the 150, the file read")
+            << "aucune" << -1 << QJsonObject{{"avec_150", true}, {"reponse", quota}} << 300000 << echec << ""
+            << quota << false;
         QTest::newRow("226 in one piece with the 150")
-            << "reponse_avec_150" << 0 << -1 << -1 << 300000 << "" << false << envoye << ""
-            << "";
+            << "aucune" << -1 << QJsonObject{{"avec_150", true}} << 300000 << envoye << ""
+            << "" << false;
         QTest::newRow("226 in one piece with the 150, to a slow reader")
-            << "reponse_avec_150" << 100000 << -1 << -1 << 300000 << "" << false << envoye << ""
-            << "";
-        QTest::newRow("552 in one piece with the 150")
-            << "reponse_avec_150" << 0 << -1 << -1 << 300000 << quota << false << echec << "" << quota;
+            << "aucune" << -1 << QJsonObject{{"avec_150", true}, {"debit", 100000}} << 300000 << envoye << ""
+            << "" << false;
+        QTest::newRow("226 in several lines")
+            << "aucune" << -1 << QJsonObject{{"reponse", "226-Fichier reçu.\r\n226-Merci.\r\n226 Fin."}}
+            << 300000 << envoye << ""
+            << "" << false;
+        QTest::newRow("a server without SIZE")
+            << "aucune" << -1 << QJsonObject{{"taille", "502 Commande non prise en charge."}} << 300000
+            << envoye << ""
+            << "" << false;
+        QTest::newRow("a server that moved the file away")
+            << "aucune" << -1 << QJsonObject{{"taille", "550 Fichier introuvable."}} << 300000 << envoye << ""
+            << "" << false;
         QTest::newRow("a half-closing reader")
-            << "demi_fermeture" << 100000 << -1 << -1 << 300000 << "" << false << envoye << ""
-            << "";
+            << "demi_fermeture" << -1 << QJsonObject{{"debit", 100000}} << 300000 << envoye << ""
+            << "" << false;
     }
-    void finDesDonnees() {
+    void verdict() {
         QFETCH(QString, panne);
-        QFETCH(int, debit);
         QFETCH(int, octets);
-        QFETCH(int, tampon);
+        QFETCH(QJsonObject, autres);
         QFETCH(int, taille);
-        QFETCH(QString, reponse);
-        QFETCH(bool, reponseAvant);
         QFETCH(int, issue);
         QFETCH(QString, message);
         QFETCH(QString, refus);
+        QFETCH(bool, refusSiLu);
         ServeurFtpHostile hostile;
-        QJsonObject autres{{"tampon", tampon}, {"reponse_avant", reponseAvant}};
-        if (!reponse.isEmpty())
-            autres.insert(QStringLiteral("reponse"), reponse);
-        hostile.pointerLeProgramme(panne, debit, octets, autres);
-        const DelaisDeTest delais(1, 1, 30);
+        hostile.pointerLeProgramme(panne, autres.value(QStringLiteral("debit")).toInt(), octets, autres);
+        const DelaisDeTest delais(20, 20, 60);
         const QString chemin = fichierAleatoire(m_dossier.filePath("815_CTRL.pdf"), taille);
         SuiviDeTest suivi;
-        suivi.annulerApresMs = 30000; // beyond any time-out the test sets
+        suivi.annulerApresMs = 60000; // beyond any time-out the test sets
         const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        QVERIFY2(suivi.rendu < 5000, qPrintable(QStringLiteral("%1 ms").arg(suivi.rendu)));
         if (issue == int(Issue::Envoye) || !message.isEmpty())
             QCOMPARE(resultat.message, message);
         QCOMPARE(int(resultat.issue), issue);
-        QCOMPARE(resultat.refusServeur, refus);
-        if (!refus.isEmpty())
+        if (!refusSiLu || !resultat.refusServeur.isEmpty())
+            QCOMPARE(resultat.refusServeur, refus);
+        if (!resultat.refusServeur.isEmpty())
             QCOMPARE(resultat.explication(), QStringLiteral("Le serveur a répondu : ") + refus);
         if (issue == int(Issue::Envoye)) {
             QCOMPARE(hostile.recu().value(QStringLiteral("octets")).toInt(), taille);
@@ -550,9 +559,10 @@ private Q_SLOTS:
     }
 
     // "  abandon" ends the upload within a quarter second in every stage: the window takes its
-    // events at least that often throughout, and the upload ends as soon as it says so. Each
-    // stage is held by a server that stops there, the cancel coming 1.5 seconds after the start,
-    // far before any time-out.
+    // events at least that often throughout, and deposer() returns as soon as it says so, the
+    // worker ending by itself within two seconds (where the library waits without returning, it
+    // looks back once a second, then says its farewell). Each stage is held by a server that stops there,
+    // the cancel coming 1.5 seconds after the start, far before any time-out.
     void annulationRapide_data() {
         QTest::addColumn<QString>("panne");
         QTest::addColumn<int>("debit");
@@ -583,12 +593,14 @@ private Q_SLOTS:
         const qint64 fin = suivi.depuis.elapsed();
         QCOMPARE(resultat.issue, Issue::Annule);
         QVERIFY2(suivi.ecartMax <= 250, qPrintable(QStringLiteral("%1 ms").arg(suivi.ecartMax)));
-        QVERIFY2(fin - suivi.annule <= 250, qPrintable(QStringLiteral("%1 ms").arg(fin - suivi.annule)));
+        QVERIFY2(suivi.rendu - suivi.annule <= 250,
+                 qPrintable(QStringLiteral("%1 ms").arg(suivi.rendu - suivi.annule)));
+        QVERIFY2(fin - suivi.annule <= 2500, qPrintable(QStringLiteral("%1 ms").arg(fin - suivi.annule)));
     }
 
-    // Once the server confirmed the file, the upload is sent: "  abandon" pressed while the library
-    // says its farewell (QUIT) changes nothing, and a server that never answers it holds the
-    // upload a second at most, not the reply's time-out.
+    // Once the server confirmed the file and its size, the upload is sent: deposer() returns then,
+    // before the library's farewell (QUIT), "  abandon" pressed after changes nothing, and a server
+    // that never answers the QUIT holds the worker a second at most, not the reply's time-out.
     void adieu_data() {
         QTest::addColumn<QString>("panne");
         QTest::addColumn<bool>("annuler"); // once the server has the QUIT
@@ -608,11 +620,13 @@ private Q_SLOTS:
         if (annuler)
             suivi.annulerSi = [&hostile] { return hostile.recu().value(QStringLiteral("quit")).toBool(); };
         const ResultatEnvoiFtp resultat = deposer(chemin, suivi);
+        const qint64 fin = suivi.depuis.elapsed();
         QCOMPARE(resultat.issue, Issue::Envoye);
         QCOMPARE(resultat.message, QString());
-        QVERIFY(hostile.recu().value(QStringLiteral("quit")).toBool());
+        QTRY_VERIFY(hostile.recu().value(QStringLiteral("quit")).toBool());
         QCOMPARE(hostile.recu().value(QStringLiteral("octets")).toInt(), 200000);
-        QVERIFY2(suivi.depuis.elapsed() < 5000, qPrintable(QString::number(suivi.depuis.elapsed())));
+        QVERIFY2(suivi.rendu < 1000, qPrintable(QStringLiteral("%1 ms").arg(suivi.rendu)));
+        QVERIFY2(fin < 3000, qPrintable(QStringLiteral("%1 ms").arg(fin)));
     }
 
     // A transfer still running at the overall deadline ends there as a failed transfer, however

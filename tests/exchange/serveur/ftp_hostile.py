@@ -2,8 +2,8 @@
 """Hostile stand-in for the federation's FTP server, started by the exchange tests on 127.0.0.1.
 
 A few lines of FTP over plain sockets, enough for the program's upload: it greets, takes any login,
-answers TYPE, PWD, CWD, EPSV, PASV and STOR, and misbehaves as its fault says. It prints one JSON
-line {"port": N} once it listens, then reads one JSON command a line on its standard input and
+answers TYPE, PWD, CWD, EPSV, PASV, STOR and SIZE, and misbehaves as its fault says. It prints one
+JSON line {"port": N} once it listens, then reads one JSON command a line on its standard input and
 answers each with one JSON line; it stops when its standard input closes. Commands:
 
   {"commande": "panne", "panne": P, ...} -> {} the fault of the next connections:
@@ -18,26 +18,33 @@ answers each with one JSON line; it stops when its standard input closes. Comman
         "sans_reponse_stor"    the data connection taken, STOR never answered
         "arret_lecture"        "octets" bytes of the file read, then nothing more read nor answered;
                                with "reprise", the reading goes on that many seconds after it stopped
-        "reinitialisation"     "octets" bytes of the file read, the data connection reset (the
-                               bytes its system holds dropped), then "226" all the same; without
-                               "octets", the whole file and its end read, its system acknowledging
-                               the end at once, then the reset (a close with no linger); with
-                               "reponse", that reply in place of "226"; with "reponse_avant", the
-                               reply sent before the reset
-        "reponse_avec_150"     the final reply ("reponse", "226" when absent) sent with the "150" in
-                               one piece, the file read whole, nothing answered after
+        "reinitialisation"     "octets" bytes of the file read (without "octets", the whole file and
+                               its end), then, after "pause" seconds when given (the program busy,
+                               its system taking what comes), the data connection reset (a close
+                               with no linger, the bytes its system holds dropped), then "226" all
+                               the same; with "reponse_avant", the reply sent before the reset
+        "relais"               the passive reply names a relay in the data path: it takes the whole
+                               file and its end from the client, passes the first "octets" bytes
+                               on to the server, whose connection it then ends normally, and dies
         "quit_muet"            the file read whole and answered, QUIT never answered
         "demi_fermeture"       the sending side of the data connection shut at once, the file read
                                whole all the same, then answered
-      with, for any of them, "debit": the bytes read a second from the data connection (as fast as
-      it comes when 0 or absent), whose receive buffer is then a few kilobytes so that the client's
-      system sees the pace (as it is for "arret_lecture" and "reinitialisation"), and "tampon": that
-      buffer's size in bytes instead (0: the system's own; -1 or absent: as said)
-  {"commande": "recu"}   -> {"octets": N, "port": P, "fin_lecture": T, "lus": L, "fin": F} the bytes
-        of the last file read whole (-1 when none), the port of the last passive reply (0 when none),
-        when the last bytes of the file were read or the reading stopped, in milliseconds of the
-        system's monotonic clock (-1 before), the bytes read on the last data connection, and how the
-        client ended it: "normale" (end of file), "reinitialisee" (reset), "" (not yet)
+      with, for any of them:
+        "reponse"   the final reply in place of "226 Fichier reçu." (lines joined by "\\r\\n" for a
+                    reply of several lines)
+        "avec_150"  true: the final reply sent with the "150" in one piece, nothing answered after
+        "taille"    the reply to SIZE in place of "213 N" (N: the bytes the server kept of the last
+                    file, those read before its end or its reset)
+        "debit"     the bytes read a second from the data connection (as fast as they come when 0 or
+                    absent), whose receive buffer is then a few kilobytes so that the client's system
+                    sees the pace (as it is when "octets" is given)
+        "tampon"    that buffer's size in bytes instead (0: the system's own; -1 or absent: as said)
+  {"commande": "recu"}   -> {"octets": N, "port": P, "fin_lecture": T, "lus": L, "fin": F,
+        "quit": Q} the bytes of the last file read to its end (-1 when none), the port of the last
+        passive reply (0 when none), when the last bytes of the file were read or the reading
+        stopped, in milliseconds of the system's monotonic clock (-1 before), the bytes read on the
+        last data connection, how the client ended it: "normale" (end of file), "reinitialisee"
+        (reset), "" (not yet), and whether the client said QUIT
 """
 
 import json
@@ -52,6 +59,7 @@ from ports import port_sourd
 ETAT = {"panne": {"panne": "aucune"}, "octets": -1, "port": 0, "fin_lecture": -1, "lus": 0, "fin": "",
         "quit": False}
 VERROU = threading.Lock()
+SANS_LINGER = struct.pack("ii", 1, 0)
 
 
 def port_libre():
@@ -62,6 +70,37 @@ def port_libre():
     return port
 
 
+def relais(port_serveur, octets):
+    """A relay on a port of its own, toward the server's data port: see the fault "relais"."""
+    ecoute = socket.socket()
+    ecoute.bind(("127.0.0.1", 0))
+    ecoute.listen(1)
+
+    def relayer():
+        client, _ = ecoute.accept()
+        ecoute.close()
+        serveur = socket.create_connection(("127.0.0.1", port_serveur))
+        passes = 0
+        while True:
+            morceau = client.recv(65536)
+            if not morceau:
+                break
+            if serveur is not None:
+                part = morceau[:octets - passes]
+                serveur.sendall(part)
+                passes += len(part)
+                if passes >= octets:
+                    serveur.close()
+                    serveur = None
+        if serveur is not None:
+            serveur.close()
+        client.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, SANS_LINGER)
+        client.close()
+
+    threading.Thread(target=relayer, daemon=True).start()
+    return ecoute.getsockname()[1]
+
+
 class Session:
     def __init__(self, connexion, panne):
         self.connexion = connexion
@@ -69,13 +108,18 @@ class Session:
         self.panne = panne["panne"]
         self.debit = panne.get("debit", 0)
         self.arret = panne.get("octets", -1) if self.panne in ("arret_lecture", "reinitialisation") else -1
+        self.relayes = panne.get("octets", -1) if self.panne == "relais" else -1
         self.reprise = panne.get("reprise", -1)
+        self.pause = panne.get("pause", 0)
         self.reponse = panne.get("reponse", "226 Fichier reçu.")
         self.reponse_avant = panne.get("reponse_avant", False)
+        self.avec_150 = panne.get("avec_150", False)
+        self.taille = panne.get("taille", "")
         self.tampon = panne.get("tampon", -1)
         if self.tampon < 0:
             self.tampon = 4096 if self.debit or self.arret >= 0 else 0
         self.donnees = None  # the passive listening socket
+        self.garde = -1  # the bytes kept of the last file
 
     def dire(self, ligne):
         try:
@@ -96,6 +140,8 @@ class Session:
             self.donnees.bind(("127.0.0.1", 0))
             self.donnees.listen(1)
             port = self.donnees.getsockname()[1]
+            if self.panne == "relais":
+                port = relais(port, self.relayes)
         with VERROU:
             ETAT["port"] = port
         return port
@@ -109,34 +155,31 @@ class Session:
             threading.Event().wait()
         if self.panne == "demi_fermeture":
             canal.shutdown(socket.SHUT_WR)
-        if self.panne == "reponse_avec_150":
+        if self.avec_150:
             self.dire("150 Envoyez le fichier.\r\n" + self.reponse)
         else:
             self.dire("150 Envoyez le fichier.")
         octets = self.lire(canal, self.arret)
+        self.garde = octets
         if self.panne == "reinitialisation":
-            if self.arret < 0:
-                # The end of the file read: its system acknowledges it now rather than with a
-                # later segment.
-                canal.setsockopt(socket.IPPROTO_TCP, socket.TCP_QUICKACK, 1)
-            if self.reponse_avant:
+            time.sleep(self.pause)
+            if self.reponse_avant and not self.avec_150:
                 self.dire(self.reponse)
-            canal.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            canal.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, SANS_LINGER)
         elif self.arret >= 0 and self.reprise < 0:
             threading.Event().wait()
         elif self.arret >= 0:
             time.sleep(self.reprise)
             octets += self.lire(canal, -1)
+            self.garde = octets
         canal.close()
         with VERROU:
             if ETAT["fin"] == "normale":
                 ETAT["octets"] = octets
         if self.panne == "sans_reponse_finale":
             threading.Event().wait()
-        if self.panne == "reinitialisation" and not self.reponse_avant:
+        if not self.avec_150 and not (self.panne == "reinitialisation" and self.reponse_avant):
             self.dire(self.reponse)
-        elif self.panne not in ("reinitialisation", "reponse_avec_150"):
-            self.dire("226 Fichier reçu.")
 
     def lire(self, canal, arret):
         """The file's bytes, at the pace asked, up to the stop asked (-1: none), or to the client's end
@@ -162,6 +205,14 @@ class Session:
             if self.debit:
                 time.sleep(max(0.0, debut + octets / self.debit - time.monotonic()))
         return octets
+
+    def size(self):
+        if self.taille:
+            self.dire(self.taille)
+        elif self.garde < 0:
+            self.dire("550 Fichier introuvable.")
+        else:
+            self.dire("213 %d" % self.garde)
 
     def servir(self):
         try:
@@ -195,6 +246,8 @@ class Session:
                 self.dire("227 Passif (127,0,0,1,%d,%d)" % (port // 256, port % 256))
             elif commande == "STOR":
                 self.stor()
+            elif commande == "SIZE":
+                self.size()
             elif commande == "QUIT":
                 with VERROU:
                     ETAT["quit"] = True
