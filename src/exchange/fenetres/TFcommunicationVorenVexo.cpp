@@ -397,6 +397,11 @@ void TFcommunicationVorenVexo::progression(qint64 envoyes) {
     Epdf->repaint();
 }
 
+void TFcommunicationVorenVexo::attenteConfirmation() {
+    // The line may still be carrying the end of the file: the server answers once it has it.
+    GBpdf->setTitle(QStringLiteral(" Attente de la confirmation du serveur "));
+}
+
 void TFcommunicationVorenVexo::finTransfert(const ResultatEnvoiFtp& resultat) {
     using Issue = ResultatEnvoiFtp::Issue;
     m_taillePdf = 0;

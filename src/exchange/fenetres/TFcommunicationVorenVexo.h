@@ -73,6 +73,7 @@ private:
     bool poursuivre() override;
     void debut(qint64 total) override;
     void progression(qint64 envoyes) override;
+    void attenteConfirmation() override;
     void finTransfert(const ResultatEnvoiFtp& resultat);
     void resultatsEnregistres();
     void dejaSaisieApresReponsePerdue();

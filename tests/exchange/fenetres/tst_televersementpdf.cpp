@@ -4,11 +4,13 @@
 #include "exchange/ClientHttp.h"
 #include "exchange/ServeurFederation.h"
 #include "exchange/ServeurFtpDeTest.h"
+#include "exchange/ServeurFtpHostile.h"
 #include "exchange/fenetres/TFcommunicationVorenVexo.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 #include "support/LireFichier.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -20,6 +22,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 const QString k_envoye = QStringLiteral(
@@ -29,6 +33,22 @@ const QString k_echecTransfert =
     QStringLiteral("Une erreur est survenue lors du transfert du fichier PDF sur le serveur");
 const QString k_titrePret = QStringLiteral(" Construction puis exportation du fichier PDF ");
 const QString k_routeTraitement = QStringLiteral("/sportif/apirencontre/traitement_rencontre.php");
+
+// Calls back each time the widget is painted.
+class GuetPeinture : public QObject {
+public:
+    GuetPeinture(QWidget* widget, std::function<void()> rappel) : m_rappel(std::move(rappel)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Paint)
+            m_rappel();
+        return false;
+    }
+
+private:
+    std::function<void()> m_rappel;
+};
 
 } // namespace
 
@@ -643,6 +663,66 @@ private Q_SLOTS:
         QCOMPARE(fenetre.Tag, -1);
         QVERIFY(!QFile::exists(fenetre.cheminPdf()));
         QCOMPARE(m_serveur->recus().value("recus").toArray(), QJsonArray());
+    }
+
+    // The window repaints and "  abandon" ends the upload at once at every stage, under a server
+    // that holds its reply far longer (the time-outs 20 seconds): the window is painted again at
+    // least every half second, and the upload ends within half a second of the press, 1.5 seconds
+    // in (where the library waits without returning, it looks back only once a second). Once the
+    // whole file is handed over, the window says that it awaits the server's confirmation.
+    void reactivite_data() {
+        QTest::addColumn<QString>("panne");
+        QTest::addColumn<int>("debit");
+        QTest::addColumn<QString>("titre"); // of the PDF's group when "  abandon" is pressed
+        const QString attente = QStringLiteral(" Attendez quelques instants ");
+        QTest::newRow("a command's reply") << "muet_apres_connexion" << 0 << attente;
+        QTest::newRow("the reply to STOR") << "sans_reponse_stor" << 0 << attente;
+        QTest::newRow("the data") << "aucune" << 1000 << attente;
+        QTest::newRow("the reply to the file")
+            << "sans_reponse_finale" << 0 << QStringLiteral(" Attente de la confirmation du serveur ");
+    }
+    void reactivite() {
+        QFETCH(QString, panne);
+        QFETCH(int, debit);
+        QFETCH(QString, titre);
+        DialoguesScriptes script;
+        TFcommunicationVorenVexo fenetre;
+        ouvrir(fenetre, QStringLiteral("CTRL"));
+        ServeurFtpHostile hostile;
+        hostile.pointerLeProgramme(panne, debit);
+        const DelaisDeTest delais(20, 20, 60);
+        QElapsedTimer depuis;
+        qint64 dernierePeinture = -1;
+        qint64 ecartMax = 0;
+        qint64 presse = -1;
+        QString titrePresse;
+        const GuetPeinture peinture(fenetre.Epdf, [&] {
+            const qint64 maintenant = depuis.elapsed();
+            if (dernierePeinture >= 0)
+                ecartMax = std::max(ecartMax, maintenant - dernierePeinture);
+            dernierePeinture = maintenant;
+        });
+        QTimer guet;
+        connect(&guet, &QTimer::timeout, &fenetre, [&] {
+            fenetre.Epdf->update();
+            if (presse < 0 && depuis.elapsed() >= 1500 && fenetre.BTNabandon->isVisible()) {
+                presse = depuis.elapsed();
+                titrePresse = fenetre.GBpdf->title();
+                fenetre.BTNabandon->click();
+            }
+        });
+        guet.start(20);
+        depuis.start();
+        fenetre.BTNpdf->click();
+        const qint64 fin = depuis.elapsed();
+        guet.stop();
+        QVERIFY2(script.termine(), qPrintable(script.rapport()));
+        QVERIFY(presse >= 0);
+        QCOMPARE(titrePresse, titre);
+        QCOMPARE(fenetre.Epdf->text(), QStringLiteral("Transfert Annulé"));
+        QVERIFY(!fenetre.isVisible());
+        QVERIFY2(ecartMax <= 500, qPrintable(QStringLiteral("%1 ms").arg(ecartMax)));
+        QVERIFY2(fin - presse <= 500, qPrintable(QStringLiteral("%1 ms").arg(fin - presse)));
     }
 };
 
