@@ -7,6 +7,7 @@
 #include "data/Classeur.h"
 #include "editor/principale/TFprincipale.h"
 #include "platform/Horloge.h"
+#include "platform/Programme.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
 
@@ -25,6 +26,17 @@ inline void annoncerNouvelleFeuille(DialoguesScriptes& script, int genre, const 
     script.attendreSaisie(libelle,
                           QStringLiteral("Veuillez renommer l'onglet du classeur: \rexemple  : Pomarez "
                                          "2 / SM 4\r20 caractères maximum."));
+}
+
+// F1's warning while the help file is not in the program's folder.
+inline QString messageAideAbsente() {
+    return QStringLiteral("le fichier d'aide du logiciel est absent ou mal installé\r"
+                          "allez sur le site http://www.voren.fr \r"
+                          "vous devez installer le fichier aideVOREN3_5.chm dans le même "
+                          "dossier que celui du logiciel\r%1\r"
+                          "éventuellement lisez les consignes d'installation sur ce même "
+                          "site.\r")
+        .arg(dossierProgramme());
 }
 
 class PrincipaleDeTest {

@@ -25,6 +25,7 @@
 #include "editor/principale/TFprincipale.h"
 #include "editor/principale/TFvoren.h"
 #include "pdf/TdataPDF.h"
+#include "platform/fenetres/Bureau.h"
 #include "preview/fenetres/TApPreview.h"
 #include "support/CheminsSansFichier.h"
 #include "support/DialoguesScriptes.h"
@@ -49,7 +50,12 @@ const QString k_classeurDejaCharge = QStringLiteral(
     "Un classeur est déjà chargé, faut-il le sauvegarder ?\rOui : il est sauvegardé, puis fermé.\r"
     "Non : il est fermé sans être sauvegardé.\rAnnuler : il reste ouvert.");
 
+// A command's prompts scripted up to where the user gives it up.
+using Abandon = std::function<void(DialoguesScriptes&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Abandon)
 
 // The workbook and tab commands of the main window, driven through the commands with scripted
 // answers: new workbook, sheets of every format, match blocks, saving, opening, copies, export,
@@ -104,6 +110,14 @@ class TestCommandesClasseur : public QObject {
         for (int i = 0; i < classeur()->SheetTabs()->Count(); ++i)
             libelles << classeur()->SheetTabs()->Items(i)->Caption();
         return libelles;
+    }
+
+    // The start banner shown again, kept on top, as the program shows it at start-up.
+    TFvoren& afficherBandeau() {
+        auto* bandeau = p().findChild<TFvoren*>();
+        QTEST_ASSERT(bandeau);
+        bandeau->montrerAuPremierPlan();
+        return *bandeau;
     }
 
     // The scoreboard shown through its command, over the workbook open.
@@ -686,56 +700,119 @@ private Q_SLOTS:
         QVERIFY(p().windowTitle().endsWith(QStringLiteral("/  essai")));
     }
 
-    // A command given up leaves the workbook open as it was shown, with its scoreboard and the
-    // banner: Annuler on the new workbook's question, the open dialog cancelled, the USB key's
-    // load given up at its drive or at its workbook. Non to the question closes all three.
+    // A command given up or refused leaves the workbook open as it was shown, with its scoreboard
+    // and the banner: Annuler on the new workbook's question, the open, import and save dialogs
+    // cancelled (the workbook then saved where it is), a name refused, the USB key's drive or
+    // workbook not chosen, a new sheet or a configuration answered Non, the help missing. Non to
+    // the question closes all three; the help opened closes the banner, which would cover it.
     void commandeAbandonneeGardeTableauEtBandeau_data() {
         QTest::addColumn<QString>("commande");
-        QTest::addColumn<QString>("abandon");
-        QTest::addColumn<bool>("garde");
-        QTest::newRow("nouveau classeur, Annuler") << "Crerunnouveauclasseur1"
-                                                   << "Annuler" << true;
-        QTest::newRow("nouveau classeur, Non") << "Crerunnouveauclasseur1"
-                                               << "Non" << false;
-        QTest::newRow("ouvrir, annulé") << "Ouvrirunclasseur1"
-                                        << "" << true;
-        QTest::newRow("clé USB, sans clé") << "chargerleclasseurdepuislaclUSB1"
-                                           << "clé" << true;
-        QTest::newRow("clé USB, sans classeur") << "chargerleclasseurdepuislaclUSB1"
-                                                << "classeur" << true;
+        QTest::addColumn<Abandon>("abandon");
+        QTest::addColumn<bool>("tableau");
+        QTest::addColumn<bool>("bandeau");
+        const auto repondre = [](const QString& texte, Reponse reponse) {
+            return Abandon([=](DialoguesScriptes& s) { s.attendreMessage(texte, reponse); });
+        };
+        const QString pasCopie = QStringLiteral("Le classeur n'a pas pu être copié.");
+        const QString cle = QStringLiteral("Sélectionnez la clé USB");
+        const QString configuration = QStringLiteral(
+            "Pour la configuration, le logiciel utilise les bases de licenciés situées dans le dossier "
+            "VORENbaseClubs.\rIl n'est pas nécessaire d'avoir un classeur ouvert.\r\rVous devez avoir  :\r");
+        QTest::newRow("nouveau classeur, Annuler")
+            << "Crerunnouveauclasseur1" << repondre(k_classeurDejaCharge, Reponse::Annuler) << true << true;
+        QTest::newRow("nouveau classeur, Non")
+            << "Crerunnouveauclasseur1" << repondre(k_classeurDejaCharge, Reponse::Non) << false << false;
+        QTest::newRow("ouvrir, annulé")
+            << "Ouvrirunclasseur1" << Abandon([](DialoguesScriptes& s) { s.attendreOuvrirFichier({}); })
+            << true << true;
+        QTest::newRow("clé USB, sans clé")
+            << "chargerleclasseurdepuislaclUSB1" << Abandon([=](DialoguesScriptes& s) {
+                   s.attendreMessage(cle);
+                   s.attendreDossier({});
+                   s.attendreMessage(pasCopie);
+               })
+            << true << true;
+        QTest::newRow("clé USB, sans classeur")
+            << "chargerleclasseurdepuislaclUSB1" << Abandon([=, this](DialoguesScriptes& s) {
+                   s.attendreMessage(cle);
+                   s.attendreDossier(chemin(QStringLiteral("cle")));
+                   s.attendreMessage(QStringLiteral("Sélectionnez le classeur à transférer"));
+                   s.attendreOuvrirFichier({});
+                   s.attendreMessage(pasCopie);
+               })
+            << true << true;
+        QTest::newRow("envoi sur la clé USB, sans clé")
+            << "envoyerleclasseurverslaclUSB1" << Abandon([=](DialoguesScriptes& s) {
+                   s.attendreMessage(cle);
+                   s.attendreDossier({});
+                   s.attendreMessage(QStringLiteral("La clé USB n'a pas été sélectionnée"));
+               })
+            << true << true;
+        QTest::newRow("import XML, annulé")
+            << "ImporterunefeuilleauformatXML1"
+            << Abandon([](DialoguesScriptes& s) { s.attendreOuvrirFichier({}); }) << true << true;
+        QTest::newRow("enregistrer sous, annulé")
+            << "Enregistrerleclasseursous1"
+            << Abandon([](DialoguesScriptes& s) { s.attendreEnregistrerFichier({}); }) << true << true;
+        QTest::newRow("enregistrer sous, nom refusé")
+            << "Enregistrerleclasseursous1" << Abandon([this](DialoguesScriptes& s) {
+                   const QString nomLong = chemin(QString(252, QLatin1Char('n')) + QStringLiteral(".ren"));
+                   s.attendreEnregistrerFichier(nomLong);
+                   s.attendreMessage(
+                       QStringLiteral(
+                           "Le classeur\r%1\rn'a pas pu être enregistré : nom de fichier trop long.")
+                           .arg(nomLong));
+               })
+            << true << true;
+        QTest::newRow("nouvelle feuille, Non")
+            << "nouvelle feuille"
+            << repondre(QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?"),
+                        Reponse::Non)
+            << true << true;
+        QTest::newRow("rencontre par journée, Non")
+            << "rencontreparjourne1"
+            << repondre(configuration +
+                            QStringLiteral("  …  les bases de tous les clubs entrant dans la composition du "
+                                           "calendrier de la phase.\r  …  la base du club du JA "
+                                           "(utilisation JA)\r\rVoulez-vous continuer ?\r"),
+                        Reponse::Non)
+            << true << true;
+        QTest::newRow("équipe type, Non")
+            << "quipetype1"
+            << repondre(configuration + QStringLiteral("  …  la base de votre club pour configurer l'équipe "
+                                                       "type (utilisation Club)\rVoulez-vous continuer ?\r"),
+                        Reponse::Non)
+            << true << true;
+        QTest::newRow("aide absente")
+            << "BTNaide" << Abandon([](DialoguesScriptes& s) { s.attendreMessage(messageAideAbsente()); })
+            << true << true;
+        QTest::newRow("aide ouverte") << "BTNaide" << Abandon([](DialoguesScriptes&) {
+            QFile aide(dossierProgramme() + QStringLiteral("aideVOREN3_5.chm"));
+            QVERIFY(aide.open(QIODevice::WriteOnly));
+        }) << true << false;
     }
     void commandeAbandonneeGardeTableauEtBandeau() {
         QFETCH(QString, commande);
-        QFETCH(QString, abandon);
-        QFETCH(bool, garde);
+        QFETCH(Abandon, abandon);
+        QFETCH(bool, tableau);
+        QFETCH(bool, bandeau);
         classeurDeTest({4010}, {QStringLiteral("Un")});
         const QString ouvert = cheminClasseur;
-        TFrecapitulation& tableau = afficherTableau();
-        auto* bandeau = p().findChild<TFvoren*>();
-        QVERIFY(bandeau);
-        bandeau->montrerAuPremierPlan();
+        TFrecapitulation& recapitulation = afficherTableau();
+        TFvoren& voren = afficherBandeau();
+        fixerOuvreurDocuments([](const QString&) { return true; });
         DialoguesScriptes script;
-        if (commande == QLatin1String("Crerunnouveauclasseur1")) {
-            script.attendreMessage(k_classeurDejaCharge,
-                                   abandon == QLatin1String("Non") ? Reponse::Non : Reponse::Annuler);
-        } else if (commande == QLatin1String("Ouvrirunclasseur1")) {
-            script.attendreOuvrirFichier(QString());
-        } else {
-            script.attendreMessage(QStringLiteral("Sélectionnez la clé USB"));
-            if (abandon == QLatin1String("clé")) {
-                script.attendreDossier(QString());
-            } else {
-                script.attendreDossier(chemin(QStringLiteral("cle")));
-                script.attendreMessage(QStringLiteral("Sélectionnez le classeur à transférer"));
-                script.attendreOuvrirFichier(QString());
-            }
-            script.attendreMessage(QStringLiteral("Le classeur n'a pas pu être copié."));
-        }
-        declencher(p(), qPrintable(commande));
+        abandon(script);
+        if (commande == QLatin1String("nouvelle feuille"))
+            ajouterFeuille(p(), 4010);
+        else
+            declencher(p(), commande);
+        fixerOuvreurDocuments({});
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        QCOMPARE(cheminClasseur, garde ? ouvert : QString());
-        QCOMPARE(tableau.isVisible(), garde);
-        QCOMPARE(bandeau->isVisible(), garde);
+        QCOMPARE(cheminClasseur, tableau ? ouvert : QString());
+        QCOMPARE(libellesOnglets(), tableau ? QStringList{QStringLiteral("Un")} : QStringList{});
+        QCOMPARE(recapitulation.isVisible(), tableau);
+        QCOMPARE(voren.isVisible(), bandeau);
     }
 
     void renommer_data() {
@@ -1447,8 +1524,8 @@ private Q_SLOTS:
     }
 
     // The open workbook's folder replaced behind the program's back: leaving the workbook first asks,
-    // No by default; answered No, the sheets stay shown and in memory and a save-as elsewhere keeps
-    // them. Answered Yes, the command goes on.
+    // No by default; answered No, the sheets stay shown and in memory, with the scoreboard and the
+    // banner, and a save-as elsewhere keeps them. Answered Yes, the command goes on.
     void quitterClasseurNonEnregistre_data() {
         QTest::addColumn<QString>("commande");
         QTest::addColumn<bool>("quitter");
@@ -1462,6 +1539,8 @@ private Q_SLOTS:
         QFETCH(bool, quitter);
         classeurDeTest({4010, 405}, {QStringLiteral("Un"), QStringLiteral("Deux")});
         const QString ouvert = cheminClasseur;
+        TFrecapitulation& recapitulation = afficherTableau();
+        TFvoren& voren = afficherBandeau();
         const QString dossier = QFileInfo(ouvert).absolutePath();
         QVERIFY(QDir(dossier).removeRecursively());
         QFile remplacant(dossier);
@@ -1483,6 +1562,8 @@ private Q_SLOTS:
                 declencher(p(), commande.toLatin1().constData());
             QVERIFY2(script.termine(), qPrintable(script.rapport()));
         }
+        QCOMPARE(recapitulation.isVisible(), !quitter);
+        QCOMPARE(voren.isVisible(), !quitter);
         if (quitter) {
             QVERIFY(cheminClasseur.isEmpty());
             return;

@@ -1,5 +1,6 @@
 #include "CommandesDeTest.h"
 #include "OngletsDeTest.h"
+#include "PrincipaleDeTest.h"
 #include "config/Configuration.h"
 #include "data/Classeur.h"
 #include "data/FeuillesDeTest.h"
@@ -60,17 +61,6 @@ const QString k_questionConnexion =
     QStringLiteral("Il semblerait que vous ne soyez pas connecté au réseau "
                    "Internet.\rATTENTION : ceci n'est pas certain\rVoulez-vous "
                    "continuer?");
-
-// F1's warning while the help file is not in the program's folder.
-QString messageAideAbsente() {
-    return QStringLiteral("le fichier d'aide du logiciel est absent ou mal installé\r"
-                          "allez sur le site http://www.voren.fr \r"
-                          "vous devez installer le fichier aideVOREN3_5.chm dans le même "
-                          "dossier que celui du logiciel\r%1\r"
-                          "éventuellement lisez les consignes d'installation sur ce même "
-                          "site.\r")
-        .arg(dossierProgramme());
-}
 
 // Notes, at each message, whether the main window was already on the screen.
 class DialoguesSurFenetre : public DialoguesScriptes {

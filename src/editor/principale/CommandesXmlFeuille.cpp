@@ -55,9 +55,7 @@ void importerFeuilleXML(ServicesPrincipale& principale) {
         avertir(messageClasseurComplet());
         return;
     }
-    principale.fermerBandeau();
-    principale.fermerRecapitulation();
-
+    // Cancelled or refused, the import leaves the banner and the scoreboard as they were.
     const QString dossier = QFileInfo(dossierXML()).isDir() ? barreFinale(dossierXML()) : dossierProgramme();
     const QString chemin =
         dialogues().ouvrirFichier(QStringLiteral(" Chargement d'une feuille au format XML."), dossier,
@@ -71,6 +69,8 @@ void importerFeuilleXML(ServicesPrincipale& principale) {
         avertir(message);
         return;
     }
+    principale.fermerBandeau();
+    principale.fermerRecapitulation();
     // Added, but a character of the file could not be kept: said rather than stored as "?".
     if (!message.isEmpty())
         avertir(message);

@@ -615,9 +615,11 @@ void TFprincipale::enregistrerApresVerification() {
 }
 
 void TFprincipale::BTNaideClick() {
-    fermerBandeau();
+    // Opened, the help would lie under the banner kept on top; missing, it is said above the banner
+    // and the scoreboard, which stay as they were.
     const QString aide = dossierProgramme() + QStringLiteral("aideVOREN3_5.chm");
     if (QFileInfo::exists(aide)) {
+        fermerBandeau();
         ouvrirDocument(aide);
         return;
     }
@@ -691,22 +693,23 @@ void TFprincipale::MontrerCacherlabarredestaches1Click() {
 // ---- Shutdown ------------------------------------------------------------------------------------
 
 void TFprincipale::BTNfermerClick() {
-    fermerBandeau();
     // The closing writes the open workbook, once, whichever way the window is closed.
     close();
 }
 
 void TFprincipale::closeEvent(QCloseEvent* event) {
-    fermerRecapitulation();
     if (etatBarreTaches == 0) {
         showMaximized();
         etatBarreTaches = 1;
     }
-    // A workbook that cannot be written keeps the program open, unless the user gives it up.
+    // A workbook that cannot be written keeps the program open, unless the user gives it up: kept,
+    // with the scoreboard and the banner.
     if (!laisserClasseur()) {
         event->ignore();
         return;
     }
+    fermerBandeau();
+    fermerRecapitulation();
     // Written or given up: the end of the session writes it no more.
     cheminClasseur.clear();
     terminerSession();

@@ -296,7 +296,6 @@ void TFprincipale::Ouvrirunclasseur1Click() {
 }
 
 void TFprincipale::Enregistrerleclasseursous1Click() {
-    fermerBandeau();
     if (!classeurOuvert())
         return;
     const QString choisi =
@@ -311,15 +310,17 @@ void TFprincipale::Enregistrerleclasseursous1Click() {
         return;
     if (!choisi.isEmpty() && !remplacementAccepte(choisi, cible))
         return;
-    // Not written there, the open workbook stays the one it was, its lock held.
-    if (!enregistrerClasseur(cible, EcritureClasseur::ClasseurOuvert))
+    // Not written there, the open workbook stays the one it was, its lock held. The dialog
+    // cancelled, the workbook is saved where it is, and the banner stays as it was.
+    if (!enregistrerClasseur(cible, EcritureClasseur::ClasseurOuvert) || choisi.isEmpty())
         return;
+    fermerBandeau();
     cheminClasseur = cible;
     m_affichage->afficherTitre();
 }
 
 void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
-    fermerBandeau();
+    // Until the copy is made, the banner stays as it was.
     if (!classeurOuvert())
         return;
     informer(QStringLiteral("Sélectionnez la clé USB"));
@@ -345,6 +346,7 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
         avertir(QStringLiteral("Le classeur n'a pas pu être copié sur la clé USB"));
         return;
     }
+    fermerBandeau();
     if (!demanderOuiNon(
             QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de configuration?")))
         return;
@@ -445,7 +447,7 @@ void TFprincipale::choisirNouvelleFeuille(QAction* element) {
 }
 
 void TFprincipale::ajouterFeuille(int genre) {
-    fermerBandeau();
+    // Given up on the way, the banner stays as it was; it closes once the sheet is added.
     if (!demanderOuiNon(QStringLiteral("Confirmez-vous vouloir ajouter une nouvelle feuille à ce classeur?")))
         return;
     reinitialiserFeuilleCourante();
@@ -500,6 +502,7 @@ void TFprincipale::ajouterFeuille(int genre) {
         return;
     }
 
+    fermerBandeau();
     // The row first: the tab's selection then finds its sheet.
     ajouterLigneOnglet(n, libelle);
     m_reconstructionOnglets = true;

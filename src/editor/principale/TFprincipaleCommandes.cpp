@@ -302,29 +302,29 @@ void TFprincipale::exporterResultatsClasseurs() {
 void TFprincipale::rencontreparjourne1Click() {
     if (!feuillePersonnalisable())
         return;
-    // The banner stays on top: closed first, it would hide the question.
-    fermerBandeau();
     const QString question = lignes(
         {k_basesConfiguration, k_sansClasseur, k_vousDevezAvoir,
          QStringLiteral(
              "  …  les bases de tous les clubs entrant dans la composition du calendrier de la phase."),
          QStringLiteral("  …  la base du club du JA (utilisation JA)\r\r"), k_continuer});
+    // The question shows above the banner; answered Non, the banner stays as it was.
     if (!demanderOuiNon(question, TypeMessage::Avertissement))
         return;
+    fermerBandeau();
     dialogues().executerModal(&m_fenetres->configuration());
 }
 
 void TFprincipale::quipetype1Click() {
     if (!feuillePersonnalisable())
         return;
-    // The banner stays on top: closed first, it would hide the question.
-    fermerBandeau();
     const QString question =
         lignes({k_basesConfiguration, k_sansClasseur, k_vousDevezAvoir,
                 QStringLiteral("  …  la base de votre club pour configurer l'équipe type (utilisation Club)"),
                 k_continuer});
+    // The question shows above the banner; answered Non, the banner stays as it was.
     if (!demanderOuiNon(question, TypeMessage::Avertissement))
         return;
+    fermerBandeau();
     dialogues().executerModal(&m_fenetres->configurationEquipe());
 }
 

@@ -13,7 +13,8 @@ public:
 
     // Shown and kept above the other windows.
     void montrerAuPremierPlan();
-    // Closes the banner when it is showing; the commands that open another window call it first.
+    // Closes the banner when it is showing; a command calls it once it goes on, given up it leaves
+    // the banner as it was.
     void fermerSiVisible();
 
 protected:
