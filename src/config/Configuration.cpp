@@ -164,11 +164,12 @@ std::optional<QString> conserverFichierRefuse(const QString& chemin) {
     if (!demanderOuiNon(question, TypeMessage::Avertissement))
         return std::nullopt;
     // Synced before the original is written over: a power cut in between leaves one or the other.
-    if (!copierFichier(chemin, copie, true)) {
+    EchecEcriture echec;
+    if (!copierFichier(chemin, copie, true, &echec)) {
         avertir(
             QStringLiteral("Le fichier de configuration endommagé n'a pas pu être conservé sous le nom\r%1\r"
-                           "Rien n'est enregistré.")
-                .arg(copie));
+                           "(%2)\rRien n'est enregistré.")
+                .arg(copie, echec.raison()));
         return std::nullopt;
     }
     return copie;
@@ -553,17 +554,17 @@ bool remplacerConfigurationPar(const QString& source) {
         return false;
     }
     std::optional<QString> copie;
+    EchecEcriture echec;
     if (QFileInfo(cheminConfiguration).isFile()) {
         copie = cheminConservation(cheminConfiguration, QStringLiteral("remplacé"));
-        if (!copierFichier(cheminConfiguration, *copie, true)) {
+        if (!copierFichier(cheminConfiguration, *copie, true, &echec)) {
             avertir(QStringLiteral("Votre fichier de configuration\r%1\rn'a pas pu "
                                    "être conservé sous le nom\r%2\r"
-                                   "Il n'est pas remplacé.\rAbandon")
-                        .arg(cheminConfiguration, *copie));
+                                   "(%3)\rIl n'est pas remplacé.\rAbandon")
+                        .arg(cheminConfiguration, *copie, echec.raison()));
             return false;
         }
     }
-    EchecEcriture echec;
     if (!enregistrerFichierAtomique(cheminConfiguration, fichier.octets, &echec)) {
         avertirEchecEcriture(QStringLiteral("Le fichier de configuration"), cheminConfiguration, echec);
         if (!echec.dossierNonSynchronise) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -104,6 +105,18 @@ QString raisonFichierSpecial(mode_t mode) {
     return QStringLiteral("ce nom n'est pas celui d'un fichier ordinaire");
 }
 
+// False, with the reason, where what is at a path is no plain file: a folder, a pipe, a device or
+// a socket.
+bool estFichierOrdinaire(mode_t mode, EchecEcriture& echec) {
+    if (S_ISREG(mode))
+        return true;
+    if (S_ISDIR(mode))
+        echec.numero = EISDIR;
+    else
+        echec.propre = raisonFichierSpecial(mode);
+    return false;
+}
+
 // A call cut short by a signal before it did anything is made again, as Qt made its opens again.
 template <typename Appel> auto sansInterruption(Appel appel) {
     decltype(appel()) resultat;
@@ -128,6 +141,24 @@ bool synchroniserDossier(const QString& chemin) {
     ::close(dossier);
     errno = numero;
     return synchronise;
+}
+
+// Every byte written to the file (a short write taken up again, so that a full disk says so): 0,
+// or the error number of the first failure.
+int ecrireTout(int fd, QByteArrayView octets) {
+    const char* reste = octets.data();
+    qsizetype taille = octets.size();
+    while (taille > 0) {
+        const ssize_t ecrits = sansInterruption([&] { return ::write(fd, reste, size_t(taille)); });
+        if (ecrits < 0)
+            return errno;
+        // A file system that takes nothing without saying why.
+        if (ecrits == 0)
+            return EIO;
+        reste += ecrits;
+        taille -= ecrits;
+    }
+    return 0;
 }
 
 // Hands the bytes to write, block by block, to ecrire; false when a block could not be had or
@@ -173,13 +204,9 @@ public:
             return echouer(ELOOP);
         m_debutVoisin = debutNomVoisin(m_cible);
         const bool existe = ::stat(m_cible.constData(), &existant) == 0;
-        if (existe && S_ISDIR(existant.st_mode))
-            return echouer(EISDIR);
         // A pipe, a device or a socket is never replaced by a file, nor opened.
-        if (existe && !S_ISREG(existant.st_mode)) {
-            m_echec.propre = raisonFichierSpecial(existant.st_mode);
+        if (existe && !estFichierOrdinaire(existant.st_mode, m_echec))
             return false;
-        }
         // From here on, whatever fails leaves it as it was.
         m_echec.precedent = existe;
         if (existe && ::access(m_cible.constData(), W_OK) != 0)
@@ -193,19 +220,8 @@ public:
     }
 
     bool ecrire(QByteArrayView octets) {
-        const char* reste = octets.data();
-        qsizetype taille = octets.size();
-        while (taille > 0) {
-            const ssize_t ecrits = sansInterruption([&] { return ::write(m_fd, reste, size_t(taille)); });
-            if (ecrits < 0)
-                return echouer(errno);
-            // A file system that takes nothing without saying why.
-            if (ecrits == 0)
-                return echouer(EIO);
-            reste += ecrits;
-            taille -= ecrits;
-        }
-        return true;
+        const int numero = ecrireTout(m_fd, octets);
+        return numero == 0 || echouer(numero);
     }
 
     // The file synced and put in place; ecrit, when given, gets its identity as written.
@@ -419,8 +435,8 @@ bool estDansDossier(const QString& chemin, const QString& dossier) {
     return dedans == englobant || dedans.startsWith(barreFinale(englobant));
 }
 
-bool copierContenuDossier(const QString& source, const QString& destination) {
-    if (!QDir().mkpath(destination))
+bool copierContenuDossier(const QString& source, const QString& destination, EchecEcriture* echec) {
+    if (!creerDossier(destination, echec))
         return false;
     const QFileInfoList entrees = QDir(source).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -430,8 +446,8 @@ bool copierContenuDossier(const QString& source, const QString& destination) {
         // to the copy of the program that holds it, not to a copy of its folder.
         if ((entree.isDir() && entree.isSymLink()) || VerrouClasseur::estFichierVerrou(entree.fileName()))
             continue;
-        const bool copie = entree.isDir() ? copierContenuDossier(entree.filePath(), cible)
-                                          : copierFichier(entree.filePath(), cible, false);
+        const bool copie = entree.isDir() ? copierContenuDossier(entree.filePath(), cible, echec)
+                                          : copierFichier(entree.filePath(), cible, false, echec);
         if (!copie)
             return false;
     }
@@ -778,49 +794,85 @@ bool remplacerFichier(const QString& source, const QString& destination, EchecEc
     return true;
 }
 
-bool copierFichier(const QString& source, const QString& destination, bool echecSiExiste) {
-    if (!QFileInfo(source).isFile())
+bool copierFichier(const QString& source, const QString& destination, bool echecSiExiste,
+                   EchecEcriture* echec) {
+    EchecEcriture local;
+    EchecEcriture& motif = echec ? *echec : local;
+    motif = EchecEcriture();
+    const auto echouer = [&motif](int numero) {
+        motif.numero = numero;
         return false;
-    if (!QDir().mkpath(QFileInfo(destination).absolutePath()))
+    };
+    // A plain file alone is copied: opening a pipe would wait for a writer.
+    const QByteArray depart = QFile::encodeName(source);
+    struct stat etat {};
+    if (::stat(depart.constData(), &etat) != 0)
+        return echouer(errno);
+    if (!estFichierOrdinaire(etat.st_mode, motif))
         return false;
-    QFile entree(source);
-    if (!entree.open(QIODevice::ReadOnly))
+    if (!creerDossier(QFileInfo(destination).path(), &motif))
         return false;
-    auto copier = [&entree](const Ecrire& ecrire) {
-        while (!entree.atEnd()) {
-            const QByteArray bloc = entree.read(1 << 16);
-            if (bloc.isEmpty() || !ecrire(bloc))
+    const int entree =
+        sansInterruption([&depart] { return ::open(depart.constData(), O_RDONLY | O_CLOEXEC); });
+    if (entree < 0)
+        return echouer(errno);
+    const auto fermerEntree = qScopeGuard([entree] { ::close(entree); });
+    auto copier = [entree, &motif](const Ecrire& ecrire) {
+        QByteArray bloc(1 << 16, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t lus =
+                sansInterruption([&] { return ::read(entree, bloc.data(), size_t(bloc.size())); });
+            if (lus < 0) {
+                motif.numero = errno;
+                return false;
+            }
+            if (lus == 0)
+                return true;
+            if (!ecrire(QByteArrayView(bloc.constData(), lus)))
                 return false;
         }
-        return true;
     };
     if (!echecSiExiste)
-        return ecrireAtomiquement(destination, copier, nullptr);
+        return ecrireAtomiquement(destination, copier, &motif);
     // Created new, so that a file put there meanwhile is never replaced; what this call created and
     // could not finish goes.
-    QFile sortie(destination);
-    if (!sortie.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const bool copie = copier([&sortie](QByteArrayView bloc) {
-                           return sortie.write(bloc.data(), bloc.size()) == bloc.size();
-                       }) &&
-                       sortie.flush() && ::fsync(sortie.handle()) == 0;
-    sortie.close();
-    if (copie && sortie.error() == QFileDevice::NoError && synchroniserDossier(destination))
+    const QByteArray cible = QFile::encodeName(destination);
+    const int sortie = sansInterruption(
+        [&cible] { return ::open(cible.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+    if (sortie < 0)
+        return echouer(errno);
+    bool copie = copier([sortie, &echouer](QByteArrayView bloc) {
+                     const int numero = ecrireTout(sortie, bloc);
+                     return numero == 0 || echouer(numero);
+                 }) &&
+                 (sansInterruption([sortie] { return ::fsync(sortie); }) == 0 || echouer(errno));
+    if (::close(sortie) != 0 && errno != EINTR && copie)
+        copie = echouer(errno);
+    if (copie && !synchroniserDossier(destination))
+        copie = echouer(errno);
+    if (copie)
         return true;
-    QFile::remove(destination);
+    ::unlink(cible.constData());
     return false;
 }
 
-bool copierDossier(const QString& source, const QString& destination) {
+bool copierDossier(const QString& source, const QString& destination, EchecEcriture* echec) {
+    EchecEcriture local;
+    EchecEcriture& motif = echec ? *echec : local;
+    motif = EchecEcriture();
     const QString depart = sansSeparateurFinal(source.trimmed());
     const QString arrivee = sansSeparateurFinal(destination.trimmed());
-    if (!QFileInfo(depart).isDir())
+    const int numero = dossierAtteint(QFile::encodeName(depart));
+    if (numero != 0) {
+        motif.numero = numero == EEXIST ? ENOTDIR : numero;
         return false;
+    }
     // A copy into the folder itself would never end.
-    if (estDansDossier(arrivee, depart))
+    if (estDansDossier(arrivee, depart)) {
+        motif.propre = QStringLiteral("la destination est dans le dossier copié");
         return false;
-    return copierContenuDossier(depart, arrivee);
+    }
+    return copierContenuDossier(depart, arrivee, &motif);
 }
 
 QFileInfoList entreesSelonMasque(const QString& dossier, const QString& masque, QDir::Filters filtres) {

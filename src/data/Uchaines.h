@@ -125,12 +125,15 @@ bool creerDossier(const QString& chemin, EchecEcriture* echec = nullptr);
 // then syncs its folder; false, with the reason, when the rename failed. The rename done but the
 // folder not synced, it answers true and says so in echec.
 bool remplacerFichier(const QString& source, const QString& destination, EchecEcriture* echec = nullptr);
-// Creates the destination's folder when missing. Asked to refuse an existing destination, it never
-// replaces a file, even one put there during the copy, and the copy and its folder are synced
-// before it answers true; a copy it could not finish is removed.
-bool copierFichier(const QString& source, const QString& destination, bool echecSiExiste);
-// Copies the folder and everything in it, replacing files that exist and creating folders.
-bool copierDossier(const QString& source, const QString& destination);
+// Creates the destination's folder when missing, as creerDossier does. Asked to refuse an existing
+// destination, it never replaces a file, even one put there during the copy, and the copy and its
+// folder are synced before it answers true; a copy it could not finish is removed. Why it failed
+// goes into echec when given.
+bool copierFichier(const QString& source, const QString& destination, bool echecSiExiste,
+                   EchecEcriture* echec = nullptr);
+// Copies the folder and everything in it, replacing files that exist and creating folders; why it
+// failed goes into echec when given.
+bool copierDossier(const QString& source, const QString& destination, EchecEcriture* echec = nullptr);
 // Entries of a folder matching one file mask as the Windows file search reads it (letters in any
 // case, "*.*" for every entry), in name order.
 QFileInfoList entreesSelonMasque(const QString& dossier, const QString& masque, QDir::Filters filtres);

@@ -294,7 +294,7 @@ private Q_SLOTS:
             script.attendreMessage(
                 QStringLiteral(
                     "Le fichier de configuration endommagé n'a pas pu être conservé sous le nom\r%1\r"
-                    "Rien n'est enregistré.")
+                    "(erreur d'entrée-sortie du disque)\rRien n'est enregistré.")
                     .arg(copie));
         TraceFichiers panne;
         const QString dossier = appels == "fsync" ? QFileInfo(ini()).canonicalFilePath() : QString();

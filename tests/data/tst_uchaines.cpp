@@ -571,26 +571,30 @@ private Q_SLOTS:
         QVERIFY(creerDossier(dossier.filePath("a/b/VORENhtml")));
     }
 
-    // A folder is made where the system reaches its path: a ".." after a linked folder climbs from
-    // where the link leads (D/ld -> ../x/real: D/ld/../nd is x/nd, never D/nd); a path the system
-    // cannot follow is refused with its reason, and nothing is made.
+    // A folder is made where the system reaches its path, by itself or for a copy (of a file, of a
+    // folder): a ".." after a linked folder climbs from where the link leads (D/ld -> ../x/real:
+    // D/ld/../nd is x/nd, never D/nd); a path the system cannot follow is refused with its reason,
+    // and nothing is made.
     void dossierOuLeSystemeLeMet_data() {
+        QTest::addColumn<QString>("par");
         QTest::addColumn<QStringList>("disposition");
         QTest::addColumn<QString>("chemin");
         QTest::addColumn<QString>("cree");
         QTest::addColumn<QString>("raison");
-        QTest::newRow(".. after a linked folder")
-            << QStringList{"x/real/", "D/ld -> ../x/real"} << "D/ld/../nd"
-            << "x/nd" << QString();
-        QTest::newRow(".. after a linked folder, two levels")
-            << QStringList{"x/real/", "D/ld -> ../x/real"} << "D/ld/../nd/sous"
-            << "x/nd/sous" << QString();
-        QTest::newRow("chain of 41 folder links")
-            << (QStringList{"reel/"} + chaineDeLiens("D", "l", 41, "../reel")) << "D/l0/nd" << QString()
-            << "trop de liens symboliques dans le chemin";
+        const QStringList lie{"x/real/", "D/ld -> ../x/real"};
+        const QStringList chaine = QStringList{"reel/"} + chaineDeLiens("D", "l", 41, "../reel");
+        for (const char* par : {"dossier", "copie de fichier", "copie de dossier"}) {
+            QTest::addRow("%s, .. after a linked folder", par) << par << lie << "D/ld/../nd"
+                                                               << "x/nd" << QString();
+            QTest::addRow("%s, .. after a linked folder, two levels", par) << par << lie << "D/ld/../nd/sous"
+                                                                           << "x/nd/sous" << QString();
+            QTest::addRow("%s, chain of 41 folder links", par)
+                << par << chaine << "D/l0/nd" << QString() << "trop de liens symboliques dans le chemin";
+        }
     }
 
     void dossierOuLeSystemeLeMet() {
+        QFETCH(QString, par);
         QFETCH(QStringList, disposition);
         QFETCH(QString, chemin);
         QFETCH(QString, cree);
@@ -599,12 +603,22 @@ private Q_SLOTS:
         const QDir dossier(racine.path());
         QVERIFY(DispositionFichiers().disposer(dossier, disposition));
         QMap<QString, QString> attendu = etatDesEntrees(dossier);
+        // What is copied lies outside the folder looked at.
+        QTemporaryDir source;
+        ecrire(source.filePath("f.ren"), "copie");
         EchecEcriture echec;
-        QCOMPARE(creerDossier(dossier.filePath(chemin), &echec), raison.isEmpty());
+        const QString cible = dossier.filePath(chemin);
+        const bool fait = par == "dossier" ? creerDossier(cible, &echec)
+                          : par == "copie de fichier"
+                              ? copierFichier(source.filePath("f.ren"), cible + "/f.ren", false, &echec)
+                              : copierDossier(source.path(), cible, &echec);
+        QCOMPARE(fait, raison.isEmpty());
         QCOMPARE(echec.raison(), raison);
         for (QString niveau = cree; !niveau.isEmpty() && niveau != "."; niveau = QFileInfo(niveau).path())
             if (!attendu.contains(niveau))
                 attendu[niveau] = "/";
+        if (!cree.isEmpty() && par != "dossier")
+            attendu[cree + "/f.ren"] = "= copie";
         QCOMPARE(etatDesEntrees(dossier), attendu);
     }
 

@@ -1468,7 +1468,8 @@ private Q_SLOTS:
             Reponse::Oui);
         script.attendreDossier(secours);
         script.attendreMessage(QStringLiteral("Copie du dossier des classeurs effectuée avec succès"));
-        script.attendreMessage(QStringLiteral("Copie du dossier des clubs non effectuée\rAbandon"));
+        script.attendreMessage(
+            QStringLiteral("Copie du dossier des clubs non effectuée (le fichier existe déjà)\rAbandon"));
         declencher(p(), "Effectuerunedoublesauvegarde1");
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         QCOMPARE(dossierSauvegarde, secours + "/");

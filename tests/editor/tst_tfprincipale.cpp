@@ -342,7 +342,8 @@ private Q_SLOTS:
         QVERIFY(fichier.open(QIODevice::WriteOnly));
         fichier.close();
         DialoguesScriptes script;
-        script.attendreMessage(QStringLiteral("impossible de créer le dossier ") + nom);
+        script.attendreMessage(
+            QStringLiteral("impossible de créer le dossier %1 (le fichier existe déjà)").arg(nom));
         TFprincipale& f = demarrer();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
         for (int i = 0; i < int(std::size(k_dossiers)); ++i)

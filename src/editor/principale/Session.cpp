@@ -7,6 +7,7 @@
 #include "data/LiguesDepartements.h"
 #include "data/TScruteDossier.h"
 #include "data/Tdata.h"
+#include "data/Uchaines.h"
 #include "exchange/ServiceWeb.h"
 #include "platform/Dialogues.h"
 #include "platform/Horloge.h"
@@ -17,8 +18,6 @@
 #include "preview/fenetres/ApPrinter.h"
 #include "sheets/ModesImpression.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLocale>
@@ -38,10 +37,10 @@ bool creerDossiers() {
     const QString programme = dossierProgramme();
     for (const char* nom : k_dossiers) {
         const QString chemin = programme + QString::fromLatin1(nom);
-        if (QFileInfo(chemin).isDir())
-            continue;
-        if (!QDir().mkpath(chemin)) {
-            avertir(QStringLiteral("impossible de créer le dossier ") + QString::fromLatin1(nom));
+        EchecEcriture echec;
+        if (!creerDossier(chemin, &echec)) {
+            avertir(QStringLiteral("impossible de créer le dossier %1 (%2)")
+                        .arg(QString::fromLatin1(nom), echec.raison()));
             return false;
         }
     }

@@ -342,10 +342,12 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
     // The key gets what the screen shows: the file is copied once it holds it, never an older one;
     // a file that holds it already (a read-only workbook unchanged since its opening) is not
     // written first.
-    if (!sauverClasseur() || (!dejaLa && !copierFichier(cheminClasseur, cible, false))) {
-        avertir(QStringLiteral("Le classeur n'a pas pu être copié sur la clé USB"));
-        return;
-    }
+    const QString nonCopie = QStringLiteral("Le classeur n'a pas pu être copié sur la clé USB");
+    if (!sauverClasseur())
+        return avertir(nonCopie);
+    EchecEcriture echec;
+    if (!dejaLa && !copierFichier(cheminClasseur, cible, false, &echec))
+        return avertir(QStringLiteral("%1 (%2)").arg(nonCopie, echec.raison()));
     fermerBandeau();
     if (!demanderOuiNon(
             QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de configuration?")))
@@ -356,10 +358,11 @@ void TFprincipale::envoyerleclasseurverslaclUSB1Click() {
         !demanderOuiNonDefautNon(
             QStringLiteral("Le fichier de configuration existe déjà, voulez-vous l'écraser?")))
         return;
-    if (copierFichier(configuration, cibleConfiguration, false))
+    if (copierFichier(configuration, cibleConfiguration, false, &echec))
         informer(QStringLiteral("Le fichier de configuration a été copié sur la clé USB"));
     else
-        avertir(QStringLiteral("Le fichier de configuration n'a pas pu être copié sur la clé USB"));
+        avertir(QStringLiteral("Le fichier de configuration n'a pas pu être copié sur la clé USB (%1)")
+                    .arg(echec.raison()));
 }
 
 void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
@@ -389,8 +392,9 @@ void TFprincipale::chargerleclasseurdepuislaclUSB1Click() {
     if (QFileInfo::exists(copie) &&
         !demanderOuiNonDefautNon(QStringLiteral("Ce classeur existe déjà, voulez-vous l'écraser?")))
         return; // the user's No: nothing failed
-    if (!copierFichier(source, copie, false))
-        return avertir(echec);
+    EchecEcriture raison;
+    if (!copierFichier(source, copie, false, &raison))
+        return avertir(QStringLiteral("Le classeur n'a pas pu être copié (%1).").arg(raison.raison()));
     fermerBandeau();
     if (demanderOuiNonDefautNon(
             QStringLiteral("Le classeur a été copié, faut-il copier également le fichier de "
@@ -427,9 +431,10 @@ void TFprincipale::doubleSauvegardeClick() {
                   {"VORENini", "des fichiers de configuration"}};
     for (const auto& c : copies) {
         const QString nom = QString::fromLatin1(c.dossier);
-        if (!copierDossier(dossierProgramme() + nom, dossierSauvegarde + nom)) {
-            signalerErreur(
-                QStringLiteral("Copie du dossier %1 non effectuée\rAbandon").arg(QString::fromLatin1(c.nom)));
+        EchecEcriture echec;
+        if (!copierDossier(dossierProgramme() + nom, dossierSauvegarde + nom, &echec)) {
+            signalerErreur(QStringLiteral("Copie du dossier %1 non effectuée (%2)\rAbandon")
+                               .arg(QString::fromLatin1(c.nom), echec.raison()));
             return;
         }
         informer(QStringLiteral("Copie du dossier %1 effectuée avec succès").arg(QString::fromLatin1(c.nom)));
