@@ -1157,7 +1157,9 @@ private Q_SLOTS:
                       {"par un lien", "VOREN_VEXO/lien.ren", true},
                       {"par un lien du dossier", "raccourci/essai.ren", true},
                       {"classeur d'un autre exemplaire", "VORENclasseur/ailleurs.ren", true},
-                      {"nouveau fichier", "VOREN_VEXO/nouveau.ren", false}};
+                      {"nouveau fichier", "VOREN_VEXO/nouveau.ren", false},
+                      // profond -> VOREN_VEXO/sous: the ".." climbs from there, to VOREN_VEXO.
+                      {"nouveau, lien et ..", "VORENclasseur/profond/../nouveau.ren", false}};
         for (const bool cle : {false, true})
             for (const auto& c : cibles)
                 QTest::addRow("%s, %s", cle ? "depuis la clé USB" : "exportée", c.nom)
@@ -1171,6 +1173,9 @@ private Q_SLOTS:
         const QString ouvert = cheminClasseur;
         QVERIFY(QFile::link(ouvert, chemin(QStringLiteral("VOREN_VEXO/lien.ren"))));
         QVERIFY(QFile::link(chemin(QStringLiteral("VORENclasseur")), chemin(QStringLiteral("raccourci"))));
+        QVERIFY(QDir().mkpath(chemin(QStringLiteral("VOREN_VEXO/sous"))));
+        QVERIFY(QFile::link(chemin(QStringLiteral("VOREN_VEXO/sous")),
+                            chemin(QStringLiteral("VORENclasseur/profond"))));
         const QString ailleurs = chemin(QStringLiteral("VORENclasseur/ailleurs.ren"));
         QVERIFY(QFile::copy(ouvert, ailleurs));
         VerrouClasseur autreCopie;
@@ -1209,7 +1214,7 @@ private Q_SLOTS:
             if (!refusee && !cle)
                 script.attendreMessage(
                     QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ") +
-                    chemin(QStringLiteral("VOREN_VEXO/")));
+                    dossier + QLatin1Char('/'));
             declencher(p(), cle ? "chargerleclasseurdepuislaclUSB1"
                                 : "ExporterlafeuilleactiveauformatclasseurVOREN1");
             QVERIFY2(script.termine(), qPrintable(script.rapport()));

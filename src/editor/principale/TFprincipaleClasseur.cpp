@@ -660,7 +660,7 @@ void TFprincipale::ExporterFeuilleActiveClick() {
         afficherFeuilleActive();
     }
     informer(QStringLiteral("La feuille a été exportée sous forme de classeur dans le dossier ") +
-             barreFinale(QFileInfo(cible).absolutePath()));
+             barreFinale(QFileInfo(cible).path()));
 }
 
 void TFprincipale::exportXML1Click() {

@@ -44,9 +44,12 @@ const QString k_rencontreDejaSaisie = QStringLiteral("Rencontre déjà saisie");
 // folder would then be made at the root of the file system) and one that depends on the current
 // folder for a relative TMPDIR.
 QString dossierTemporaire() {
-    const QString tmpdir = qEnvironmentVariable("TMPDIR");
+    // As written: a ".." after a linked folder is the system's to follow, not taken away as text.
+    QString tmpdir = qEnvironmentVariable("TMPDIR");
+    while (tmpdir.size() > 1 && tmpdir.endsWith(QLatin1Char('/')))
+        tmpdir.chop(1);
     if (QDir::isAbsolutePath(tmpdir) && QFileInfo(tmpdir).isDir())
-        return QDir::cleanPath(tmpdir);
+        return tmpdir;
     return QStringLiteral("/tmp");
 }
 

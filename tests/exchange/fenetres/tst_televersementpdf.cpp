@@ -269,18 +269,28 @@ private Q_SLOTS:
 
     // The PDF's folder is made in TMPDIR when it names an existing folder by its whole path, else in
     // /tmp: never at the root of the file system for a TMPDIR that does not exist, nor in the current
-    // folder for a relative one. The PDF is sent all the same.
+    // folder for a relative one; a ".." after a linked folder climbs from where the link leads
+    // (lie -> x/reel: lie/../t is x/t). The PDF is sent all the same.
     void dossierTemporaire_data() {
         QTest::addColumn<QString>("tmpdir");
-        QTest::newRow("an existing folder") << "existant";
-        QTest::newRow("a missing folder") << "absent";
-        QTest::newRow("a relative path") << "relatif";
-        QTest::newRow("a file") << "fichier";
+        QTest::addColumn<QString>("attendu"); // in the program's folder, or /tmp
+        QTest::newRow("an existing folder") << "existant"
+                                            << "existant";
+        QTest::newRow("a missing folder") << "absent"
+                                          << "/tmp";
+        QTest::newRow("a relative path") << "relatif"
+                                         << "/tmp";
+        QTest::newRow("a file") << "fichier"
+                                << "/tmp";
+        QTest::newRow(".. after a linked folder") << "lie/../t"
+                                                  << "x/t";
     }
     void dossierTemporaire() {
         QFETCH(QString, tmpdir);
-        const QString existant = m_programme->chemin("existant");
-        QVERIFY(QDir().mkpath(existant) && QDir().mkpath(m_programme->chemin("relatif")));
+        QFETCH(QString, attendu);
+        for (const char* dossier : {"existant", "relatif", "x/reel", "x/t"})
+            QVERIFY(QDir().mkpath(m_programme->chemin(dossier)));
+        QVERIFY(QFile::link(m_programme->chemin("x/reel"), m_programme->chemin("lie")));
         QVERIFY(ecrireFichier(m_programme->chemin("fichier"), "x"));
         // A relative TMPDIR would lead to the current folder: the program's here.
         const QString courant = QDir::currentPath();
@@ -294,9 +304,11 @@ private Q_SLOTS:
         script.attendreMessage(k_envoye);
         fenetre.BTNpdf->click();
         QVERIFY2(script.termine(), qPrintable(script.rapport()));
-        const QFileInfo dossier(QFileInfo(fenetre.cheminPdf()).absolutePath());
-        QCOMPARE(dossier.absolutePath(),
-                 tmpdir == QLatin1String("existant") ? existant : QStringLiteral("/tmp"));
+        // Where the system put it.
+        const QFileInfo dossier(QFileInfo(fenetre.cheminPdf()).canonicalPath());
+        QCOMPARE(
+            dossier.path(),
+            QFileInfo(attendu.startsWith('/') ? attendu : m_programme->chemin(attendu)).canonicalFilePath());
         QVERIFY(dossier.fileName().startsWith(QStringLiteral("VOREN_VEXO-")));
         QCOMPARE(m_serveur->fichierRecu("815_CTRL.pdf"), lireFichier(fenetre.cheminPdf()));
         fenetre.BTNfermer->click();
