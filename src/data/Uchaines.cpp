@@ -429,9 +429,27 @@ int dossierAtteint(const QByteArray& chemin) {
     return S_ISDIR(etat.st_mode) ? 0 : EEXIST;
 }
 
+// Where the system puts a path: the real path of its longest part that is there, then the rest as
+// written, which holds no link yet (a ".." in it climbs from the folder made before it).
+QString cheminAtteint(const QString& chemin) {
+    QString tete = QDir::isAbsolutePath(chemin) ? chemin : QDir::currentPath() + QLatin1Char('/') + chemin;
+    QString reste;
+    for (;;) {
+        char reel[PATH_MAX];
+        if (::realpath(QFile::encodeName(tete).constData(), reel))
+            return QDir::cleanPath(QFile::decodeName(reel) + QLatin1Char('/') + reste);
+        const qsizetype barre = tete.lastIndexOf(QLatin1Char('/'));
+        if (barre <= 0)
+            return QDir::cleanPath(tete + QLatin1Char('/') + reste);
+        reste = tete.mid(barre + 1) + QLatin1Char('/') + reste;
+        tete = tete.left(barre);
+    }
+}
+
+// Whether the system puts chemin inside dossier, whatever links and ".." either goes through.
 bool estDansDossier(const QString& chemin, const QString& dossier) {
-    const QString dedans = QFileInfo(chemin).absoluteFilePath();
-    const QString englobant = QFileInfo(dossier).absoluteFilePath();
+    const QString dedans = cheminAtteint(chemin);
+    const QString englobant = cheminAtteint(dossier);
     return dedans == englobant || dedans.startsWith(barreFinale(englobant));
 }
 

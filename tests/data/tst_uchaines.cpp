@@ -937,6 +937,41 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(source + "/sous/copie"));
     }
 
+    // A folder is not copied where the system puts it inside itself, by whatever links and ".."
+    // the destination goes (the copy would never end); a destination that only reads as inside it
+    // is copied to where the system puts it.
+    void copieDansLeDossierCopie_data() {
+        QTest::addColumn<QStringList>("disposition");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("cree");
+        QTest::newRow("inside") << QStringList() << "S/sous/copie" << QString();
+        QTest::newRow("through a link to it") << QStringList{"A -> S"} << "A/copie" << QString();
+        QTest::newRow(".. after a link into it")
+            << QStringList{"D/ld -> ../S/sous"} << "D/ld/../copie" << QString();
+        QTest::newRow(".. after a link out of it")
+            << QStringList{"autre/sous/", "S/ld -> ../autre/sous"} << "S/ld/../x"
+            << "autre/x";
+    }
+
+    void copieDansLeDossierCopie() {
+        QFETCH(QStringList, disposition);
+        QFETCH(QString, destination);
+        QFETCH(QString, cree);
+        QTemporaryDir racine;
+        const QDir dossier(racine.path());
+        QVERIFY(DispositionFichiers().disposer(dossier, QStringList{"S/a.ren=a", "S/sous/"} + disposition));
+        const QMap<QString, QString> avant = etatDesEntrees(dossier);
+        EchecEcriture echec;
+        QCOMPARE(copierDossier(dossier.filePath("S"), dossier.filePath(destination), &echec),
+                 !cree.isEmpty());
+        if (cree.isEmpty()) {
+            QCOMPARE(echec.raison(), QStringLiteral("la destination est dans le dossier copié"));
+            QCOMPARE(etatDesEntrees(dossier), avant);
+        } else {
+            QCOMPARE(lireFichier(dossier.filePath(cree + "/a.ren")), QByteArray("a"));
+        }
+    }
+
     void taille() {
         QTemporaryDir dossier;
         ecrire(dossier.filePath("baseClub_B.cds"), "12345");
