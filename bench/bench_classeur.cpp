@@ -1,7 +1,10 @@
 // Save and load of a full workbook (100 sheets: line-ups, every game scored, cards, reserves, three
 // signature pictures per sheet), each beside a baseline that writes or reads the same bytes with
-// plain file calls. Each fails, with its reason, when its file was not written or read whole: no
-// temporary folder to write in, a call that failed, a workbook that does not read back.
+// plain file calls: the save held to 1.5 times the plain writes in wall time (its cost is mostly the
+// syncing) and in bytes written, the load to 2.8 times the plain reading in wall time (an iteration
+// of a fifth of a millisecond mostly runs whole). Each fails, with its reason, when its
+// file was not written or read whole: no temporary folder to write in, a call that failed, a
+// workbook that does not read back.
 #include "ClasseurDeBench.h"
 #include "DialoguesDeBanc.h"
 #include "LancementBancs.h"
@@ -83,18 +86,19 @@ void BM_EnregistrerClasseur(benchmark::State& state) {
     Classeur& c = classeur();
     if (!c.raison.isEmpty())
         return echouer(state, c.raison);
+    Tours tours(state);
     for (auto _ : state) {
-        if (!enregistrerClasseur()) {
-            echouer(state, QStringLiteral("the workbook was not saved") + c.dialogues.question());
-            break;
-        }
+        for (int fois = 0; fois < foisTravail(); ++fois)
+            if (!enregistrerClasseur())
+                return echouer(state, QStringLiteral("the workbook was not saved") + c.dialogues.question());
+        tours.tour();
     }
     if (!state.error_occurred())
         if (const QString raison = c.relire(); !raison.isEmpty())
             echouer(state, raison);
     state.SetBytesProcessed(state.iterations() * c.taille);
 }
-BENCHMARK(BM_EnregistrerClasseur)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnregistrerClasseur)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Why the file at chemin does not hold taille bytes, empty when it does.
 QString tailleEcrite(const QString& chemin, qint64 taille) {
@@ -134,18 +138,20 @@ void BM_EcrireFichierBrut(benchmark::State& state) {
     const std::vector<char> octets(size_t(c.taille), 'x');
     const QByteArray temporaire = (c.brut + ".tmp").toLocal8Bit(), cible = c.brut.toLocal8Bit();
     const QByteArray dossier = QFileInfo(c.brut).absolutePath().toLocal8Bit();
+    Tours tours(state);
     for (auto _ : state) {
         if (const QString raison = ecrireEtRemplacer(octets, temporaire, cible, dossier); !raison.isEmpty()) {
             echouer(state, raison);
             break;
         }
+        tours.tour();
     }
     if (!state.error_occurred())
         if (const QString raison = tailleEcrite(c.brut, c.taille); !raison.isEmpty())
             echouer(state, raison);
     state.SetBytesProcessed(state.iterations() * c.taille);
 }
-BENCHMARK(BM_EcrireFichierBrut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcrireFichierBrut)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same bytes written without syncing: what the file system alone costs.
 void BM_EcrireFichierBrutSansSynchro(benchmark::State& state) {
@@ -171,17 +177,18 @@ void BM_EcrireFichierBrutSansSynchro(benchmark::State& state) {
             echouer(state, raison);
     state.SetBytesProcessed(state.iterations() * c.taille);
 }
-BENCHMARK(BM_EcrireFichierBrutSansSynchro)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcrireFichierBrutSansSynchro)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ChargerClasseur(benchmark::State& state) {
     Classeur& c = classeur();
     if (!c.raison.isEmpty())
         return echouer(state, c.raison);
+    Tours tours(state);
     for (auto _ : state) {
-        if (!chargerClasseur()) {
-            echouer(state, QStringLiteral("the workbook was not loaded") + c.dialogues.question());
-            break;
-        }
+        for (int fois = 0; fois < foisTravail(); ++fois)
+            if (!chargerClasseur())
+                return echouer(state, QStringLiteral("the workbook was not loaded") + c.dialogues.question());
+        tours.tour();
     }
     if (!state.error_occurred() && data().CDSfeuilles->nombreLignes() != k_feuilles)
         echouer(state, QStringLiteral("the workbook loaded lacks sheets"));
@@ -194,6 +201,7 @@ void BM_LireFichierBrut(benchmark::State& state) {
     if (!c.raison.isEmpty())
         return echouer(state, c.raison);
     const QByteArray source = c.chemin.toLocal8Bit();
+    Tours tours(state);
     for (auto _ : state) {
         std::vector<char> octets(size_t(c.taille));
         FILE* f = std::fopen(source.constData(), "rb");
@@ -208,6 +216,7 @@ void BM_LireFichierBrut(benchmark::State& state) {
             break;
         }
         benchmark::DoNotOptimize(octets.data());
+        tours.tour();
     }
     state.SetBytesProcessed(state.iterations() * c.taille);
 }
@@ -216,5 +225,8 @@ BENCHMARK(BM_LireFichierBrut)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return lancerBancs(argc, argv);
+    return lancerBancs(argc, argv,
+                       {{"BM_EnregistrerClasseur", "BM_EcrireFichierBrut", 1.5, k_tourMural},
+                        {"BM_EnregistrerClasseur", "BM_EcrireFichierBrut", 1.5, k_octetsTour},
+                        {"BM_ChargerClasseur", "BM_LireFichierBrut", 2.8, k_tourMural}});
 }

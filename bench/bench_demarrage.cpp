@@ -127,7 +127,12 @@ int unDemarrage(int argc, char** argv, const QString& genre, const QString& doss
         // each start then takes fresh, as a user's process does.
         demarrerFenetreNue(k_tailleEchauffement);
         avant = coutActuel();
-        const bool peinte = genre == QLatin1String("nu") ? demarrerFenetreNue() : demarrerFprincipale();
+        bool peinte = true;
+        if (genre == QLatin1String("nu"))
+            peinte = demarrerFenetreNue();
+        else
+            for (int fois = 0; fois < foisTravail(); ++fois)
+                peinte = demarrerFprincipale() && peinte;
         apres = coutActuel();
         if (!dialogues.invite().isEmpty())
             raison = QStringLiteral("the start asked: ") + dialogues.invite();
@@ -174,6 +179,7 @@ std::optional<Cout> demarrer(const QString& genre, const QString& dossier, QStri
 // faults. preparer gives each start's program folder, or empty and why not.
 template <typename Preparer> void mesurer(benchmark::State& state, const QString& genre, Preparer preparer) {
     long fautes = 0;
+    Tours tours(state);
     for (auto _ : state) {
         QString raison;
         const QString dossier = preparer(raison);
@@ -183,6 +189,7 @@ template <typename Preparer> void mesurer(benchmark::State& state, const QString
         if (!prix)
             return state.SkipWithError(qPrintable(raison));
         state.SetIterationTime(double(prix->cpuNs) / 1e9);
+        tours.tour(double(prix->cpuNs) / 1e9);
         fautes += prix->fautes;
     }
     state.counters["fautes"] = benchmark::Counter(double(fautes), benchmark::Counter::kAvgIterations);
@@ -239,5 +246,7 @@ int main(int argc, char** argv) {
     if (!genre.isEmpty())
         return unDemarrage(argc, argv, genre, dossier);
     QCoreApplication application(argc, argv);
-    return lancerBancs(argc, argv);
+    return lancerBancs(
+        argc, argv,
+        {{"BM_DemarrageFprincipale", "BM_QMainWindowNu", 3}, {"BM_DemarrageSuivant", "BM_QMainWindowNu", 3}});
 }

@@ -1,7 +1,7 @@
 // A fully played six-player sheet's two pages written to a PDF document (cards, reserves, report,
 // umpires and signatures included), beside the same calls painted straight on a QPdfWriter: the
 // calls recorded once, then each one a QPainter line, rectangle, text in its box or picture. The
-// first should stay within 1.2 times the second. Each fails, with its reason, when the last document
+// first is held to 1.5 times the second in CPU. Each fails, with its reason, when the last document
 // it made is not a whole PDF file of the two pages.
 
 #include "LancementBancs.h"
@@ -156,13 +156,15 @@ void echouer(benchmark::State& etat, const QString& raison) {
 
 void BM_FeuillePDF(benchmark::State& etat) {
     QByteArray dernier;
+    Tours tours(etat);
     for (auto _ : etat) {
-        std::optional<QByteArray> pdf = construireDocumentPDF(pages, {ppp, ppp});
-        if (!pdf) {
-            echouer(etat, QStringLiteral("the document was not made"));
-            break;
+        for (int fois = 0; fois < foisTravail(); ++fois) {
+            std::optional<QByteArray> pdf = construireDocumentPDF(pages, {ppp, ppp});
+            if (!pdf)
+                return echouer(etat, QStringLiteral("the document was not made"));
+            dernier = std::move(*pdf);
         }
-        dernier = std::move(*pdf);
+        tours.tour();
     }
     if (!etat.error_occurred())
         if (const QString raison = documentIncomplet(dernier); !raison.isEmpty())
@@ -246,6 +248,7 @@ void BM_QPdfWriterDirect(benchmark::State& etat) {
         }
     }
     const CanevasEnregistre mesure(ppp, ppp);
+    Tours tours(etat);
     for (auto _ : etat) {
         QByteArray octets;
         QBuffer tampon(&octets);
@@ -264,6 +267,7 @@ void BM_QPdfWriterDirect(benchmark::State& etat) {
             }
         }
         dernier = std::move(octets);
+        tours.tour();
     }
     if (const QString raison = documentIncomplet(dernier); !raison.isEmpty())
         echouer(etat, raison);
@@ -276,5 +280,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     remplirFeuilleJouee();
-    return lancerBancs(argc, argv);
+    return lancerBancs(argc, argv, {{"BM_FeuillePDF", "BM_QPdfWriterDirect", 1.5}});
 }

@@ -1,6 +1,6 @@
 // The front page of a fully played six-player sheet: recording its objects and painting them on
 // a 600 pixels-per-inch A4 landscape page, beside the same primitives painted straight with
-// QPainter. The first should stay within 1.5 times the second. Each fails, with its reason, when
+// QPainter. The first is held to 1.5 times the second in CPU. Each fails, with its reason, when
 // its page image does not show the recorded page (TemoinPage, bench/TemoinPage.h): each object's
 // own pixels as that painting paints it alone, the lines in their pen's colour, the texts' glyphs in
 // their font's, the rest white.
@@ -61,15 +61,17 @@ void BM_RectoEnregistreEtPeint(benchmark::State& etat, Reference* reference) {
         return etat.SkipWithError("the page recorded no object");
     const TemoinPage& temoin = reference->enregistre();
     TApPageList document;
+    Tours tours(etat);
     for (auto _ : etat) {
-        TApPage* page = enregistrerRecto(document);
-        if (!page) {
-            etat.SkipWithError("the page recorded no object");
-            break;
+        for (int fois = 0; fois < foisTravail(); ++fois) {
+            TApPage* page = enregistrerRecto(document);
+            if (!page)
+                return etat.SkipWithError("the page recorded no object");
+            pageImage().fill(Qt::white);
+            QPainter peintre(&pageImage());
+            page->Draw(peintre, ppp, ppp, 0);
         }
-        pageImage().fill(Qt::white);
-        QPainter peintre(&pageImage());
-        page->Draw(peintre, ppp, ppp, 0);
+        tours.tour();
     }
     verifierPage(etat, temoin);
 }
@@ -79,11 +81,15 @@ void BM_QPainterDirect(benchmark::State& etat, Reference* reference) {
         return etat.SkipWithError("the page recorded no object");
     const TemoinPage& temoin = reference->direct();
     const std::vector<Primitive>& primitives = reference->primitives.liste;
+    Tours tours(etat);
     for (auto _ : etat) {
-        pageImage().fill(Qt::white);
-        QPainter peintre(&pageImage());
-        for (const Primitive& primitive : primitives)
-            peindrePrimitive(peintre, primitive);
+        {
+            pageImage().fill(Qt::white);
+            QPainter peintre(&pageImage());
+            for (const Primitive& primitive : primitives)
+                peindrePrimitive(peintre, primitive);
+        }
+        tours.tour();
     }
     verifierPage(etat, temoin);
 }
@@ -102,5 +108,5 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_QPainterDirect", BM_QPainterDirect, &reference)
         ->Unit(benchmark::kMillisecond);
-    return lancerBancs(argc, argv);
+    return lancerBancs(argc, argv, {{"BM_RectoEnregistreEtPeint", "BM_QPainterDirect", 1.5}});
 }

@@ -112,6 +112,7 @@ QString changerEtPeindre(benchmark::State& state, Banc& b, const std::function<b
     if (!b.raison.isEmpty())
         return b.raison;
     QRect peinte;
+    Tours tours(state);
     for (auto _ : state) {
         b.temoin.recommencer();
         const bool fait = changer();
@@ -121,6 +122,7 @@ QString changerEtPeindre(benchmark::State& state, Banc& b, const std::function<b
         if (const QString raison = b.pagePeinte(); !raison.isEmpty())
             return raison;
         peinte = b.page();
+        tours.tour();
     }
     return verifierPage(state, b, peinte);
 }
@@ -133,7 +135,11 @@ void BM_ValiderUnePartie(benchmark::State& state, BancAuBesoin<Banc>* banc) {
             b.saisie->ouvrirPartie(k_partie);
             for (int i = 0; i < 5; ++i)
                 b.saisie->cases()[size_t(i)]->setText(i < 3 ? QStringLiteral("0%1").arg(5 + i) : QString());
-            return b.saisie->BTNsauverSaisieClick();
+            bool valide = b.saisie->BTNsauverSaisieClick();
+            // The validation's save made again, when the job is asked to do its work twice.
+            for (int fois = 1; fois < foisTravail(); ++fois)
+                valide = enregistrerClasseur() && valide;
+            return valide;
         },
         QStringLiteral("the game was not validated and saved"));
     if (!raison.isEmpty())
@@ -170,5 +176,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_EnregistrerEtRedessiner", BM_EnregistrerEtRedessiner, &banc)
         ->Unit(benchmark::kMillisecond);
-    return lancerBancs(argc, argv);
+    return lancerBancs(argc, argv,
+                       {{"BM_ValiderUnePartie", "BM_EnregistrerEtRedessiner", 1.3, k_processeurMoyen},
+                        {"BM_ValiderUnePartie", "BM_EnregistrerEtRedessiner", 1.5, k_octetsTour}});
 }

@@ -1,6 +1,7 @@
 // A benchmark that fails (SkipWithError) fails its program: lancerBancs returns 1, repeated or not,
-// whatever the benchmark's reports show; a filter that selects none returns k_aucunBanc. And each
-// benchmark program of this build, run where its job cannot be done, fails with its reason.
+// whatever the benchmark's reports show; a filter that selects none returns k_aucunBanc; a job over
+// its bound beside its baseline returns 1. And each benchmark program of this build, run where its
+// job cannot be done, fails with its reason.
 
 #include "Attente.h"
 #include "LancementBancs.h"
@@ -38,6 +39,23 @@ void BM_EchoueUneFois(benchmark::State& state) {
         state.SkipWithError("une fois");
 }
 BENCHMARK(BM_EchoueUneFois)->Iterations(3);
+
+// Work that takes the processor for about as long at each call.
+void calculer(int fois) {
+    double x = 1;
+    for (int i = 0; i < fois * 100000; ++i)
+        benchmark::DoNotOptimize(x = x * 1.0000001 + 1);
+}
+
+// The work of calculer(fois), fois the benchmark's argument: BM_Calcul/2 does twice BM_Calcul/1's.
+void BM_Calcul(benchmark::State& state) {
+    Tours tours(state);
+    for (auto _ : state) {
+        calculer(int(state.range(0)));
+        tours.tour();
+    }
+}
+BENCHMARK(BM_Calcul)->Arg(1)->Arg(2)->Iterations(10);
 
 // Takes every event, so that none reaches its receiver.
 class PreneurEvenements : public QObject {
@@ -88,6 +106,44 @@ private Q_SLOTS:
         QCOMPARE(lancerBancs(int(arguments.size()), argv.data()), statut);
     }
 
+    // A job twice its baseline's work, held to a bound beside it: over a bound below twice, within one
+    // above; not held with too few repetitions to tell, nor when its baseline did not run; and a job
+    // that does not time its iterations cannot be held.
+    void borne_data() {
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<QByteArray>("travail");
+        QTest::addColumn<int>("repetitions");
+        QTest::addColumn<double>("plafond");
+        QTest::addColumn<int>("statut");
+        const QString lesDeux = QStringLiteral("^BM_Calcul/");
+        const QByteArray double_ = "BM_Calcul/2";
+        QTest::newRow("dans sa borne") << lesDeux << double_ << 5 << 3.0 << 0;
+        QTest::newRow("au-delà de sa borne") << lesDeux << double_ << 5 << 1.5 << 1;
+        QTest::newRow("trop peu de répétitions")
+            << lesDeux << double_ << k_repetitionsComparees - 1 << 1.5 << 0;
+        QTest::newRow("sans sa référence") << QStringLiteral("^BM_Calcul/2/") << double_ << 5 << 1.5 << 0;
+        QTest::newRow("sans ses tours")
+            << QStringLiteral("^BM_(Calcul/1|Reussi)/") << QByteArray("BM_Reussi") << 5 << 3.0 << 1;
+    }
+    void borne() {
+        QFETCH(QString, filtre);
+        QFETCH(QByteArray, travail);
+        QFETCH(int, repetitions);
+        QFETCH(double, plafond);
+        QFETCH(int, statut);
+        QList<QByteArray> arguments = {"tst_lancementbancs", "--benchmark_filter=" + filtre.toUtf8(),
+                                       "--benchmark_repetitions=" + QByteArray::number(repetitions),
+                                       "--benchmark_report_aggregates_only=false",
+                                       "--benchmark_display_aggregates_only=false"};
+        std::vector<char*> argv;
+        for (QByteArray& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        QCOMPARE(
+            lancerBancs(int(arguments.size()), argv.data(), {{travail.constData(), "BM_Calcul/1", plafond}}),
+            statut);
+    }
+
     // Asked for through the environment, the aggregates only still show and count a failed run.
     void agregatsParEnvironnement() {
         repetition = 0;
@@ -100,10 +156,11 @@ private Q_SLOTS:
         QCOMPARE(statut, 1);
     }
 
-    // Each program of bench/, short (the smallest run of each benchmark): green where its job can
-    // be done; where a temporary folder cannot be made (TMPDIR a file), red with the reason, no
-    // folder of the program's made outside a temporary one (VOREN_HOME, where it would go, stays
-    // empty); and red for a filter that selects none of its benchmarks.
+    // Each program of bench/, short (one smallest run of each benchmark, too short to be held to its
+    // bound): green where its job can be done; where a temporary folder cannot be made (TMPDIR a
+    // file), red with the reason, no folder of the program's made outside a temporary one
+    // (VOREN_HOME, where it would go, stays empty); and red for a filter that selects none of its
+    // benchmarks.
     void programmes_data() {
         QTest::addColumn<QString>("programme");
         QTest::addColumn<QString>("filtre");
@@ -169,7 +226,8 @@ private Q_SLOTS:
         banc.setProcessChannelMode(QProcess::MergedChannels);
         banc.start(QStringLiteral(VOREN_DOSSIER_BANCS "/") + programme,
                    {QStringLiteral("--benchmark_filter=") + filtre,
-                    QStringLiteral("--benchmark_min_time=0.000001")});
+                    QStringLiteral("--benchmark_min_time=0.000001"),
+                    QStringLiteral("--benchmark_repetitions=1")});
         QVERIFY2(banc.waitForFinished(300000), qPrintable(programme));
         const QString sortie = QString::fromUtf8(banc.readAll());
         QVERIFY2(banc.exitStatus() == QProcess::NormalExit, qPrintable(sortie));
