@@ -189,10 +189,11 @@ private Q_SLOTS:
             << "stor" << k_echecTransfert + "\rLe serveur a répondu : 553 Stockage refusé.";
         QTest::newRow("over the quota")
             << "quota" << k_echecTransfert + "\rLe serveur a répondu : 552 quota dépassé";
-        // The reason follows the sentence, as the upload gives it: here the systems took the whole
-        // file before the server closed both connections, its confirmation awaited.
+        // The reason follows the sentence, as the upload gives it: the server closes both connections
+        // while the PDF (53 KB) is still being handed over, the systems between holding 40 KB at most.
         QTest::newRow("closed mid-transfer")
-            << "coupure" << k_echecTransfert + "\rLa connexion avec le serveur a été coupée.";
+            << "coupure"
+            << k_echecTransfert + "\rLe serveur a coupé la connexion de données avant la fin du fichier.";
         QTest::newRow("no FTP server set")
             << "reglage"
             << "Le serveur FTP de la fédération n'est pas réglé.\rIndiquez le serveur FTP de la fédération "

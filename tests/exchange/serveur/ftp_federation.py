@@ -14,18 +14,20 @@ standard input closes. Commands:
   {"commande": "panne", "panne": P, ...} one fault until the next: "login" (every login refused),
         "stor" (every STOR refused), "quota" (every STOR refused as over the account's quota),
         "refus" (every STOR refused with the reply "reponse"), "lent" (the data channel reads "octets" bytes a second),
-        "coupure" (both connections closed once "octets" bytes were read, a kilobyte a read), "aucune"
+        "coupure" (both connections closed once "octets" bytes were read, a kilobyte a read, while the
+        client still hands over any file of more than about 40 KB), "aucune"
 """
 
 import json
 import os
 import shutil
+import socket
 import sys
 import tempfile
 import threading
 
 from pyftpdlib.authorizers import AuthenticationFailed, DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.handlers import FTPHandler, PassiveDTP, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 COMPTE = "kzw-pastorela"
@@ -82,8 +84,20 @@ class CanalDonnees(ThrottledDTPHandler):
             canal.close()
 
 
+class EcouteDonnees(PassiveDTP):
+    def listen(self, attente):
+        if panne()["panne"] == "coupure":
+            # A small receive buffer, set before listening (the connection taken inherits it, its
+            # window with it): with the client's own small send buffer, the systems hold about 40 KB
+            # at most, so that a larger file is still being handed over when the cut comes, however
+            # busy the machine.
+            self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        super().listen(attente)
+
+
 class Gestionnaire(FTPHandler):
     dtp_handler = CanalDonnees
+    passive_dtp = EcouteDonnees
 
     def ftp_PASV(self, ligne):
         with ETAT.verrou:
