@@ -196,6 +196,20 @@ void BM_ChargerClasseur(benchmark::State& state) {
 }
 BENCHMARK(BM_ChargerClasseur)->Unit(benchmark::kMillisecond);
 
+// What a command pays to find that it changed nothing, so as to write nothing: the workbook's
+// image made from the tables and compared with the file's. A command that changed something pays
+// it before its save.
+void BM_ClasseurAJour(benchmark::State& state) {
+    Classeur& c = classeur();
+    if (!c.raison.isEmpty())
+        return echouer(state, c.raison);
+    for (auto _ : state)
+        if (!classeurAJour())
+            return echouer(state, QStringLiteral("the workbook as saved was not found up to date"));
+    state.SetBytesProcessed(state.iterations() * c.taille);
+}
+BENCHMARK(BM_ClasseurAJour)->Unit(benchmark::kMillisecond);
+
 void BM_LireFichierBrut(benchmark::State& state) {
     Classeur& c = classeur();
     if (!c.raison.isEmpty())
