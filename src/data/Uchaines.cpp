@@ -341,10 +341,12 @@ private:
 
     void abandonner() {
         const int numero = errno;
-        if (m_fd >= 0)
+        if (m_fd >= 0) {
+            // Only the temporary file this writer made: not one somebody put at its name since.
+            if (!m_provisoire.isEmpty() && memeFichier(m_fd, m_provisoire))
+                ::unlink(m_provisoire.constData());
             ::close(std::exchange(m_fd, -1));
-        if (!m_provisoire.isEmpty())
-            ::unlink(m_provisoire.constData());
+        }
         errno = numero;
     }
 
@@ -812,6 +814,16 @@ bool remplacerFichier(const QString& source, const QString& destination, EchecEc
     return true;
 }
 
+bool placeNomme(const struct stat& vu, const QByteArray& chemin) {
+    struct stat place {};
+    return ::lstat(chemin.constData(), &place) == 0 && place.st_dev == vu.st_dev && place.st_ino == vu.st_ino;
+}
+
+bool memeFichier(int fd, const QByteArray& chemin) {
+    struct stat ouvert {};
+    return ::fstat(fd, &ouvert) == 0 && placeNomme(ouvert, chemin);
+}
+
 bool copierFichier(const QString& source, const QString& destination, bool echecSiExiste,
                    EchecEcriture* echec) {
     EchecEcriture local;
@@ -859,6 +871,8 @@ bool copierFichier(const QString& source, const QString& destination, bool echec
         [&cible] { return ::open(cible.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
     if (sortie < 0)
         return echouer(errno);
+    struct stat cree {};
+    ::fstat(sortie, &cree);
     bool copie = copier([sortie, &echouer](QByteArrayView bloc) {
                      const int numero = ecrireTout(sortie, bloc);
                      return numero == 0 || echouer(numero);
@@ -868,10 +882,10 @@ bool copierFichier(const QString& source, const QString& destination, bool echec
         copie = echouer(errno);
     if (copie && !synchroniserDossier(destination))
         copie = echouer(errno);
-    if (copie)
-        return true;
-    ::unlink(cible.constData());
-    return false;
+    // Only the copy this call made goes: not a file somebody put at its name since.
+    if (!copie && placeNomme(cree, cible))
+        ::unlink(cible.constData());
+    return copie;
 }
 
 bool copierDossier(const QString& source, const QString& destination, EchecEcriture* echec) {

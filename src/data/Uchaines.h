@@ -125,6 +125,13 @@ bool creerDossier(const QString& chemin, EchecEcriture* echec = nullptr);
 // then syncs its folder; false, with the reason, when the rename failed. The rename done but the
 // folder not synced, it answers true and says so in echec.
 bool remplacerFichier(const QString& source, const QString& destination, EchecEcriture* echec = nullptr);
+
+struct stat;
+
+// True while chemin names the file seen as vu (its stat), not another one put at that name since.
+bool placeNomme(const struct stat& vu, const QByteArray& chemin);
+// True while chemin names the very file open as fd.
+bool memeFichier(int fd, const QByteArray& chemin);
 // Creates the destination's folder when missing, as creerDossier does. Asked to refuse an existing
 // destination, it never replaces a file, even one put there during the copy, and the copy and its
 // folder are synced before it answers true; a copy it could not finish is removed. Why it failed

@@ -136,18 +136,6 @@ bool memeIdentite(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// True while chemin names the file seen as vu, not another one made there since.
-bool placeNomme(const struct stat& vu, const QByteArray& chemin) {
-    struct stat place {};
-    return ::lstat(chemin.constData(), &place) == 0 && memeIdentite(vu, place);
-}
-
-// True while chemin names the very file open as fd.
-bool memeFichier(int fd, const QByteArray& chemin) {
-    struct stat ouvert {};
-    return ::fstat(fd, &ouvert) == 0 && placeNomme(ouvert, chemin);
-}
-
 enum class Verrouillage { Pris, Occupe, Impossible };
 
 // A lock (flock) on a lock file, taken at once or not at all; Impossible on a file system without
